@@ -4,7 +4,8 @@
 // of the document and its push), one Undo (the step taken back, the
 // document restored and redrawn), and the window's full redraw (grid,
 // document, and the blit of the finished canvas to the screen). Target for
-// the redraw: one frame, 16 ms. The schema explorer beside it: a rebuild
+// the redraw: one frame, 16 ms; for the recorded step 10 ms and for the
+// Undo 100 ms (budgets printed after the runs). The schema explorer beside it: a rebuild
 // of the whole tree with every folder open, and one table's node removed and
 // added again (the notifications the document sends).
 //
@@ -17,6 +18,7 @@
 // shows the parts of about 75 boxes, stacked up to nine deep): one frame,
 // 16 ms, for one screen of boxes side by side.
 
+#include "BudgetReporter.h"
 #include "CBoxRenderer.h"
 #include "CClientAreaCanvas.h"
 #include "CConnectorDrawer.h"
@@ -312,8 +314,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    benchbudgets::BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     g_windowBenchFixture.reset();
     benchmark::Shutdown();
+    reporter.PrintBudgets({
+        {"OpenToFirstFullPaint", "open the capacity file until the diagram is on screen", 1000.0},
+        {"RecordedStep", "a recorded undo step", 10.0},
+        {"UndoStep", "Undo of a step, the document redrawn", 100.0},
+    });
     return 0;
 }
