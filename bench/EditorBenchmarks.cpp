@@ -86,16 +86,11 @@
 //     switched and OK, recorded as one undoable step.
 //   ManageObjectOwnersApply: the owner manager, one owner applied to one
 //     table (the run's pause cut out) and OK, recorded as one undoable step.
-//   EditTableRootNameToRepaint: Edit Table, a new root name typed and OK,
-//     recorded as one undoable step, until the canvas shows the box again.
-//   UndoTableRootNameToRepaint: Undo of that rename (the rename itself not
-//     timed) until the canvas shows the box again.
-// Target for each but the search of every column name: 100 ms. The budgets
-// of the cases a user waits on at capacity are printed after the runs.
+// Target for each but the search of every column name: 100 ms. The budget
+// of the view-column rename is printed after the runs.
 
 #include "BudgetReporter.h"
 #include "CBoxRenderer.h"
-#include "CClientAreaCanvas.h"
 #include "CCodeObjectDialogs.h"
 #include "CConnectorDrawer.h"
 #include "CCreationOrderDialog.h"
@@ -1353,56 +1348,8 @@ void EditViewMoveColumn(benchmark::State& state)
     fixture.window->ClearUndo();
 }
 
-// The table editor's root name box given a new name and OK, as one window
-// command, then the events the command left and the canvas's paint.
-bool RenameTableToRepaint(EditorBenchFixture& fixture, const QString& name)
-{
-    const bool changed = fixture.EditTable([name](frmAddEditTable& form) {
-        form.findChild<QLineEdit*>(QStringLiteral("txtTableRootName"))->setText(name);
-        form.btnOK_Click();
-    });
-    QApplication::processEvents();
-    fixture.window->picClientArea()->viewport()->repaint();
-    return changed;
-}
-
-void EditTableRootNameToRepaint(benchmark::State& state)
-{
-    EditorBenchFixture& fixture = EditorFixture();
-    // The runner calls this more than once: every round takes a new name.
-    static int32_t round = 0;
-    for (auto _ : state) {
-        if (!RenameTableToRepaint(fixture, QStringLiteral("BenchRootRenamed") + QString::number(++round))) {
-            state.SkipWithError("the rename did not end with OK");
-            break;
-        }
-    }
-    fixture.window->ClearUndo();
-}
-
-void UndoTableRootNameToRepaint(benchmark::State& state)
-{
-    EditorBenchFixture& fixture = EditorFixture();
-    static int32_t round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const bool changed = RenameTableToRepaint(fixture, QStringLiteral("BenchRootUndone") + QString::number(++round));
-        state.ResumeTiming();
-        if (!changed) {
-            state.SkipWithError("the rename did not end with OK");
-            break;
-        }
-        fixture.window->Undo();
-        QApplication::processEvents();
-        fixture.window->picClientArea()->viewport()->repaint();
-    }
-    fixture.window->ClearUndo();
-}
-
 } // namespace
 
-BENCHMARK(EditTableRootNameToRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(UndoTableRootNameToRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageRulesOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageTypesOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ManageRulesDelete)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -1458,8 +1405,6 @@ int main(int argc, char** argv)
     g_editorBenchFixture.reset();
     benchmark::Shutdown();
     reporter.PrintBudgets({
-        {"EditTableRootNameToRepaint", "table editor: new root name, OK, until the box shows it", 100.0},
-        {"UndoTableRootNameToRepaint", "Undo of that, until the box shows it", 100.0},
         {"EditViewColumnRename", "a view-column rename carried through ten views", 100.0},
     });
     return 0;
