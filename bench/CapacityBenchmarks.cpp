@@ -12,7 +12,7 @@
 // Each benchmark runs at 30 and at 300 tables; the table printed at the end
 // gives the budgets the code is held to and the figures measured:
 //   - opening the whole document (its load with every step after reading)
-//     and saving it: under 1 s each;
+//     and saving it: under 250 ms each;
 //   - one snapshot copy and one restore of the whole document: under 50 ms
 //     each;
 //   - every benchmark's time per object at 300 tables at most 1.5 times
@@ -589,8 +589,8 @@ void PrintSummary()
         double milliseconds;
     };
     const Budget budgets[] = {
-        {"LoadDocument/300", "open the whole document", 1000.0},
-        {"SaveDocument/300", "save the whole document", 1000.0},
+        {"LoadDocument/300", "open the whole document", 250.0},
+        {"SaveDocument/300", "save the whole document", 250.0},
         {"CopyDocument/300", "snapshot copy of the whole document", 50.0},
         {"RestoreDocument/300", "restore of the whole document", 50.0},
     };

@@ -86,8 +86,10 @@
 //     switched and OK, recorded as one undoable step.
 //   ManageObjectOwnersApply: the owner manager, one owner applied to one
 //     table (the run's pause cut out) and OK, recorded as one undoable step.
-// Target for each but the search of every column name: 100 ms.
+// Target for each but the search of every column name: 100 ms. The budget
+// of the view-column rename is printed after the runs.
 
+#include "BudgetReporter.h"
 #include "CBoxRenderer.h"
 #include "CCodeObjectDialogs.h"
 #include "CConnectorDrawer.h"
@@ -1398,8 +1400,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    benchbudgets::BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     g_editorBenchFixture.reset();
     benchmark::Shutdown();
+    reporter.PrintBudgets({
+        {"EditViewColumnRename", "a view-column rename carried through ten views", 100.0},
+    });
     return 0;
 }

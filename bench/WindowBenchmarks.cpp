@@ -4,7 +4,8 @@
 // of the document and its push), one Undo (the step taken back, the
 // document restored and redrawn), and the window's full redraw (grid,
 // document, and the blit of the finished canvas to the screen). Target for
-// the redraw: one frame, 16 ms. The schema explorer beside it: a rebuild
+// the redraw: one frame, 16 ms; for the recorded step 10 ms and for the
+// Undo 100 ms (budgets printed after the runs). The schema explorer beside it: a rebuild
 // of the whole tree with every folder open, and one table's node removed and
 // added again (the notifications the document sends).
 //
@@ -16,9 +17,18 @@
 // diagram onto boxes that are measured but not yet painted (a screen there
 // shows the parts of about 75 boxes, stacked up to nine deep): one frame,
 // 16 ms, for one screen of boxes side by side.
+//
+// An edit at capacity, in that window over the whole capacity document:
+// Edit Table on a table shown in the window, a new root name and OK, as one
+// window command, until the canvas shows the box again (the names of every
+// index are built again with it); and the Undo of that until the canvas
+// shows the box again. Targets: 100 ms each.
 
+#include "BudgetReporter.h"
 #include "CBoxRenderer.h"
 #include "CClientAreaCanvas.h"
+#include "CTableDialogs.h"
+#include "frmAddEditTable.h"
 #include "CConnectorDrawer.h"
 #include "CDatabaseSchema.h"
 #include "CComment.h"
@@ -35,7 +45,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QTimer>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
@@ -209,6 +221,118 @@ void MeasureWithoutPainting(CDatabaseSchema& document)
         document.clsComment(i)->GetBoundingRectangle();
 }
 
+// The whole capacity document opened in a window with the table editors
+// installed; made on first use (the document's file is written first).
+struct WholeEditFixture {
+    CBoxRenderer renderer;
+    CConnectorDrawer drawer;
+    CTableDialogs tableDialogs;
+    std::unique_ptr<frmDatabaseSchema> window;
+    int32_t tableID = 0;
+
+    explicit WholeEditFixture(const QString& path)
+    {
+        InstallBoxRenderer(&renderer);
+        InstallConnectorDrawer(&drawer);
+        InstallTableDialogs(&tableDialogs);
+        setBlnGlobalUseCustomNames(false);
+        window = NewWindow();
+        window->LoadDatabaseSchemaFile(path);
+        QApplication::processEvents();
+        window->picClientArea()->viewport()->repaint();
+        // The first table: its box stands at the diagram's top left, in view.
+        if (const CTable* table = window->dbsDatabaseSchema()->clsTable(1))
+            tableID = table->lngTableID();
+    }
+    ~WholeEditFixture()
+    {
+        CloseWindow(window);
+        drawer.Clear();
+        InstallTableDialogs(nullptr);
+        InstallConnectorDrawer(nullptr);
+        InstallBoxRenderer(nullptr);
+    }
+    // Edit Table with a new root name and OK as one window command, then
+    // the events it left and the canvas's paint; true when it ended with OK.
+    bool RenameTable(const QString& root)
+    {
+        QTimer::singleShot(0, [root] {
+            // After the dialog's own queued first activation.
+            QTimer::singleShot(0, [root] {
+                auto* form = qobject_cast<frmAddEditTable*>(QApplication::activeModalWidget());
+                if (!form)
+                    return;
+                form->findChild<QLineEdit*>(QStringLiteral("txtTableRootName"))->setText(root);
+                form->btnOK_Click();
+            });
+        });
+        udtCommandFrame frame;
+        frame.redraw = enuFrameRedraw::OnChange;
+        const bool changed = window->RunCommand("WindowBenchmarks::RenameTable", frame, [this] {
+            QString name;
+            return window->dbsDatabaseSchema()->EditTable(tableID, name);
+        });
+        Repaint();
+        return changed;
+    }
+    void Repaint() const
+    {
+        QApplication::processEvents();
+        window->picClientArea()->viewport()->repaint();
+    }
+};
+
+std::unique_ptr<WholeEditFixture> g_wholeEditFixture;
+
+WholeEditFixture* WholeEdit(benchmark::State& state)
+{
+    if (!g_wholeEditFixture) {
+        const QString path = WholeCapacityDocumentFile();
+        if (path.isEmpty()) {
+            state.SkipWithError("the capacity document could not be written");
+            return nullptr;
+        }
+        g_wholeEditFixture = std::make_unique<WholeEditFixture>(path);
+    }
+    return g_wholeEditFixture.get();
+}
+
+void EditTableRootNameAtCapacity(benchmark::State& state)
+{
+    WholeEditFixture* fixture = WholeEdit(state);
+    if (!fixture)
+        return;
+    // The runner calls this more than once: every round takes a new name.
+    static int32_t round = 0;
+    for (auto _ : state) {
+        if (!fixture->RenameTable(QStringLiteral("Renamed") + QString::number(++round))) {
+            state.SkipWithError("the rename did not end with OK");
+            break;
+        }
+    }
+    fixture->window->ClearUndo();
+}
+
+void UndoTableRootNameAtCapacity(benchmark::State& state)
+{
+    WholeEditFixture* fixture = WholeEdit(state);
+    if (!fixture)
+        return;
+    static int32_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool changed = fixture->RenameTable(QStringLiteral("Undone") + QString::number(++round));
+        state.ResumeTiming();
+        if (!changed) {
+            state.SkipWithError("the rename did not end with OK");
+            break;
+        }
+        fixture->window->Undo();
+        fixture->Repaint();
+    }
+    fixture->window->ClearUndo();
+}
+
 void ScrollOntoUnpaintedScreen(benchmark::State& state)
 {
     WindowBenchFixture& fixture = WindowFixture();
@@ -293,6 +417,8 @@ BENCHMARK(UndoStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WindowFullRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExplorerRebuildAllOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExplorerRemoveAndAddTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditTableRootNameAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(UndoTableRootNameAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -312,8 +438,17 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    benchbudgets::BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     g_windowBenchFixture.reset();
+    g_wholeEditFixture.reset();
     benchmark::Shutdown();
+    reporter.PrintBudgets({
+        {"OpenToFirstFullPaint", "open the capacity file until the diagram is on screen", 1000.0},
+        {"RecordedStep", "a recorded undo step", 10.0},
+        {"UndoStep", "Undo of a step, the document redrawn", 100.0},
+        {"EditTableRootNameAtCapacity", "table editor: new root name, OK, until the box shows it", 100.0},
+        {"UndoTableRootNameAtCapacity", "Undo of that, until the box shows it", 100.0},
+    });
     return 0;
 }

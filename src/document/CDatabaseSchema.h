@@ -1112,7 +1112,8 @@ public:
     std::unique_ptr<CComment> RemoveCommentAt(int32_t index);
     void ClearComments();
     void CopyComments(const CDatabaseSchema& source);
-    void RestoreComments(const CDatabaseSchema& snapshot);
+    // keepBoxes: a comment left as it was keeps its rendered box.
+    void RestoreComments(const CDatabaseSchema& snapshot, bool keepBoxes = false);
     bool AreAnyCommentsDirty() const;
     // The container: each item read with a fresh ID and appended once its
     // element is read; at MaximumCommentCount the rest is refused (stop).
@@ -2429,6 +2430,9 @@ private:
     CSchemaObjectList<CForeignKey> m_clsForeignKeys;
     CSchemaObjectList<CUniqueConstraint> m_clsUniqueConstraints;
     bool m_blnProcessingUniqueConstraintColumnChange = false;
+    // Levels of a view column's rename being carried down a chain of views
+    // (ProcessViewColumnNameChange): only the first takes a snapshot.
+    int32_t m_lngViewColumnRenameDepth = 0;
 
     // Code objects.
     // Triggers

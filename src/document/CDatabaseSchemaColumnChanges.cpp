@@ -16,6 +16,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using textconstants::CRLF;
@@ -188,14 +190,19 @@ bool CDatabaseSchema::ProcessTableColumnNameChangeInViews(int32_t tableID, int32
 
 // ---- A view column's new name ------------------------------------------------------
 
-// A letter-case change alone counts as a rename. Each level of a chain of
-// views built on views runs under its own snapshot, put back when a step
-// refuses; the new name is stored only when every step succeeded.
+// A letter-case change alone counts as a rename. A chain of views built on
+// views is carried level by level under the one snapshot the first level
+// takes: a step that refuses fails every level above it, and the first level
+// puts the whole chain back; the new name is stored only when every step
+// succeeded.
 bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName)
 {
     if (IsSameText(oldName, newName, 0))
         return true;
     std::unique_ptr<CDatabaseSchema> snapshot;
+    const bool firstLevel = m_lngViewColumnRenameDepth == 0;
+    ++m_lngViewColumnRenameDepth;
+    const auto leaveLevel = qScopeGuard([this] { --m_lngViewColumnRenameDepth; });
     bool result = true;
     try {
         // With no other view and no index using the column there is nothing
@@ -209,7 +216,8 @@ bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString&
         }
         if (!used)
             return true;
-        snapshot = TakeSnapshot();
+        if (firstLevel)
+            snapshot = TakeSnapshot();
         result = ProcessViewColumnNameChangeInViews(viewID, oldName, newName);
         if (result)
             result = ProcessViewColumnNameChangeInIndexes(viewID, oldName, newName);

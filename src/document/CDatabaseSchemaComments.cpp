@@ -67,11 +67,14 @@ void CDatabaseSchema::CopyComments(const CDatabaseSchema& source)
     }
 }
 
-void CDatabaseSchema::RestoreComments(const CDatabaseSchema& snapshot)
+void CDatabaseSchema::RestoreComments(const CDatabaseSchema& snapshot, bool keepBoxes)
 {
     try {
         // A comment may be inside its dialog when the document is put back.
-        RefillSchemaObjects(m_clsComments, snapshot.m_clsComments, this);
+        m_clsComments.RefillFrom(
+            snapshot.m_clsComments,
+            [&](CComment& comment, const CComment& source) { comment.CopyComment(source, this, keepBoxes); },
+            [&](const CComment& source) { return NewSchemaObjectCopy(source, this); });
         CopySelectedComments(snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreComments"));

@@ -371,9 +371,9 @@ struct SchemaObjectKind<CComment> {
     static const CSchemaObjectList<CComment>& Objects(const CDatabaseSchema& document) { return document.Comments(); }
     static void Clear(CDatabaseSchema& document) { document.ClearComments(); }
     static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyComments(source); }
-    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool keepBoxes)
     {
-        document.RestoreComments(snapshot);
+        document.RestoreComments(snapshot, keepBoxes);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Comments..."); }
     static constexpr int32_t RestoreProgress = 48;

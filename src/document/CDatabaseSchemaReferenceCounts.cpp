@@ -245,8 +245,20 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         // counted there last, and the next object takes the next number.
         std::vector<uint32_t> countedBy(counts.size(), 0);
         uint32_t object = 1;
+        // Every use names a column: the positions are looked up by name
+        // key, the first column of a name as IsColumnInTable finds it.
+        QHash<QString, int32_t> positions;
+        const int32_t columnCount = table.lngColumnCount();
+        positions.reserve(columnCount);
+        QString key;
+        for (int32_t c = 1; c <= columnCount; ++c) {
+            SameTextKeyInto(table.clsColumn(c)->strColumnName(), key);
+            if (!positions.contains(key))
+                positions.insert(key, c);
+        }
         const auto note = [&](const QString& name) {
-            const int32_t position = table.IsColumnInTable(name);
+            SameTextKeyInto(name, key);
+            const int32_t position = positions.value(key, 0);
             if (position <= 0)
                 return;
             uint32_t& counter = countedBy[size_t(position)];

@@ -228,6 +228,17 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bo
             sameConventionFile && !AreTableDisplayPropertiesDifferent(snapshot.udtSchemaTableAppearance());
         const bool keepViewBoxes =
             sameConventionFile && !AreViewDisplayPropertiesDifferent(snapshot.udtSchemaViewAppearance());
+        // A comment's box shows no names: its appearance and the canvas it
+        // is held inside (the pages) decide.
+        const udtPageSetup ownPages = GetPageSetup();
+        const udtPageSetup snapshotPages = snapshot.GetPageSetup();
+        const bool keepCommentBoxes =
+            udtCommentAppearance() == snapshot.udtCommentAppearance()
+            && ownPages.lngHeightInPages == snapshotPages.lngHeightInPages
+            && ownPages.lngWidthInPages == snapshotPages.lngWidthInPages
+            && ownPages.sngPageHeight == snapshotPages.sngPageHeight
+            && ownPages.sngPageWidth == snapshotPages.sngPageWidth && ownPages.sngMargin == snapshotPages.sngMargin
+            && ownPages.lngPageOrientation == snapshotPages.lngPageOrientation;
         // Names are built through the document's convention: the index must
         // never be rebuilt before the snapshot's convention is in place. With
         // another convention file every box is copied whole, so nothing is
@@ -246,8 +257,10 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bo
             LetPendingEventsRun();
         };
         SchemaObjectKinds::ForEach([&](auto kind) {
-            const bool keepBoxes =
-                std::is_same_v<typename decltype(kind)::Object, CView> ? keepViewBoxes : keepTableBoxes;
+            using Object = typename decltype(kind)::Object;
+            const bool keepBoxes = std::is_same_v<Object, CView>      ? keepViewBoxes
+                                   : std::is_same_v<Object, CComment> ? keepCommentBoxes
+                                                                      : keepTableBoxes;
             step(kind.RestoreStatus(), kind.RestoreProgress, [&] { kind.Restore(*this, snapshot, keepBoxes); });
         });
         step(QStringLiteral("Restoring..."), 80, [&] {

@@ -56,7 +56,7 @@ const udtFromObject& FromObjectAt(const CView& view, int32_t position)
 // IsColumnInTable(name) != 0 answers.
 bool TableHoldsColumn(const CTable& table, const QString& name)
 {
-    return table.IsColumnInTable(name) != 0;
+    return table.HasColumnNamed(name);
 }
 
 } // namespace

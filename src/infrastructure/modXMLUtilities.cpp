@@ -6,6 +6,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -228,8 +229,21 @@ QByteArray Serialise(const pugi::xml_document& doc)
 // The text as UTF-8 up to its first NUL (a NUL ends every written text).
 std::string WrittenBytes(const QString& text)
 {
-    std::string bytes = ToUtf8(text);
-    bytes.resize(std::char_traits<char>::length(bytes.c_str()));
+    // The texts of a document are ASCII as a rule: those are copied as
+    // they are, up to a NUL; any other text is converted whole.
+    std::string bytes;
+    bytes.reserve(size_t(text.size()));
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80) {
+            bytes = ToUtf8(text);
+            bytes.resize(std::char_traits<char>::length(bytes.c_str()));
+            return bytes;
+        }
+        if (unit == 0)
+            return bytes;
+        bytes.push_back(char(unit));
+    }
     return bytes;
 }
 
@@ -328,7 +342,19 @@ bool IsNodeNameExactly(const pugi::xml_node& node, const QString& name)
 
 QString NodeNameUpper(const pugi::xml_node& node)
 {
-    return NodeName(node).toUpper();
+    // Element names are ASCII as a rule: those are upper-cased while they
+    // are converted; any other name goes through the full case mapping.
+    const char* name = node.name();
+    const size_t length = std::strlen(name);
+    QString upper(qsizetype(length), Qt::Uninitialized);
+    QChar* out = upper.data();
+    for (size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c >= 0x80)
+            return NodeName(node).toUpper();
+        out[i] = QLatin1Char(char(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c));
+    }
+    return upper;
 }
 
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name)

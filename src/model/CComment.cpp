@@ -47,7 +47,7 @@ void CComment::Clear()
     }
 }
 
-void CComment::CopyComment(const CComment& source, CDatabaseSchema* document)
+void CComment::CopyComment(const CComment& source, CDatabaseSchema* document, bool keepBox)
 {
     RaiseChangeCounter();
     m_blnBeingEdited = true;
@@ -55,11 +55,13 @@ void CComment::CopyComment(const CComment& source, CDatabaseSchema* document)
     try {
         SetDatabaseSchema(document, source.m_lngCommentID);
         // A restore mostly finds the same texts: only a change is written.
-        if (!(m_properties == source.m_properties))
+        const bool same = m_properties == source.m_properties;
+        if (!same)
             m_properties = source.m_properties;
         // Straight into the field: the loading rule is no concern of a copy.
         m_blnDirty = source.m_blnDirty;
-        DeleteDisplayBuffer();
+        if (!same || !keepBox)
+            DeleteDisplayBuffer();
     } catch (...) {
         ReportFailure(QStringLiteral("CComment::CopyComment"));
     }

@@ -48,7 +48,9 @@ public:
     void Clear();
     // A copy of the source inside the document: its ID, its properties (size
     // included) and its changed flag; not its selection. The buffer goes.
-    void CopyComment(const CComment& source, CDatabaseSchema* document);
+    // keepBox: a comment left as it was keeps its rendered box (a restore
+    // that would draw it alike).
+    void CopyComment(const CComment& source, CDatabaseSchema* document, bool keepBox = false);
     // The body text.
     QString clsColumn() const { return m_properties.strCommentText; }
     // Cut to 1024 characters; a new text renames the comment only when it has

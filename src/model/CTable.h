@@ -220,6 +220,9 @@ public:
     // The 1-based position of the first column of that name, letter case
     // ignored; 0 when none has it.
     int32_t IsColumnInTable(const QString& columnName) const;
+    // Whether a column has the name (letter case ignored), told by the name
+    // counts without a walk.
+    bool HasColumnNamed(const QString& columnName) const { return CountOfColumnName(columnName) > 0; }
     int32_t FindPositionToInsertColumn(const QString& neighbourName, bool insertAfter) const;
     bool AddColumnSilently(::udtColumnProperties& record, const QString& neighbourName,
                            bool insertAfter, bool updateExisting);

@@ -400,13 +400,33 @@ HeadGroups HeadGroupsOf(int32_t kind)
 // an unterminated "/*" counts as inside it, as it does for comment removal,
 // so that the name reader (which works on the text without comments) and the
 // rewrites take the same statement.
+// The prepared head expression of a kind. Preparing one costs far more than
+// a match (a document's views are all read again after a rename), and the
+// patterns are constants: every kind's two are prepared once, together, and
+// only read afterwards.
+const CRegExp& CreateHeadExpression(int32_t kind, bool unreadable)
+{
+    constexpr int32_t kinds = CreateSQLRule + 1;
+    struct Prepared {
+        CRegExp readable[kinds];
+        CRegExp unreadable[kinds];
+    };
+    static const Prepared prepared = [] {
+        Prepared made;
+        for (int32_t k = 0; k < kinds; ++k) {
+            made.readable[k].Configure(CreateHeadPattern(k), false, true, false);
+            made.unreadable[k].Configure(UnreadableCreateHeadPattern(k), false, true, false);
+        }
+        return made;
+    }();
+    if (kind < 0 || kind >= kinds)
+        CreateHeadWord(kind);   // raises "Invalid procedure call or argument"
+    return unreadable ? prepared.unreadable[kind] : prepared.readable[kind];
+}
+
 std::optional<CRegExpMatch> FindCreateHead(const QString& text, int32_t kind, bool unreadable = false)
 {
-    std::unique_ptr<CRegExp> regExp;
-    InitializeRegularExpression(regExp, unreadable ? UnreadableCreateHeadPattern(kind) : CreateHeadPattern(kind),
-                                false, true, false, true, false);
-    if (!regExp)
-        RaiseObjectNotSet();
+    const CRegExp* regExp = &CreateHeadExpression(kind, unreadable);
     // After a passed-over head the search starts again right after its word
     // CREATE, so a head that overlaps it (a comment line ending in CREATE
     // VIEW, say) is still found.

@@ -156,6 +156,8 @@ public:
 
     // ---- Undo and redo (frmDatabaseSchemaUndo.cpp) ----
     void PushUndo(CDatabaseSchema* source, bool clearRedo);
+    // Takes the copy over as the newest undo step.
+    void PushUndo(std::unique_ptr<CDatabaseSchema> copy, bool clearRedo);
     void PushRedo(CDatabaseSchema* source);
     std::unique_ptr<CDatabaseSchema> PopUndo();
     std::unique_ptr<CDatabaseSchema> PopRedo();

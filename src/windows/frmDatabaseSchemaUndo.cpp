@@ -10,8 +10,9 @@
 
 namespace {
 
-// Pushes a copy of the source as the newest step of a stack held to the limit.
-bool PushSnapshot(std::vector<std::unique_ptr<CDatabaseSchema>>& stack, CDatabaseSchema& source, int32_t limit)
+// Makes room for the newest step of a stack held to the limit; false when
+// the limit keeps no step.
+bool MakeRoomForSnapshot(std::vector<std::unique_ptr<CDatabaseSchema>>& stack, int32_t limit)
 {
     const auto count = static_cast<int32_t>(stack.size());
     if (count < limit) {
@@ -24,6 +25,14 @@ bool PushSnapshot(std::vector<std::unique_ptr<CDatabaseSchema>>& stack, CDatabas
     } else {
         return false;
     }
+    return true;
+}
+
+// Pushes a copy of the source as the newest step of a stack held to the limit.
+bool PushSnapshot(std::vector<std::unique_ptr<CDatabaseSchema>>& stack, CDatabaseSchema& source, int32_t limit)
+{
+    if (!MakeRoomForSnapshot(stack, limit))
+        return false;
     auto copy = std::make_unique<CDatabaseSchema>();
     copy->CopyDatabaseSchema(source);
     stack.front() = std::move(copy);
@@ -65,6 +74,22 @@ void frmDatabaseSchema::PushUndo(CDatabaseSchema* source, bool clearRedo)
     try {
         if (source && m_dbsDatabaseSchema)
             PushSnapshot(dbsUndoStack, *source, m_dbsDatabaseSchema->lngSchemaUndoRedoLimit());
+        if (clearRedo)
+            ClearRedo();
+        ConfigureUndoRedoFunctionality();
+    } catch (...) {
+        ReportFailure(QStringLiteral("frmDatabaseSchema::PushUndo"));
+    }
+}
+
+void frmDatabaseSchema::PushUndo(std::unique_ptr<CDatabaseSchema> copy, bool clearRedo)
+{
+    try {
+        // The copy is the step itself: copying it again would give the same.
+        if (copy && m_dbsDatabaseSchema && MakeRoomForSnapshot(dbsUndoStack, m_dbsDatabaseSchema->lngSchemaUndoRedoLimit()))
+            dbsUndoStack.front() = std::move(copy);
+        else if (copy)
+            copy->Clear(false);
         if (clearRedo)
             ClearRedo();
         ConfigureUndoRedoFunctionality();
@@ -249,10 +274,14 @@ bool frmDatabaseSchema::RunCommand(const char* procedure, const udtCommandFrame&
                 copy->CopyDatabaseSchema(*m_dbsDatabaseSchema);
             }
             result = operation();
+            // The copy taken before the operation becomes the undo step.
+            const bool copied = copy != nullptr;
             if (result && copy)
-                PushUndo(copy.get(), true);
+                PushUndo(std::move(copy), true);
             if (frame.restoreOnRefusal && copy)
-                m_dbsDatabaseSchema->RestoreDatabaseSchema(copy.get(), !result, true, true, false);
+                m_dbsDatabaseSchema->RestoreDatabaseSchema(copy.get(), true, true, true, false);
+            else if (frame.restoreOnRefusal && copied)
+                UserInterface().ProcessEvents();
             if (frame.redraw == enuFrameRedraw::Always || (result && frame.redraw == enuFrameRedraw::OnChange))
                 DrawDatabaseSchema(false, false);
             if (copy) {

@@ -186,6 +186,53 @@ TEST_F(DocumentTest, RestoreKeepsBoxesInPlaceUnlessTheConventionFileOrTheKindsAp
     InstallBoxRenderer(nullptr);
 }
 
+TEST_F(DocumentTest, RestoreKeepsACommentsBoxUnlessTheCommentTheCommentAppearanceOrThePagesChanged)
+{
+    testsupport::FakeBoxRenderer renderer;
+    InstallBoxRenderer(&renderer);
+    const EveryKind made = AddEveryKind();
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"a table moved", [&] { made.customers->setLngLeft(made.customers->lngLeft() + 100); }, true},
+        {"the comment's text", [&] { made.comment->setClsColumn(made.comment->clsColumn() + QStringLiteral("!")); },
+         false},
+        {"comment font size",
+         [&] {
+             udtObjectAppearance a = dbs->udtCommentAppearance();
+             a.sngFontSize += 1;
+             dbs->setUdtCommentAppearance(a);
+         },
+         false},
+        {"pages across",
+         [&] {
+             udtPageSetup pages = dbs->GetPageSetup();
+             pages.lngWidthInPages += 1;
+             dbs->SetPageSetup(pages);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        made.comment->GetBoundingRectangle();
+        ASSERT_NE(made.comment->displayBuffer(), nullptr);
+        const IBoxSurface* box = made.comment->displayBuffer();
+        const int renders = renderer.commentRenders;
+        std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
+        c.apply();
+        dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        EXPECT_EQ(dbs->clsComment(1), made.comment);
+        EXPECT_EQ(made.comment->displayBuffer() == box && box, c.kept);
+        made.comment->GetBoundingRectangle();
+        EXPECT_EQ(renderer.commentRenders - renders, c.kept ? 0 : 1) << "a kept box is not rendered again";
+    }
+    InstallBoxRenderer(nullptr);
+}
+
 TEST_F(DocumentTest, RestoreRebuildsTheNameIndexUnderTheSnapshotsConvention)
 {
     // Tables named through the convention: their names follow its table
