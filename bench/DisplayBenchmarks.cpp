@@ -8,9 +8,9 @@
 //     painted.
 //   ZoomStepTo25, ZoomStepTo20: one zoom-out step from 30 % to 25 % and from
 //     25 % to 20 %, onto boxes not yet painted at that scale.
-//   PrintPreviewWholeDiagram: the print preview opened on the document (no
-//     printer: the page setup's sheet) until page 1 shows; settled, until
-//     the events it queued have run too.
+//   PrintPreviewWholeDiagram: File > Print Preview on the document (no
+//     printer: the page setup's sheet), through the print controller, until
+//     page 1 shows; settled, until the events queued by then have run too.
 //   GenerateSQLFilled: the Generate SQL dialog as Ctrl+Q opens it (every
 //     object of the document, nothing preselected) until its tree is filled.
 //   ScrollOntoUnpaintedBoxes: page steps down the diagram at 100 %, each
@@ -25,6 +25,7 @@
 #include "CComment.h"
 #include "CConnectorDrawer.h"
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaPrinting.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "CTreeView.h"
@@ -44,6 +45,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -276,6 +278,10 @@ void ZoomStepTo20(benchmark::State& state)
     ZoomStep(state, -15, "zoom step 25 % to 20 %");
 }
 
+// The preview as File > Print Preview opens it: the print controller redraws
+// the diagram and shows the preview modally; a timer watching the modal loop
+// notes when page 1 shows and when the events queued by then have run, then
+// closes it.
 void PrintPreviewWholeDiagram(benchmark::State& state)
 {
     if (!HaveDocument(state))
@@ -287,20 +293,27 @@ void PrintPreviewWholeDiagram(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        {
-            frmPrintPreview preview;
-            preview.SetFormValues(&fixture.Document(), nullptr);
-            preview.show();
-            while (preview.intPreviewZoomLevel() < 0)
-                QApplication::processEvents();
-            preview.repaint();
-            Note("print preview: page 1 shown", Milliseconds(timer));
-            fixture.Settle();
+        bool shown = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* preview = qobject_cast<frmPrintPreview*>(QApplication::activeModalWidget());
+            if (!preview || preview->intPreviewZoomLevel() < 0)
+                return;
+            if (!shown) {
+                shown = true;
+                preview->repaint();
+                Note("print preview: page 1 shown", Milliseconds(timer));
+                return;
+            }
             Note("print preview: settled", Milliseconds(timer));
-            state.PauseTiming();
-            preview.hide();
-        }
-        state.ResumeTiming();
+            watch.stop();
+            preview->btnClose_Click();
+        });
+        watch.start();
+        CDatabaseSchemaPrinting controller;
+        controller.SetDatabaseSchema(&fixture.Document());
+        controller.PrintPreviewDatabaseSchema();
     }
 }
 

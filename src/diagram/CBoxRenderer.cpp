@@ -170,9 +170,16 @@ void RenderBoxBorder(QPainter& painter, const udtBoxPaint& paint, int32_t width,
         RenderBorder(&painter, width, height, procedure);
         return;
     }
-    // The frame keeps its one-pixel lines on the image's own edges.
-    painter.resetTransform();
-    RenderBorder(&painter, imageWidth, imageHeight, procedure);
+    // The raised edge shrinks with the box, as in a scaled-down image; the
+    // black outline keeps its one-pixel line on the image's own edges.
+    try {
+        if (width >= 3 && height >= 3)
+            qDrawWinPanel(&painter, 1, 1, width - 2, height - 2, QApplication::palette(), false);
+        painter.resetTransform();
+        API_DrawRectangle(&painter, PS_SOLID, 1, RGB(0, 0, 0), 0, 0, imageWidth - 1, imageHeight - 1);
+    } catch (...) {
+        ReportFailure(procedure);
+    }
 }
 
 void RenderBorder(QPainter* painter, int32_t width, int32_t height, const QString& procedure)

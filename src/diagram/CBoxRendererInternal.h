@@ -56,8 +56,8 @@ void BeginBoxPaint(QPainter& painter, const udtBoxPaint& paint, int32_t imageWid
 // True when lines of text of the height (in box pixels) would show too
 // small to read at the paint's scale: they are drawn as bars instead.
 bool IsTextTooSmall(const udtBoxPaint& paint, double lineHeight);
-// The border of a box painted at the paint's scale: at the image's own size,
-// its one-pixel lines on the image's edges.
+// The border of a box painted at the paint's scale: the raised edge scaled
+// with the box, the black outline on the image's own edges.
 void RenderBoxBorder(QPainter& painter, const udtBoxPaint& paint, int32_t width, int32_t height, int32_t imageWidth,
                      int32_t imageHeight, const QString& procedure);
 // Lines of text too small to read drawn as bars: each as long as its text

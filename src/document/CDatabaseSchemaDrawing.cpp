@@ -78,6 +78,9 @@ void TrimCoveredParts(std::vector<udtShownBox>& boxes)
 {
     for (size_t at = 0; at < boxes.size(); ++at) {
         udtRectangle& part = boxes[at].part;
+        // A box whose part is not known (no canvas to measure it on) is drawn as ever.
+        if (IsRectangleEmpty(part))
+            continue;
         for (size_t later = at + 1; later < boxes.size() && !IsRectangleEmpty(part); ++later) {
             const udtRectangle& over = boxes[later].part;
             if (IsRectangleEmpty(over))
