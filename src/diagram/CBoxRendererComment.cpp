@@ -44,13 +44,16 @@ public:
     }
 
     void Render(CDeviceContext& buffer, const QPaintDevice* compatible, int32_t height, int32_t width, int32_t top,
-                int32_t bottom)
+                int32_t bottom, int32_t imageWidth, int32_t imageHeight)
     {
         try {
             RenderBandedBox(
-                buffer, compatible, height, width, top, bottom, m_appearance, m_comment.strCommentTitle(),
-                QStringLiteral("Comment"), false, QStringLiteral("CComment::RenderCommentTitle"),
-                [&](QPainter& painter, int32_t ruleBase) { RenderCommentText(painter, ruleBase, height, width); },
+                buffer, compatible, height, width, top, bottom, imageWidth, imageHeight, m_appearance,
+                m_comment.strCommentTitle(), QStringLiteral("Comment"), false,
+                QStringLiteral("CComment::RenderCommentTitle"),
+                [&](QPainter& painter, int32_t ruleBase, const udtBoxPaint& paint) {
+                    RenderCommentText(painter, ruleBase, height, width, paint);
+                },
                 QStringLiteral("CComment::RenderBorder"));
         } catch (...) {
             ReportFailure(QStringLiteral("CComment::Render"));
@@ -100,7 +103,9 @@ private:
         }
     }
 
-    void RenderCommentText(QPainter& painter, int32_t ruleBase, int32_t height, int32_t width)
+    // Lines too small to read at the paint's scale are drawn as bars.
+    void RenderCommentText(QPainter& painter, int32_t ruleBase, int32_t height, int32_t width,
+                           const udtBoxPaint& paint)
     {
         try {
             const QString text = m_comment.clsColumn();
@@ -109,8 +114,20 @@ private:
             const QFont previous = painter.font();
             painter.setFont(AppearanceFont(m_appearance, m_appearance.sngFontSize, false));
             painter.setPen(ColorFromRGB(m_appearance.lngFontColor));
-            DrawCustomText(&painter, text, udtRectangle{6, ruleBase + 6, width - 6, height - 6}, false, false, false,
-                           true);
+            const int32_t lineHeight = painter.fontMetrics().height();
+            if (IsTextTooSmall(paint, lineHeight)) {
+                const CTextBars bars(painter.font(), m_appearance);
+                int32_t top = ruleBase + 6;
+                for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+                    if (top >= height - 6)
+                        break;
+                    bars.Draw(painter, 6, top, lineHeight, line, width - 6);
+                    top += lineHeight;
+                }
+            } else {
+                DrawCustomText(&painter, text, udtRectangle{6, ruleBase + 6, width - 6, height - 6}, false, false,
+                               false, true);
+            }
             painter.setFont(previous);
         } catch (...) {
             ReportFailure(QStringLiteral("CComment::RenderCommentText"));
@@ -142,11 +159,15 @@ std::unique_ptr<IBoxSurface> CBoxRenderer::RenderComment(const CComment& comment
         }
         // Painted when first needed, like the canvas of the window the comment has then.
         auto painting = std::make_shared<CommentRender>(std::move(render));
-        return std::make_unique<CBoxSurface>(height, [painting, &comment, height, width](CDeviceContext& dc, int32_t top, int32_t bottom) {
-            const CDatabaseSchema* owner = comment.dbsParent();
-            if (owner && !owner->blnCopy() && owner->frmTarget())
-                painting->Render(dc, owner->ClientAreaPaintDevice(), height, width, top, bottom);
-        });
+        return std::make_unique<CBoxSurface>(
+            height, width,
+            [painting, &comment, height, width](CDeviceContext& dc, int32_t top, int32_t bottom, int32_t imageWidth,
+                                                int32_t imageHeight) {
+                const CDatabaseSchema* owner = comment.dbsParent();
+                if (owner && !owner->blnCopy() && owner->frmTarget())
+                    painting->Render(dc, owner->ClientAreaPaintDevice(), height, width, top, bottom, imageWidth,
+                                     imageHeight);
+            });
     } catch (...) {
         ReportFailure(QStringLiteral("CComment::RenderComment"));
         return nullptr;

@@ -74,7 +74,10 @@ public:
 
     // Paints the rows top to bottom (bottom outside) of the measured box into
     // dc, made at the box's size when it has none.
-    void Paint(CDeviceContext& dc, int32_t top, int32_t bottom) { Render(dc, top, bottom); }
+    void Paint(CDeviceContext& dc, int32_t top, int32_t bottom, int32_t imageWidth, int32_t imageHeight)
+    {
+        Render(dc, top, bottom, imageWidth, imageHeight);
+    }
 
     // Back to 1 x 1, holding nothing of this render.
     void ResetScratchPad() { m_pad->dc->CreateDeviceContext(CanvasDevice(), 1, 1, false); }
@@ -205,44 +208,53 @@ private:
         }
     }
 
-    void Render(CDeviceContext& dc, int32_t top, int32_t bottom)
+    void Render(CDeviceContext& dc, int32_t top, int32_t bottom, int32_t imageWidth, int32_t imageHeight)
     {
         try {
             if (!dc.HasDevice())
-                dc.CreateDeviceContext(CanvasDevice(), m_width, m_height, false, false);
+                dc.CreateDeviceContext(CanvasDevice(), imageWidth, imageHeight, false, false);
             QPaintDevice* device = dc.hdcDeviceContext();
             if (!device)
                 return;
             QPainter painter(device);
-            painter.setClipRect(0, top, m_width, bottom - top);
+            const udtBoxPaint paint = BoxPaint(m_width, m_height, imageWidth, imageHeight, top, bottom);
+            BeginBoxPaint(painter, paint, imageWidth, top, bottom);
             ConfigureSurface(&painter, m_appearance, m_width, m_height);
             const int32_t ruleBase = RenderHeaderBand(&painter, m_table.strTableNameWithOwner(), QStringLiteral("Table"),
                                                       m_appearance, m_width, m_height, true,
-                                                      QStringLiteral("CTable::RenderTableName"));
-            RenderTableColumns(painter, m_rows, m_nameWidth, m_dataTypeWidth, ruleBase, top, bottom);
-            RenderBorder(&painter, m_width, m_height, QStringLiteral("CTable::RenderBorder"));
+                                                      QStringLiteral("CTable::RenderTableName"), paint);
+            RenderTableColumns(painter, m_rows, m_nameWidth, m_dataTypeWidth, ruleBase, paint);
+            RenderBoxBorder(painter, paint, m_width, m_height, imageWidth, imageHeight,
+                            QStringLiteral("CTable::RenderBorder"));
         } catch (...) {
             dc.DeleteDeviceContext();
             ReportFailureLine(QStringLiteral("CTable::Render(") + m_table.strRootName() + QStringLiteral(").  "));
         }
     }
 
-    // Only the rows that reach into top to bottom are printed; the others
-    // move the print position as printing them would.
+    // Only the rows that reach into the paint's rows are printed; the others
+    // move the print position as printing them would. Rows too small to read
+    // at the paint's scale are drawn as bars.
     void RenderTableColumns(QPainter& painter, const std::vector<udtColumnDisplay>& rows, float nameWidth,
-                            float dataTypeWidth, int32_t ruleBase, int32_t top, int32_t bottom)
+                            float dataTypeWidth, int32_t ruleBase, const udtBoxPaint& paint)
     {
         try {
+            const int32_t top = paint.top;
+            const int32_t bottom = paint.bottom;
             CTextPrinter printer(&painter);
             printer.SetFont(m_bodyFont);
             painter.setPen(ColorFromRGB(m_appearance.lngFontColor));
             printer.CurrentY = float(ruleBase + 6);
             const float rowHeight = printer.TextHeight();
+            const bool bars = IsTextTooSmall(paint, rowHeight);
+            const CTextBars textBars(m_bodyFont, m_appearance);
             for (int32_t i = 1; i <= m_table.lngColumnCount() && size_t(i) < rows.size(); ++i) {
                 const int32_t rowTop = RoundHalfEven(printer.CurrentY);
                 if (float(rowTop) >= float(bottom) + 1)
                     break;
-                if (float(rowTop) + rowHeight + 1 <= float(top)) {
+                if (float(rowTop) + rowHeight + 1 <= float(top) || bars) {
+                    if (bars)
+                        RenderColumnBars(painter, textBars, rows[size_t(i)], rowTop, rowHeight, nameWidth, dataTypeWidth);
                     printer.CurrentY = Detailed() ? float(rowTop) + rowHeight : printer.CurrentY + rowHeight;
                     continue;
                 }
@@ -257,6 +269,26 @@ private:
         } catch (...) {
             ReportFailure(QStringLiteral("CTable::RenderTableColumns"));
         }
+    }
+
+    // One row as bars where its texts would print (RenderColumnOptionalData's places).
+    void RenderColumnBars(QPainter& painter, const CTextBars& bars, const udtColumnDisplay& row, int32_t rowTop,
+                          float rowHeight, float nameWidth, float dataTypeWidth)
+    {
+        const double right = double(m_width) - 6.0;
+        const auto bar = [&](double x, const QString& text) { bars.Draw(painter, x, rowTop, rowHeight, text, right); };
+        bar(6.0, row.strNameText);
+        if (!Detailed())
+            return;
+        const double gap = bars.Width(kGap);
+        const double x1 = 6.0 + double(nameWidth) + gap;
+        bar(x1, row.strDataTypeText);
+        const double x2 = double(dataTypeWidth) + x1 + gap;
+        bar(x2, row.strNullText);
+        if (row.strNullText == kNotNull && !row.strIdentityText.isEmpty())
+            bar(x2 + gap + bars.Width(row.strNullText), row.strIdentityText);
+        if (!row.strUniqueText.isEmpty())
+            bar(right - bars.Width(row.strUniqueText), row.strUniqueText);
     }
 
     void RenderColumnOptionalData(CTextPrinter& printer, const udtColumnDisplay& row, int32_t rowTop,
@@ -321,11 +353,12 @@ std::unique_ptr<IBoxSurface> CBoxRenderer::RenderTable(const CTable& table, int3
         auto render = std::make_shared<TableRender>(table, *table.dbsParent(), *pad);
         render->Measure(height, width);
         // Painted when first needed, while the table's document has a window.
-        return std::make_unique<CBoxSurface>(height, [render, &table](CDeviceContext& dc, int32_t top,
-                                                                      int32_t bottom) {
+        return std::make_unique<CBoxSurface>(height, width, [render, &table](CDeviceContext& dc, int32_t top,
+                                                                             int32_t bottom, int32_t imageWidth,
+                                                                             int32_t imageHeight) {
             if (CBoxSurface* windowPad = ScratchPadOf(table)) {
                 render->Rebind(*table.dbsParent(), *windowPad);
-                render->Paint(dc, top, bottom);
+                render->Paint(dc, top, bottom, imageWidth, imageHeight);
             }
         });
     } catch (...) {

@@ -50,14 +50,14 @@ public:
     }
 
     void Render(CDeviceContext& buffer, const QPaintDevice* compatible, int32_t height, int32_t width, int32_t top,
-                int32_t bottom)
+                int32_t bottom, int32_t imageWidth, int32_t imageHeight)
     {
         try {
             RenderBandedBox(
-                buffer, compatible, height, width, top, bottom, m_appearance, m_view.strViewNameWithOwner(),
-                QStringLiteral("View"), true, QStringLiteral("CView::RenderViewName"),
-                [&](QPainter& painter, int32_t ruleBase) {
-                    RenderViewColumns(painter, ruleBase, height, width, top, bottom);
+                buffer, compatible, height, width, top, bottom, imageWidth, imageHeight, m_appearance,
+                m_view.strViewNameWithOwner(), QStringLiteral("View"), true, QStringLiteral("CView::RenderViewName"),
+                [&](QPainter& painter, int32_t ruleBase, const udtBoxPaint& paint) {
+                    RenderViewColumns(painter, ruleBase, height, width, paint);
                 },
                 QStringLiteral("CView::RenderBorder"));
         } catch (...) {
@@ -112,10 +112,13 @@ private:
         }
     }
 
-    // Every row is placed; only those that reach into top to bottom are drawn.
-    void RenderViewColumns(QPainter& painter, int32_t ruleBase, int32_t height, int32_t width, int32_t top,
-                           int32_t bottom)
+    // Every row is placed; only those that reach into the paint's rows are
+    // drawn, as bars when too small to read at the paint's scale.
+    void RenderViewColumns(QPainter& painter, int32_t ruleBase, int32_t height, int32_t width,
+                           const udtBoxPaint& paint)
     {
+        const int32_t top = paint.top;
+        const int32_t bottom = paint.bottom;
         try {
             const QFont previous = painter.font();
             painter.setFont(AppearanceFont(m_appearance, m_appearance.sngFontSize, false));
@@ -124,11 +127,20 @@ private:
             const QStringList names = ListedNames();
             const QString procedure = m_manual ? QStringLiteral("CView::RenderManualEditViewColumns")
                                                : QStringLiteral("CView::RenderWizardEditViewColumns");
+            const int32_t lineHeight = painter.fontMetrics().height();
+            const bool bars = IsTextTooSmall(paint, lineHeight);
+            const CTextBars textBars(painter.font(), m_appearance);
             try {
                 int32_t rowTop = ruleBase + 6;
                 for (const QString& name : names) {
                     udtRectangle rectangle;
-                    CalculateCustomTextRectangle(&painter, name, rectangle, false, false, true, false);
+                    if (bars) {
+                        // The measure of one line, without shaping the text.
+                        if (!name.isEmpty())
+                            rectangle = udtRectangle{0, 0, int32_t(textBars.Width(name)), lineHeight};
+                    } else {
+                        CalculateCustomTextRectangle(&painter, name, rectangle, false, false, true, false);
+                    }
                     rectangle.left += 6;
                     rectangle.right += 6;
                     rectangle.top += rowTop;
@@ -137,7 +149,9 @@ private:
                     RangeCheck(rectangle.bottom, 0, height, true, true, false);
                     if (rectangle.top >= bottom + 1)
                         break;
-                    if (rectangle.bottom + 1 > top)
+                    if (rectangle.bottom + 1 > top && bars)
+                        textBars.Draw(painter, rectangle.left, rectangle.top, lineHeight, name, width - 6);
+                    else if (rectangle.bottom + 1 > top)
                         DrawCustomText(&painter, name, rectangle, false, false, true, true);
                     rowTop = rectangle.bottom;
                 }
@@ -176,11 +190,15 @@ std::unique_ptr<IBoxSurface> CBoxRenderer::RenderView(const CView& view, int32_t
         }
         // Painted when first needed, like the canvas of the window the view has then.
         auto painting = std::make_shared<ViewRender>(std::move(render));
-        return std::make_unique<CBoxSurface>(height, [painting, &view, height, width](CDeviceContext& dc, int32_t top, int32_t bottom) {
-            const CDatabaseSchema* owner = view.dbsParent();
-            if (owner && !owner->blnCopy() && owner->frmTarget())
-                painting->Render(dc, owner->ClientAreaPaintDevice(), height, width, top, bottom);
-        });
+        return std::make_unique<CBoxSurface>(
+            height, width,
+            [painting, &view, height, width](CDeviceContext& dc, int32_t top, int32_t bottom, int32_t imageWidth,
+                                             int32_t imageHeight) {
+                const CDatabaseSchema* owner = view.dbsParent();
+                if (owner && !owner->blnCopy() && owner->frmTarget())
+                    painting->Render(dc, owner->ClientAreaPaintDevice(), height, width, top, bottom, imageWidth,
+                                     imageHeight);
+            });
     } catch (...) {
         ReportFailure(QStringLiteral("CView::RenderView"));
         return nullptr;

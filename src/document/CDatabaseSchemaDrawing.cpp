@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchema.h"
 
+#include "CCanvasPainter.h"
 #include "CComment.h"
 #include "CTable.h"
 #include "CView.h"
@@ -15,6 +16,9 @@
 #include "modWriteLogUtilities.h"
 
 #include <algorithm>
+#include <functional>
+#include <QPaintDevice>
+#include <QPainter>
 
 namespace {
 
@@ -34,6 +38,130 @@ void SortPositions(std::vector<int32_t>& positions, int32_t count)
     std::erase_if(positions, [count](int32_t position) { return position < 1 || position > count; });
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+}
+
+// One box of a full pass that shows in the window: how to draw it, its
+// part of the canvas (empty when it paints nothing), and whether a box drawn
+// after it paints over all of that part.
+struct udtShownBox {
+    int kind = 0;   // 0 comments, 1 views, 2 tables
+    std::function<bool()> draw;
+    udtRectangle part;
+    bool hidden = false;
+};
+
+// The part of the canvas a box paints: its zoomed place held inside the
+// canvas; empty for a box that paints nothing.
+template <typename Box>
+udtRectangle CanvasPart(const Box& box, const QPaintDevice* canvas)
+{
+    if (!box.blnDisplay() || !canvas)
+        return udtRectangle();
+    int32_t height = 0;
+    int32_t width = 0;
+    int32_t top = 0;
+    int32_t left = 0;
+    int32_t zoomedHeight = 0;
+    int32_t zoomedWidth = 0;
+    box.CalculateSizeAndLocationForDraw(height, width, top, left, zoomedHeight, zoomedWidth);
+    udtRectangle part{std::max(left, 0), std::max(top, 0),
+                      int32_t(std::min<int64_t>(int64_t(left) + zoomedWidth, canvas->width())),
+                      int32_t(std::min<int64_t>(int64_t(top) + zoomedHeight, canvas->height()))};
+    return IsRectangleEmpty(part) ? udtRectangle() : part;
+}
+
+// Boxes are opaque: what of a box's part lies under a box drawn after it
+// would only be painted over. Each part loses the rows (or columns) at its
+// top or bottom (left or right) that one later box covers across its whole
+// width (height); a part left empty is hidden.
+void TrimCoveredParts(std::vector<udtShownBox>& boxes)
+{
+    for (size_t at = 0; at < boxes.size(); ++at) {
+        udtRectangle& part = boxes[at].part;
+        // A box whose part is not known (no canvas to measure it on) is drawn as ever.
+        if (IsRectangleEmpty(part))
+            continue;
+        for (size_t later = at + 1; later < boxes.size() && !IsRectangleEmpty(part); ++later) {
+            const udtRectangle& over = boxes[later].part;
+            if (IsRectangleEmpty(over))
+                continue;
+            if (over.left <= part.left && part.right <= over.right) {
+                if (over.top <= part.top && part.top < over.bottom)
+                    part.top = std::min(over.bottom, part.bottom);
+                else if (part.top < over.top && over.top < part.bottom && part.bottom <= over.bottom)
+                    part.bottom = over.top;
+            } else if (over.top <= part.top && part.bottom <= over.bottom) {
+                if (over.left <= part.left && part.left < over.right)
+                    part.left = std::min(over.right, part.right);
+                else if (part.left < over.left && over.left < part.right && part.right <= over.right)
+                    part.right = over.left;
+            }
+        }
+        boxes[at].hidden = IsRectangleEmpty(part);
+    }
+}
+
+// The boxes of a full pass that show, in the order the pass paints them
+// (comments, views up their stack, tables), less those a later one covers.
+void DrawShownBoxes(CDatabaseSchema& document, bool status)
+{
+    try {
+        const QPaintDevice* canvas = document.ClientAreaPaintDevice();
+        const IDatabaseSchemaWindow* window = document.frmTarget();
+        std::vector<udtShownBox> boxes;
+        const auto shown = [window](auto& box) {
+            return window && window->IsRectangleInVisibleClientArea(box.GetBoundingRectangle(), false);
+        };
+        for (CComment* comment : document.Comments()) {
+            if (shown(*comment))
+                boxes.push_back({0, [comment] { return comment->DrawComment(false); }, CanvasPart(*comment, canvas)});
+        }
+        for (const int32_t position : document.lngViewZOrderIndexes()) {
+            CView* view = document.clsView(position);
+            if (!view)
+                break;
+            if (shown(*view))
+                boxes.push_back({1, [view] { return view->DrawView(false); }, CanvasPart(*view, canvas)});
+        }
+        for (int32_t position = 1; position <= document.lngTableCount(); ++position) {
+            CTable* table = document.clsTable(position);
+            if (table && shown(*table))
+                boxes.push_back({2, [table] { return table->DrawTable(false); }, CanvasPart(*table, canvas)});
+        }
+        // Whole parts kept, to tell which boxes are cut down.
+        std::vector<udtRectangle> whole;
+        whole.reserve(boxes.size());
+        for (const udtShownBox& box : boxes)
+            whole.push_back(box.part);
+        TrimCoveredParts(boxes);
+        // One painter for the pass, shared by every box; a box cut down
+        // paints and draws only inside what is left of it.
+        const CCanvasPainter pass(&document);
+        QPainter* painter = pass.hDC();
+        const QString steps[] = {QStringLiteral("Drawing Comments..."), QStringLiteral("Drawing Views..."),
+                                 QStringLiteral("Drawing Tables...")};
+        // Each kind paints until one of its boxes fails, as its own pass does.
+        bool failed[] = {false, false, false};
+        int kind = -1;
+        for (const udtShownBox& box : boxes) {
+            while (status && kind < box.kind)
+                SetStatus(steps[++kind]);
+            if (box.hidden || failed[box.kind])
+                continue;
+            const size_t at = size_t(&box - boxes.data());
+            const bool cut = painter && !IsRectangleEmpty(whole[at]) && !(box.part == whole[at]);
+            if (cut)
+                painter->setClipRect(QRect(box.part.left, box.part.top, box.part.right - box.part.left,
+                                           box.part.bottom - box.part.top));
+            failed[box.kind] = !box.draw();
+            if (cut)
+                painter->setClipping(false);
+        }
+        while (status && kind < 2)
+            SetStatus(steps[++kind]);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::DrawShownBoxes"));
+    }
 }
 
 } // namespace
@@ -86,15 +214,19 @@ void CDatabaseSchema::DrawDatabaseSchema(bool force, bool status)
         if (status)
             SetStatus(QStringLiteral("Drawing Foreign Keys..."));
         DrawForeignKeys(force);
-        if (status)
-            SetStatus(QStringLiteral("Drawing Comments..."));
-        DrawComments(force);
-        if (status)
-            SetStatus(QStringLiteral("Drawing Views..."));
-        DrawViews(force);
-        if (status)
-            SetStatus(QStringLiteral("Drawing Tables..."));
-        DrawTables(force);
+        if (force) {
+            if (status)
+                SetStatus(QStringLiteral("Drawing Comments..."));
+            DrawComments(force);
+            if (status)
+                SetStatus(QStringLiteral("Drawing Views..."));
+            DrawViews(force);
+            if (status)
+                SetStatus(QStringLiteral("Drawing Tables..."));
+            DrawTables(force);
+        } else {
+            DrawShownBoxes(*this, status);
+        }
         if (status)
             SetStatus(QString());
     } catch (...) {

@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -69,8 +70,10 @@ CTreeView::CTreeView(QWidget* parent) : QTreeWidget(parent)
                 if (m_reordering)
                     return;
                 QTreeWidgetItem* parentItem = parent.isValid() ? itemFromIndex(parent) : invisibleRootItem();
+                QList<QTreeWidgetItem*> going;
                 for (int row = first; row <= last && parentItem; ++row)
-                    Forget(parentItem->child(row));
+                    going.push_back(parentItem->child(row));
+                Forget(going);
             });
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_nodes.clear();
@@ -84,16 +87,27 @@ CTreeView::~CTreeView()
     m_nodesByKey.clear();
 }
 
-void CTreeView::Forget(QTreeWidgetItem* node)
+void CTreeView::Forget(const QList<QTreeWidgetItem*>& nodes)
 {
-    if (!node)
+    // The nodes and their descendants leave the collection in one pass.
+    std::unordered_set<const QTreeWidgetItem*> going;
+    std::vector<QTreeWidgetItem*> pending(nodes.begin(), nodes.end());
+    while (!pending.empty()) {
+        QTreeWidgetItem* node = pending.back();
+        pending.pop_back();
+        if (!node || !going.insert(node).second)
+            continue;
+        for (int child = 0; child < node->childCount(); ++child)
+            pending.push_back(node->child(child));
+    }
+    if (going.empty())
         return;
-    for (int child = 0; child < node->childCount(); ++child)
-        Forget(node->child(child));
-    m_nodes.erase(std::remove(m_nodes.begin(), m_nodes.end(), node), m_nodes.end());
-    const QString key = Key(node);
-    const auto hashed = m_nodesByKey.find(key);
-    if (hashed != m_nodesByKey.end() && hashed.value() == node) {
+    std::erase_if(m_nodes, [&going](const QTreeWidgetItem* node) { return going.count(node) > 0; });
+    for (const QTreeWidgetItem* node : going) {
+        const QString key = Key(node);
+        const auto hashed = m_nodesByKey.find(key);
+        if (hashed == m_nodesByKey.end() || hashed.value() != node)
+            continue;
         m_nodesByKey.erase(hashed);
         // Another node with the same key, added later, answers from now on.
         for (size_t at = 0; m_sharedKeys && at < m_nodes.size(); ++at) {
@@ -110,35 +124,83 @@ QTreeWidgetItem* CTreeView::NodeByKey(const QString& key) const
     return m_nodesByKey.value(key, nullptr);
 }
 
-int CTreeView::SortedPlace(const QList<QTreeWidgetItem*>& siblings, const QString& text)
+int CTreeView::SortedPlace(const QTreeWidgetItem* holder, const QString& text)
 {
-    int place = 0;
-    while (place < siblings.size() && !ListTextLess(text, siblings.at(place)->text(0)))
-        ++place;
-    return place;
+    // After every sibling whose text does not sort after the text.
+    int low = 0;
+    int high = holder->childCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (ListTextLess(text, holder->child(middle)->text(0)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
 }
 
-QTreeWidgetItem* CTreeView::AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text)
+QTreeWidgetItem* CTreeView::NewNode(const QString& key, const QString& text) const
 {
     auto* node = new QTreeWidgetItem(QStringList{text});
     node->setData(0, KeyRole, key);
     if (m_checkBoxes)
         node->setCheckState(0, Qt::Unchecked);
-    QTreeWidgetItem* holder = parent ? parent : invisibleRootItem();
-    int place = holder->childCount();
-    if (Sorted(parent)) {
-        QList<QTreeWidgetItem*> siblings;
-        for (int child = 0; child < holder->childCount(); ++child)
-            siblings.push_back(holder->child(child));
-        place = SortedPlace(siblings, text);
-    }
-    holder->insertChild(place, node);
+    return node;
+}
+
+void CTreeView::Register(QTreeWidgetItem* node)
+{
     m_nodes.push_back(node);
+    const QString key = Key(node);
     if (!m_nodesByKey.contains(key))
         m_nodesByKey.insert(key, node);
     else
         m_sharedKeys = true;
+}
+
+QTreeWidgetItem* CTreeView::AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text)
+{
+    return AddNode(parent, NewNode(key, text));
+}
+
+QTreeWidgetItem* CTreeView::AddNode(QTreeWidgetItem* parent, QTreeWidgetItem* node)
+{
+    QTreeWidgetItem* holder = parent ? parent : invisibleRootItem();
+    const int place = Sorted(parent) ? SortedPlace(holder, node->text(0)) : holder->childCount();
+    holder->insertChild(place, node);
+    Register(node);
     return node;
+}
+
+void CTreeView::AddNodes(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& nodes)
+{
+    if (nodes.isEmpty())
+        return;
+    QTreeWidgetItem* holder = parent ? parent : invisibleRootItem();
+    for (QTreeWidgetItem* node : nodes)
+        Register(node);
+    if (!Sorted(parent)) {
+        holder->addChildren(nodes);
+        return;
+    }
+    // Equal texts keep the order they were given in, after the siblings
+    // already there.
+    std::vector<std::pair<QString, QTreeWidgetItem*>> byText;
+    byText.reserve(size_t(nodes.size()));
+    for (QTreeWidgetItem* node : nodes)
+        byText.emplace_back(node->text(0), node);
+    std::stable_sort(byText.begin(), byText.end(),
+                     [](const auto& a, const auto& b) { return ListTextLess(a.first, b.first); });
+    QList<QTreeWidgetItem*> ordered;
+    ordered.reserve(nodes.size());
+    for (const auto& [text, node] : byText)
+        ordered.push_back(node);
+    if (holder->childCount() == 0) {
+        holder->addChildren(ordered);
+        return;
+    }
+    for (QTreeWidgetItem* node : ordered)
+        holder->insertChild(SortedPlace(holder, node->text(0)), node);
 }
 
 QTreeWidgetItem* CTreeView::Node(int32_t index) const
@@ -229,6 +291,12 @@ void CTreeView::SetSorted(QTreeWidgetItem* node, bool sorted)
 void CTreeView::SortChildren(QTreeWidgetItem* node)
 {
     QTreeWidgetItem* holder = node ? node : invisibleRootItem();
+    // Children already in order stay where they are.
+    bool ordered = true;
+    for (int child = 1; child < holder->childCount() && ordered; ++child)
+        ordered = !ListTextLess(holder->child(child)->text(0), holder->child(child - 1)->text(0));
+    if (ordered)
+        return;
     // Taking the children out forgets which of them were open, selected or
     // current; put that back once they stand in order.
     QList<QTreeWidgetItem*> opened;
@@ -249,9 +317,14 @@ void CTreeView::SortChildren(QTreeWidgetItem* node)
     m_reordering = true;
     QList<QTreeWidgetItem*> children = holder->takeChildren();
     m_reordering = false;
-    std::stable_sort(children.begin(), children.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        return ListTextLess(a->text(0), b->text(0));
-    });
+    std::vector<std::pair<QString, QTreeWidgetItem*>> byText;
+    byText.reserve(size_t(children.size()));
+    for (QTreeWidgetItem* child : children)
+        byText.emplace_back(child->text(0), child);
+    std::stable_sort(byText.begin(), byText.end(),
+                     [](const auto& a, const auto& b) { return ListTextLess(a.first, b.first); });
+    for (qsizetype at = 0; at < children.size(); ++at)
+        children[at] = byText[size_t(at)].second;
     holder->addChildren(children);
     for (QTreeWidgetItem* each : opened)
         each->setExpanded(true);

@@ -32,6 +32,14 @@ public:
     // ---- The node collection ----
     // Adds a node under the parent (null: a root) at its place.
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
+    // A node not yet in the tree, for AddNodes (or AddNode of a made node).
+    QTreeWidgetItem* NewNode(const QString& key, const QString& text) const;
+    // Adds a node made by NewNode under the parent at its place.
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, QTreeWidgetItem* node);
+    // Adds nodes made by NewNode under the parent in one step: they join the
+    // collection in the order given and take the places that adding them one
+    // by one with AddNode would give them.
+    void AddNodes(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& nodes);
     int32_t NodeCount() const { return static_cast<int32_t>(m_nodes.size()); }
     // The node at the 1-based position, or null.
     QTreeWidgetItem* Node(int32_t index) const;
@@ -77,9 +85,10 @@ public:
     QRect StateImageRect(const QTreeWidgetItem* node) const;
 
 private:
-    void Forget(QTreeWidgetItem* node);
+    void Forget(const QList<QTreeWidgetItem*>& nodes);
     QTreeWidgetItem* Sibling(const QTreeWidgetItem* node, int step) const;
-    static int SortedPlace(const QList<QTreeWidgetItem*>& siblings, const QString& text);
+    static int SortedPlace(const QTreeWidgetItem* holder, const QString& text);
+    void Register(QTreeWidgetItem* node);
     void SortChildren(QTreeWidgetItem* node);
 
     std::vector<QTreeWidgetItem*> m_nodes;

@@ -75,19 +75,23 @@ private:
     CTreeView* m_tree;
 };
 
+void SetCheckedUnder(CTreeView* tree, QTreeWidgetItem* node, bool recursive, bool checked)
+{
+    for (int child = 0; child < node->childCount(); ++child) {
+        QTreeWidgetItem* item = node->child(child);
+        tree->SetChecked(item, checked);
+        if (recursive)
+            SetCheckedUnder(tree, item, true, checked);
+    }
+}
+
 void SetCheckedBelow(CTreeView* tree, int32_t index, bool recursive, bool checked, const char* name)
 {
     try {
         if (!tree || index <= 0 || index >= tree->NodeCount())
             return;
         BeginUpdate(tree);
-        QTreeWidgetItem* node = tree->Node(index);
-        for (int child = 0; child < node->childCount(); ++child) {
-            QTreeWidgetItem* item = node->child(child);
-            tree->SetChecked(item, checked);
-            if (recursive)
-                SetCheckedBelow(tree, tree->NodeIndex(item), true, checked, name);
-        }
+        SetCheckedUnder(tree, tree->Node(index), recursive, checked);
         EndUpdate(tree);
         tree->viewport()->update();
     } catch (...) {
@@ -423,8 +427,9 @@ void DeselectAllTreeViewNodes(CTreeView* tree)
 {
     try {
         Require(tree);
-        for (int32_t index = 1; index <= tree->NodeCount(); ++index)
-            tree->Node(index)->setSelected(false);
+        // Only the selected nodes change.
+        for (QTreeWidgetItem* node : tree->selectedItems())
+            node->setSelected(false);
         tree->setCurrentItem(nullptr);
     } catch (...) {
         ReportFailure(TreeViewProcedure("DeselectAllTreeViewNodes"));
@@ -437,8 +442,8 @@ bool DeleteChildNodes(CTreeView* tree, int32_t index)
         Require(tree);
         QTreeWidgetItem* node = tree->Node(index);
         Require(node);
-        while (QTreeWidgetItem* child = tree->FirstChild(node))
-            tree->RemoveNode(tree->NodeIndex(child));
+        // Taken out in one step: the tree forgets them all at once.
+        qDeleteAll(node->takeChildren());
         return true;
     } catch (...) {
         ReportFailure(TreeViewProcedure("DeleteChildNodes"));

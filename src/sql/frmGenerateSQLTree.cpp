@@ -82,11 +82,13 @@ int ListOfKind(int32_t kind)
 QTreeWidgetItem* frmGenerateSQL::AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
                                          const QVariant& tag)
 {
-    QTreeWidgetItem* node = m_ui->tvwSchemaObjects->AddNode(parent, key, text);
+    // Its data set before it joins the tree, which then tells no change.
+    CTreeView* tree = m_ui->tvwSchemaObjects;
+    QTreeWidgetItem* node = tree->NewNode(key, text);
     if (tag.isValid())
         node->setData(0, TagRole, tag);
     node->setData(0, CTreeView::CheckedRole, false);
-    return node;
+    return tree->AddNode(parent, node);
 }
 
 QTreeWidgetItem* frmGenerateSQL::SubFolder(QTreeWidgetItem* owner, const QString& name)
@@ -213,7 +215,7 @@ void frmGenerateSQL::LoadTables()
             } catch (...) {
                 LogFailure(QStringLiteral("LoadTable"));
             }
-            CatchUp(i, 25);
+            CatchUpAtMostEvery(i, 25);
         }
         HandleChildNodeCheck(folder);
     } catch (...) {
@@ -238,7 +240,7 @@ void frmGenerateSQL::LoadViews()
                 RaiseObjectNotSet();
             AddNode(folder, ObjectKey(QStringLiteral("Views"), view->lngViewID()), view->strViewName(),
                     static_cast<int32_t>(enuSchemaObjectView));
-            CatchUp(i, 25);
+            CatchUpAtMostEvery(i, 25);
         }
     } catch (...) {
         LogFailure(QStringLiteral("LoadViews"));
@@ -304,6 +306,9 @@ void frmGenerateSQL::LoadPermissions()
         try {                                                                                                   \
             CTreeView* tree = m_ui->tvwSchemaObjects;                                                           \
             const int32_t count = m_dbsSchema->CountCall();                                                    \
+            /* The objects of one table come together: its folder is found once. */                            \
+            QTreeWidgetItem* lastOwner = nullptr;                                                               \
+            QTreeWidgetItem* lastFolder = nullptr;                                                              \
             for (int32_t i = 1; i <= count; ++i) {                                                              \
                 WriteProgress(QStringLiteral(Words), i, count);                                                 \
                 auto* object = m_dbsSchema->ObjectCall(i);                                                \
@@ -313,13 +318,16 @@ void frmGenerateSQL::LoadPermissions()
                 if (owner == nullptr)                                                                           \
                     RaiseObjectNotSet();                                                                        \
                 try {                                                                                           \
-                    QTreeWidgetItem* folder = SubFolder(owner, QStringLiteral(SubFolderName));                  \
+                    QTreeWidgetItem* folder =                                                                   \
+                        owner == lastOwner ? lastFolder : SubFolder(owner, QStringLiteral(SubFolderName));      \
+                    lastOwner = owner;                                                                          \
+                    lastFolder = folder;                                                                        \
                     AddNode(folder, ObjectKey(CTreeView::Key(folder), object->IDCall()), object->NameCall(),    \
                             static_cast<int32_t>(Tag));                                                         \
                 } catch (...) {                                                                                 \
                     LogFailure(QStringLiteral(Step));                                                           \
                 }                                                                                               \
-                CatchUp(i, 25);                                                                                 \
+                CatchUpAtMostEvery(i, 25);                                                                      \
             }                                                                                                   \
         } catch (...) {                                                                                         \
             LogFailure(QStringLiteral(#Procedure));                                                             \
@@ -361,7 +369,7 @@ void frmGenerateSQL::LoadTriggers()
             } catch (...) {
                 LogFailure(QStringLiteral("LoadTrigger"));
             }
-            CatchUp(i, 25);
+            CatchUpAtMostEvery(i, 25);
         }
     } catch (...) {
         LogFailure(QStringLiteral("LoadTriggers"));

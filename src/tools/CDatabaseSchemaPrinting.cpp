@@ -209,7 +209,10 @@ void CDatabaseSchemaPrinting::PrintPreviewDatabaseSchema()
     try {
         if (!m_dbsParent)
             return;
-        m_dbsParent->DrawDatabaseSchema(true, true);
+        // The preview renders only the page it shows: the buffers it draws
+        // from are fresh already (a box lets its buffer go at every change),
+        // so the diagram is drawn again without rendering every box first.
+        m_dbsParent->DrawDatabaseSchema(false, true);
         frmPrintPreview preview;
         preview.SetFormValues(m_dbsParent, KeptPrinter());
         preview.ShowDialogModal();

@@ -18,6 +18,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -214,6 +218,32 @@ void frmDatabaseSchemaPrinting::RenderPage(int32_t pageNumber, int32_t column, i
     m_picScratchPad.fill(Qt::white);
 }
 
+namespace {
+
+// One box to print on a page: how to print it, and its part of the page
+// (empty when it prints nothing there).
+struct udtPageBox {
+    std::function<void()> print;
+    udtRectangle part;
+    bool hidden = false;
+};
+
+template <typename Box>
+udtRectangle PagePart(Box& box, const QImage& pad, int32_t offsetLeft, int32_t offsetTop)
+{
+    if (!box.blnDisplay())
+        return udtRectangle();
+    const int64_t left = int64_t(box.lngLeft()) - offsetLeft;
+    const int64_t top = int64_t(box.lngTop()) - offsetTop;
+    const udtRectangle part{int32_t(std::clamp<int64_t>(left, 0, pad.width())),
+                            int32_t(std::clamp<int64_t>(top, 0, pad.height())),
+                            int32_t(std::clamp<int64_t>(left + box.lngWidth(), 0, pad.width())),
+                            int32_t(std::clamp<int64_t>(top + box.lngHeight(), 0, pad.height()))};
+    return IsRectangleEmpty(part) ? udtRectangle() : part;
+}
+
+} // namespace
+
 void frmDatabaseSchemaPrinting::ComposePage(CDatabaseSchema& document, QImage& pad, float left, float top)
 {
     QPainter painter(&pad);
@@ -227,15 +257,39 @@ void frmDatabaseSchemaPrinting::ComposePage(CDatabaseSchema& document, QImage& p
     for (int32_t index = 1; index <= document.lngForeignKeyCount(); ++index)
         if (CForeignKey* key = document.clsForeignKey(index))
             key->PrintForeignKey(surface);
+    std::vector<udtPageBox> boxes;
     for (int32_t index = 1; index <= document.lngCommentCount(); ++index)
         if (CComment* comment = document.clsComment(index))
-            comment->PrintComment(&painter, offsetLeft, offsetTop);
+            boxes.push_back({[&painter, comment, offsetLeft, offsetTop] {
+                                 comment->PrintComment(&painter, offsetLeft, offsetTop);
+                             },
+                             PagePart(*comment, pad, offsetLeft, offsetTop)});
     for (int32_t index = 1; index <= document.lngViewCount(); ++index)
         if (CView* view = document.clsView(index))
-            view->PrintView(&painter, offsetLeft, offsetTop);
+            boxes.push_back({[&painter, view, offsetLeft, offsetTop] { view->PrintView(&painter, offsetLeft, offsetTop); },
+                             PagePart(*view, pad, offsetLeft, offsetTop)});
     for (int32_t index = 1; index <= document.lngTableCount(); ++index)
         if (CTable* table = document.clsTable(index))
-            table->PrintTable(&painter, offsetLeft, offsetTop);
+            boxes.push_back({[&painter, table, offsetLeft, offsetTop] {
+                                 table->PrintTable(&painter, offsetLeft, offsetTop);
+                             },
+                             PagePart(*table, pad, offsetLeft, offsetTop)});
+    // Boxes are opaque: one whose part of the page lies inside the part of a
+    // box printed after it would only be printed over.
+    for (size_t at = 0; at < boxes.size(); ++at) {
+        const udtRectangle& part = boxes[at].part;
+        if (IsRectangleEmpty(part))
+            continue;
+        for (size_t later = at + 1; later < boxes.size() && !boxes[at].hidden; ++later) {
+            const udtRectangle& over = boxes[later].part;
+            boxes[at].hidden = over.left <= part.left && over.top <= part.top && part.right <= over.right
+                               && part.bottom <= over.bottom;
+        }
+    }
+    for (const udtPageBox& box : boxes) {
+        if (!box.hidden)
+            box.print();
+    }
 }
 
 void frmDatabaseSchemaPrinting::PrintMarginMarkers(int32_t left, int32_t top)

@@ -164,11 +164,23 @@ void LoadExplorerObjectFolder(CDatabaseSchema& document, CTreeView* tree, int32_
         AddExplorerPlaceholder(tree, node, key);
         return;
     }
-    for (int32_t i = 1; i <= count; ++i) {
-        const auto [id, text] = objectAt(i);
-        AddExplorerNode(tree, node, ExplorerObjectNodeKey(*folder, id), text, folder->tag);
-        CatchUp(i, 25);
+    // Made first and added in one step: the folder takes them all at once.
+    QList<QTreeWidgetItem*> nodes;
+    nodes.reserve(count);
+    try {
+        for (int32_t i = 1; i <= count; ++i) {
+            const auto [id, text] = objectAt(i);
+            QTreeWidgetItem* made = tree->NewNode(ExplorerObjectNodeKey(*folder, id), text);
+            nodes.push_back(made);
+            made->setData(0, Qt::UserRole, folder->tag);
+            made->setBackground(0, QColor(Qt::white));
+        }
+    } catch (...) {
+        // What was read before the failure still shows.
+        tree->AddNodes(node, nodes);
+        throw;
     }
+    tree->AddNodes(node, nodes);
 }
 
 QString MarkHidden(const QString& name, bool displayed)

@@ -148,3 +148,78 @@ TEST_F(BoxBufferPaintingTest, PaintedBandsStayUntilTheBoxChanges)
     ASSERT_TRUE(table->DrawTable(false));
     EXPECT_NE(table->displayBuffer(), nullptr);
 }
+
+namespace {
+
+// The limit on held pixels for one test, put back after it.
+struct HeldBytesLimitFor {
+    explicit HeldBytesLimitFor(int64_t bytes) : previous(CBoxSurface::HeldBytesLimit())
+    {
+        CBoxSurface::SetHeldBytesLimit(bytes);
+    }
+    ~HeldBytesLimitFor() { CBoxSurface::SetHeldBytesLimit(previous); }
+    int64_t previous;
+};
+
+} // namespace
+
+TEST_F(BoxBufferPaintingTest, PixelsLetGoArePaintedAgainTheSame)
+{
+    struct Case {
+        const char* what;
+        float zoom;
+        bool selected;
+    };
+    for (const Case& c : {Case{"at 100 %", 1.0F, false}, Case{"at 50 %", 0.5F, false},
+                          Case{"at 20 %", 0.2F, false}, Case{"selected at 75 %", 0.75F, true}}) {
+        SCOPED_TRACE(c.what);
+        canvas.SetZoom(c.zoom);
+        const QString suffix = QString::number(int(c.zoom * 100)) + (c.selected ? QStringLiteral("s") : QString());
+        CTable* table = TallTable(40, QStringLiteral("Tall") + suffix);
+        CView* view = TallView(40, QStringLiteral("Listing") + suffix);
+        table->setBlnSelected(c.selected);
+        canvas.ClearCanvas(0xFFFFFF);
+        dbs->DrawDatabaseSchema(false, false);
+        const QImage drawn = canvas.Image().copy();
+        ASSERT_GT(CBoxSurface::HeldBytes(), 0);
+
+        for (const CBoxSurface* surface : {SurfaceOf(table), SurfaceOf(view)}) {
+            ASSERT_NE(surface, nullptr);
+            surface->ReleasePixels();
+            EXPECT_FALSE(surface->dc->HasDevice());
+        }
+        // The boxes keep their buffers and sizes; the next draw paints the same.
+        EXPECT_TRUE(SurfaceOf(table)->HasDeviceContext());
+        canvas.ClearCanvas(0xFFFFFF);
+        dbs->DrawDatabaseSchema(false, false);
+        EXPECT_EQ(canvas.Image(), drawn);
+        table->setBlnSelected(false);
+    }
+    canvas.SetZoom(1.0F);
+}
+
+TEST_F(BoxBufferPaintingTest, PastTheLimitTheLeastRecentlyUsedLetTheirPixelsGo)
+{
+    CTable* first = TallTable(40, QStringLiteral("TallA"));
+    CTable* second = TallTable(40, QStringLiteral("TallB"));
+    CTable* third = TallTable(40, QStringLiteral("TallC"));
+    second->setLngLeft(300);
+    third->setLngLeft(560);
+    ASSERT_TRUE(first->DrawTable(false));
+    const QImage firstPainted = BufferOf(first);
+    ASSERT_TRUE(second->DrawTable(false));
+    // Room for two of the three.
+    const HeldBytesLimitFor limit(CBoxSurface::HeldBytes());
+    ASSERT_TRUE(third->DrawTable(false));
+    EXPECT_FALSE(SurfaceOf(first)->dc->HasDevice());
+    EXPECT_TRUE(SurfaceOf(second)->dc->HasDevice());
+    EXPECT_TRUE(SurfaceOf(third)->dc->HasDevice());
+    EXPECT_LE(CBoxSurface::HeldBytes(), CBoxSurface::HeldBytesLimit());
+
+    // Drawn again, the first paints what it showed before; now the second
+    // is the one used least recently.
+    ASSERT_TRUE(first->DrawTable(false));
+    EXPECT_EQ(BufferOf(first), firstPainted);
+    EXPECT_FALSE(SurfaceOf(second)->dc->HasDevice());
+    EXPECT_TRUE(SurfaceOf(third)->dc->HasDevice());
+}

@@ -175,6 +175,65 @@ TEST_F(TreeViewTest, SortingIgnoresCaseAndNewNodesTakeTheirPlace)
     EXPECT_EQ(GetFirstNode(&sorted)->text(0), QStringLiteral("Alpha"));
 }
 
+// Nodes added in one step stand where adding them one by one puts them,
+// under sorted and unsorted parents, with and without siblings already
+// there and with texts that tie; the collection and keys follow too.
+TEST_F(TreeViewTest, NodesAddedInOneStepStandWhereAddingThemOneByOnePutsThem)
+{
+    struct Case {
+        const char* what;
+        bool sorted;
+        QStringList existing;
+        QStringList added;
+    };
+    const QStringList mixed{"delta", "Bravo", "alpha", "Charlie", "bravo", "ALPHA", "echo", "Delta"};
+    const Case cases[] = {
+        {"sorted, empty", true, {}, mixed},
+        {"sorted, siblings there", true, {"Bravo", "charlie", "Foxtrot"}, mixed},
+        {"unsorted, siblings there", false, {"zulu", "Alpha"}, mixed},
+        {"sorted, nothing added", true, {"b", "a"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTreeView oneByOne;
+        CTreeView inOneStep;
+        QTreeWidgetItem* first = oneByOne.AddNode(nullptr, QStringLiteral("root"), QStringLiteral("root"));
+        QTreeWidgetItem* second = inOneStep.AddNode(nullptr, QStringLiteral("root"), QStringLiteral("root"));
+        for (CTreeView* tree : {&oneByOne, &inOneStep}) {
+            QTreeWidgetItem* parent = tree->Node(1);
+            for (int i = 0; i < c.existing.size(); ++i)
+                tree->AddNode(parent, QStringLiteral("old%1").arg(i), c.existing[i]);
+            tree->SetSorted(parent, c.sorted);
+        }
+        QList<QTreeWidgetItem*> made;
+        for (int i = 0; i < c.added.size(); ++i) {
+            // The same key twice: the first added answers for it.
+            const QString key = i == 3 ? QStringLiteral("new1") : QStringLiteral("new%1").arg(i);
+            oneByOne.AddNode(first, key, c.added[i]);
+            made.push_back(inOneStep.NewNode(key, c.added[i]));
+        }
+        inOneStep.AddNodes(second, made);
+
+        const auto children = [](const QTreeWidgetItem* parent) {
+            QStringList texts;
+            for (int i = 0; i < parent->childCount(); ++i)
+                texts << parent->child(i)->text(0) + QLatin1Char('/') + CTreeView::Key(parent->child(i));
+            return texts;
+        };
+        EXPECT_EQ(children(second), children(first));
+        ASSERT_EQ(inOneStep.NodeCount(), oneByOne.NodeCount());
+        for (int32_t i = 1; i <= oneByOne.NodeCount(); ++i)
+            EXPECT_EQ(CTreeView::Key(inOneStep.Node(i)), CTreeView::Key(oneByOne.Node(i))) << i;
+        if (c.added.size() > 1)
+            EXPECT_EQ(inOneStep.NodeByKey(QStringLiteral("new1"))->text(0), c.added[1]);
+        // Taken away again in one step, they leave the collection whole.
+        EXPECT_TRUE(DeleteChildNodes(&inOneStep, 1));
+        EXPECT_EQ(inOneStep.NodeCount(), 1);
+        EXPECT_EQ(inOneStep.NodeByKey(QStringLiteral("new1")), nullptr);
+        EXPECT_EQ(inOneStep.NodeByKey(QStringLiteral("old0")), nullptr);
+    }
+}
+
 TEST_F(TreeViewTest, StateImagesHitTestsAndWidths)
 {
     struct State { int32_t index; int32_t value; };

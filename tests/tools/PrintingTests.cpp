@@ -4,6 +4,8 @@
 // pages across and two down.
 
 #include "CDatabaseSchemaPrinting.h"
+#include "CForeignKey.h"
+#include "IConnectorDrawer.h"
 #include "CPrinter.h"
 #include "CPrinterDialog.h"
 #include "CPrinterMetrics.h"
@@ -556,4 +558,44 @@ TEST_F(PreviewTest, SetupFromThePreviewKeepsTheNewChoiceForTheDocument)
     ASSERT_NE(Kept(), nullptr);
     EXPECT_EQ(Kept()->orientation, QPageLayout::Landscape);
     EXPECT_FALSE(dbs->blnDirty());
+}
+
+// A page is composed from the boxes on it alone, and those a later box
+// covers whole are not painted; the page looks as printing every box on it
+// in order makes it.
+TEST_F(PreviewTest, APageIsComposedFromTheBoxesOnItAndLooksAsPrintingEveryBoxMakesIt)
+{
+    orders->setLngLeft(dbs->lngWidth() / std::max(dbs->lngWidthInPages(), 1) + 100);
+    CComment* under = AddComment(QStringLiteral("U"), QStringLiteral("x"), customers->lngLeft() + 3,
+                                 customers->lngTop() + 3);
+    const udtRectangle covered = under->GetBoundingRectangle();
+    const udtRectangle over = customers->GetBoundingRectangle();
+    ASSERT_TRUE(over.left <= covered.left && over.top <= covered.top && covered.right <= over.right
+                && covered.bottom <= over.bottom);
+    const auto painted = [](auto* box) {
+        const CBoxSurface* surface = CBoxSurface::Of(box->displayBuffer());
+        return surface && surface->dc->HasDevice();
+    };
+
+    QImage composed(700, 900, QImage::Format_RGB32);
+    composed.fill(Qt::white);
+    frmDatabaseSchemaPrinting::ComposePage(*dbs, composed, 0, 0);
+    EXPECT_TRUE(painted(customers));
+    EXPECT_FALSE(painted(under));
+    EXPECT_FALSE(painted(orders));
+
+    QImage everyBox(composed.size(), QImage::Format_RGB32);
+    everyBox.fill(Qt::white);
+    {
+        QPainter painter(&everyBox);
+        udtPrintSurface surface;
+        surface.hDC = &painter;
+        for (int32_t i = 1; i <= dbs->lngForeignKeyCount(); ++i)
+            dbs->clsForeignKey(i)->PrintForeignKey(surface);
+        for (int32_t i = 1; i <= dbs->lngCommentCount(); ++i)
+            dbs->clsComment(i)->PrintComment(&painter, 0, 0);
+        for (int32_t i = 1; i <= dbs->lngTableCount(); ++i)
+            dbs->clsTable(i)->PrintTable(&painter, 0, 0);
+    }
+    EXPECT_EQ(composed, everyBox);
 }

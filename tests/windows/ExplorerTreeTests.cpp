@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace ExplorerTreeTests_ {
 
 const QChar Nul(QChar::Null);
@@ -154,6 +156,67 @@ TEST_F(ExplorerTreeTest, AClosedFolderHoldsItsPlaceholderAndOpeningLoadsTheSorte
     // Closing throws the objects away again.
     Tables()->setExpanded(false);
     EXPECT_EQ(ChildTexts(Tables()), QStringList{"Loading..."});
+}
+
+// A folder of many objects, named out of order: "Table120" down to
+// "Table1", then "alpha" and "Beta", beside Accounts, Customers and Orders.
+class ExplorerLargeFolderTest : public ExplorerTreeTest {
+protected:
+    void AddObjects() override
+    {
+        ExplorerTreeTest::AddObjects();
+        for (int n = 120; n >= 1; --n)
+            AddTable(QStringLiteral("Table%1").arg(n));
+        AddTable(QStringLiteral("alpha"));
+        AddTable(QStringLiteral("Beta"));
+    }
+};
+
+TEST_F(ExplorerLargeFolderTest, OpeningAFolderListsEveryEntryOnceInAlphabeticalOrder)
+{
+    QStringList expected;
+    for (int32_t i = 1; i <= document->lngTableCount(); ++i) {
+        CTable* table = document->clsTable(i);
+        expected << table->strTableName() + (table->blnDisplay() ? QString() : QStringLiteral(" *"));
+    }
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    ASSERT_EQ(expected.size(), 125);
+    EXPECT_EQ(expected.mid(0, 7), (QStringList{"Accounts *", "alpha", "Beta", "Customers", "Orders", "Table1",
+                                               "Table10"}));
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass == 1 ? "first opening" : "opened again after closing");
+        OpenTables();
+        EXPECT_EQ(Tables()->text(0), QStringLiteral("Tables(125)"));
+        ASSERT_EQ(ChildTexts(Tables()), expected);
+        // Every table's node answers by its key, under the folder, tagged as a table.
+        for (int32_t i = 1; i <= document->lngTableCount(); ++i) {
+            QTreeWidgetItem* node = Node(ObjectKey(QLatin1Char('T'), document->clsTable(i)->lngTableID()));
+            ASSERT_NE(node, nullptr) << i;
+            EXPECT_EQ(node->parent(), Tables());
+            EXPECT_EQ(node->data(0, Qt::UserRole).toInt(), 11);
+            EXPECT_GT(tree->NodeIndex(node), 0);
+        }
+        Tables()->setExpanded(false);
+        EXPECT_EQ(ChildTexts(Tables()), QStringList{"Loading..."});
+        EXPECT_EQ(Node(ObjectKey(QLatin1Char('T'), customers->lngTableID())), nullptr);
+    }
+
+    // A renamed entry takes its new place among them.
+    OpenTables();
+    CTable* renamed = nullptr;
+    for (int32_t i = 1; i <= document->lngTableCount() && !renamed; ++i) {
+        if (document->clsTable(i)->strTableName() == QStringLiteral("Table7"))
+            renamed = document->clsTable(i);
+    }
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_TRUE(form->SchemaExplorer()->UpdateSchemaExplorerObjectName(enuSchemaObjectTable, renamed->lngTableID(),
+                                                                       QStringLiteral("Table55a"), false));
+    const QStringList texts = ChildTexts(Tables());
+    ASSERT_EQ(texts.size(), 125);
+    EXPECT_EQ(texts.indexOf(QStringLiteral("Table55a")), texts.indexOf(QStringLiteral("Table55")) + 1);
+    EXPECT_EQ(texts.indexOf(QStringLiteral("Table7")), -1);
 }
 
 TEST_F(ExplorerTreeTest, ARebuildKeepsTheSelectionOrFallsBackAndKeepsFoldersOpenOrClosed)
