@@ -60,34 +60,6 @@
 
 namespace {
 
-const char* const WriteDocumentArgument = "--write-display-capacity-document=";
-
-bool WriteCapacityDocument(const QString& path)
-{
-    std::unique_ptr<CDatabaseSchema> document = capacitydocument::WholeDocument(300, true);
-    document->setLngSchemaUndoRedoLimit(20);
-    if (CNamingConvention* convention = document->clsNamingConvention()) {
-        convention->setStrFilename(QStringLiteral("Capacity"));
-        convention->SaveNamingConvention(false);
-    }
-    const QByteArray bytes = capacitydocument::SaveDocumentFile(*document);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Written by a process of its own, so that building it leaves nothing in
-// this process's memory.
-QString CapacityDocumentFile()
-{
-    static const QString path = [] {
-        const QString file = QDir(qEnvironmentVariable("TABLEWRIGHT_HOME")).filePath(QStringLiteral("display.xtwr"));
-        const int code = QProcess::execute(QCoreApplication::applicationFilePath(),
-                                           {QString::fromLatin1(WriteDocumentArgument) + file});
-        return code == 0 && QFile::exists(file) ? file : QString();
-    }();
-    return path;
-}
-
 double ResidentMB()
 {
     long pages = 0;
@@ -132,7 +104,7 @@ struct DisplayFixture {
         window->Form_Load();
         window->show();
         QApplication::processEvents();
-        window->LoadDatabaseSchemaFile(CapacityDocumentFile());
+        window->LoadDatabaseSchemaFile(capacitydocument::WholeDocumentFile(QStringLiteral("display.xtwr")));
         if (window->GetCurrentSchemaExplorerWidth() == 0)
             window->ToggleSchemaExplorer();
         window->LoadSchemaExplorer(false);
@@ -190,7 +162,7 @@ DisplayFixture& Fixture()
 
 bool HaveDocument(benchmark::State& state)
 {
-    if (CapacityDocumentFile().isEmpty()) {
+    if (capacitydocument::WholeDocumentFile(QStringLiteral("display.xtwr")).isEmpty()) {
         state.SkipWithError("the capacity document could not be written");
         return false;
     }
@@ -459,8 +431,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bool writer =
-        argc == 2 && std::strncmp(argv[1], WriteDocumentArgument, std::strlen(WriteDocumentArgument)) == 0;
+    const bool writer = capacitydocument::IsWholeDocumentWriter(argc, argv);
     std::unique_ptr<QTemporaryDir> root;
     if (!writer) {
         root = std::make_unique<QTemporaryDir>();
@@ -470,7 +441,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     capacitydocument::UseBuiltInAppearance();
     if (writer)
-        return WriteCapacityDocument(QString::fromLocal8Bit(argv[1] + std::strlen(WriteDocumentArgument))) ? 0 : 1;
+        return capacitydocument::RunWholeDocumentWriter(argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -8,12 +8,20 @@
 #include "CDatabaseSchema.h"
 #include "CForeignKey.h"
 #include "CIndex.h"
+#include "CNamingConvention.h"
 #include "CTable.h"
 #include "CTrigger.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
 #include "modApplicationSettings.h"
 #include "modXMLUtilities.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <cstring>
 
 namespace capacitydocument {
 
@@ -254,6 +262,45 @@ QByteArray SaveDocumentFile(CDatabaseSchema& document)
     QByteArray bytes;
     IsValidXMLDocument(QStringLiteral("SaveDocumentFile"), xml, bytes);
     return bytes;
+}
+
+namespace {
+const char* const WriteWholeDocumentArgument = "--write-whole-capacity-document=";
+} // namespace
+
+bool IsWholeDocumentWriter(int argc, char** argv)
+{
+    return argc == 2 && std::strncmp(argv[1], WriteWholeDocumentArgument, std::strlen(WriteWholeDocumentArgument)) == 0;
+}
+
+int RunWholeDocumentWriter(char** argv)
+{
+    const QString path = QString::fromLocal8Bit(argv[1] + std::strlen(WriteWholeDocumentArgument));
+    std::unique_ptr<CDatabaseSchema> document = WholeDocument(300, true);
+    // The undo depth a first start gives new documents (this program loads
+    // no settings, which would leave it 0).
+    document->setLngSchemaUndoRedoLimit(20);
+    if (CNamingConvention* convention = document->clsNamingConvention()) {
+        convention->setStrFilename(QStringLiteral("Capacity"));
+        convention->SaveNamingConvention(false);
+    }
+    const QByteArray bytes = SaveDocumentFile(*document);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
+}
+
+QString WholeDocumentFile(const QString& fileName)
+{
+    static QString written;
+    static QString writtenName;
+    if (writtenName != fileName) {
+        const QString file = QDir(qEnvironmentVariable("TABLEWRIGHT_HOME")).filePath(fileName);
+        const int code = QProcess::execute(QCoreApplication::applicationFilePath(),
+                                           {QString::fromLatin1(WriteWholeDocumentArgument) + file});
+        written = code == 0 && QFile::exists(file) ? file : QString();
+        writtenName = fileName;
+    }
+    return written;
 }
 
 } // namespace capacitydocument

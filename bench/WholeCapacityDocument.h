@@ -63,4 +63,18 @@ double WholeDocumentObjects(int32_t tables);
 // writers in the file's order, as the file driver writes them.
 QByteArray SaveDocumentFile(CDatabaseSchema& document);
 
+// The window benchmarks open the whole capacity document from its file, as
+// a user does. The file is written once per run by a process of its own (the
+// program started again with the writer's argument), so that building the
+// document leaves nothing in the measuring process's memory.
+// True when this process was started to write the file.
+bool IsWholeDocumentWriter(int argc, char** argv);
+// Writes the whole document at 300 tables, shown, with the undo depth a first
+// start gives and its naming convention saved locally (the load then asks
+// nothing), to the path the writer's argument names; the exit code.
+int RunWholeDocumentWriter(char** argv);
+// The file of that name in the program folder, written by the writer
+// process on the first call; empty when it could not be written.
+QString WholeDocumentFile(const QString& fileName);
+
 } // namespace capacitydocument

@@ -59,42 +59,6 @@
 
 namespace {
 
-// The argument that makes the program write the whole capacity document's
-// file and end.
-const char* const WriteDocumentArgument = "--write-whole-capacity-document=";
-
-// Writes the whole capacity document at 300 tables to the file; false when
-// it could not be written.
-bool WriteWholeCapacityDocument(const QString& path)
-{
-    std::unique_ptr<CDatabaseSchema> document = capacitydocument::WholeDocument(300, true);
-    // The undo depth a first start gives new documents: the file opened by
-    // hand keeps its steps (this program loads no settings, which leave it 0).
-    document->setLngSchemaUndoRedoLimit(20);
-    // The naming convention is saved locally, as a designer's is: the load
-    // finds it and asks nothing.
-    if (CNamingConvention* convention = document->clsNamingConvention()) {
-        convention->setStrFilename(QStringLiteral("Capacity"));
-        convention->SaveNamingConvention(false);
-    }
-    const QByteArray bytes = capacitydocument::SaveDocumentFile(*document);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The whole capacity document's file, written once per run by a process of
-// its own (its memory is not this process's peak); empty when it failed.
-QString WholeCapacityDocumentFile()
-{
-    static const QString path = [] {
-        const QString file = QDir(qEnvironmentVariable("TABLEWRIGHT_HOME")).filePath(QStringLiteral("capacity.xtwr"));
-        const int code = QProcess::execute(QCoreApplication::applicationFilePath(),
-                                           {QString::fromLatin1(WriteDocumentArgument) + file});
-        return code == 0 && QFile::exists(file) ? file : QString();
-    }();
-    return path;
-}
-
 // The process's resident peak so far, in MB.
 double PeakMemoryMB()
 {
@@ -184,7 +148,7 @@ void CloseWindow(std::unique_ptr<frmDatabaseSchema>& window)
 
 void OpenToFirstFullPaint(benchmark::State& state)
 {
-    const QString path = WholeCapacityDocumentFile();
+    const QString path = capacitydocument::WholeDocumentFile(QStringLiteral("capacity.xtwr"));
     if (path.isEmpty()) {
         state.SkipWithError("the capacity document could not be written");
         return;
@@ -287,7 +251,7 @@ std::unique_ptr<WholeEditFixture> g_wholeEditFixture;
 WholeEditFixture* WholeEdit(benchmark::State& state)
 {
     if (!g_wholeEditFixture) {
-        const QString path = WholeCapacityDocumentFile();
+        const QString path = capacitydocument::WholeDocumentFile(QStringLiteral("capacity.xtwr"));
         if (path.isEmpty()) {
             state.SkipWithError("the capacity document could not be written");
             return nullptr;
@@ -424,7 +388,7 @@ int main(int argc, char** argv)
 {
     // The program folder and settings in a folder of this run (inherited by
     // the process that writes the capacity document).
-    const bool writer = argc == 2 && std::strncmp(argv[1], WriteDocumentArgument, std::strlen(WriteDocumentArgument)) == 0;
+    const bool writer = capacitydocument::IsWholeDocumentWriter(argc, argv);
     std::unique_ptr<QTemporaryDir> root;
     if (!writer) {
         root = std::make_unique<QTemporaryDir>();
@@ -434,7 +398,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     capacitydocument::UseBuiltInAppearance();
     if (writer)
-        return WriteWholeCapacityDocument(QString::fromLocal8Bit(argv[1] + std::strlen(WriteDocumentArgument))) ? 0 : 1;
+        return capacitydocument::RunWholeDocumentWriter(argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
