@@ -217,6 +217,15 @@ QString JoinAroundRemovedComment(const QString& head, const QString& tail)
 
 // ---- Regions of a SQL text ----
 
+namespace {
+
+// The length of the bracketed name that opens at i, to its closing bracket
+// ("]]" inside is a bracket of the name); 0 when none opens there or it
+// never closes. What it holds is neither a comment nor a literal.
+qsizetype BracketedNameLength(const QString& text, qsizetype i);
+
+} // namespace
+
 namespace sqlscan {
 
 std::optional<SQLSpan> SpanAt(const QString& text, qsizetype i, bool quotedNames)
@@ -268,6 +277,14 @@ using sqlscan::SpanAt;
 using sqlscan::SQLRegion;
 using sqlscan::SQLSpan;
 
+qsizetype BracketedNameLength(const QString& text, qsizetype i)
+{
+    if (text.at(i) != QLatin1Char('['))
+        return 0;
+    const std::optional<SQLSpan> span = SpanAt(text, i, true);
+    return span && span->closed ? span->length : 0;
+}
+
 // What the character at the 0-based index belongs to. Literals, inline
 // comments and block comments are read from the start of the text, each
 // skipped whole, so that an apostrophe in a comment starts no literal and a
@@ -281,6 +298,12 @@ SQLRegion RegionAt(const QString& text, qsizetype index, bool openCommentRunsToE
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i <= index && i < n) {
+        if (const qsizetype bracketed = BracketedNameLength(text, i)) {
+            if (index < i + bracketed)
+                return SQLRegion::Code;
+            i += bracketed;
+            continue;
+        }
         if (const std::optional<SQLSpan> span = SpanAt(text, i, false)) {
             const qsizetype end = i + span->length;
             switch (span->region) {
@@ -597,6 +620,14 @@ QString StripSQLInLineComments(const QString& sqlText)
         int32_t step = 0;
         while (i < size - 2) {
             const QChar c = text.at(i);
+            if (const qsizetype bracketed = inLiteral ? 0 : BracketedNameLength(text, i)) {
+                // A bracketed name is kept whole: a "--" in it is part of
+                // the name.
+                kept += QStringView(text).mid(i, bracketed);
+                i += bracketed;
+                CatchUp(++step, 100);
+                continue;
+            }
             if (c == QLatin1Char('\'')) {
                 inLiteral = !inLiteral;
             } else if (!inLiteral && c == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
@@ -646,6 +677,12 @@ QString StripSQLMultilineComments(const QString& sqlText)
             return text;
         bool inLiteral = false;
         for (qsizetype i = 0; i < text.size() - 2;) {
+            if (const qsizetype bracketed = inLiteral ? 0 : BracketedNameLength(text, i)) {
+                // A bracketed name is passed over whole: a "/*" in it
+                // starts nothing.
+                i += bracketed;
+                continue;
+            }
             if (text.at(i) == QLatin1Char('\'')) {
                 inLiteral = !inLiteral;
             } else if (!inLiteral && text.at(i) == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
