@@ -175,6 +175,46 @@ QString KeepOwnerInStep(const udtCodeObjectKind& kind, const QString& ownerFound
     return kept;
 }
 
+namespace {
+
+// The head as kept: the owner and root name it reads as once repaired, and
+// what it read as before.
+struct KeptHead {
+    QString owner;
+    QString rootName;
+    QString ownerRead;
+    QString nameRead;
+};
+
+// Repairs the owner and name of the text's head and rewrites the head to
+// name them. A rewritten head can read otherwise than it was written (an
+// owner dropped from a name of three parts leaves one of two), so the
+// repairs run again on what they wrote until the head reads back as kept:
+// the text then reads back unchanged at the next load.
+KeptHead RepairHead(const udtCodeObjectKind& kind, CDatabaseSchema* document, int32_t objectID,
+                    int32_t maximumOwnerLength, QString& sqlText)
+{
+    KeptHead head;
+    for (int pass = 0; pass < 4; ++pass) {
+        const QString before = sqlText;
+        QString ownerFound;
+        const QString nameFound = ExtractNameFromCreateSQL(sqlText, kind.enuCreateKind, ownerFound);
+        if (pass == 0) {
+            head.ownerRead = ownerFound;
+            head.nameRead = nameFound;
+        }
+        head.owner = KeepOwnerInStep(kind, ownerFound, maximumOwnerLength, sqlText);
+        head.rootName = RepairInvalidRootName(kind, document, objectID, nameFound);
+        if (nameFound != head.rootName)
+            sqlText = SyncronizeCreateSQLName(kind, document, head.rootName, sqlText);
+        if (sqlText == before)
+            break;
+    }
+    return head;
+}
+
+} // namespace
+
 bool WriteRecord(CodeObjectParts parts, const udtCodeObjectText& record)
 {
     try {
@@ -202,24 +242,19 @@ void UpdateName(CodeObjectParts parts)
     const auto release = qScopeGuard([&guard] { guard = false; });
     try {
         const udtCodeObjectKind& kind = parts.kind;
-        QString ownerFound;
-        const QString nameFound = ExtractNameFromCreateSQL(parts.sqlText, kind.enuCreateKind, ownerFound);
         QString text = parts.sqlText;
-        const QString owner = KeepOwnerInStep(kind, ownerFound, objectnames::MaximumNameLength, text);
-        const QString root = RepairInvalidRootName(kind, parts.document, parts.objectID, nameFound);
-        parts.owner = owner;
+        const KeptHead head = RepairHead(kind, parts.document, parts.objectID, objectnames::MaximumNameLength, text);
+        parts.owner = head.owner;
         if (text != parts.sqlText) {
             parts.sqlText = text;
             parts.dirty = true;
         }
-        if (root != parts.rootName) {
-            parts.rootName = root;
+        if (head.rootName != parts.rootName) {
+            parts.rootName = head.rootName;
             parts.dirty = true;
         }
-        if (root != nameFound) {
-            parts.sqlText = SyncronizeCreateSQLName(kind, parts.document, root, parts.sqlText);
+        if (head.rootName != head.nameRead)
             parts.dirty = true;
-        }
         if (parts.document)
             parts.document->SyncronizeObjectName(kind.enuObjectType, parts.objectID, parts.rootName, QString(),
                                                  parts.beingEdited);
@@ -317,28 +352,12 @@ bool ValidateLoadedProperties(CodeObjectParts parts, udtCodeObjectText& record, 
         // A byte-order mark leading the text is not kept: read again, the
         // saved text would lose it, so it goes at the first read.
         record.strSQL = KeptCodeText(record.strSQL);
-        // A rewritten head can read otherwise than it was written (an owner
-        // dropped from a name of three parts leaves one of two), so the
-        // repairs run again on what they wrote until the head reads back as
-        // what is kept: the saved text then loads unchanged.
-        QString firstName;
-        QString firstOwner;
-        for (int pass = 0; pass < 4; ++pass) {
-            const QString before = record.strSQL;
-            QString ownerFound;
-            const QString nameFound = ExtractNameFromCreateSQL(record.strSQL, kind.enuCreateKind, ownerFound);
-            if (pass == 0) {
-                firstName = nameFound;
-                firstOwner = ownerFound;
-            }
-            // The owner is cleaned, not cut, and the head names the owner kept.
-            record.strOwner = KeepOwnerInStep(kind, ownerFound, 0, record.strSQL);
-            record.strRootName = RepairInvalidRootName(kind, parts.document, parts.objectID, nameFound);
-            if (nameFound != record.strRootName)
-                record.strSQL = SyncronizeCreateSQLName(kind, parts.document, record.strRootName, record.strSQL);
-            if (record.strSQL == before)
-                break;
-        }
+        // The owner is cleaned, not cut, and the head names the owner kept.
+        const KeptHead head = RepairHead(kind, parts.document, parts.objectID, 0, record.strSQL);
+        record.strOwner = head.owner;
+        record.strRootName = head.rootName;
+        const QString& firstName = head.nameRead;
+        const QString& firstOwner = head.ownerRead;
         // A name the file cannot hold is repaired; the load says so.
         if (HoldsCharacterXMLCannotHold(firstName) || HoldsCharacterXMLCannotHold(firstOwner))
             WriteLog(kind.strLoadMessageProcedure + QStringLiteral("( ") + record.strRootName

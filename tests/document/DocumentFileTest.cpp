@@ -1073,7 +1073,9 @@ TEST_F(DocumentFile, RepairsOfALoadAreInTheFirstSaveAndReported)
         // "--" inside brackets is part of the name, not a comment.
         {"bracket-dashdash-newline.xtwr", {"<strFunctionSQL>CREATE FUNCTION "}, {"o.[--]"}, QString()},
         // A form feed cannot be written into the file: the name is repaired.
-        {"formfeed-in-bracketed-owner.xtwr", {"<strFunctionSQL>CREATE FUNCTION "}, {"&#12;", "\f"}, QString()},
+        {"formfeed-in-bracketed-owner.xtwr", {"<strFunctionSQL>CREATE FUNCTION _1</strFunctionSQL>"}, {"&#12;", "\f"},
+         QStringLiteral("CDatabaseSchema::LoadFunctionProperties( _1 ).  Error.\r\nThe Function name -.\f holds "
+                        "characters a document file cannot hold. This Function has been renamed _1.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
