@@ -221,8 +221,10 @@ namespace {
 
 // The length of the bracketed name that opens at i, to its closing bracket
 // ("]]" inside is a bracket of the name); 0 when none opens there or it
-// never closes. What it holds is neither a comment nor a literal.
-qsizetype BracketedNameLength(const QString& text, qsizetype i);
+// never closes. What it holds is neither a comment nor a literal. lastClose
+// is the index of the text's last "]" (-1 for none): a bracket after it
+// never closes, and is not read to the end of the text again.
+qsizetype BracketedNameLength(const QString& text, qsizetype i, qsizetype lastClose);
 
 } // namespace
 
@@ -277,9 +279,9 @@ using sqlscan::SpanAt;
 using sqlscan::SQLRegion;
 using sqlscan::SQLSpan;
 
-qsizetype BracketedNameLength(const QString& text, qsizetype i)
+qsizetype BracketedNameLength(const QString& text, qsizetype i, qsizetype lastClose)
 {
-    if (text.at(i) != QLatin1Char('['))
+    if (i >= lastClose || text.at(i) != QLatin1Char('['))
         return 0;
     const std::optional<SQLSpan> span = SpanAt(text, i, true);
     return span && span->closed ? span->length : 0;
@@ -296,9 +298,10 @@ qsizetype BracketedNameLength(const QString& text, qsizetype i)
 SQLRegion RegionAt(const QString& text, qsizetype index, bool openCommentRunsToEnd = false)
 {
     const qsizetype n = text.size();
+    const qsizetype lastClose = text.lastIndexOf(QLatin1Char(']'));
     qsizetype i = 0;
     while (i <= index && i < n) {
-        if (const qsizetype bracketed = BracketedNameLength(text, i)) {
+        if (const qsizetype bracketed = BracketedNameLength(text, i, lastClose)) {
             if (index < i + bracketed)
                 return SQLRegion::Code;
             i += bracketed;
@@ -618,9 +621,10 @@ QString StripSQLInLineComments(const QString& sqlText)
         bool inLiteral = false;
         qsizetype i = 0;
         int32_t step = 0;
+        const qsizetype lastClose = text.lastIndexOf(QLatin1Char(']'));
         while (i < size - 2) {
             const QChar c = text.at(i);
-            if (const qsizetype bracketed = inLiteral ? 0 : BracketedNameLength(text, i)) {
+            if (const qsizetype bracketed = inLiteral ? 0 : BracketedNameLength(text, i, lastClose)) {
                 // A bracketed name is kept whole: a "--" in it is part of
                 // the name.
                 kept += QStringView(text).mid(i, bracketed);
@@ -676,8 +680,9 @@ QString StripSQLMultilineComments(const QString& sqlText)
         if (text.size() <= 3)
             return text;
         bool inLiteral = false;
+        qsizetype lastClose = text.lastIndexOf(QLatin1Char(']'));
         for (qsizetype i = 0; i < text.size() - 2;) {
-            if (const qsizetype bracketed = inLiteral ? 0 : BracketedNameLength(text, i)) {
+            if (const qsizetype bracketed = inLiteral ? 0 : BracketedNameLength(text, i, lastClose)) {
                 // A bracketed name is passed over whole: a "/*" in it
                 // starts nothing.
                 i += bracketed;
@@ -694,6 +699,7 @@ QString StripSQLMultilineComments(const QString& sqlText)
                 i = end - 1;
             } else if (!inLiteral && text.at(i) == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
                 text = JoinAroundRemovedComment(text.left(i), StripSQLMultilineComment(text.mid(i)));
+                lastClose = text.lastIndexOf(QLatin1Char(']'));
                 --i;
             }
             ++i;
