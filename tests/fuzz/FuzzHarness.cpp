@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <signal.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -74,6 +76,24 @@ QString g_filesFolder;
     std::abort();
 }
 
+// A run that ends without its clean-up (a timeout, a sanitizer's report)
+// leaves its folder behind; the next run removes every such folder whose
+// process, named in its "pid" file, is gone.
+void RemoveFoldersOfEndedRuns(const QString& parent)
+{
+    const QDir folders(parent);
+    for (const QString& name : folders.entryList({QStringLiteral("tablewright-fuzz-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile pidFile(folders.filePath(name) + QStringLiteral("/pid"));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            continue;
+        bool read = false;
+        const qint64 pid = pidFile.readAll().trimmed().toLongLong(&read);
+        pidFile.close();
+        if (read && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            QDir(folders.filePath(name)).removeRecursively();
+    }
+}
+
 void EnsureEnvironment()
 {
     static const bool ready = [] {
@@ -81,10 +101,14 @@ void EnsureEnvironment()
         if (!g_environmentPrepared) {
             const QFileInfo memory(QStringLiteral("/dev/shm"));
             const QString parent = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+            RemoveFoldersOfEndedRuns(parent);
             static QTemporaryDir root(parent + QStringLiteral("/tablewright-fuzz-XXXXXX"));
             if (!root.isValid())
                 std::abort();
             g_root = &root;
+            QFile pidFile(root.filePath(QStringLiteral("pid")));
+            if (pidFile.open(QIODevice::WriteOnly))
+                pidFile.write(QByteArray::number(QCoreApplication::applicationPid()));
             for (const char* folder : {"home", "xdg-data", "xdg-config", "files"})
                 QDir().mkpath(root.filePath(QString::fromLatin1(folder)));
             g_filesFolder = root.filePath(QStringLiteral("files"));
