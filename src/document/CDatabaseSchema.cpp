@@ -133,6 +133,12 @@ void CDatabaseSchema::ReleaseLastSchemaObjectIndex()
         --m_lngNewSchemaObjectIndex;
 }
 
+void CDatabaseSchema::ReleaseRefusedSchemaObjectIndex(int32_t objectID)
+{
+    if (objectID > 0 && objectID == m_lngNewSchemaObjectIndex)
+        --m_lngNewSchemaObjectIndex;
+}
+
 void CDatabaseSchema::setBlnCopy(bool value)
 {
     try {

@@ -257,6 +257,10 @@ public:
     void SetCurrentNewSchemaObjectIndex(int32_t value) { m_lngNewSchemaObjectIndex = value; }
     // Lowers the counter by one: an add that kept no object gives its ID back.
     void ReleaseLastSchemaObjectIndex();
+    // Gives back the ID of an object a load did not keep, when no ID was
+    // taken after it: the objects kept are numbered as the next load of the
+    // saved file numbers them.
+    void ReleaseRefusedSchemaObjectIndex(int32_t objectID);
 
     CNamingConvention* clsNamingConvention() const { return m_clsNamingConvention.get(); }
 

@@ -330,9 +330,11 @@ void CDatabaseSchema::LoadCheckConstraint(const pugi::xml_node& element, bool& s
         }
         stop = false;
         auto constraint = std::make_unique<CCheckConstraint>();
-        constraint->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        const int32_t constraintID = lngNewSchemaObjectIndex();
+        constraint->SetDatabaseSchema(this, constraintID, true);
         if (!constraint->LoadCheckConstraintFromXMLNode(element)) {
             constraint->Clear();
+            ReleaseRefusedSchemaObjectIndex(constraintID);
             return;
         }
         CCheckConstraint* loaded = constraint.get();

@@ -398,9 +398,11 @@ void CDatabaseSchema::LoadTrigger(const pugi::xml_node& element, bool& stop)
         }
         stop = false;
         auto trigger = std::make_unique<CTrigger>();
-        trigger->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        const int32_t triggerID = lngNewSchemaObjectIndex();
+        trigger->SetDatabaseSchema(this, triggerID, true);
         if (!trigger->LoadTriggerFromXMLNode(element)) {
             trigger->Clear();
+            ReleaseRefusedSchemaObjectIndex(triggerID);
             return;
         }
         CTrigger* loaded = trigger.get();
@@ -456,9 +458,11 @@ void CDatabaseSchema::LoadStoredProcedure(const pugi::xml_node& element, bool& s
         }
         stop = false;
         auto storedProcedure = std::make_unique<CStoredProcedure>();
-        storedProcedure->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
+        const int32_t procedureID = lngNewSchemaObjectIndex();
+        storedProcedure->SetDatabaseSchema(this, procedureID);
         if (!storedProcedure->LoadStoredProcedureFromXMLNode(element)) {
             storedProcedure->Clear();
+            ReleaseRefusedSchemaObjectIndex(procedureID);
             return;
         }
         CStoredProcedure* loaded = storedProcedure.get();
@@ -514,9 +518,11 @@ void CDatabaseSchema::LoadFunction(const pugi::xml_node& element, bool& stop)
         }
         stop = false;
         auto function = std::make_unique<CFunction>();
-        function->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
+        const int32_t functionID = lngNewSchemaObjectIndex();
+        function->SetDatabaseSchema(this, functionID);
         if (!function->LoadFunctionFromXMLNode(element)) {
             function->Clear();
+            ReleaseRefusedSchemaObjectIndex(functionID);
             return;
         }
         CFunction* loaded = function.get();

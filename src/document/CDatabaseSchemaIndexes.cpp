@@ -524,9 +524,12 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
 void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
 {
     try {
-        auto index = std::make_unique<CIndex>(this, lngNewSchemaObjectIndex(), CIndex::ForReading{});
-        if (!index->LoadIndexFromXMLNode(element))
+        const int32_t indexID = lngNewSchemaObjectIndex();
+        auto index = std::make_unique<CIndex>(this, indexID, CIndex::ForReading{});
+        if (!index->LoadIndexFromXMLNode(element)) {
+            ReleaseRefusedSchemaObjectIndex(indexID);
             return;
+        }
         CIndex* loaded = index.get();
         const int32_t position = AppendIndex(std::move(index));
         // The count is taken only when the parent's indexes, a primary key
@@ -544,6 +547,7 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
             std::unique_ptr<CIndex> dropped = RemoveIndexAt(position);
             if (dropped)
                 dropped->Clear();
+            ReleaseRefusedSchemaObjectIndex(indexID);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadIndex"));

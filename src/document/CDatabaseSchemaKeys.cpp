@@ -577,7 +577,8 @@ void CDatabaseSchema::LoadForeignKey(const pugi::xml_node& element)
 {
     try {
         auto key = std::make_unique<CForeignKey>();
-        key->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        const int32_t keyID = lngNewSchemaObjectIndex();
+        key->SetDatabaseSchema(this, keyID, true);
         CForeignKey* loaded = key.get();
         const int32_t position = AppendForeignKey(std::move(key));
         bool keep = loaded->LoadForeignKeyFromXMLNode(element);
@@ -594,6 +595,7 @@ void CDatabaseSchema::LoadForeignKey(const pugi::xml_node& element)
             std::unique_ptr<CForeignKey> dropped = RemoveForeignKeyAt(position);
             if (dropped)
                 dropped->Clear();
+            ReleaseRefusedSchemaObjectIndex(keyID);
             return;
         }
         loaded->setLngReferenceCount(

@@ -590,6 +590,15 @@ bool CDatabaseSchema::PasteDatabaseSchemaViews(CDatabaseSchema& pasted)
                                                       enuSchemaObjectView);
             }
         }
+        // The copies are named once every source is a copy: a name built
+        // from a source that still carried the pasted document's ID would
+        // be another object's, and the names would not be those a load of
+        // the saved document gives.
+        for (const auto& merge : merged) {
+            CView* copy = merge.second;
+            copy->UpdateViewName(true);
+            AddToNameLookup(copy->lngViewID(), copy->strViewName(), QString());
+        }
         std::vector<CView*> added;
         for (int32_t i = countBefore + 1; i <= lngViewCount(); ++i) {
             if (CView* view = clsView(i)) {
@@ -641,10 +650,16 @@ bool CDatabaseSchema::PasteView(const CView* view, bool& stop)
         const int32_t viewID = lngNewSchemaObjectIndex();
         added->SetDatabaseSchema(this, viewID, true);
         added->setBlnDirty(true);
-        // Appended on top of the stack.
+        // The tables are merged already: a table source takes its copy's ID
+        // (none when the table was not pasted; it is then found by name).
+        for (int32_t f = 1; f <= added->lngFromObjectCount(); ++f) {
+            const ::udtFromObject from = added->udtFromObject(f);
+            if (from.enuFromObjectType == enuSchemaObjectTable)
+                added->UpdateFromObjectID(f, GetPastedObjectNewID(from.lngObjectID));
+        }
+        // Appended on top of the stack; named by the pass once every view
+        // is merged.
         AppendView(std::move(made));
-        added->UpdateViewName(true);
-        AddToNameLookup(viewID, added->strViewName(), QString());
         SetSelectedView(viewID, true, false, true, false);
         m_lngPastedObjectNewIDs.insert(view->lngViewID(), viewID);
         return true;

@@ -162,6 +162,10 @@ void RepairLoadedAppearance(udtObjectAppearance& appearance, const udtObjectAppe
 
 // Reads the six attributes of an appearance element into the record; each
 // absent attribute takes the application's current setting of that kind.
+// An attribute that cannot be read is reported and ends the reading (the
+// rest keep the record's values); the values are checked whatever was read.
+// Colours are read as written, sign included: one out of range is replaced
+// and reported, never read as another colour.
 void LoadAppearance(const pugi::xml_node& element, udtObjectAppearance& appearance,
                     const std::function<udtObjectAppearance()>& applicationDefault, const QString& procedure,
                     const udtObjectAppearance& builtIn, bool withFont)
@@ -172,13 +176,17 @@ void LoadAppearance(const pugi::xml_node& element, udtObjectAppearance& appearan
         appearance.sngFontSize = ReadDocumentDecimal(GetAttribute(
             element, QStringLiteral("sngFontSize"), DocumentDecimalText(applicationDefault().sngFontSize), false));
         appearance.lngFontColor = ReadDocumentWholeNumber(GetAttribute(
-            element, QStringLiteral("lngFontColor"), QString::number(applicationDefault().lngFontColor), true));
+            element, QStringLiteral("lngFontColor"), QString::number(applicationDefault().lngFontColor), false));
         appearance.lngBackColor = ReadDocumentWholeNumber(GetAttribute(
-            element, QStringLiteral("lngBackColor"), QString::number(applicationDefault().lngBackColor), true));
+            element, QStringLiteral("lngBackColor"), QString::number(applicationDefault().lngBackColor), false));
         appearance.blnDisplayIcon = ReadElementFlag(GetAttribute(
             element, QStringLiteral("blnDisplayIcon"), FlagText(applicationDefault().blnDisplayIcon), true));
         appearance.blnDisplayOptional = ReadElementFlag(GetAttribute(
             element, QStringLiteral("blnDisplayOptional"), FlagText(applicationDefault().blnDisplayOptional), true));
+    } catch (...) {
+        ReportFailure(procedure);
+    }
+    try {
         RepairLoadedAppearance(appearance, applicationDefault(), builtIn, withFont, procedure);
     } catch (...) {
         ReportFailure(procedure);

@@ -136,10 +136,12 @@ void CDatabaseSchema::LoadRule(const pugi::xml_node& element, bool& stop)
         }
         stop = false;
         auto rule = std::make_unique<CRule>();
-        rule->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
-        // A refused element's rule is dropped; its ID stays used.
+        const int32_t ruleID = lngNewSchemaObjectIndex();
+        rule->SetDatabaseSchema(this, ruleID);
+        // A refused element's rule is dropped and its ID given back.
         if (!rule->LoadRuleFromXMLNode(element)) {
             rule->Clear();
+            ReleaseRefusedSchemaObjectIndex(ruleID);
             return;
         }
         CRule* loaded = rule.get();

@@ -184,10 +184,12 @@ void CDatabaseSchema::LoadType(const pugi::xml_node& element, bool& stop)
         }
         stop = false;
         auto type = std::make_unique<CType>();
-        type->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
-        // A refused element's type is dropped; its ID stays used.
+        const int32_t typeID = lngNewSchemaObjectIndex();
+        type->SetDatabaseSchema(this, typeID);
+        // A refused element's type is dropped and its ID given back.
         if (!type->LoadTypeFromXMLNode(element)) {
             type->Clear();
+            ReleaseRefusedSchemaObjectIndex(typeID);
             return;
         }
         AppendType(std::move(type));

@@ -480,9 +480,12 @@ void CDatabaseSchema::LoadUniqueConstraint(const pugi::xml_node& element)
 {
     try {
         auto constraint = std::make_unique<CUniqueConstraint>();
-        constraint->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-        if (!constraint->LoadUniqueConstraintFromXMLNode(element))
+        const int32_t constraintID = lngNewSchemaObjectIndex();
+        constraint->SetDatabaseSchema(this, constraintID, true);
+        if (!constraint->LoadUniqueConstraintFromXMLNode(element)) {
+            ReleaseRefusedSchemaObjectIndex(constraintID);
             return;
+        }
         CUniqueConstraint* loaded = constraint.get();
         const int32_t position = AppendUniqueConstraint(std::move(constraint));
         if (IsNonClusteredIndexCountAboveMaximum(
@@ -493,6 +496,7 @@ void CDatabaseSchema::LoadUniqueConstraint(const pugi::xml_node& element)
                 DeleteNameLookupObject(dropped->lngUniqueConstraintID());
                 dropped->Clear();
             }
+            ReleaseRefusedSchemaObjectIndex(constraintID);
             return;
         }
         AddToNameLookup(loaded->lngUniqueConstraintID(), loaded->strUniqueConstraintName(), QString());

@@ -9,6 +9,7 @@
 #include "modObjectNames.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
+#include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
 #include <QScopeGuard>
@@ -38,6 +39,28 @@ bool IsTaken(CDatabaseSchema* document, const QString& name, int32_t objectID)
 {
     // Without a document only the empty name counts as taken.
     return document ? document->IsDuplicateObjectName(name, objectID) : name.isEmpty();
+}
+
+// The text as the object keeps it, whichever way it came (a file, the
+// editor, a paste): line feeds after a CR as the XML reader hands them
+// back, no white space and no byte-order mark around it. A save and a load
+// then give back the text the object held.
+QString KeptCodeText(const QString& text)
+{
+    QString kept = SuperTrim(RepairSingleLineFeedCharacters(text));
+    while (kept.startsWith(QChar(0xFEFF)))
+        kept = SuperTrim(kept.mid(1));
+    return kept;
+}
+
+// True when the text holds a character an XML 1.0 document cannot hold
+// (control characters other than tab, line feed and carriage return).
+bool HoldsCharacterXMLCannotHold(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
+    });
 }
 
 } // namespace
@@ -152,13 +175,53 @@ QString KeepOwnerInStep(const udtCodeObjectKind& kind, const QString& ownerFound
     return kept;
 }
 
+namespace {
+
+// The head as kept: the owner and root name it reads as once repaired, and
+// what it read as before.
+struct KeptHead {
+    QString owner;
+    QString rootName;
+    QString ownerRead;
+    QString nameRead;
+};
+
+// Repairs the owner and name of the text's head and rewrites the head to
+// name them. A rewritten head can read otherwise than it was written (an
+// owner dropped from a name of three parts leaves one of two), so the
+// repairs run again on what they wrote until the head reads back as kept:
+// the text then reads back unchanged at the next load.
+KeptHead RepairHead(const udtCodeObjectKind& kind, CDatabaseSchema* document, int32_t objectID,
+                    int32_t maximumOwnerLength, QString& sqlText)
+{
+    KeptHead head;
+    for (int pass = 0; pass < 4; ++pass) {
+        const QString before = sqlText;
+        QString ownerFound;
+        const QString nameFound = ExtractNameFromCreateSQL(sqlText, kind.enuCreateKind, ownerFound);
+        if (pass == 0) {
+            head.ownerRead = ownerFound;
+            head.nameRead = nameFound;
+        }
+        head.owner = KeepOwnerInStep(kind, ownerFound, maximumOwnerLength, sqlText);
+        head.rootName = RepairInvalidRootName(kind, document, objectID, nameFound);
+        if (nameFound != head.rootName)
+            sqlText = SyncronizeCreateSQLName(kind, document, head.rootName, sqlText);
+        if (sqlText == before)
+            break;
+    }
+    return head;
+}
+
+} // namespace
+
 bool WriteRecord(CodeObjectParts parts, const udtCodeObjectText& record)
 {
     try {
         const udtCodeObjectText old{parts.rootName, parts.owner, parts.sqlText};
         parts.rootName = record.strRootName;
         parts.owner = record.strOwner;
-        parts.sqlText = record.strSQL;
+        parts.sqlText = KeptCodeText(record.strSQL);
         if (old.strSQL != parts.sqlText || old.strRootName != parts.rootName || old.strOwner != parts.owner)
             UpdateName(parts);
         parts.dirty = true;
@@ -179,24 +242,19 @@ void UpdateName(CodeObjectParts parts)
     const auto release = qScopeGuard([&guard] { guard = false; });
     try {
         const udtCodeObjectKind& kind = parts.kind;
-        QString ownerFound;
-        const QString nameFound = ExtractNameFromCreateSQL(parts.sqlText, kind.enuCreateKind, ownerFound);
         QString text = parts.sqlText;
-        const QString owner = KeepOwnerInStep(kind, ownerFound, objectnames::MaximumNameLength, text);
-        const QString root = RepairInvalidRootName(kind, parts.document, parts.objectID, nameFound);
-        parts.owner = owner;
+        const KeptHead head = RepairHead(kind, parts.document, parts.objectID, objectnames::MaximumNameLength, text);
+        parts.owner = head.owner;
         if (text != parts.sqlText) {
             parts.sqlText = text;
             parts.dirty = true;
         }
-        if (root != parts.rootName) {
-            parts.rootName = root;
+        if (head.rootName != parts.rootName) {
+            parts.rootName = head.rootName;
             parts.dirty = true;
         }
-        if (root != nameFound) {
-            parts.sqlText = SyncronizeCreateSQLName(kind, parts.document, root, parts.sqlText);
+        if (head.rootName != head.nameRead)
             parts.dirty = true;
-        }
         if (parts.document)
             parts.document->SyncronizeObjectName(kind.enuObjectType, parts.objectID, parts.rootName, QString(),
                                                  parts.beingEdited);
@@ -291,19 +349,25 @@ bool ValidateLoadedProperties(CodeObjectParts parts, udtCodeObjectText& record, 
     try {
         record.strOwner = SuperTrim(CleanString(record.strOwner, objectnames::NamePattern()));
         record.strRootName = SuperTrim(CleanString(record.strRootName, objectnames::NamePattern()));
-        // The XML reader hands back bare line feeds.
-        record.strSQL = SuperTrim(RepairSingleLineFeedCharacters(record.strSQL));
         // A byte-order mark leading the text is not kept: read again, the
         // saved text would lose it, so it goes at the first read.
-        while (record.strSQL.startsWith(QChar(0xFEFF)))
-            record.strSQL = SuperTrim(record.strSQL.mid(1));
-        QString ownerFound;
-        const QString nameFound = ExtractNameFromCreateSQL(record.strSQL, kind.enuCreateKind, ownerFound);
+        record.strSQL = KeptCodeText(record.strSQL);
         // The owner is cleaned, not cut, and the head names the owner kept.
-        record.strOwner = KeepOwnerInStep(kind, ownerFound, 0, record.strSQL);
-        record.strRootName = RepairInvalidRootName(kind, parts.document, parts.objectID, nameFound);
-        if (nameFound != record.strRootName)
-            record.strSQL = SyncronizeCreateSQLName(kind, parts.document, record.strRootName, record.strSQL);
+        const KeptHead head = RepairHead(kind, parts.document, parts.objectID, 0, record.strSQL);
+        record.strOwner = head.owner;
+        record.strRootName = head.rootName;
+        const QString& firstName = head.nameRead;
+        const QString& firstOwner = head.ownerRead;
+        // A name the file cannot hold is repaired; the load says so.
+        if (HoldsCharacterXMLCannotHold(firstName) || HoldsCharacterXMLCannotHold(firstOwner))
+            WriteLog(kind.strLoadMessageProcedure + QStringLiteral("( ") + record.strRootName
+                         + QStringLiteral(" ).  Error.") + CRLF + QStringLiteral("The ") + kind.strDisplayName
+                         + QStringLiteral(" name ") + (firstOwner.isEmpty() ? QString() : firstOwner + QLatin1Char('.'))
+                         + firstName + QStringLiteral(" holds characters a document file cannot hold. This ")
+                         + kind.strDisplayName + QStringLiteral(" has been renamed ")
+                         + (record.strOwner.isEmpty() ? QString() : record.strOwner + QLatin1Char('.'))
+                         + record.strRootName + QStringLiteral("."),
+                     true);
         if (record.strSQL.isEmpty()) {
             problems += QStringLiteral(" - Missing ") + kind.strDisplayName + QStringLiteral(" SQL") + CRLF;
             return false;

@@ -217,6 +217,17 @@ QString JoinAroundRemovedComment(const QString& head, const QString& tail)
 
 // ---- Regions of a SQL text ----
 
+namespace {
+
+// The length of the bracketed name that opens at i, to its closing bracket
+// ("]]" inside is a bracket of the name); 0 when none opens there or it
+// never closes. What it holds is neither a comment nor a literal. lastClose
+// is the index of the text's last "]" (-1 for none): a bracket after it
+// never closes, and is not read to the end of the text again.
+qsizetype BracketedNameLength(const QString& text, qsizetype i, qsizetype lastClose);
+
+} // namespace
+
 namespace sqlscan {
 
 std::optional<SQLSpan> SpanAt(const QString& text, qsizetype i, bool quotedNames)
@@ -268,6 +279,14 @@ using sqlscan::SpanAt;
 using sqlscan::SQLRegion;
 using sqlscan::SQLSpan;
 
+qsizetype BracketedNameLength(const QString& text, qsizetype i, qsizetype lastClose)
+{
+    if (i >= lastClose || text.at(i) != QLatin1Char('['))
+        return 0;
+    const std::optional<SQLSpan> span = SpanAt(text, i, true);
+    return span && span->closed ? span->length : 0;
+}
+
 // What the character at the 0-based index belongs to. Literals, inline
 // comments and block comments are read from the start of the text, each
 // skipped whole, so that an apostrophe in a comment starts no literal and a
@@ -279,8 +298,15 @@ using sqlscan::SQLSpan;
 SQLRegion RegionAt(const QString& text, qsizetype index, bool openCommentRunsToEnd = false)
 {
     const qsizetype n = text.size();
+    const qsizetype lastClose = text.lastIndexOf(QLatin1Char(']'));
     qsizetype i = 0;
     while (i <= index && i < n) {
+        if (const qsizetype bracketed = BracketedNameLength(text, i, lastClose)) {
+            if (index < i + bracketed)
+                return SQLRegion::Code;
+            i += bracketed;
+            continue;
+        }
         if (const std::optional<SQLSpan> span = SpanAt(text, i, false)) {
             const qsizetype end = i + span->length;
             switch (span->region) {
@@ -615,8 +641,17 @@ QString StripSQLInLineComments(const QString& sqlText)
         bool inLiteral = false;
         qsizetype i = 0;
         int32_t step = 0;
+        const qsizetype lastClose = text.lastIndexOf(QLatin1Char(']'));
         while (i < size - 2) {
             const QChar c = text.at(i);
+            if (const qsizetype bracketed = inLiteral ? 0 : BracketedNameLength(text, i, lastClose)) {
+                // A bracketed name is kept whole: a "--" in it is part of
+                // the name.
+                kept += QStringView(text).mid(i, bracketed);
+                i += bracketed;
+                CatchUp(++step, 100);
+                continue;
+            }
             if (c == QLatin1Char('\'')) {
                 inLiteral = !inLiteral;
             } else if (!inLiteral && c == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
@@ -665,7 +700,14 @@ QString StripSQLMultilineComments(const QString& sqlText)
         if (text.size() <= 3)
             return text;
         bool inLiteral = false;
+        qsizetype lastClose = text.lastIndexOf(QLatin1Char(']'));
         for (qsizetype i = 0; i < text.size() - 2;) {
+            if (const qsizetype bracketed = inLiteral ? 0 : BracketedNameLength(text, i, lastClose)) {
+                // A bracketed name is passed over whole: a "/*" in it
+                // starts nothing.
+                i += bracketed;
+                continue;
+            }
             if (text.at(i) == QLatin1Char('\'')) {
                 inLiteral = !inLiteral;
             } else if (!inLiteral && text.at(i) == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
@@ -677,6 +719,7 @@ QString StripSQLMultilineComments(const QString& sqlText)
                 i = end - 1;
             } else if (!inLiteral && text.at(i) == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('*')) {
                 text = JoinAroundRemovedComment(text.left(i), StripSQLMultilineComment(text.mid(i)));
+                lastClose = text.lastIndexOf(QLatin1Char(']'));
                 --i;
             }
             ++i;

@@ -72,9 +72,11 @@ QStringList SplitSQLBatches(const QString& sqlText);
 // How these helpers read SQL text:
 //
 // - A string literal runs from one apostrophe to the next (a doubled
-//   apostrophe closes and reopens it). Double-quoted identifiers and square
-//   brackets are not recognised by the comment scans (the word scanner
-//   FindStandaloneSQLWord passes over them).
+//   apostrophe closes and reopens it). A name in square brackets runs to its
+//   closing bracket ("]]" inside is a bracket of the name): a comment mark or
+//   an apostrophe in it starts nothing; a bracket that never closes is
+//   ordinary text. Double-quoted identifiers are not recognised by the
+//   comment scans (the word scanner FindStandaloneSQLWord passes over them).
 // - An inline comment runs from "--" outside a literal to the end of its line;
 //   a block comment from "/*" outside a literal to the first "*/" after it
 //   (block comments do not nest).

@@ -9,8 +9,8 @@
 namespace sqlscan {
 
 // QuotedName (a name in square brackets or double quotes) is told apart only
-// by the word scanner and the colouring; the comment and literal tests read
-// brackets and double quotes as ordinary text.
+// by the word scanner and the colouring; the comment and literal tests pass
+// over closed square brackets whole and read double quotes as ordinary text.
 enum class SQLRegion { Code, Literal, InlineComment, BlockComment, QuotedName };
 
 // A literal, comment or quoted name that begins at a 0-based index, with the

@@ -556,6 +556,21 @@ TEST_F(PropertiesTest, AppearanceValuesOutOfRangeTakeTheApplicationsAndTheLoadSa
     EXPECT_EQ(SavedSection(again), first);
     EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
 
+    // A colour below 0 is out of range, not read as its digits, and the
+    // values are checked whatever else in the element could not be read.
+    HeadlessUI().Clear();
+    const std::unique_ptr<CDatabaseSchema> colours = Read(
+        QStringLiteral("<CommentAppearance lngFontColor=\"-5\" lngBackColor=\"91677215\" blnDisplayIcon=\"\"/>"));
+    EXPECT_EQ(colours->udtCommentAppearance().lngFontColor, 1);
+    EXPECT_EQ(colours->udtCommentAppearance().lngBackColor, 2);
+    ASSERT_EQ(HeadlessUI().messageBoxes.size(), 2u);
+    EXPECT_TRUE(HeadlessUI().messageBoxes[0].prompt.startsWith(
+        QStringLiteral("CDatabaseSchema::LoadCommentAppearance().  Error#13: Type mismatch")))
+        << HeadlessUI().messageBoxes[0].prompt.toStdString();
+    EXPECT_EQ(HeadlessUI().messageBoxes[1].prompt,
+              QStringLiteral("CDatabaseSchema::LoadCommentAppearance().  Error.\r\nThe appearance held values out of "
+                             "range, replaced by the application's: lngFontColor, lngBackColor"));
+
     // With the application's own setting out of range too, the built-in look.
     ResetApplicationSettingsState();
     HeadlessUI().Clear();

@@ -11,6 +11,7 @@
 #include "CViewColumn.h"
 #include "IMainWindowServices.h"
 #include "model/TriggerTestFixture.h"
+#include "modApplicationSettings.h"
 #include "modUtilities.h"
 #include "support/FakeClock.h"
 #include "support/FakeCommonDialogs.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using testsupport::ReadFile;
@@ -232,6 +234,18 @@ protected:
 
     QStringList Statuses() const { return ui().statusTexts; }
     HeadlessUserInterface& ui() const { return HeadlessUI(); }
+
+    // The look the program's settings give a new document (the tests' own
+    // settings leave it empty); put back at the end of the test.
+    static auto UseSettingsLook()
+    {
+        const udtObjectAppearance look{QStringLiteral("Arial"), 8.25f, 0, 16777215, true, false};
+        setUdtGlobalCommentAppearance(look);
+        setUdtGlobalForeignKeyAppearance(look);
+        setUdtGlobalTableAppearance(look);
+        setUdtGlobalViewAppearance(look);
+        return qScopeGuard([] { ResetApplicationSettingsState(); });
+    }
 
     QTemporaryDir folder;
     testsupport::FakeCommonDialogs commonDialogs;
@@ -947,11 +961,24 @@ TEST_F(DocumentFile, AFileReadsTheSameWithoutItsLayoutAsWithEveryText)
     EXPECT_TRUE(edits.saved.contains("<strName>\r\n\t\r\n\tOrder Entry x \t</strName>"));
 }
 
-// Views pasted into an empty document come back from a save and a reopen as
-// they were pasted: the paste checks them as a load does, with the load's
-// messages, so the reopen has nothing left to repair. view-nofk.xml is the
-// clipboard text the paste fuzzing found: a view over A joined to B, with no
-// key between them.
+namespace {
+
+// The inputs the reader fuzzing keeps (tests/fuzz/corpus), by target and name.
+QByteArray FuzzCorpusInput(const char* target, const char* name)
+{
+    return ReadFile(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../fuzz/corpus/")
+                    + QLatin1String(target) + QLatin1Char('/') + QLatin1String(name));
+}
+
+} // namespace
+
+// Views pasted come back from a save and a reopen as they were pasted: the
+// paste checks them as a load does, with the load's messages, and names
+// them as the load names them, so the reopen has nothing left to repair.
+// view-nofk.xml is the clipboard text the paste fuzzing found: a view over A
+// joined to B, with no key between them. The views of the view fuzzing's
+// seed, pasted beside tables of the names they read, take the copies' names
+// (a view on a view among them).
 TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
 {
     // Every save writes the time: one moment for all of them.
@@ -968,15 +995,25 @@ TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
     const qsizetype viewEnd = single.indexOf(QStringLiteral("</View>")) + 7;
     QString twice = single;
     twice.insert(viewEnd, single.mid(viewStart, viewEnd - viewStart));
-    struct Case { const char* name; QString text; QString pasteMessage; };
+    const QString fuzzViews = QString::fromUtf8(FuzzCorpusInput("paste", "views-renamed-on-reopen.clipboard.xml"));
+    ASSERT_FALSE(fuzzViews.isEmpty());
+    const QByteArray twoTables = FuzzCorpusInput("document", "base-customers-orders.xtwr");
+    ASSERT_FALSE(twoTables.isEmpty());
+    struct Case { const char* name; QString text; QString pasteMessage; QByteArray base; };
     const Case cases[] = {
         {"JoinWithoutKey", nofk,
          QStringLiteral("The following Views contain invalid JOINs.\r\nThe JOIN reference will be dropped.\r\n - ")},
         {"SameRootName", twice, QString()},
+        {"BesideTablesOfTheSameNames", fuzzViews, QString(), twoTables},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto document = NewDocument();
+        if (!c.base.isEmpty()) {
+            const QString basePath = Path(QLatin1String(c.name) + QStringLiteral("-base.xtwr"));
+            ASSERT_TRUE(WriteFile(basePath, c.base));
+            ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(basePath));
+        }
         document->clsNamingConvention()->setStrFilename(kConventionFile);
         // The look a new document takes from the application's settings.
         const udtObjectAppearance look{QStringLiteral("Arial"), 8.25f, 0, 16777215, true, false};
@@ -988,8 +1025,9 @@ TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
         ui().Clear();
         ASSERT_TRUE(document->Paste());
         const QStringList atPaste = ShownMessages();
-        if (!c.pasteMessage.isEmpty())
+        if (!c.pasteMessage.isEmpty()) {
             EXPECT_TRUE(atPaste.join(QString()).contains(c.pasteMessage)) << atPaste.join(QStringLiteral("|")).toStdString();
+        }
         const QString pastedPath = Path(QLatin1String(c.name) + QStringLiteral("-pasted.xtwr"));
         document->setStrPathAndFileName(pastedPath);
         ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
@@ -1001,12 +1039,111 @@ TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
         const QString reopenedPath = Path(QLatin1String(c.name) + QStringLiteral("-reopened.xtwr"));
         reopened->setStrPathAndFileName(reopenedPath);
         ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
-        EXPECT_EQ(ReadFile(pastedPath), ReadFile(reopenedPath));
+        EXPECT_EQ(ReadFile(pastedPath).toStdString(), ReadFile(reopenedPath).toStdString());
         ASSERT_EQ(reopened->lngViewCount(), document->lngViewCount());
         for (int32_t i = 1; i <= document->lngViewCount(); ++i)
             EXPECT_EQ(reopened->clsView(i)->strViewName(), document->clsView(i)->strViewName());
     }
     CClipboard::Clear();
+}
+
+// Files the reader fuzzing found drifting: each is opened, saved, opened
+// from that save and saved again, and the two saves are the same bytes. The
+// first save already holds the repaired form, and the load reports what it
+// repaired.
+TEST_F(DocumentFile, RepairsOfALoadAreInTheFirstSaveAndReported)
+{
+    testsupport::ScopedFakeClock clock;
+    const auto settings = UseSettingsLook();
+    const QString defaultBack = QString::number(udtGlobalCommentAppearance().lngBackColor);
+    struct Case {
+        const char* file;
+        std::vector<QByteArray> saved;    // what the first save holds
+        std::vector<QByteArray> notSaved; // what it does not hold
+        QString logged;                   // what the load reports
+    };
+    const Case cases[] = {
+        // The refused constraint leaves no gap in the numbering.
+        {"comment-title-after-refused-constraint.xtwr", {"<!-- Comment1 -->"}, {"<!-- Comment2 -->"}, QString()},
+        // A colour below 0 is out of range, not read as 5.
+        {"negative-colour.xtwr", {"<CommentAppearance", "lngBackColor=\"" + defaultBack.toUtf8() + "\""},
+         {"lngBackColor=\"5\"", "lngBackColor=\"-5\""},
+         QStringLiteral("CDatabaseSchema::LoadCommentAppearance().  Error.\r\nThe appearance held values out of "
+                        "range, replaced by the application's: lngBackColor")},
+        // "--" inside brackets is part of the name, not a comment.
+        {"bracket-dashdash-newline.xtwr", {"<strFunctionSQL>CREATE FUNCTION "}, {"o.[--]"}, QString()},
+        // A form feed cannot be written into the file: the name is repaired.
+        {"formfeed-in-bracketed-owner.xtwr", {"<strFunctionSQL>CREATE FUNCTION _1</strFunctionSQL>"}, {"&#12;", "\f"},
+         QStringLiteral("CDatabaseSchema::LoadFunctionProperties( _1 ).  Error.\r\nThe Function name -.\f holds "
+                        "characters a document file cannot hold. This Function has been renamed _1.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString opened = Path(QStringLiteral("opened.xtwr"));
+        ASSERT_TRUE(WriteFile(opened, FuzzCorpusInput("document", c.file)));
+        const QByteArray logBefore = ReadFile(GetLogFilePath());
+        auto document = NewDocument();
+        ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(opened));
+        const QString log = QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logBefore.size()));
+        if (!c.logged.isEmpty()) {
+            EXPECT_TRUE(log.contains(c.logged)) << log.toStdString();
+        }
+        const QString first = Path(QStringLiteral("first.xtwr"));
+        document->setStrPathAndFileName(first);
+        ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+        const QByteArray firstBytes = ReadFile(first);
+        for (const QByteArray& text : c.saved)
+            EXPECT_TRUE(firstBytes.contains(text)) << text.toStdString() << "\n" << firstBytes.toStdString();
+        for (const QByteArray& text : c.notSaved)
+            EXPECT_FALSE(firstBytes.contains(text)) << text.toStdString() << "\n" << firstBytes.toStdString();
+
+        auto reopened = NewDocument();
+        ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
+        const QString second = Path(QStringLiteral("second.xtwr"));
+        reopened->setStrPathAndFileName(second);
+        ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+        EXPECT_EQ(firstBytes.toStdString(), ReadFile(second).toStdString());
+    }
+}
+
+// A function's text as the editor hands it over, with white space around
+// it: the document holds what a load of its saved file holds, so a save, a
+// reopen and a second save give the same bytes.
+TEST_F(DocumentFile, AFunctionsTextReadsBackAsTheDocumentHeldIt)
+{
+    testsupport::ScopedFakeClock clock;
+    const auto settings = UseSettingsLook();
+    const QString body = QStringLiteral("CREATE FUNCTION dbo.OrderCount() RETURNS int AS\r\nBEGIN\r\n\tRETURN 1\r\nEND");
+    struct Case { const char* name; QString typed; };
+    const Case cases[] = {
+        {"LineBreakAfterEnd", body + CRLF},
+        {"BlankLinesAround", CRLF + CRLF + body + CRLF + CRLF},
+        {"BlanksAfterEnd", body + QStringLiteral(" \t")},
+        {"BareLineFeeds", QString(body).replace(CRLF, QStringLiteral("\n")) + QStringLiteral("\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = NewDocument();
+        document->clsNamingConvention()->setStrFilename(kConventionFile);
+        auto made = std::make_unique<CFunction>();
+        made->SetDatabaseSchema(document.get(), document->lngNewSchemaObjectIndex());
+        CFunction* function = made.get();
+        document->AppendFunction(std::move(made));
+        function->setUdtFunctionProperties({QString(), QString(), c.typed});
+        const QString first = Path(QLatin1String(c.name) + QStringLiteral("-first.xtwr"));
+        document->setStrPathAndFileName(first);
+        ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+
+        auto reopened = NewDocument();
+        ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
+        ASSERT_EQ(reopened->lngFunctionCount(), 1);
+        EXPECT_EQ(reopened->clsFunction(1)->udtFunctionProperties().strFunctionSQL,
+                  function->udtFunctionProperties().strFunctionSQL);
+        const QString second = Path(QLatin1String(c.name) + QStringLiteral("-second.xtwr"));
+        reopened->setStrPathAndFileName(second);
+        ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+        EXPECT_EQ(ReadFile(first).toStdString(), ReadFile(second).toStdString());
+    }
 }
 
 // Two tables of one name in a file: the second read is renamed and the

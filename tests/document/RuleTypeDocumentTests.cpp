@@ -84,8 +84,9 @@ TEST_F(RuleTypeDocumentTest, LoadedRulesAreInTheNameIndex)
     EXPECT_EQ(loaded.clsRule(2)->strRuleName(), QStringLiteral("rulA_1"));
     EXPECT_TRUE(loaded.IsDuplicateObjectName(QStringLiteral("RULA"), 0));
     EXPECT_TRUE(loaded.IsDuplicateObjectName(QStringLiteral("rula_1"), 0));
-    // The refused element's ID stays used.
-    EXPECT_EQ(loaded.GetCurrentNewSchemaObjectIndex(), loaded.clsRule(2)->lngRuleID() + 1);
+    // The refused element's ID is given back: a load of the saved file
+    // numbers the rules alike.
+    EXPECT_EQ(loaded.GetCurrentNewSchemaObjectIndex(), loaded.clsRule(2)->lngRuleID());
     // Types stay out of the name index.
     Load(loaded, QStringLiteral("<X><Types><Type><strRootName>tyA</strRootName></Type></Types></X>"));
     EXPECT_FALSE(loaded.IsDuplicateObjectName(QStringLiteral("tyA"), 0));

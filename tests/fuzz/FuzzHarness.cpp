@@ -1,5 +1,6 @@
 #include "FuzzHarness.h"
 
+#include "CClipboard.h"
 #include "CDatabaseSchema.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
@@ -16,9 +17,12 @@
 #include "modWriteLogUtilities.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <signal.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -58,18 +62,56 @@ public:
 // folder is in memory where the system offers one: every settings write
 // is synced to disk, which would make a run crawl.
 bool g_environmentPrepared = false;
+// The folder the harness made, if it made one: an abort skips the static
+// objects' clean-up, so it goes first.
+QTemporaryDir* g_root = nullptr;
+// Where the document files of an input are written: the harness's folder,
+// else the temporary folder the caller prepared.
+QString g_filesFolder;
+
+[[noreturn]] void Abort()
+{
+    if (g_root)
+        g_root->remove();
+    std::abort();
+}
+
+// A run that ends without its clean-up (a timeout, a sanitizer's report)
+// leaves its folder behind; the next run removes every such folder whose
+// process, named in its "pid" file, is gone.
+void RemoveFoldersOfEndedRuns(const QString& parent)
+{
+    const QDir folders(parent);
+    for (const QString& name : folders.entryList({QStringLiteral("tablewright-fuzz-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile pidFile(folders.filePath(name) + QStringLiteral("/pid"));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            continue;
+        bool read = false;
+        const qint64 pid = pidFile.readAll().trimmed().toLongLong(&read);
+        pidFile.close();
+        if (read && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            QDir(folders.filePath(name)).removeRecursively();
+    }
+}
 
 void EnsureEnvironment()
 {
     static const bool ready = [] {
+        g_filesFolder = QDir::tempPath();
         if (!g_environmentPrepared) {
             const QFileInfo memory(QStringLiteral("/dev/shm"));
             const QString parent = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+            RemoveFoldersOfEndedRuns(parent);
             static QTemporaryDir root(parent + QStringLiteral("/tablewright-fuzz-XXXXXX"));
             if (!root.isValid())
                 std::abort();
-            for (const char* folder : {"home", "xdg-data", "xdg-config"})
+            g_root = &root;
+            QFile pidFile(root.filePath(QStringLiteral("pid")));
+            if (pidFile.open(QIODevice::WriteOnly))
+                pidFile.write(QByteArray::number(QCoreApplication::applicationPid()));
+            for (const char* folder : {"home", "xdg-data", "xdg-config", "files"})
                 QDir().mkpath(root.filePath(QString::fromLatin1(folder)));
+            g_filesFolder = root.filePath(QStringLiteral("files"));
             qputenv("QT_QPA_PLATFORM", "offscreen");
             qputenv("TABLEWRIGHT_HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());
             qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("xdg-data")).toLocal8Bit());
@@ -103,15 +145,55 @@ void ResetPerInput()
 {
     if (!second) {
         std::fprintf(stderr, "The reader refused what it saved:\n%s\n", first.constData());
-        std::abort();
+        Abort();
     }
     qsizetype at = 0;
     while (at < first.size() && at < second->size() && first.at(at) == second->at(at))
         ++at;
     std::fprintf(stderr, "The second save differs from the first at byte %lld.\n--- first save\n%s\n--- second save\n%s\n",
                  static_cast<long long>(at), first.constData(), second->constData());
-    std::abort();
+    Abort();
 }
+
+// The document saved as a file in the folder; nothing when the save fails.
+std::optional<QByteArray> SaveDocumentFile(CDatabaseSchema& document, const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("saved.xtwr"));
+    document.setStrPathAndFileName(path);
+    if (!document.SaveDatabaseSchemaToFile(true))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// A folder for the files of one read, in the files folder; gone with it.
+void MakeFilesFolder(std::optional<QTemporaryDir>& folder)
+{
+    folder.emplace(g_filesFolder + QStringLiteral("/read-XXXXXX"));
+    if (folder->isValid())
+        return;
+    std::fprintf(stderr, "No folder for the document files under %s\n", qPrintable(g_filesFolder));
+    Abort();
+}
+
+bool WriteDocumentFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The document the paste target pastes into.
+const char kPasteBase[] =
+    "<?xml version=\"1.0\"?>\r\n<DatabaseSchema strFormat=\"1.0\"><DatabaseSchemaObjects><Tables>"
+    "<Table><strRootName>Customers</strRootName><TableProperties><strRootName>Customers</strRootName>"
+    "</TableProperties><Columns><Column><strColumnName>ID</strColumnName><strDataType>int</strDataType>"
+    "<blnPrimaryKey>True</blnPrimaryKey></Column></Columns></Table>"
+    "<Table><strRootName>Orders</strRootName><TableProperties><strRootName>Orders</strRootName>"
+    "</TableProperties><Columns><Column><strColumnName>ID</strColumnName><strDataType>int</strDataType>"
+    "<blnPrimaryKey>True</blnPrimaryKey></Column><Column><strColumnName>CustomerID</strColumnName>"
+    "<strDataType>int</strDataType></Column></Columns></Table></Tables></DatabaseSchemaObjects></DatabaseSchema>\r\n";
 
 } // namespace
 
@@ -122,10 +204,16 @@ void UsePreparedEnvironment()
 
 int CheckSecondSaveIsIdentical(const uint8_t* data, size_t size, const ReadAndSave& readAndSave)
 {
+    return CheckSecondSaveIsIdentical(data, size, readAndSave, readAndSave);
+}
+
+int CheckSecondSaveIsIdentical(const uint8_t* data, size_t size, const ReadAndSave& firstReadAndSave,
+                               const ReadAndSave& readAndSave)
+{
     EnsureEnvironment();
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     ResetPerInput();
-    const std::optional<QByteArray> first = readAndSave(input);
+    const std::optional<QByteArray> first = firstReadAndSave(input);
     if (!first)
         return 0;
     // With TABLEWRIGHT_FUZZ_PRINT set the first save goes to the standard
@@ -141,6 +229,38 @@ int CheckSecondSaveIsIdentical(const uint8_t* data, size_t size, const ReadAndSa
     if (!second || *second != *first)
         ReportDifference(*first, second);
     return 0;
+}
+
+// ---- Document files -----------------------------------------------------------------
+
+std::optional<QByteArray> OpenAndSaveDocument(const QByteArray& file)
+{
+    std::optional<QTemporaryDir> folder;
+    MakeFilesFolder(folder);
+    const QString path = folder->filePath(QStringLiteral("opened.xtwr"));
+    if (!WriteDocumentFile(path, file))
+        return std::nullopt;
+    CDatabaseSchema document;
+    if (!document.LoadDatabaseSchemaFromFile(path))
+        return std::nullopt;
+    return SaveDocumentFile(document, *folder);
+}
+
+std::optional<QByteArray> PasteAndSaveDocument(const QByteArray& clipboardText)
+{
+    std::optional<QTemporaryDir> folder;
+    MakeFilesFolder(folder);
+    const QString path = folder->filePath(QStringLiteral("base.xtwr"));
+    CDatabaseSchema document;
+    if (!WriteDocumentFile(path, QByteArray(kPasteBase)) || !document.LoadDatabaseSchemaFromFile(path)) {
+        std::fprintf(stderr, "The document to paste into does not open.\n");
+        Abort();
+    }
+    const bool pasted = CClipboard::SetText(QString::fromUtf8(clipboardText)) && document.Paste();
+    CClipboard::Clear();
+    if (!pasted)
+        return std::nullopt;
+    return SaveDocumentFile(document, *folder);
 }
 
 // ---- Document elements ------------------------------------------------------------

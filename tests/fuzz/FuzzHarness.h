@@ -32,6 +32,19 @@ using ReadAndSave = std::function<std::optional<QByteArray>(const QByteArray& in
 
 // Read, save, read, save; aborts when the second save differs from the first.
 int CheckSecondSaveIsIdentical(const uint8_t* data, size_t size, const ReadAndSave& readAndSave);
+// The same, with a first read of its own (a paste into a document, say)
+// whose save is then read as saved bytes are.
+int CheckSecondSaveIsIdentical(const uint8_t* data, size_t size, const ReadAndSave& firstReadAndSave,
+                               const ReadAndSave& readAndSave);
+
+// The bytes as a document file, opened into a new document and saved as a
+// file; nothing when the file is refused.
+std::optional<QByteArray> OpenAndSaveDocument(const QByteArray& file);
+
+// The bytes as the clipboard text pasted into a document holding the tables
+// Customers (ID) and Orders (ID, CustomerID), then saved as a file; nothing
+// when the paste is refused.
+std::optional<QByteArray> PasteAndSaveDocument(const QByteArray& clipboardText);
 
 // One kind of document element: the container it is read from and written
 // to under the input's root element, and how the document reads and saves

@@ -1229,7 +1229,7 @@ TEST_F(IndexTest, LoadingBeyondFiftyNonClusteredDropsTheIndex)
     EXPECT_EQ(dbs->lngIndexCount(), 49);
     EXPECT_EQ(Prompts(), QStringList{QStringLiteral("The following Table exceeds the 50 Non-Clustered Index limit:\r\n"
                                                     "    - Orders\r\n\r\nIndex will be dropped: Extra_NI")});
-    EXPECT_EQ(dbs->lngNewSchemaObjectIndex(), counter + 2) << "the dropped index keeps its ID consumed";
+    EXPECT_EQ(dbs->lngNewSchemaObjectIndex(), counter + 1) << "the dropped index gives its ID back";
 }
 
 // The limit counts the table's filed indexes as they stand at each read:

@@ -186,7 +186,8 @@ TEST_F(CheckConstraintElementTest, ReaderMessages)
               nullptr);
     dbs->setBlnSchemaUseCustomNames(false);
     EXPECT_EQ(dbs->lngCheckConstraintCount(), 0);
-    EXPECT_EQ(dbs->GetCurrentNewSchemaObjectIndex(), counter + 1);
+    // The refused constraint gives its ID back.
+    EXPECT_EQ(dbs->GetCurrentNewSchemaObjectIndex(), counter);
     EXPECT_EQ(ShownMessages(),
               QStringList{QStringLiteral("CCheckConstraint::LoadCheckConstraintFromXMLNode(Lost).  Error.") + CRLF + CRLF
                           + QStringLiteral("The follow error(s) were encountered while loading:") + CRLF

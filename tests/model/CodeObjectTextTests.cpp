@@ -32,7 +32,7 @@ TYPED_TEST(CodeObjectKindTest, NameAndOwnerComeFromTheTextAndARepairedNameIsWrit
     const QString kw = K::Keyword();
     this->AddNamedTable(QStringLiteral("GetOrders"));
     this->AddNamedTable(QStringLiteral("Taken"));
-    const QString body = QStringLiteral("\r\nAS\r\n\tSELECT 1 -- [x]\r\n");
+    const QString body = QStringLiteral("\r\nAS\r\n\tSELECT 1 -- [x]");
     struct Case {
         QString text;          // the head; the body follows
         QString root;
@@ -384,8 +384,13 @@ TYPED_TEST(CodeObjectKindTest, GenerateSQLGivesTheTextAsStored)
     using K = TypeParam;
     auto* object = K::New(*this->dbs);
     const QString text = QStringLiteral("-- header\r\nCREATE ") + K::Keyword()
-                         + QStringLiteral(" Report\r\nAS\r\n\t/* body */\n\tRETURN  ");
+                         + QStringLiteral(" Report\r\nAS\r\n\t/* body */\r\n\tRETURN");
     K::Write(*object, text);
+    EXPECT_EQ(object->GenerateSQL(), text);
+    // The text is kept as a load of the saved file keeps it: line feeds
+    // after a carriage return, no white space around it.
+    K::Write(*object, QStringLiteral("\r\n") + QString(text).replace(QStringLiteral("\r\n\tRETURN"), QStringLiteral("\n\tRETURN"))
+                          + QStringLiteral("  \r\n"));
     EXPECT_EQ(object->GenerateSQL(), text);
     K::Write(*object, QString());
     EXPECT_TRUE(object->GenerateSQL().isEmpty());

@@ -80,6 +80,13 @@ TEST_F(SQLText, CommentStagesRemoveTheirOwnKind)
         {StripSQLMultilineComment, "one", "/* a */ b /* c */", " b /* c */"},
         {StripSQLMultilineComment, "one", "/* open", ""},
         {StripSQLMultilineComment, "one", "a /* b */", "a /* b */"},
+        // A bracketed name is kept whole: what it holds is no comment mark
+        // and no apostrophe; a bracket that never closes is ordinary text.
+        {StripSQLComments, "all", "CREATE VIEW [--]\r\no].p", "CREATE VIEW [--]\r\no].p"},
+        {StripSQLComments, "all", "[a]]--b] -- c\r\nd", "[a]]--b] d"},
+        {StripSQLComments, "all", "[/*x] y /* c */", "[/*x] y "},
+        {StripSQLComments, "all", "[it's] -- c\r\n'x'", "[it's] 'x'"},
+        {StripSQLComments, "all", "[open -- c\r\nd", "[open d"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.stage(TextQ(c.text)), TextQ(c.expected)) << c.name << ": " << c.text;
@@ -118,6 +125,12 @@ TEST_F(SQLText, PositionTestsKnowCommentsAndLiterals)
         {"SELECT 'a''b' x", 10, false, false, true},
         {"SELECT 'a''b' x", 15, false, false, false},
         {"x 'open", 7, false, false, true},
+        // Nor inside a bracketed name.
+        {"[a--b] c", 4, false, false, false},
+        {"[a--b] -- c", 8, false, true, false},
+        {"[it's] 'x'", 9, false, false, true},
+        {"[/*] */", 6, false, false, false},
+        {"[open -- c", 8, false, true, false},
         // An unterminated "/*" is no comment.
         {"/* x", 3, false, false, false},
         // Outside the text nothing is inside anything.
@@ -151,6 +164,10 @@ TEST_F(SQLText, ExtractNameFromCreateSQLReadsTheFirstHeadOutsideLiterals)
         {"CREATE VIEW [my owner].[a.b] AS SELECT 1", CreateSQLView, "a.b", "my owner"},
         {"CREATE VIEW [a]]b].[c]]] AS SELECT 1", CreateSQLView, "c]", "a]b"},
         {"CREATE VIEW [v AS SELECT 1", CreateSQLView, "v", ""},
+        // A bracketed name runs to its closing bracket whatever it holds.
+        {"CREATE FUNCTION [--]\r\no].p", CreateSQLFunction, "--", ""},
+        {"CREATE FUNCTION [a--b].[c/*]", CreateSQLFunction, "c/*", "a--b"},
+        {"CREATE VIEW [it's] AS SELECT 1 -- 'x", CreateSQLView, "it's", ""},
         // A comment glued to the name does not join the next word.
         {"CREATE VIEW v--c\r\nAS SELECT 1", CreateSQLView, "v", ""},
         {"CREATE VIEW v/*c*/AS SELECT 1", CreateSQLView, "v", ""},
