@@ -57,13 +57,14 @@ void AddTableRow(const QString& grantee, const char* ending)
 {
     WhenModalShown<frmManagePermissions>([grantee, ending](frmManagePermissions& list) {
         list.findChild<QComboBox*>(QStringLiteral("cmbFilter"))->setCurrentText(QStringLiteral("Tables"));
-        WhenModalShown<frmEditObjectPermission>([grantee, ending, &list](frmEditObjectPermission& row) {
+        WhenModalShown<frmEditObjectPermission>([grantee, ending](frmEditObjectPermission& row) {
             QTest::keyClicks(row.findChild<QLineEdit*>(QStringLiteral("txtTo")), grantee);
             QTest::mouseClick(Button(row, "btnOK"), Qt::LeftButton);
-            // Back in the list once the row dialog has closed.
-            QTimer::singleShot(20, [&list, ending] {
+            // Back in the list once the row dialog has closed and the list
+            // is the modal dialog again (a fixed wait lost that race under load).
+            WhenModalShown<frmManagePermissions>([ending](frmManagePermissions& back) {
                 HeadlessUI().queuedAnswers.push_back(vbYes);   // the Cancel question
-                QTest::mouseClick(Button(list, ending), Qt::LeftButton);
+                QTest::mouseClick(Button(back, ending), Qt::LeftButton);
             });
         });
         QTest::mouseClick(Button(list, "btnAdd"), Qt::LeftButton);
