@@ -11,6 +11,7 @@
 #include "CUniqueConstraint.h"
 #include "CView.h"
 #include "IClock.h"
+#include "ITextWindows.h"
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
 #include "modUtilities.h"
@@ -94,6 +95,13 @@ void RemoveFoldersOfEndedRuns(const QString& parent)
     }
 }
 
+// Texts handed to the user (a load's "Review Errors?" answered Yes) go
+// nowhere: nothing is written or kept from one input to the next.
+class DiscardingTextWindows : public ITextWindows {
+public:
+    bool ShowText(const QString&, const QString&) override { return true; }
+};
+
 void EnsureEnvironment()
 {
     static const bool ready = [] {
@@ -117,13 +125,14 @@ void EnsureEnvironment()
             qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("xdg-data")).toLocal8Bit());
             qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("xdg-config")).toLocal8Bit());
         }
-        qputenv("TABLEWRIGHT_EDITOR", "/bin/false");
         static int argc = 1;
         static char name[] = "tablewright-fuzz";
         static char* argv[] = {name, nullptr};
         static QGuiApplication application(argc, argv);
         static SilentUserInterface userInterface;
         InstallUserInterface(&userInterface);
+        static DiscardingTextWindows textWindows;
+        InstallTextWindows(&textWindows);
         static FixedClock clock;
         InstallClock(&clock);
         SetDefaultNamingConventionWriter(WriteDefaultNamingConvention);
