@@ -58,7 +58,7 @@ void CPrinter::AddTestPrinter(const udtTestPrinter& printer)
     m_testPrinters.push_back(printer);
 }
 
-void CPrinter::Refresh() const
+void CPrinter::Refresh()
 {
     try {
         QStringList names;
@@ -99,25 +99,7 @@ void CPrinter::Refresh() const
     }
 }
 
-QStringList CPrinter::PrinterNames() const
-{
-    Refresh();
-    return m_names;
-}
-
-int32_t CPrinter::PrinterCount() const
-{
-    Refresh();
-    return static_cast<int32_t>(m_names.size());
-}
-
-QPrinter* CPrinter::CurrentPrinter() const
-{
-    Refresh();
-    return m_printer.get();
-}
-
-void CPrinter::MakeCurrent(int32_t index) const
+void CPrinter::MakeCurrent(int32_t index)
 {
     if (m_source == PrinterSource::Test) {
         const udtTestPrinter& test = m_testPrinters[static_cast<size_t>(index)];
@@ -152,7 +134,6 @@ bool CPrinter::SelectPrinter(const QString& deviceName)
 
 QString CPrinter::DeviceName() const
 {
-    Refresh();
     if (!m_printer || m_current < 0 || m_current >= m_names.size())
         return {};
     return m_names[m_current];

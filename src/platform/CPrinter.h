@@ -1,8 +1,10 @@
 #pragma once
 // The application's printers: the installed printers by device name and the
 // current printer, on which every print command draws. The installed printers
-// are read anew at every question about them, so a printer added or removed
-// while the program runs shows at the next call. Every measure is in
+// are what the last Refresh read: the menu state and every print command call
+// it, so a printer added or removed while the program runs shows at their next
+// call, while drawing and layout (which ask for the printer's margins) never
+// wait on the print system. Every measure is in
 // twips (1440 to the inch): Width and Height are the sheet in the current
 // orientation, ScaleWidth and ScaleHeight its printable area, whose top-left
 // corner is the origin of every drawing call. The settings applied to the
@@ -49,14 +51,18 @@ public:
     void SetTestPrinters(const std::vector<udtTestPrinter>& printers, const QString& folder);
     // Tests: a PDF printer installed while the program runs; the current
     // printer stays (with none yet, it becomes the current one at the next
-    // question).
+    // Refresh).
     void AddTestPrinter(const udtTestPrinter& printer);
     // The files the test printers wrote, first to last (discarded ones are gone).
     const QStringList& WrittenFiles() const { return m_writtenFiles; }
 
-    // ---- the installed printers, read anew at every call ----
-    QStringList PrinterNames() const;
-    int32_t PrinterCount() const;
+    // ---- the installed printers ----
+    // Reads the installed printers and keeps the current one while it is
+    // still installed (or a document is being printed on it); otherwise the
+    // default printer, or the first, becomes current.
+    void Refresh();
+    const QStringList& PrinterNames() const { return m_names; }
+    int32_t PrinterCount() const { return static_cast<int32_t>(m_names.size()); }
     // Makes the installed printer of that device name (any letter case) the
     // current one, with its own default settings; an unknown name leaves the
     // current printer. False when nothing matched.
@@ -64,9 +70,9 @@ public:
 
     // ---- the current printer ----
     // Null when no printer is installed. A current printer that has gone
-    // gives way to the default one (or the first) at the next question.
-    QPrinter* CurrentPrinter() const;
-    bool HasPrinter() const { return CurrentPrinter() != nullptr; }
+    // gives way to the default one (or the first) at the next Refresh.
+    QPrinter* CurrentPrinter() const { return m_printer.get(); }
+    bool HasPrinter() const { return m_printer != nullptr; }
     QString DeviceName() const;
     int32_t Copies() const;
     void SetCopies(int32_t copies);
@@ -118,22 +124,18 @@ public:
 
 private:
     enum class PrinterSource { None, System, Test };
-    // Reads the installed printers and keeps the current one while it is
-    // still installed (or a document is being printed on it); otherwise the
-    // default printer, or the first, becomes current.
-    void Refresh() const;
-    void MakeCurrent(int32_t index) const;
+    void MakeCurrent(int32_t index);
 
     PrinterSource m_source = PrinterSource::None;
     // What the last Refresh read; the current printer is an index into it.
-    mutable QStringList m_names;
+    QStringList m_names;
     std::vector<udtTestPrinter> m_testPrinters;
     QString m_testFolder;
-    mutable int32_t m_current = -1;
+    int32_t m_current = -1;
     int32_t m_documentCount = 0;
     QString m_openFile;
     QStringList m_writtenFiles;
-    mutable std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
 };
 

@@ -67,6 +67,7 @@ QWidget* CDatabaseSchemaPrinting::OwnerWindow() const
 bool CDatabaseSchemaPrinting::PrintSetup(bool setupOnly, int32_t& fromPage, int32_t& toPage)
 {
     try {
+        Printer().Refresh();
         if (Printer().PrinterCount() == 0 || !m_dbsParent)
             return false;
         // Cancel on the paper warning opens the dialog again, seeded from the
@@ -209,6 +210,7 @@ void CDatabaseSchemaPrinting::PrintPreviewDatabaseSchema()
     try {
         if (!m_dbsParent)
             return;
+        Printer().Refresh();
         // The preview renders only the page it shows: the buffers it draws
         // from are fresh already (a box lets its buffer go at every change),
         // so the diagram is drawn again without rendering every box first.

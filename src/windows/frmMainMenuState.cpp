@@ -18,6 +18,8 @@ namespace frmMainMenuState_ {
 
 bool SystemHasPrinter()
 {
+    // The printer list is read anew at every menu refresh.
+    Printer().Refresh();
     return Printer().PrinterCount() > 0;
 }
 

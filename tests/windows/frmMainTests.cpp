@@ -319,8 +319,12 @@ TEST_F(FrameTest, APrinterInstalledWhileTheProgramRunsIsOfferedAtTheNextCall)
     ASSERT_EQ(printers.WrittenFiles().size(), 1);
     EXPECT_TRUE(QFile::exists(printers.WrittenFiles().first()));
 
-    // A second one is offered and can be chosen; the current one stays until then.
+    // A second one is offered at the next menu refresh and can be chosen;
+    // the current one stays until then. Between refreshes the list stands
+    // still: layout and drawing never ask the print system.
     printers.AddTestPrinter(udtTestPrinter{QStringLiteral("PDF Second"), QPageSize(QPageSize::A4)});
+    EXPECT_EQ(printers.PrinterCount(), 1);
+    frame->ConfigurePrintFunctionality();
     EXPECT_EQ(printers.PrinterCount(), 2);
     EXPECT_EQ(printers.DeviceName(), QStringLiteral("PDF Added"));
     EXPECT_TRUE(printers.SelectPrinter(QStringLiteral("pdf second")));
