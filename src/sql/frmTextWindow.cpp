@@ -6,6 +6,7 @@
 #include "ITextWindows.h"
 #include "IUserInterface.h"
 #include "ctlSQLTextBox.h"
+#include "modScriptFiles.h"
 #include "modWriteLogUtilities.h"
 
 #include <QCloseEvent>
@@ -25,19 +26,11 @@ SQLTextBoxSettings TextWindowBoxSettings()
     return {{QStringLiteral("MaxLength"), 0}, {QStringLiteral("ShowStatus"), false}};
 }
 
-// The file name Save As offers: the title where it is a usable name.
+// The file name Save As offers: the title as a safe file name, or "Untitled".
 QString OfferedFileName(const QString& title)
 {
-    QString name;
-    for (const QChar c : title) {
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('_') || c == QLatin1Char('-')
-            || c == QLatin1Char('.'))
-            name.append(c);
-    }
-    name = name.trimmed();
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
-    return name.isEmpty() ? QStringLiteral("Untitled.txt") : name + QStringLiteral(".txt");
+    const QString name = SafeFileName(title);
+    return (name.isEmpty() ? QStringLiteral("Untitled") : name) + QStringLiteral(".txt");
 }
 
 } // namespace
