@@ -470,9 +470,7 @@ enuObjectWrite ToggleCustomName(CDatabaseSchema& d, const QString& typeText, int
             if (index == 0)
                 return enuObjectWrite::NotFound;
             CTable* o = d.clsTable(index);
-            auto r = o->udtTableProperties();
-            r.blnUseNamingConvention = !r.blnUseNamingConvention;
-            o->setUdtTableProperties(r);
+            o->EditTableRecord([](udtTableProperties& r) { r.blnUseNamingConvention = !r.blnUseNamingConvention; });
             return enuObjectWrite::Written;
         });
     case enuSchemaObjectTrigger: {
@@ -570,9 +568,7 @@ enuObjectWrite ApplyOwner(CDatabaseSchema& d, const QString& tag, int32_t id, co
             if (index == 0)
                 return enuObjectWrite::NotFound;
             CTable* o = d.clsTable(index);
-            auto r = o->udtTableProperties();
-            r.strOwner = trimmed;
-            o->setUdtTableProperties(r);
+            o->EditTableRecord([&](udtTableProperties& r) { r.strOwner = trimmed; });
             ownerCell = o->udtTableProperties().strOwner;
             return enuObjectWrite::Written;
         });

@@ -13,6 +13,14 @@
 // owner, primary-key type and fill factor), "Con&straints" (foreign keys and
 // check constraints in the document's creation order, unique constraints
 // by name) and "&Indexes".
+//
+// One class over several files: frmAddEditTable.cpp holds the frame
+// (loading, the protocol, activation, the name, OK and Cancel), and each tab
+// its own part with its wiring: frmAddEditTableColumns.cpp,
+// frmAddEditTableAdvanced.cpp, frmAddEditTableConstraints.cpp,
+// frmAddEditTableIndexes.cpp; frmAddEditTableKeys.cpp holds the keyboard
+// map's command runner. Every change of the table's record goes through
+// EditTableRecord.
 
 #include "CDialogForm.h"
 #include "ITableDialogs.h"
@@ -23,6 +31,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CDatabaseSchema;
@@ -35,6 +44,7 @@ class QKeyEvent;
 class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+struct udtTableProperties;
 
 namespace Ui {
 class frmAddEditTable;
@@ -71,10 +81,12 @@ public:
     void LoadColumnProperties(bool keepSelection, bool sizeColumns);
     void LoadColumnList(bool sizeColumns);
     void ConfigureColumnFunctionality();
-    void MoveColumnToTop();
-    void MoveColumnUp();
-    void MoveColumnDown();
-    void MoveColumnToBottom();
+    // The selected column to the top, one up, one down or to the bottom.
+    void MoveColumn(tableeditor::KeyCommand move);
+    void MoveColumnToTop() { MoveColumn(tableeditor::KeyCommand::MoveColumnToTop); }
+    void MoveColumnUp() { MoveColumn(tableeditor::KeyCommand::MoveColumnUp); }
+    void MoveColumnDown() { MoveColumn(tableeditor::KeyCommand::MoveColumnDown); }
+    void MoveColumnToBottom() { MoveColumn(tableeditor::KeyCommand::MoveColumnToBottom); }
     void EditColumn();
     void DeleteColumn();
     void InsertColumnSilently(bool insertAfter);
@@ -125,13 +137,21 @@ private:
     void InitializeToolTips();
     void LoadFormControls();
     void tabEditMode_Click(int tab);
-    void WireControls();
+    // One wiring per tab, in this order; the name boxes' also wires the frame.
+    void WireNameBoxes();
+    void WireColumns();
+    void WireAdvanced();
+    void WireConstraints();
+    void WireIndexes();
+    void WireKeys();
     void RunKeyCommand(const tableeditor::KeyAction& action);
     tableeditor::KeyContext CurrentKeyContext() const;
     bool Warnings();
     void SetPrimaryKeyColumn(int32_t position, bool key);
     void ApplyNamePart(int which);
-    void WriteTableField(int field, const QString& value);
+    // Reads the live table's record, lets edit change it, stores it and marks
+    // the dialog changed; false (nothing stored) without a table.
+    bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit);
     void txtFillFactor_Change();
     void optPrimaryKeyType_Click(int index);
     void chkUseNamingConvention_Click();
@@ -140,6 +160,10 @@ private:
     QListWidget* ConstraintList() const;
     int32_t SelectedColumnPosition() const;
     void SelectColumnRow(int32_t position, int32_t topPosition);
+    // The 1-based position of a list's top row; selects a row (held to the
+    // list) with topPosition at the top.
+    static int32_t TreeTopPosition(QTreeWidget* list);
+    static void SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition);
     void SetBusy(bool busy);
     void ToggleMaximized();
     bool EditorAvailable(tableeditor::ConstraintKind kind) const;

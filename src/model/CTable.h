@@ -130,6 +130,15 @@ public:
     // Scrubs and stores a record (handed back scrubbed), renaming the table
     // when needed. Nothing is stored when the primary-key type is refused.
     bool setUdtTableProperties(::udtTableProperties& record);
+    // The read-modify-write of the record: edit changes a copy, which is
+    // stored as setUdtTableProperties stores it; its answer.
+    template <class Edit>
+    bool EditTableRecord(Edit&& edit)
+    {
+        ::udtTableProperties record = udtTableProperties();
+        edit(record);
+        return setUdtTableProperties(record);
+    }
     ::udtTableProperties ScrubTableProperties(const ::udtTableProperties& record);
     void PrepareCustomNamingConventionForUpdate(bool useNamingConvention,
                                                 udtNamingConventionItem& customItem);

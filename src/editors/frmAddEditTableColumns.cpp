@@ -1,0 +1,584 @@
+// The table dialog's columns (Basic tab): the list with its quick entry,
+// the key ticks, the column editor and the moves.
+
+#include "frmAddEditTable.h"
+#include "ui_frmAddEditTable.h"
+
+#include "CColumn.h"
+#include "CDatabaseSchema.h"
+#include "CManageObjectList.h"
+#include "CNamingConvention.h"
+#include "CTable.h"
+#include "CWidgetUpdateFreeze.h"
+#include "IUserInterface.h"
+#include "modDialogControls.h"
+#include "modTableEditorRules.h"
+#include "modUtilitiesForms.h"
+#include "modWriteLogUtilities.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using namespace tableeditor;
+
+namespace {
+
+// The in-place editor of a column name: its text goes to the dialog, never
+// into the list (the refill shows what the table stored). Escape ends the
+// edit here; Tab ends it without moving to another row. No editor opens
+// while the dialog cannot take one: a click on the selected row arms a
+// delayed edit, which would otherwise open behind the column editor that a
+// quick Ctrl+E brought up and hand its stale row text back afterwards.
+class CColumnNameDelegate : public QStyledItemDelegate {
+public:
+    using Commit = std::function<void(const QString&)>;
+    using Ended = std::function<void(bool committed)>;
+    using MayEdit = std::function<bool()>;
+    CColumnNameDelegate(QObject* parent, Commit commit, Ended ended, MayEdit mayEdit)
+        : QStyledItemDelegate(parent), m_commit(std::move(commit)), m_ended(std::move(ended)),
+          m_mayEdit(std::move(mayEdit))
+    {
+        connect(this, &QAbstractItemDelegate::closeEditor, this,
+                [this](QWidget*, QAbstractItemDelegate::EndEditHint) {
+                    const bool committed = m_committed;
+                    m_committed = false;
+                    if (m_ended)
+                        m_ended(committed);
+                });
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (m_mayEdit && !m_mayEdit())
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override
+    {
+        auto* box = qobject_cast<QLineEdit*>(editor);
+        m_committed = true;
+        if (box != nullptr && m_commit)
+            m_commit(box->text());
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                auto* editor = qobject_cast<QWidget*>(object);
+                Q_EMIT commitData(editor);
+                Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    Commit m_commit;
+    Ended m_ended;
+    MayEdit m_mayEdit;
+    mutable bool m_committed = false;
+};
+
+} // namespace
+
+int32_t frmAddEditTable::TreeTopPosition(QTreeWidget* list)
+{
+    if (list->topLevelItemCount() == 0)
+        return 1;
+    QTreeWidgetItem* top = list->itemAt(2, 2);
+    return top != nullptr ? list->indexOfTopLevelItem(top) + 1 : 1;
+}
+
+void frmAddEditTable::SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition)
+{
+    const int32_t count = list->topLevelItemCount();
+    if (count == 0)
+        return;
+    list->clearSelection();
+    topPosition = std::clamp(topPosition, 1, count);
+    position = std::clamp(position, 1, count);
+    list->scrollToItem(list->topLevelItem(topPosition - 1), QAbstractItemView::PositionAtTop);
+    QTreeWidgetItem* item = list->topLevelItem(position - 1);
+    list->setCurrentItem(item);
+    item->setSelected(true);
+    list->scrollToItem(item);
+}
+
+void frmAddEditTable::WireColumns()
+{
+    Ui::frmAddEditTable& ui = *m_ui;
+    QTreeWidget* columns = ui.lvwColumns;
+    columns->setSelectionMode(QAbstractItemView::SingleSelection);
+    columns->setEditTriggers(QAbstractItemView::SelectedClicked);
+    columns->header()->setStretchLastSection(true);
+    columns->setColumnWidth(0, 200);
+    columns->setItemDelegateForColumn(
+        0, new CColumnNameDelegate(
+               columns,
+               [this](const QString& text) {
+                   // After the editor has returned: the refill destroys it.
+                   QTimer::singleShot(0, this, [this, text] {
+                       try {
+                           SetBusy(true);
+                           bool cancel = false;
+                           QString typed = text;
+                           ProcessColumnLabelEdit(cancel, typed);
+                           LoadTableProperties();
+                           LoadColumnProperties(true, true);
+                       } catch (...) {
+                           LogFailure(QStringLiteral("lvwColumns_AfterLabelEdit"));
+                       }
+                       m_blnLabelEdit = false;
+                       SetBusy(false);
+                   });
+               },
+               [this](bool committed) {
+                   if (!committed)
+                       m_blnLabelEdit = false;
+               },
+               [this] {
+                   // Not behind another modal window, nor while busy.
+                   const QWidget* modal = QApplication::activeModalWidget();
+                   return (modal == nullptr || modal == this) && isEnabled() && m_ui->lvwColumns->isEnabled();
+               }));
+    connect(columns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
+    connect(columns, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_canEditColumn)
+            QTimer::singleShot(0, this, [this] { EditColumn(); });
+    });
+    connect(columns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (m_blnFilling || column != 0)
+            return;
+        const int32_t position = m_ui->lvwColumns->indexOfTopLevelItem(item) + 1;
+        QTimer::singleShot(0, this, [this, position] { TogglePrimaryKeyColumn(position); });
+    });
+    connect(ui.btnAddColumn, &QPushButton::clicked, this, [this] { AddColumnSilently((m_intLastShift & 1) == 0); });
+    connect(ui.btnInsertColumn, &QPushButton::clicked, this,
+            [this] { InsertColumnSilently((m_intLastShift & 1) == 0); });
+    connect(ui.btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
+    connect(ui.btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
+    connect(ui.btnMoveColumnToTop, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnToTop); });
+    connect(ui.btnMoveColumnUp, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnUp); });
+    connect(ui.btnMoveColumnDown, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnDown); });
+    connect(ui.btnMoveColumnToBottom, &QPushButton::clicked, this,
+            [this] { MoveColumn(KeyCommand::MoveColumnToBottom); });
+    m_focus->OnGotFocus(columns, [this] {
+        if (!m_blnFirstColumnsAdded)
+            QTimer::singleShot(0, this, [this] { AutoAddFirstColumns(); });
+    });
+    ui.lblColumnTip->setCursor(Qt::PointingHandCursor);
+    ui.lblColumnTip->setText(QStringLiteral("<a href=\"help\">Column Name Formats</a>"));
+    ui.lblColumnTip->setTextFormat(Qt::RichText);
+    connect(ui.lblColumnTip, &QLabel::linkActivated, this,
+            [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
+}
+
+int32_t frmAddEditTable::SelectedColumnPosition() const
+{
+    return SelectedListPosition(m_ui->lvwColumns);
+}
+
+void frmAddEditTable::SelectColumnRow(int32_t position, int32_t topPosition)
+{
+    SelectTreeRow(m_ui->lvwColumns, position, topPosition);
+}
+
+void frmAddEditTable::LoadColumnProperties(bool keepSelection, bool sizeColumns)
+{
+    try {
+        int32_t top = 0;
+        int32_t selected = 0;
+        if (keepSelection) {
+            top = TreeTopPosition(m_ui->lvwColumns);
+            selected = SelectedColumnPosition();
+        }
+        LoadColumnList(sizeColumns);
+        SelectColumnRow(selected, top);
+        ConfigureColumnFunctionality();
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadColumnProperties"));
+    }
+}
+
+void frmAddEditTable::LoadColumnList(bool sizeColumns)
+{
+    QTreeWidget* list = m_ui->lvwColumns;
+    // The freeze also keeps the list's signals back, so the ticks the fill
+    // makes never reach the key toggle.
+    CWidgetUpdateFreeze freeze(list);
+    m_blnFilling = true;
+    try {
+        freeze.BeginUpdate();
+        list->clear();
+        CTable* table = tblTable();
+        const int32_t count = table != nullptr ? table->lngColumnCount() : 0;
+        for (int32_t position = 1; position <= count; ++position) {
+            const CColumn* column = table->clsColumn(position);
+            if (column == nullptr)
+                continue;
+            const udtColumnProperties record = column->udtColumnProperties();
+            auto* item = new QTreeWidgetItem(list);
+            const QString text = CTable::BuildColumnNameWithDatatypeHint(record);
+            item->setText(0, text);
+            item->setText(1, record.strDataType);
+            const QString tip = text + QStringLiteral(" - ") + record.strDataType;
+            item->setToolTip(0, tip);
+            item->setToolTip(1, tip);
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
+            item->setCheckState(0, record.blnPrimaryKey ? Qt::Checked : Qt::Unchecked);
+        }
+        if (sizeColumns) {
+            list->resizeColumnToContents(0);
+            const int typeWidth = std::max(list->header()->sectionSizeHint(1), list->fontMetrics().horizontalAdvance(QStringLiteral("VarChar")) + 16);
+            const int room = list->viewport()->width() - typeWidth;
+            if (list->isVisible() && list->columnWidth(0) > room)
+                list->setColumnWidth(0, std::max(40, room - 4));
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadColumnList"));
+    }
+    m_blnFilling = false;
+}
+
+void frmAddEditTable::ConfigureColumnFunctionality()
+{
+    try {
+        Ui::frmAddEditTable& ui = *m_ui;
+        const int32_t count = ui.lvwColumns->topLevelItemCount();
+        const int32_t selected = SelectedColumnPosition();
+        ui.btnEditColumn->setEnabled(count >= 1 && m_canEditColumn);
+        ui.btnDeleteColumn->setEnabled(count >= 1);
+        const bool upward = count >= 2 && selected > 1;
+        const bool downward = count >= 2 && selected >= 1 && selected < count;
+        ui.btnMoveColumnToTop->setEnabled(upward);
+        ui.btnMoveColumnUp->setEnabled(upward);
+        ui.btnMoveColumnDown->setEnabled(downward);
+        ui.btnMoveColumnToBottom->setEnabled(downward);
+    } catch (...) {
+        LogFailure(QStringLiteral("ConfigureColumnFunctionality"));
+    }
+}
+
+void frmAddEditTable::MoveColumn(KeyCommand move)
+{
+    if (!SetFormEvent(true, false))
+        return;
+    try {
+        const int32_t selected = SelectedColumnPosition();
+        CTable* table = selected > 0 ? tblTable() : nullptr;
+        if (table != nullptr) {
+            SetBusy(true);
+            const int32_t count = m_ui->lvwColumns->topLevelItemCount();
+            const int32_t top = TreeTopPosition(m_ui->lvwColumns);
+            const int32_t target = move == KeyCommand::MoveColumnToTop ? 1
+                                   : move == KeyCommand::MoveColumnUp  ? selected - 1
+                                   : move == KeyCommand::MoveColumnDown ? selected + 1
+                                                                        : count;
+            if (table->MoveColumn(selected, target)) {
+                setBlnDirty(true);
+                // A step keeps the list where it is; a jump shows the row.
+                const bool step = move == KeyCommand::MoveColumnUp || move == KeyCommand::MoveColumnDown;
+                LoadColumnProperties(step, false);
+                SelectColumnRow(target, move == KeyCommand::MoveColumnDown ? top
+                                        : move == KeyCommand::MoveColumnToBottom ? count
+                                                                                 : std::min(top, target));
+                ConfigureColumnFunctionality();
+            }
+            SetBusy(false);
+        }
+    } catch (...) {
+        LogFailure(move == KeyCommand::MoveColumnToTop ? QStringLiteral("MoveColumnToTop")
+                   : move == KeyCommand::MoveColumnUp  ? QStringLiteral("MoveColumnUp")
+                   : move == KeyCommand::MoveColumnDown ? QStringLiteral("MoveColumnDown")
+                                                        : QStringLiteral("MoveColumnToBottom"));
+        SetBusy(false);
+    }
+    SetFormEvent(false, false);
+}
+
+void frmAddEditTable::EditColumn()
+{
+    try {
+        m_ui->lvwColumns->setFocus();
+        SetBusy(true);
+        const int32_t selected = SelectedColumnPosition();
+        if (selected == 0) {
+            RefuseWithoutSelection(QStringLiteral("Column"), QStringLiteral("Edit"));
+        } else if (m_canEditColumn) {
+            CTable* table = tblTable();
+            if (table != nullptr && table->EditColumn(selected))
+                setBlnDirty(true);
+            LoadTableProperties();
+            LoadColumnProperties(true, true);
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("EditColumn"));
+    }
+    SetBusy(false);
+}
+
+void frmAddEditTable::DeleteColumn()
+{
+    try {
+        m_ui->lvwColumns->setFocus();
+        SetBusy(true);
+        const int32_t selected = SelectedColumnPosition();
+        if (selected == 0) {
+            RefuseWithoutSelection(QStringLiteral("Column"), QStringLiteral("Delete"));
+        } else {
+            CTable* table = tblTable();
+            if (table != nullptr && table->DeleteColumn(selected)) {
+                setBlnDirty(true);
+                LoadTableProperties();
+                LoadConstraintList(true);
+                LoadColumnProperties(true, true);
+                LoadIndexList(true, true);
+                const int32_t count = m_ui->lvwColumns->topLevelItemCount();
+                if (count > 0)
+                    SelectColumnRow(std::min(selected, count), TreeTopPosition(m_ui->lvwColumns));
+                ConfigureColumnFunctionality();
+            }
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("DeleteColumn"));
+    }
+    SetBusy(false);
+}
+
+void frmAddEditTable::InsertColumnSilently(bool insertAfter)
+{
+    try {
+        SetBusy(true);
+        QTreeWidget* list = m_ui->lvwColumns;
+        int32_t position = 0;
+        int32_t top = 0;
+        QString neighbour;
+        CTable* table = tblTable();
+        if (table == nullptr) {
+            SetBusy(false);
+            return;
+        }
+        if (list->topLevelItemCount() > 0) {
+            position = SelectedColumnPosition();
+            if (const CColumn* column = table->clsColumn(position))
+                neighbour = column->strColumnName();
+            if (insertAfter)
+                ++position;
+            top = TreeTopPosition(list);
+        }
+        position = std::clamp(position, 1, table->lngColumnCount() + 1);
+        udtColumnProperties record;
+        record.strColumnName = QStringLiteral("NewColumn");
+        if (table->AddColumnSilently(record, neighbour, insertAfter, false)) {
+            setBlnDirty(true);
+            LoadColumnList(false);
+            SelectColumnRow(position, top);
+            SetBusy(false);
+            list->setFocus();
+            StartLabelEdit();
+        } else {
+            SetBusy(false);
+        }
+        ConfigureColumnFunctionality();
+    } catch (...) {
+        LogFailure(QStringLiteral("InsertColumnSilently"));
+        SetBusy(false);
+    }
+}
+
+void frmAddEditTable::AddColumnSilently(bool addAtEnd)
+{
+    try {
+        QTreeWidget* list = m_ui->lvwColumns;
+        const int32_t count = list->topLevelItemCount();
+        if (count == 0) {
+            InsertColumnSilently(true);
+            return;
+        }
+        if (addAtEnd) {
+            SelectColumnRow(count, TreeTopPosition(list));
+            InsertColumnSilently(true);
+        } else {
+            SelectColumnRow(1, 1);
+            InsertColumnSilently(false);
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("AddColumnSilently"));
+    }
+}
+
+void frmAddEditTable::StartLabelEdit()
+{
+    QTreeWidget* list = m_ui->lvwColumns;
+    const int32_t selected = SelectedColumnPosition();
+    if (selected == 0)
+        return;
+    m_blnLabelEdit = true;
+    list->editItem(list->topLevelItem(selected - 1), 0);
+}
+
+void frmAddEditTable::ProcessColumnLabelEdit(bool& cancel, QString& text)
+{
+    try {
+        CTable* table = tblTable();
+        const int32_t selected = SelectedColumnPosition();
+        const CColumn* column = table != nullptr ? table->clsColumn(selected) : nullptr;
+        if (column == nullptr) {
+            cancel = true;
+            return;
+        }
+        const udtColumnProperties current = column->udtColumnProperties();
+        const RowTextOutcome outcome = EvaluateRowText(
+            text, current, selected, [table](const QString& name) { return table->IsColumnInTable(name); },
+            *m_dbsSourceDatabaseSchema->clsNamingConvention());
+        text = outcome.rowText;
+        switch (outcome.refusal) {
+        case RowTextRefusal::Empty:
+        case RowTextRefusal::BadNumber:
+            cancel = true;
+            return;
+        case RowTextRefusal::DuplicateName:
+            cancel = true;
+            MsgBox(DuplicateColumnNameText(), vbOKOnly | vbExclamation, EditColumnErrorTitle());
+            repaint();
+            return;
+        case RowTextRefusal::InvalidFormat:
+            MsgBox(InvalidFormatText(), vbOKOnly | vbExclamation, EditColumnErrorTitle());
+            repaint();
+            return;
+        case RowTextRefusal::BadSize:
+            cancel = true;
+            MsgBox(outcome.message, vbOKOnly | vbExclamation, EditColumnErrorTitle());
+            repaint();
+            return;
+        case RowTextRefusal::None:
+            break;
+        }
+        udtColumnProperties record = outcome.record;
+        if ((table = tblTable()) != nullptr && table->UpdateColumn(current.strColumnName, record, true))
+            setBlnDirty(true);
+        else
+            cancel = true;
+    } catch (...) {
+        LogFailure(QStringLiteral("ProcessColumnLabelEdit"));
+        cancel = true;
+    }
+}
+
+void frmAddEditTable::TogglePrimaryKeyColumn(int32_t position)
+{
+    if (!blnControlsLoaded())
+        return;
+    if (!SetFormEvent(true, true))
+        return;
+    try {
+        m_ui->lvwColumns->repaint();
+        SetBusy(true);
+        if (ConfirmPrimaryKeyColumn(position)) {
+            CTable* table = tblTable();
+            const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
+            if (column != nullptr)
+                SetPrimaryKeyColumn(position, !column->blnPrimaryKey());
+            LoadTableProperties();
+        }
+        LoadColumnProperties(true, true);
+    } catch (...) {
+        LogFailure(QStringLiteral("TogglePrimaryKeyColumn"));
+    }
+    SetBusy(false);
+    SetFormEvent(false, false);
+}
+
+bool frmAddEditTable::ConfirmPrimaryKeyColumn(int32_t position)
+{
+    try {
+        if (!GetFormEvent())
+            return false;
+        m_ui->lvwColumns->repaint();
+        CTable* table = tblTable();
+        const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
+        if (column == nullptr)
+            return false;
+        PrimaryKeyTickFacts facts;
+        facts.alreadyKey = column->blnPrimaryKey();
+        facts.storageType = m_dbsSourceDatabaseSchema->GetDataTypePhysicalStorageType(column->strDataType());
+        facts.integerType = m_dbsSourceDatabaseSchema->clsNamingConvention()->IsIntegerDatatype(facts.storageType);
+        facts.nullable = column->udtColumnProperties().blnNullable;
+        facts.warningsOn = m_dbsSourceDatabaseSchema->blnSchemaDisplayApplicationWarnings();
+        const PrimaryKeyTickDecision decision = DecidePrimaryKeyTick(facts, [this] {
+            const bool yes = MsgBox(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
+                                    QStringLiteral("Confirm Primary Key Column")) == vbYes;
+            repaint();
+            return yes;
+        });
+        if (!decision.message.isEmpty()) {
+            MsgBox(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
+            repaint();
+        }
+        return decision.allowed;
+    } catch (...) {
+        LogFailure(QStringLiteral("ConfirmPrimaryKeyColumn"));
+        return false;
+    }
+}
+
+void frmAddEditTable::SetPrimaryKeyColumn(int32_t position, bool key)
+{
+    try {
+        CTable* table = tblTable();
+        const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
+        if (column == nullptr)
+            return;
+        udtColumnProperties record = column->udtColumnProperties();
+        const QString name = record.strColumnName;
+        record.blnPrimaryKey = key;
+        if (table->UpdateColumn(name, record, true))
+            setBlnDirty(true);
+    } catch (...) {
+        LogFailure(QStringLiteral("SetPrimaryKeyColumn"));
+    }
+}
+
+void frmAddEditTable::AutoAddFirstColumns()
+{
+    if (m_blnFirstColumnsAdded)
+        return;
+    m_blnFirstColumnsAdded = true;
+    if (!m_blnAdd || m_ui->lvwColumns->topLevelItemCount() > 0)
+        return;
+    try {
+        SetBusy(true);
+        const std::vector<udtColumnProperties> columns =
+            FirstColumns(m_ui->txtTableRootName->text(), m_dbsSourceDatabaseSchema->blnSchemaAutoAddPrimaryKeyColumn(),
+                         m_dbsSourceDatabaseSchema->blnSchemaMakeIdentityColumn(),
+                         m_dbsSourceDatabaseSchema->blnSchemaAutoAddStringColumn());
+        bool added = false;
+        QString neighbour;
+        for (udtColumnProperties record : columns) {
+            CTable* table = tblTable();
+            if (table == nullptr)
+                break;
+            const QString name = record.strColumnName;
+            if (table->AddColumnSilently(record, neighbour, true, true)) {
+                setBlnDirty(true);
+                added = true;
+            }
+            neighbour = record.blnPrimaryKey ? name : neighbour;
+        }
+        if (added)
+            LoadColumnList(true);
+    } catch (...) {
+        LogFailure(QStringLiteral("AutoAddFirstColumns"));
+    }
+    SetBusy(false);
+}

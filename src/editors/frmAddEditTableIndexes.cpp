@@ -1,0 +1,183 @@
+// The table dialog's indexes tab: the table's indexes by name, added,
+// edited and deleted through the document.
+
+#include "frmAddEditTable.h"
+#include "ui_frmAddEditTable.h"
+
+#include "CDatabaseSchema.h"
+#include "CManageObjectList.h"
+#include "CTreeWidgetIndexListTarget.h"
+#include "modDialogControls.h"
+#include "modWriteLogUtilities.h"
+
+#include <QHeaderView>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+int32_t SelectedIndexID(const QTreeWidget* list)
+{
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? 0 : selected.first()->text(2).toInt();
+}
+
+void SelectIndexRowByID(QTreeWidget* list, int32_t id)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        if (row->text(2).toInt() == id) {
+            list->clearSelection();
+            list->setCurrentItem(row);
+            row->setSelected(true);
+            list->scrollToItem(row);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void frmAddEditTable::WireIndexes()
+{
+    Ui::frmAddEditTable& ui = *m_ui;
+    connect(ui.lvwIndexes, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureIndexFunctionality(); });
+    connect(ui.lvwIndexes, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_canEditIndex)
+            QTimer::singleShot(0, this, [this] { EditIndex(); });
+    });
+    connect(ui.btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
+    connect(ui.btnEditIndex, &QPushButton::clicked, this, [this] { EditIndex(); });
+    connect(ui.btnDeleteIndex, &QPushButton::clicked, this, [this] { DeleteIndex(); });
+}
+
+void frmAddEditTable::LoadIndexList(bool keepSelection, bool fitColumns)
+{
+    try {
+        if (m_dbsSourceDatabaseSchema == nullptr)
+            return;
+        QTreeWidget* list = m_ui->lvwIndexes;
+        {
+            CTreeWidgetIndexListTarget target(list);
+            m_dbsSourceDatabaseSchema->LoadTableIndexesIntoListView(m_lngTableID, &target, keepSelection);
+        }
+        // Ascending by name, ignoring case; the selected row stays selected.
+        QTreeWidgetItem* selected = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
+        QList<QTreeWidgetItem*> rows;
+        {
+            const QSignalBlocker blocker(list);
+            while (list->topLevelItemCount() > 0)
+                rows.append(list->takeTopLevelItem(0));
+            std::stable_sort(rows.begin(), rows.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
+            });
+            list->addTopLevelItems(rows);
+        }
+        if (selected != nullptr) {
+            list->setCurrentItem(selected);
+            selected->setSelected(true);
+            list->scrollToItem(selected);
+        }
+        if (fitColumns) {
+            for (int column = 0; column < 2; ++column) {
+                list->resizeColumnToContents(column);
+                // Never narrower than the header text (measured, since a list
+                // on a page not yet shown reports no header size).
+                const QString title = list->headerItem()->text(column);
+                const int header = std::max(list->header()->sectionSizeHint(column),
+                                            list->header()->fontMetrics().horizontalAdvance(title) + 16);
+                if (list->columnWidth(column) < header)
+                    list->setColumnWidth(column, header);
+            }
+            // The type column kept in view; a list not laid out yet (its page
+            // never shown) has no width to keep it in.
+            const int room = list->viewport()->width() - list->columnWidth(1);
+            if (list->isVisible() && room < list->columnWidth(0))
+                list->setColumnWidth(0, std::max(40, room - 4));
+        }
+        ConfigureIndexFunctionality();
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadIndexList"));
+    }
+}
+
+void frmAddEditTable::ConfigureIndexFunctionality()
+{
+    const bool any = m_ui->lvwIndexes->topLevelItemCount() > 0;
+    m_ui->btnAddIndex->setEnabled(m_canEditIndex);
+    m_ui->btnEditIndex->setEnabled(any && m_canEditIndex);
+    m_ui->btnDeleteIndex->setEnabled(any);
+}
+
+void frmAddEditTable::AddIndex()
+{
+    if (!m_canEditIndex)
+        return;
+    try {
+        m_ui->lvwIndexes->setFocus();
+        SetBusy(true);
+        if (m_dbsSourceDatabaseSchema->AddIndex(m_lngTableID)) {
+            setBlnDirty(true);
+            QString name;
+            int32_t id = 0;
+            m_dbsSourceDatabaseSchema->GetNewIndexInformation(name, id);
+            LoadIndexList(true, true);
+            LoadTableProperties();
+            m_ui->lvwIndexes->setFocus();
+            SelectIndexRowByID(m_ui->lvwIndexes, id);
+        }
+        ConfigureIndexFunctionality();
+    } catch (...) {
+        LogFailure(QStringLiteral("AddIndex"));
+    }
+    SetBusy(false);
+}
+
+void frmAddEditTable::EditIndex()
+{
+    if (!m_canEditIndex)
+        return;
+    try {
+        m_ui->lvwIndexes->setFocus();
+        SetBusy(true);
+        const int32_t id = SelectedIndexID(m_ui->lvwIndexes);
+        if (id == 0) {
+            RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Edit"));
+        } else {
+            QString name;
+            if (m_dbsSourceDatabaseSchema->EditIndex(id, name))
+                setBlnDirty(true);
+            LoadIndexList(true, true);
+            LoadTableProperties();
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("EditIndex"));
+    }
+    SetBusy(false);
+}
+
+void frmAddEditTable::DeleteIndex()
+{
+    try {
+        SetBusy(true);
+        QTreeWidget* list = m_ui->lvwIndexes;
+        const int32_t id = SelectedIndexID(list);
+        if (id == 0) {
+            RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Delete"));
+        } else {
+            const int32_t position = SelectedListPosition(list);
+            if (m_dbsSourceDatabaseSchema->DeleteIndex(id, true)) {
+                setBlnDirty(true);
+                LoadIndexList(true, true);
+                if (list->topLevelItemCount() > 0)
+                    SelectTreeRow(list, std::min<int32_t>(position, list->topLevelItemCount()), TreeTopPosition(list));
+                ConfigureIndexFunctionality();
+            }
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("DeleteIndex"));
+    }
+    SetBusy(false);
+}
