@@ -105,23 +105,6 @@ void frmAddEditTable::InitializeMovementButtons()
     }
 }
 
-void frmAddEditTable::InitializeToolTips()
-{
-    try {
-        m_clsColumnToolTip = std::make_unique<CToolTip>();
-        m_clsColumnToolTip->setEnuStyle(1);
-        m_clsColumnToolTip->setEnuIcon(1);
-        m_clsColumnToolTip->setLngDelayTime(0);
-        m_clsColumnToolTip->setLngVisibleTime(7000);
-        m_clsColumnToolTip->setStrTipTitle(QStringLiteral("Column Name Formats"));
-        m_clsColumnToolTip->setStrTipText(QStringLiteral("Click 'Column Name Formats' to learn how to use prefixes") +
-                                          CRLF + QStringLiteral("to name your columns and specify data type values."));
-        m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
-    } catch (...) {
-        LogFailure(QStringLiteral("InitializeToolTips"));
-    }
-}
-
 void frmAddEditTable::SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID)
 {
     NoteFormValuesGiven();

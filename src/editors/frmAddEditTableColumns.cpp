@@ -9,6 +9,7 @@
 #include "CManageObjectList.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
+#include "CToolTip.h"
 #include "CWidgetUpdateFreeze.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 
 using namespace tableeditor;
+using textconstants::CRLF;
 
 namespace {
 
@@ -112,6 +114,23 @@ void frmAddEditTable::SelectTreeRow(QTreeWidget* list, int32_t position, int32_t
     list->setCurrentItem(item);
     item->setSelected(true);
     list->scrollToItem(item);
+}
+
+void frmAddEditTable::InitializeToolTips()
+{
+    try {
+        m_clsColumnToolTip = std::make_unique<CToolTip>();
+        m_clsColumnToolTip->setEnuStyle(1);
+        m_clsColumnToolTip->setEnuIcon(1);
+        m_clsColumnToolTip->setLngDelayTime(0);
+        m_clsColumnToolTip->setLngVisibleTime(7000);
+        m_clsColumnToolTip->setStrTipTitle(QStringLiteral("Column Name Formats"));
+        m_clsColumnToolTip->setStrTipText(QStringLiteral("Click 'Column Name Formats' to learn how to use prefixes") +
+                                          CRLF + QStringLiteral("to name your columns and specify data type values."));
+        m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
+    } catch (...) {
+        LogFailure(QStringLiteral("InitializeToolTips"));
+    }
 }
 
 void frmAddEditTable::WireColumns()

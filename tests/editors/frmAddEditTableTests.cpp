@@ -17,12 +17,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -293,6 +296,43 @@ TEST_F(TableDialogTest, TheNameBoxesFilterTypedCharacters)
     EXPECT_EQ(customers->udtTableProperties().udtPrimaryKey.lngFillFactor, 100);
     fill->setText(QString());
     EXPECT_EQ(fill->text(), QStringLiteral("0"));
+}
+
+TEST_F(TableDialogTest, TheAdvancedBoxesWriteTheTableRecordAtOnce)
+{
+    Open(customers);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool(const udtTableProperties&)> stored;
+    };
+    const Case cases[] = {
+        {"description", [this] { Control<QPlainTextEdit>("txtDescription")->setPlainText(QStringLiteral("Who buys")); },
+         [](const udtTableProperties& r) { return r.strDescription == QStringLiteral("Who buys"); }},
+        {"display", [this] { Control<QCheckBox>("chkDisplay")->setChecked(false); },
+         [](const udtTableProperties& r) { return !r.blnDisplay; }},
+        {"filegroup", [this] { Control<QLineEdit>("txtTableFilegroup")->setText(QStringLiteral("Data1")); },
+         [](const udtTableProperties& r) { return r.strCreateOn == QStringLiteral("Data1"); }},
+        {"text and image filegroup",
+         [this] { Control<QLineEdit>("txtTextImageFilegroup")->setText(QStringLiteral("Blobs")); },
+         [](const udtTableProperties& r) { return r.strCreateTextImageOn == QStringLiteral("Blobs"); }},
+        {"owner left", [this] {
+             Control<QLineEdit>("txtOwner")->setText(QStringLiteral(" sales "));
+             dialog->UpdateTableOwnerName();
+         },
+         [](const udtTableProperties& r) { return r.strOwner == QStringLiteral("sales"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->setBlnDirty(false);
+        c.change();
+        EXPECT_TRUE(c.stored(customers->udtTableProperties()));
+        EXPECT_TRUE(dialog->blnDirty());
+    }
+    // The other fields of the record stay as they were.
+    const udtTableProperties record = customers->udtTableProperties();
+    EXPECT_EQ(record.strRootName, QStringLiteral("Customers"));
+    EXPECT_EQ(record.strDescription, QStringLiteral("Who buys"));
 }
 
 // ---- columns ---------------------------------------------------------------------
@@ -567,6 +607,37 @@ TEST_F(TableDialogTest, MovesAndDeleteKeepTheSelectionAsTabled)
     EXPECT_TRUE(dialog->blnDirty());
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("CustomerID"), QStringLiteral("Code(10)")}));
     EXPECT_EQ(Columns()->currentItem()->text(0), QStringLiteral("CustomerID"));
+}
+
+TEST_F(TableDialogTest, TheFourMoveButtonsMoveTheTableColumnAndItStaysSelected)
+{
+    Open(customers);
+    // Each step starts from the order the one before left.
+    struct Case {
+        const char* button;
+        int selected;
+        QStringList order;
+        const char* stillSelected;
+    };
+    const Case cases[] = {
+        {"btnMoveColumnToTop", 3, {"Notes", "CustomerID", "Code"}, "Notes"},
+        {"btnMoveColumnToBottom", 1, {"CustomerID", "Code", "Notes"}, "Notes"},
+        {"btnMoveColumnDown", 1, {"Code", "CustomerID", "Notes"}, "CustomerID"},
+        {"btnMoveColumnUp", 3, {"Code", "Notes", "CustomerID"}, "Notes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        SelectRow(c.selected);
+        dialog->setBlnDirty(false);
+        Control<QPushButton>(c.button)->click();
+        QStringList stored;
+        for (int32_t position = 1; position <= customers->lngColumnCount(); ++position)
+            stored.append(customers->clsColumn(position)->strColumnName());
+        EXPECT_EQ(stored, c.order);
+        EXPECT_EQ(Rows().size(), c.order.size());
+        EXPECT_TRUE(Columns()->currentItem()->text(0).startsWith(QString::fromLatin1(c.stillSelected)));
+        EXPECT_TRUE(dialog->blnDirty());
+    }
 }
 
 TEST_F(TableDialogTest, ClickingACheckBoxRunsTheKeyRulesAndTheRefillUndoesARefusedTick)
