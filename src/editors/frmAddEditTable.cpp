@@ -7,6 +7,7 @@
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
 #include "CNamingConvention.h"
+#include "CObjectNameBoxes.h"
 #include "CTable.h"
 #include "CToolTip.h"
 #include "IKeyDialogs.h"
@@ -14,17 +15,13 @@
 #include "IUserInterface.h"
 #include "modDialogControls.h"
 #include "modIconRegistry.h"
-#include "modInputCodes.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
 #include <QColor>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <QPalette>
 
 #include <algorithm>
@@ -35,8 +32,6 @@ using textconstants::CRLF;
 namespace {
 
 constexpr int kMaximumRootLength = 64;
-
-enum NameBox { PrefixBox, RootBox, SuffixBox };
 
 } // namespace
 
@@ -227,11 +222,8 @@ void frmAddEditTable::tabEditMode_Click(int tab)
 void frmAddEditTable::btnOK_Click()
 {
     try {
-        UpdateTablePrefixName();
-        UpdateTableRootName();
-        UpdateTableSuffixName();
         // The name boxes are written first; while that runs, OK waits.
-        if (!m_blnUpdatingName)
+        if (m_names->CommitAll())
             CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
@@ -241,10 +233,7 @@ void frmAddEditTable::btnOK_Click()
 void frmAddEditTable::btnCancel_Click()
 {
     try {
-        UpdateTablePrefixName();
-        UpdateTableRootName();
-        UpdateTableSuffixName();
-        if (!m_blnUpdatingName)
+        if (m_names->CommitAll())
             CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
@@ -253,67 +242,63 @@ void frmAddEditTable::btnCancel_Click()
 
 // ---- wiring -------------------------------------------------------------------------
 
-// The frame and the name boxes (the owner's is on the Advanced tab).
+// The frame and the name boxes (the owner's is on the Advanced tab). The
+// table's record keeps its custom prefix and suffix in its own item and says
+// "use the naming convention" where the others say "custom".
 void frmAddEditTable::WireNameBoxes()
 {
     Ui::frmAddEditTable& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
     connect(ui.tabEditMode, &QTabWidget::currentChanged, this, [this](int tab) { tabEditMode_Click(tab); });
-
-    InstallKeyFilter(ui.txtPrefix, true, false, true);
-    InstallKeyFilter(ui.txtTableRootName, true, true, true);
-    InstallKeyFilter(ui.txtOwner, true, true, true);
-    // The suffix lets "%" through as well.
-    ui.txtSuffix->installEventFilter(this);
-    CTypingLimit::Apply(ui.txtPrefix, 10);
-    CTypingLimit::Apply(ui.txtSuffix, 10);
-    m_rootLimit = CTypingLimit::Apply(ui.txtTableRootName, kMaximumRootLength);
-    CTypingLimit::Apply(ui.txtOwner, 128);
-
-    connect(ui.txtPrefix, &QLineEdit::textChanged, this, [this] { setBlnDirty(true); });
-    connect(ui.txtSuffix, &QLineEdit::textChanged, this, [this] { setBlnDirty(true); });
-    connect(ui.txtTableRootName, &QLineEdit::textChanged, this, [this] {
-        UpdateTableName(false);
-        setBlnDirty(true);
-    });
-    connect(ui.txtOwner, &QLineEdit::textChanged, this, [this] {
-        UpdateTableName(false);
-        setBlnDirty(true);
-    });
-    connect(ui.chkUseNamingConvention, &QCheckBox::toggled, this, [this] { chkUseNamingConvention_Click(); });
-    connect(ui.chkUsePrimaryKeyReferences, &QCheckBox::toggled, this, [this] { chkUsePrimaryKeyReferences_Click(); });
-
     m_focus = new CFocusTracker(this);
-    for (QLineEdit* box : {ui.txtPrefix, ui.txtTableRootName, ui.txtSuffix, ui.txtOwner, ui.txtPrimaryKeyReferencesPrefix})
-        m_focus->SelectAllOnFocus(box);
-    m_focus->OnLostFocus(ui.txtPrefix, [this] { UpdateTablePrefixName(); });
-    m_focus->OnLostFocus(ui.txtTableRootName, [this] { UpdateTableRootName(); });
-    m_focus->OnLostFocus(ui.txtSuffix, [this] { UpdateTableSuffixName(); });
-    m_focus->OnLostFocus(ui.txtOwner, [this] { UpdateTableOwnerName(); });
+    using Parts = CObjectNameBoxes::Parts;
+    CObjectNameBoxes::Adapter names;
+    names.read = [this](Parts& parts) {
+        const CTable* table = tblTable();
+        if (table == nullptr)
+            return false;
+        const udtTableProperties r = table->udtTableProperties();
+        parts = {r.udtCustomNamingConventionItem.strPrefix, r.strRootName, r.udtCustomNamingConventionItem.strSuffix,
+                 !r.blnUseNamingConvention};
+        return true;
+    };
+    names.write = [this](const Parts& parts) {
+        EditTableRecord([&parts](udtTableProperties& r) {
+            r.udtCustomNamingConventionItem.strPrefix = parts.prefix;
+            r.strRootName = parts.root;
+            r.udtCustomNamingConventionItem.strSuffix = parts.suffix;
+            r.blnUseNamingConvention = !parts.custom;
+        });
+    };
+    names.reload = [this] { LoadTableName(); };
+    names.caption = [this] { UpdateTableName(false); };
+    names.writeOwner = [this](const QString& owner) {
+        return EditTableRecord([&owner](udtTableProperties& r) { r.strOwner = owner.trimmed(); });
+    };
+    // Any typing marks the dialog changed, also while loading; the root retitles it.
+    names.typed = [this](CObjectNameBoxes::Part part) {
+        if (part == CObjectNameBoxes::Part::Root)
+            UpdateTableName(false);
+        setBlnDirty(true);
+    };
+    CObjectNameBoxes::Options options;
+    options.kind = QStringLiteral("Table");
+    options.rootLimit = kMaximumRootLength;
+    options.ownerCommit = CObjectNameBoxes::OwnerCommit::OnLeaving;
+    options.inverted = true;
+    options.guard = &m_blnUpdatingName;
+    m_names = std::make_unique<CObjectNameBoxes>(
+        *this, *m_focus,
+        CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtTableRootName, ui.txtSuffix, ui.chkUseNamingConvention, ui.txtOwner},
+        std::move(names), options);
+
+    connect(ui.chkUsePrimaryKeyReferences, &QCheckBox::toggled, this, [this] { chkUsePrimaryKeyReferences_Click(); });
+    m_focus->SelectAllOnFocus(ui.txtPrimaryKeyReferencesPrefix);
     // The references prefix is shown, never typed: light grey, grey text.
     QPalette shown = ui.txtPrimaryKeyReferencesPrefix->palette();
     shown.setColor(QPalette::Base, QColor(224, 224, 224));
     shown.setColor(QPalette::Text, shown.color(QPalette::Disabled, QPalette::Text));
     ui.txtPrimaryKeyReferencesPrefix->setPalette(shown);
-}
-
-bool frmAddEditTable::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        for (QListWidget* list : {m_ui->lstForeignKeys, m_ui->lstUniqueConstraints, m_ui->lstCheckConstraints}) {
-            if (watched == list->viewport())
-                SetListBoxItemToolTip(list, static_cast<float>(static_cast<QMouseEvent*>(event)->position().y()));
-        }
-    }
-    // The suffix box: letters, "_", "%" and the editing keys.
-    if (watched == m_ui->txtSuffix && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.size() == 1 && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
-            key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && text != QStringLiteral("%"))
-            return IsValidKey(static_cast<int16_t>(text.at(0).unicode()), true, false, true) == 0;
-    }
-    return CDialogForm::eventFilter(watched, event);
 }
 
 // ---- name -----------------------------------------------------------------------------
@@ -338,7 +323,7 @@ void frmAddEditTable::LoadTableName()
         SetNameBoxesLocked({ui.txtPrefix, ui.txtSuffix}, record.blnUseNamingConvention);
         // The root's limit leaves room for the prefix and suffix shown; a
         // longer stored root is still shown whole.
-        m_rootLimit->SetLimit(std::max<int>(0, kMaximumRootLength - static_cast<int>(ui.txtPrefix->text().size()) -
+        m_names->SetRootLimit(std::max<int>(0, kMaximumRootLength - static_cast<int>(ui.txtPrefix->text().size()) -
                                                    static_cast<int>(ui.txtSuffix->text().size())));
         ui.txtTableRootName->setText(record.strRootName);
         ui.chkUsePrimaryKeyReferences->setChecked(record.blnUsePrimaryKeyReferencesPrefix);
@@ -383,69 +368,9 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
     }
 }
 
-void frmAddEditTable::UpdateTablePrefixName() { ApplyNamePart(PrefixBox); }
-void frmAddEditTable::UpdateTableRootName() { ApplyNamePart(RootBox); }
-void frmAddEditTable::UpdateTableSuffixName() { ApplyNamePart(SuffixBox); }
-
-void frmAddEditTable::ApplyNamePart(int which)
+void frmAddEditTable::UpdateTableRootName()
 {
-    QLineEdit* box = which == PrefixBox ? m_ui->txtPrefix : which == RootBox ? m_ui->txtTableRootName : m_ui->txtSuffix;
-    if ((which != RootBox && box->isReadOnly()) || !blnControlsLoaded() || m_blnUpdatingName)
-        return;
-    try {
-        m_blnUpdatingName = true;
-        SetBusy(true);
-        box->setText(box->text().trimmed());
-        const auto field = [which](udtTableProperties& r) -> QString& {
-            return which == PrefixBox ? r.udtCustomNamingConventionItem.strPrefix
-                   : which == RootBox ? r.strRootName
-                                      : r.udtCustomNamingConventionItem.strSuffix;
-        };
-        CTable* table = tblTable();
-        udtTableProperties stored = table != nullptr ? table->udtTableProperties() : udtTableProperties();
-        if (table != nullptr && !IsSameText(box->text(), field(stored), 0) &&
-            EditTableRecord([&](udtTableProperties& r) { field(r) = box->text(); }))
-            LoadTableName();
-    } catch (...) {
-        LogFailure(which == PrefixBox ? QStringLiteral("UpdateTablePrefixName")
-                   : which == RootBox ? QStringLiteral("UpdateTableRootName")
-                                      : QStringLiteral("UpdateTableSuffixName"));
-    }
-    SetBusy(false);
-    m_blnUpdatingName = false;
-}
-
-void frmAddEditTable::UpdateTableOwnerName()
-{
-    if (!blnControlsLoaded() || m_blnUpdatingName)
-        return;
-    try {
-        m_blnUpdatingName = true;
-        EditTableRecord([this](udtTableProperties& r) { r.strOwner = m_ui->txtOwner->text().trimmed(); });
-        UpdateTableName(false);
-        // Leaving the owner box always marks the dialog changed.
-        setBlnDirty(true);
-    } catch (...) {
-        LogFailure(QStringLiteral("UpdateTableOwnerName"));
-    }
-    m_blnUpdatingName = false;
-}
-
-void frmAddEditTable::chkUseNamingConvention_Click()
-{
-    if (!blnControlsLoaded() || m_blnUpdatingName)
-        return;
-    try {
-        m_blnUpdatingName = true;
-        SetBusy(true);
-        if (EditTableRecord(
-                [this](udtTableProperties& r) { r.blnUseNamingConvention = m_ui->chkUseNamingConvention->isChecked(); }))
-            LoadTableName();
-    } catch (...) {
-        LogFailure(QStringLiteral("chkUseNamingConvention_Click"));
-    }
-    m_blnUpdatingName = false;
-    SetBusy(false);
+    m_names->Commit(CObjectNameBoxes::Part::Root);
 }
 
 void frmAddEditTable::chkUsePrimaryKeyReferences_Click()

@@ -37,9 +37,9 @@
 class CDatabaseSchema;
 class CFocusTracker;
 class CKeyPreview;
+class CObjectNameBoxes;
 class CTable;
 class CToolTip;
-class CTypingLimit;
 class QKeyEvent;
 class QListWidget;
 class QTreeWidget;
@@ -72,10 +72,8 @@ public:
     void LoadTableName();
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
-    void UpdateTablePrefixName();
+    // Writes the root box as leaving it does.
     void UpdateTableRootName();
-    void UpdateTableSuffixName();
-    void UpdateTableOwnerName();
 
     // ---- columns (Basic) ----
     void LoadColumnProperties(bool keepSelection, bool sizeColumns);
@@ -148,13 +146,11 @@ private:
     tableeditor::KeyContext CurrentKeyContext() const;
     bool Warnings();
     void SetPrimaryKeyColumn(int32_t position, bool key);
-    void ApplyNamePart(int which);
     // Reads the live table's record, lets edit change it, stores it and marks
     // the dialog changed; false (nothing stored) without a table.
     bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit);
     void txtFillFactor_Change();
     void optPrimaryKeyType_Click(int index);
-    void chkUseNamingConvention_Click();
     void chkUsePrimaryKeyReferences_Click();
     void optConstraintType_Click();
     QListWidget* ConstraintList() const;
@@ -187,7 +183,7 @@ private:
     bool m_canEditCheck = false;
     CFocusTracker* m_focus = nullptr;
     CKeyPreview* m_keys = nullptr;
-    CTypingLimit* m_rootLimit = nullptr;
+    std::unique_ptr<CObjectNameBoxes> m_names;
     std::unique_ptr<CToolTip> m_clsColumnToolTip;
     QSize m_normalSize;
 };

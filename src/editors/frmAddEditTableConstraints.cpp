@@ -11,6 +11,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTimer>
 
 using namespace tableeditor;
@@ -46,6 +47,18 @@ void frmAddEditTable::WireConstraints()
     connect(ui.btnMoveConstraintDown, &QPushButton::clicked, this, [this] { MoveConstraint(KeyCommand::MoveConstraintDown); });
     connect(ui.btnMoveConstraintToBottom, &QPushButton::clicked, this,
             [this] { MoveConstraint(KeyCommand::MoveConstraintToBottom); });
+}
+
+// The constraint lists' tooltip is the full name under the pointer.
+bool frmAddEditTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        for (QListWidget* list : {m_ui->lstForeignKeys, m_ui->lstUniqueConstraints, m_ui->lstCheckConstraints}) {
+            if (watched == list->viewport())
+                SetListBoxItemToolTip(list, static_cast<float>(static_cast<QMouseEvent*>(event)->position().y()));
+        }
+    }
+    return CDialogForm::eventFilter(watched, event);
 }
 
 ConstraintKind frmAddEditTable::ConstraintKind() const

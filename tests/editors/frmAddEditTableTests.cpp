@@ -316,11 +316,6 @@ TEST_F(TableDialogTest, TheAdvancedBoxesWriteTheTableRecordAtOnce)
         {"text and image filegroup",
          [this] { Control<QLineEdit>("txtTextImageFilegroup")->setText(QStringLiteral("Blobs")); },
          [](const udtTableProperties& r) { return r.strCreateTextImageOn == QStringLiteral("Blobs"); }},
-        {"owner left", [this] {
-             Control<QLineEdit>("txtOwner")->setText(QStringLiteral(" sales "));
-             dialog->UpdateTableOwnerName();
-         },
-         [](const udtTableProperties& r) { return r.strOwner == QStringLiteral("sales"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
