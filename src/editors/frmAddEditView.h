@@ -12,7 +12,7 @@
 // the form keeps the last built content beside each tree. Layout:
 // frmAddEditView.ui; the two sizing bars apply a new split on release.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "IViewDialogs.h"
 #include "modViewEditorRules.h"
 
@@ -43,7 +43,7 @@ namespace Ui {
 class frmAddEditView;
 }
 
-class frmAddEditView : public CDialogForm, public IAddEditViewDialog {
+class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog {
     Q_OBJECT
 public:
     explicit frmAddEditView(QWidget* parent = nullptr);
@@ -51,9 +51,6 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID) override;
-    void ShowModal() override;
-    bool blnDirty() const override;
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     CView* clsView();
     int16_t intShiftState() const { return m_intShiftState; }
@@ -206,10 +203,8 @@ private:
     void EndSizing();
 
     std::unique_ptr<Ui::frmAddEditView> m_ui;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngViewID = 0;
-    bool m_blnAdd = true;
-    bool m_blnValidID = false;
+    // The view's ID (the base's m_lngObjectID) under the name its tabs use.
+    const int32_t& m_lngViewID = m_lngObjectID;
     int16_t m_intShiftState = 0;
     bool m_blnUpdating = false;
     bool m_blnExpandingNodes = false;
