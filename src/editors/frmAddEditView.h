@@ -11,6 +11,14 @@
 // every use. The trees are filled from the builders of modViewEditorRules;
 // the form keeps the last built content beside each tree. Layout:
 // frmAddEditView.ui; the two sizing bars apply a new split on release.
+//
+// One class over several files: frmAddEditView.cpp the frame (wiring, the
+// protocol, activation, the tab switch, OK and Cancel), then
+// frmAddEditViewName.cpp (the name boxes), frmAddEditViewFrom.cpp (the
+// from-object tree), frmAddEditViewSelect.cpp (the columns),
+// frmAddEditViewSQL.cpp (the SQL tab and the switch to hand-written SQL),
+// frmAddEditViewAdvanced.cpp, frmAddEditViewKeys.cpp (the keyboard map) and
+// frmAddEditViewSizing.cpp (the sizing bars, the layout and the tips).
 
 #include "CDialogForm.h"
 #include "IViewDialogs.h"
@@ -147,11 +155,19 @@ protected:
     void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    QString CancelPrompt() const override;
 
 private:
     void Clear();
-    void WireControls();
+    // One wiring step per part, each beside the part's handlers.
+    void WireNameBoxes();
+    void WireAdvancedTab();
+    void WireFromObjects();
+    void WireColumns();
+    void WireSQLTab();
+    void WireKeys();
+    void WireSizingBars();
+    // Ticks, hover tips and the form's filter on a tree.
+    void WatchTree(CTreeView* tree);
     void InitializeMovementButtons();
     void InitializeToolTips();
     void LoadFormControls();
@@ -197,7 +213,8 @@ private:
     bool TreeKeyDown(QKeyEvent* event);
     bool WouldConsume(const QKeyEvent* event) const;
     void ApplySplits();
-    void ShowTreeTip(CTreeView* tree, const QPoint& at);
+    void ShowFromObjectTip(const QPoint& at);
+    void ShowColumnTreeTip(const QPoint& at);
     void ShowListTip(const QPoint& at);
     // The sizing bars' paint and mouse, the trees' and list's tips; True
     // when the event was the bar's.
