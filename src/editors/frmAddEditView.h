@@ -196,6 +196,8 @@ private:
     void HandleColumnNodeCheck(QTreeWidgetItem* node);
     void HandleColumnNodeUnCheck(QTreeWidgetItem* node);
     int32_t GetSelectedColumnIndex();
+    void ColumnCommandDone(int32_t position, bool added);
+    void FocusColumns();
     void DeleteColumnShowingAll();
     void DeleteColumnShowingSelected();
     bool ShowingAll() const;

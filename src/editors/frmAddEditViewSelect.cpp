@@ -400,21 +400,31 @@ void frmAddEditView::AddColumn()
     Busy(true);
     try {
         CView* view = clsView();
-        if (view != nullptr && view->AddColumn()) {
-            view = clsView();
-            const int32_t last = view->lngColumnCount();
-            const QString key = ShowingAll() ? ve::BuildColumnKey(*view, last, true, true, &m_columnTree)
-                                             : view->clsColumn(last)->strColumnName();
-            LoadViewColumns(key, true, true);
-            UpdateCaption();
-            UpdateRootName();
-            LoadSQLText();
-            setBlnDirty(true);
-        }
+        if (view != nullptr && view->AddColumn())
+            ColumnCommandDone(clsView()->lngColumnCount(), true);
     } catch (...) {
         LogFailure(QStringLiteral("AddColumn"));
     }
     Busy(false);
+    FocusColumns();
+}
+
+// After an added or edited column: the columns with it selected, the
+// caption, the root name and the SQL.
+void frmAddEditView::ColumnCommandDone(int32_t position, bool added)
+{
+    CView* view = clsView();
+    const QString key = ShowingAll() ? ve::BuildColumnKey(*view, position, added, true, &m_columnTree)
+                                     : view->clsColumn(position)->strColumnName();
+    LoadViewColumns(key, true, true);
+    UpdateCaption();
+    UpdateRootName();
+    LoadSQLText();
+    setBlnDirty(true);
+}
+
+void frmAddEditView::FocusColumns()
+{
     (ShowingAll() ? static_cast<QWidget*>(tvwColumns) : lstColumns)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -431,20 +441,13 @@ void frmAddEditView::EditColumn()
                    QStringLiteral("Edit Column Error"));
             repaint();
         } else if (view != nullptr && view->EditColumn(position)) {
-            view = clsView();
-            const QString key = ShowingAll() ? ve::BuildColumnKey(*view, position, false, true, &m_columnTree)
-                                             : view->clsColumn(position)->strColumnName();
-            LoadViewColumns(key, true, true);
-            UpdateCaption();
-            UpdateRootName();
-            LoadSQLText();
-            setBlnDirty(true);
+            ColumnCommandDone(position, false);
         }
     } catch (...) {
         LogFailure(QStringLiteral("EditColumn"));
     }
     Busy(false);
-    (ShowingAll() ? static_cast<QWidget*>(tvwColumns) : lstColumns)->setFocus(Qt::OtherFocusReason);
+    FocusColumns();
 }
 
 void frmAddEditView::DeleteColumn()
@@ -458,7 +461,7 @@ void frmAddEditView::DeleteColumn()
     Busy(true);
     LoadSQLText();
     Busy(false);
-    (ShowingAll() ? static_cast<QWidget*>(tvwColumns) : lstColumns)->setFocus(Qt::OtherFocusReason);
+    FocusColumns();
 }
 
 void frmAddEditView::DeleteColumnShowingAll()
