@@ -10,6 +10,7 @@
 #include "CDatabaseSchema.h"
 #include "CKeyPreview.h"
 #include "CNamingConvention.h"
+#include "CObjectNameBoxes.h"
 #include "CTable.h"
 #include "IUserInterface.h"
 #include "ctlSQLTextBox.h"
@@ -44,8 +45,6 @@ SQLTextBoxSettings CheckConstraintSQLBoxSettings()
 {
     return {{QStringLiteral("FontSize"), 9.75}};
 }
-
-enum CheckNamePart { CheckPrefixPart, CheckRootPart, CheckSuffixPart };
 
 } // namespace
 
@@ -89,7 +88,6 @@ void frmAddEditCheckConstraint::Clear()
     m_dbsSourceDatabaseSchema = nullptr;
     m_lngCheckConstraintID = 0;
     m_blnFormValuesSet = false;
-    m_blnWritingName = false;
     setControlsLoaded(false);
     SetResult(2);
 }
@@ -99,20 +97,22 @@ void frmAddEditCheckConstraint::WireControls()
     Ui::frmAddEditCheckConstraint& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
     SetDialogKeys(true);
-    for (QLineEdit* box : {ui.txtPrefix, ui.txtCheckConstraintRootName, ui.txtSuffix}) {
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, [this] { NameBox_Change(); });
-    }
-    CTypingLimit::Apply(ui.txtPrefix, 10);
-    CTypingLimit::Apply(ui.txtSuffix, 10);
-    m_rootLimit = CTypingLimit::Apply(ui.txtCheckConstraintRootName, 128);
-    m_focus = new CFocusTracker(this);
-    for (QLineEdit* box : {ui.txtPrefix, ui.txtCheckConstraintRootName, ui.txtSuffix})
-        m_focus->SelectAllOnFocus(box);
-    m_focus->OnLostFocus(ui.txtPrefix, [this] { UpdateCheckConstraintPrefixName(); });
-    m_focus->OnLostFocus(ui.txtCheckConstraintRootName, [this] { UpdateCheckConstraintRootName(); });
-    m_focus->OnLostFocus(ui.txtSuffix, [this] { UpdateCheckConstraintSuffixName(); });
-    connect(ui.chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
+    // The name boxes: the prefix keeps "#", the suffix "#" and "%".
+    CObjectNameBoxes::Adapter names;
+    names.BindRecord([this] { return clsCheckConstraint(); }, &CCheckConstraint::udtCheckConstraintProperties,
+                     &CCheckConstraint::setUdtCheckConstraintProperties, &udtCheckConstraintProperties::udtNamingItem);
+    names.reload = [this] { LoadCheckConstraintName(); };
+    names.caption = [this] { UpdateCheckConstraintNameInCaption(); };
+    names.markChanged = [this] { setDirty(true); };
+    CObjectNameBoxes::Options options;
+    options.kind = kCheckConstraintKind;
+    options.prefixPassing = QStringLiteral("#");
+    options.suffixPassing = QStringLiteral("#%");
+    options.trimming = CObjectNameBoxes::Trimming::WhenPadded;
+    m_names = std::make_unique<CObjectNameBoxes>(
+        *this, *new CFocusTracker(this),
+        CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtCheckConstraintRootName, ui.txtSuffix, ui.chkUseCustomName},
+        std::move(names), options);
     connect(ui.cmbTable, &QComboBox::currentIndexChanged, this, [this] { cmbTable_Click(); });
     connect(ui.btnValidateSyntax, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
 
@@ -141,25 +141,6 @@ void frmAddEditCheckConstraint::WireControls()
             return ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && shift == vbAltMask) ||
                    (event->key() == Qt::Key_S && shift == vbCtrlMask);
         });
-}
-
-bool frmAddEditCheckConstraint::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const Ui::frmAddEditCheckConstraint& ui = *m_ui;
-        const NameBox box = watched == ui.txtPrefix   ? NameBox::Prefix
-                            : watched == ui.txtSuffix ? NameBox::Suffix
-                                                      : NameBox::Root;
-        if (watched == ui.txtPrefix || watched == ui.txtSuffix || watched == ui.txtCheckConstraintRootName) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const QString text = key->text();
-            if (text.size() == 1 && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
-                key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
-                !NameBoxTakesCharacter(box, static_cast<int16_t>(text.at(0).unicode())))
-                return true;   // refused with a beep
-        }
-    }
-    return CDialogForm::eventFilter(watched, event);
 }
 
 // ---- the protocol ----------------------------------------------------------------
@@ -343,28 +324,17 @@ void frmAddEditCheckConstraint::LoadCheckConstraintName()
         CCheckConstraint* constraint = clsCheckConstraint();
         if (constraint == nullptr)
             return;
-        Ui::frmAddEditCheckConstraint& ui = *m_ui;
-        const bool filling = m_blnFilling;
-        m_blnFilling = true;
-        const auto done = qScopeGuard([this, filling] { m_blnFilling = filling; });
-        const udtCheckConstraintProperties record = constraint->udtCheckConstraintProperties();
+        const auto filling = m_names->Filling();
         {
-            const QSignalBlocker quiet(ui.chkUseCustomName);
-            ui.chkUseCustomName->setChecked(record.blnUseCustomName);
+            const QSignalBlocker quiet(m_ui->chkUseCustomName);
+            m_ui->chkUseCustomName->setChecked(constraint->udtCheckConstraintProperties().blnUseCustomName);
         }
-        const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-        if (record.blnUseCustomName) {
-            ui.txtPrefix->setText(record.udtNamingItem.strPrefix);
-            ui.txtSuffix->setText(record.udtNamingItem.strSuffix);
-        } else {
-            ui.txtPrefix->setText(convention ? convention->GetPrefix(kCheckConstraintKind) : QString());
-            ui.txtSuffix->setText(convention ? convention->GetSuffix(kCheckConstraintKind) : QString());
-        }
-        SetNameBoxesLocked({ui.txtPrefix, ui.txtCheckConstraintRootName, ui.txtSuffix}, !record.blnUseCustomName);
-        m_rootLimit->SetLimit(CheckConstraintRootLimit(
-            static_cast<int32_t>(ui.txtPrefix->text().size()), static_cast<int32_t>(ui.txtSuffix->text().size()),
-            m_dbsSourceDatabaseSchema->GetCheckConstraintReferenceCount(constraint->lngParentTableID())));
-        ui.txtCheckConstraintRootName->setText(record.strRootName);
+        const int32_t count = m_dbsSourceDatabaseSchema->GetCheckConstraintReferenceCount(constraint->lngParentTableID());
+        m_names->Show(m_dbsSourceDatabaseSchema->clsNamingConvention(), kCheckConstraintKind,
+                      [count](const QString& prefix, const QString& suffix) {
+                          return CheckConstraintRootLimit(static_cast<int32_t>(prefix.size()),
+                                                          static_cast<int32_t>(suffix.size()), count);
+                      });
         UpdateCheckConstraintNameInCaption();
     } catch (...) {
         LogFailure(QStringLiteral("LoadCheckConstraintName"));
@@ -405,71 +375,9 @@ void frmAddEditCheckConstraint::UpdateCheckConstraintNameInCaption()
     }
 }
 
-void frmAddEditCheckConstraint::NameBox_Change()
+void frmAddEditCheckConstraint::UpdateCheckConstraintRootName()
 {
-    if (!blnControlsLoaded() || m_blnWritingName || m_blnFilling)
-        return;
-    UpdateCheckConstraintNameInCaption();
-    setDirty(true);
-}
-
-void frmAddEditCheckConstraint::UpdateCheckConstraintPrefixName() { UpdateNamePart(CheckPrefixPart); }
-void frmAddEditCheckConstraint::UpdateCheckConstraintRootName() { UpdateNamePart(CheckRootPart); }
-void frmAddEditCheckConstraint::UpdateCheckConstraintSuffixName() { UpdateNamePart(CheckSuffixPart); }
-
-void frmAddEditCheckConstraint::UpdateNamePart(int which)
-{
-    QLineEdit* box = which == CheckPrefixPart ? m_ui->txtPrefix
-                     : which == CheckRootPart ? m_ui->txtCheckConstraintRootName
-                                              : m_ui->txtSuffix;
-    if ((which != CheckRootPart && box->isReadOnly()) || !blnControlsLoaded() || m_blnWritingName)
-        return;
-    try {
-        m_blnWritingName = true;
-        SetBusy(true);
-        const QString trimmed = box->text().trimmed();
-        if (trimmed != box->text())
-            box->setText(trimmed);
-        if (CCheckConstraint* constraint = clsCheckConstraint()) {
-            udtCheckConstraintProperties record = constraint->udtCheckConstraintProperties();
-            QString& field = which == CheckPrefixPart ? record.udtNamingItem.strPrefix
-                             : which == CheckRootPart ? record.strRootName
-                                                      : record.udtNamingItem.strSuffix;
-            if (!IsSameText(box->text(), field, 0)) {
-                field = box->text();
-                constraint->setUdtCheckConstraintProperties(record);
-                setDirty(true);
-                LoadCheckConstraintName();
-            }
-        }
-    } catch (...) {
-        LogFailure(which == CheckPrefixPart ? QStringLiteral("UpdateCheckConstraintPrefixName")
-                   : which == CheckRootPart ? QStringLiteral("UpdateCheckConstraintRootName")
-                                            : QStringLiteral("UpdateCheckConstraintSuffixName"));
-    }
-    SetBusy(false);
-    m_blnWritingName = false;
-}
-
-void frmAddEditCheckConstraint::chkUseCustomName_Click()
-{
-    if (!blnControlsLoaded() || m_blnWritingName)
-        return;
-    try {
-        m_blnWritingName = true;
-        SetBusy(true);
-        if (CCheckConstraint* constraint = clsCheckConstraint()) {
-            udtCheckConstraintProperties record = constraint->udtCheckConstraintProperties();
-            record.blnUseCustomName = m_ui->chkUseCustomName->isChecked();
-            constraint->setUdtCheckConstraintProperties(record);
-            setDirty(true);
-            LoadCheckConstraintName();
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("chkUseCustomName_Click"));
-    }
-    m_blnWritingName = false;
-    SetBusy(false);
+    m_names->Commit(CObjectNameBoxes::Part::Root);
 }
 
 // ---- condition ------------------------------------------------------------------------
@@ -653,11 +561,7 @@ void frmAddEditCheckConstraint::btnOK_Click()
         m_rtbSQL->CloseDialog();
         if (blnControlsLoaded())
             SetCheckConstraintSQL();
-        UpdateCheckConstraintPrefixName();
-        UpdateCheckConstraintRootName();
-        UpdateCheckConstraintSuffixName();
-        // The name boxes are written first; while that runs, OK waits.
-        if (!m_blnWritingName)
+        if (m_names->CommitAll())
             CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
@@ -668,10 +572,7 @@ void frmAddEditCheckConstraint::btnCancel_Click()
 {
     try {
         m_rtbSQL->CloseDialog();
-        UpdateCheckConstraintPrefixName();
-        UpdateCheckConstraintRootName();
-        UpdateCheckConstraintSuffixName();
-        if (m_blnWritingName)
+        if (!m_names->CommitAll())
             return;
         CDialogForm::setBlnDirty(blnDirty());
         CDialogForm::btnCancel_Click();

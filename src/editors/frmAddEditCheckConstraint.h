@@ -20,10 +20,9 @@
 
 class CCheckConstraint;
 class CDatabaseSchema;
-class CFocusTracker;
 class CKeyPreview;
+class CObjectNameBoxes;
 class CTable;
-class CTypingLimit;
 class ctlSQLTextBox;
 
 namespace Ui {
@@ -63,10 +62,8 @@ public:
     // The column chosen from the menu, or empty text.
     QString ShowTableColumnMenu(CTable* table);
 
-    void UpdateCheckConstraintPrefixName();
+    // Commits the root box (what leaving it does).
     void UpdateCheckConstraintRootName();
-    void UpdateCheckConstraintSuffixName();
-    void chkUseCustomName_Click();
     void cmbTable_Click();
 
     void btnOK_Click() override;
@@ -77,14 +74,11 @@ public:
 
 protected:
     void Form_Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Clear();
     void WireControls();
     void LoadFormControls();
-    void UpdateNamePart(int which);
-    void NameBox_Change();
     void rtbSQL_KeyDown(int& keyCode, int& shift);
     void rtbSQL_MouseUp(int& button, int& shift);
     void SetBusy(bool busy);
@@ -92,13 +86,10 @@ private:
     std::unique_ptr<Ui::frmAddEditCheckConstraint> m_ui;
     ctlSQLTextBox* m_rtbSQL = nullptr;
     CKeyPreview* m_keys = nullptr;
-    CFocusTracker* m_focus = nullptr;
-    CTypingLimit* m_rootLimit = nullptr;
+    std::unique_ptr<CObjectNameBoxes> m_names;
     CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
     int32_t m_lngCheckConstraintID = 0;
     bool m_blnAdd = false;
     bool m_blnFormValuesSet = false;
-    bool m_blnWritingName = false;
     bool m_blnFormDirty = false;
-    bool m_blnFilling = false;
 };

@@ -9,6 +9,7 @@
 #include "CKeyPreview.h"
 #include "CListView.h"
 #include "CNamingConvention.h"
+#include "CObjectNameBoxes.h"
 #include "CTable.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
@@ -24,8 +25,6 @@
 #include <QKeyEvent>
 
 namespace {
-
-enum IndexNameBox { IndexPrefixBox, IndexRootBox, IndexSuffixBox };
 
 using keyeditor::IndexCommand;
 
@@ -111,14 +110,16 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
         });
 
     // Name boxes.
-    m_focus = new CFocusTracker(this);
-    m_rootLimit = SetUpNameBoxes(*m_focus, txtPrefix, txtIndexRootName, txtSuffix, 128, QString(), QStringLiteral("%"));
-    for (QLineEdit* box : {txtPrefix, txtIndexRootName, txtSuffix})
-        connect(box, &QLineEdit::textChanged, this, [this] { NameBoxChanged(); });
-    connect(chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
-    m_focus->OnLostFocus(txtPrefix, [this] { UpdateIndexPrefixName(); });
-    m_focus->OnLostFocus(txtIndexRootName, [this] { UpdateIndexRootName(); });
-    m_focus->OnLostFocus(txtSuffix, [this] { UpdateIndexSuffixName(); });
+    CObjectNameBoxes::Adapter names;
+    names.BindRecord([this] { return clsIndex(); }, &CIndex::udtIndexProperties, &CIndex::setUdtIndexProperties,
+                     &udtIndexProperties::udtNamingConventionItem);
+    names.reload = [this] { LoadIndexName(); };
+    names.caption = [this] { UpdateIndexNameInCaption(); };
+    CObjectNameBoxes::Options options;
+    options.kind = QStringLiteral("Index");
+    m_names = std::make_unique<CObjectNameBoxes>(
+        *this, *new CFocusTracker(this),
+        CObjectNameBoxes::Boxes{txtPrefix, txtIndexRootName, txtSuffix, chkUseCustomName}, std::move(names), options);
 
     Clear();
     InitializeMovementButtons();
@@ -561,34 +562,17 @@ void frmAddEditIndex::optIndexType_Click(int32_t type)
 
 // ---- name ---------------------------------------------------------------------------------------
 
-void frmAddEditIndex::LoadIndexPrefixSuffix()
-{
-    CIndex* index = clsIndex();
-    if (index == nullptr)
-        return;
-    const udtIndexProperties record = index->udtIndexProperties();
-    const QString kind = CIndex::GetIndexTypeString(record.enuIndexType);
-    const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-    if (record.blnUseCustomName) {
-        txtPrefix->setText(record.udtNamingConventionItem.strPrefix);
-        txtSuffix->setText(record.udtNamingConventionItem.strSuffix);
-    } else {
-        txtPrefix->setText(convention ? convention->GetPrefix(kind) : QString());
-        txtSuffix->setText(convention ? convention->GetSuffix(kind) : QString());
-    }
-}
-
 void frmAddEditIndex::LoadIndexName()
 {
     try {
-        LoadIndexPrefixSuffix();
         CIndex* index = clsIndex();
         if (index == nullptr)
             return;
-        const udtIndexProperties record = index->udtIndexProperties();
-        m_rootLimit->SetLimit(keyeditor::UniqueConstraintRootLimit(txtPrefix->text(), txtSuffix->text()));
-        txtIndexRootName->setText(record.strRootName);
-        SetNameBoxesLocked({txtIndexRootName, txtPrefix, txtSuffix}, !record.blnUseCustomName);
+        m_names->Show(m_dbsSourceDatabaseSchema->clsNamingConvention(),
+                      CIndex::GetIndexTypeString(index->udtIndexProperties().enuIndexType),
+                      [](const QString& prefix, const QString& suffix) {
+                          return keyeditor::UniqueConstraintRootLimit(prefix, suffix);
+                      });
         UpdateIndexNameInCaption();
     } catch (...) {
         LogFailure(QStringLiteral("LoadIndexName"));
@@ -613,69 +597,6 @@ QString frmAddEditIndex::GetNewIndexName()
 void frmAddEditIndex::UpdateIndexNameInCaption()
 {
     setWindowTitle(keyeditor::IndexCaption(m_blnAdd, GetNewIndexName()));
-}
-
-void frmAddEditIndex::NameBoxChanged()
-{
-    if (!blnControlsLoaded() || GetFormEvent())
-        return;
-    UpdateIndexNameInCaption();
-    setBlnDirty(true);
-}
-
-void frmAddEditIndex::UpdateIndexPrefixName() { ApplyNamePart(IndexPrefixBox); }
-void frmAddEditIndex::UpdateIndexRootName() { ApplyNamePart(IndexRootBox); }
-void frmAddEditIndex::UpdateIndexSuffixName() { ApplyNamePart(IndexSuffixBox); }
-
-void frmAddEditIndex::ApplyNamePart(int which)
-{
-    QLineEdit* box = which == IndexPrefixBox ? txtPrefix : which == IndexRootBox ? txtIndexRootName : txtSuffix;
-    if (!blnControlsLoaded() || GetFormEvent() || (which != IndexRootBox && box->isReadOnly()))
-        return;
-    try {
-        SetFormEvent(true, false);
-        SetBusyCursor(this, true);
-        box->setText(box->text().trimmed());
-        if (CIndex* index = clsIndex()) {
-            udtIndexProperties record = index->udtIndexProperties();
-            QString& field = which == IndexPrefixBox ? record.udtNamingConventionItem.strPrefix
-                             : which == IndexRootBox ? record.strRootName
-                                                     : record.udtNamingConventionItem.strSuffix;
-            if (!IsSameText(box->text(), field, 0)) {
-                field = box->text();
-                index->setUdtIndexProperties(record);
-                setBlnDirty(true);
-                LoadIndexName();
-            }
-        }
-    } catch (...) {
-        LogFailure(which == IndexPrefixBox ? QStringLiteral("UpdateIndexPrefixName")
-                   : which == IndexRootBox ? QStringLiteral("UpdateIndexRootName")
-                                           : QStringLiteral("UpdateIndexSuffixName"));
-    }
-    SetBusyCursor(this, false);
-    SetFormEvent(false, false);
-}
-
-void frmAddEditIndex::chkUseCustomName_Click()
-{
-    if (!blnControlsLoaded() || GetFormEvent())
-        return;
-    try {
-        SetFormEvent(true, false);
-        SetBusyCursor(this, true);
-        if (CIndex* index = clsIndex()) {
-            udtIndexProperties record = index->udtIndexProperties();
-            record.blnUseCustomName = chkUseCustomName->isChecked();
-            index->setUdtIndexProperties(record);
-            setBlnDirty(true);
-            LoadIndexName();
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("chkUseCustomName_Click"));
-    }
-    SetBusyCursor(this, false);
-    SetFormEvent(false, false);
 }
 
 bool frmAddEditIndex::ValidIndexName(QString& problems)
@@ -744,11 +665,7 @@ bool frmAddEditIndex::ValidData()
 void frmAddEditIndex::btnOK_Click()
 {
     try {
-        UpdateIndexPrefixName();
-        UpdateIndexRootName();
-        UpdateIndexSuffixName();
-        // The name boxes are written first; while that runs, OK waits.
-        if (!GetFormEvent())
+        if (m_names->CommitAll())
             CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
@@ -758,10 +675,7 @@ void frmAddEditIndex::btnOK_Click()
 void frmAddEditIndex::btnCancel_Click()
 {
     try {
-        UpdateIndexPrefixName();
-        UpdateIndexRootName();
-        UpdateIndexSuffixName();
-        if (!GetFormEvent())
+        if (m_names->CommitAll())
             CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));

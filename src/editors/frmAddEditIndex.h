@@ -18,11 +18,10 @@
 #include <memory>
 
 class CDatabaseSchema;
-class CFocusTracker;
 class CIndex;
 class CKeyPreview;
 class CListView;
-class CTypingLimit;
+class CObjectNameBoxes;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -67,10 +66,6 @@ public:
     // ---- name ----
     virtual void LoadIndexName();
     QString GetNewIndexName();
-    void UpdateIndexPrefixName();
-    void UpdateIndexRootName();
-    void UpdateIndexSuffixName();
-    void chkUseCustomName_Click();
     bool ValidIndexName(QString& problems);
 
     bool ValidData() override;
@@ -105,10 +100,7 @@ private:
     void InitializeListView();
     void LoadTableList();
     void LoadColumnsList();
-    void LoadIndexPrefixSuffix();
     void UpdateIndexNameInCaption();
-    void ApplyNamePart(int which);
-    void NameBoxChanged();
     int32_t SelectedRow() const;
     void SelectRow(int32_t row, int32_t top);
 
@@ -118,7 +110,6 @@ private:
     bool m_blnAdd = true;
     bool m_blnValidID = false;
     int16_t m_intShiftState = 0;
-    CFocusTracker* m_focus = nullptr;
     CKeyPreview* m_keys = nullptr;
-    CTypingLimit* m_rootLimit = nullptr;
+    std::unique_ptr<CObjectNameBoxes> m_names;
 };
