@@ -5,6 +5,7 @@
 #include "ui_frmAddEditView.h"
 
 #include "CDatabaseSchema.h"
+#include "CObjectNameBoxes.h"
 #include "CToolTip.h"
 #include "CTreeView.h"
 #include "CView.h"
@@ -404,10 +405,7 @@ void frmAddEditView::btnOK_Click()
             else
                 SetViewUserSQL();
         }
-        UpdateViewPrefixName();
-        UpdateViewRootName();
-        UpdateViewSuffixName();
-        if (m_blnUpdating)
+        if (!m_nameBoxes->CommitAll())
             return;
         if (!blnDirty()) {
             SetResult(2);
@@ -431,10 +429,7 @@ void frmAddEditView::btnCancel_Click()
             return;
         }
         rtbSQL->CloseDialog();
-        UpdateViewPrefixName();
-        UpdateViewRootName();
-        UpdateViewSuffixName();
-        if (m_blnUpdating)
+        if (!m_nameBoxes->CommitAll())
             return;
         CDialogForm::setBlnDirty(blnDirty());
         CDialogForm::btnCancel_Click();

@@ -33,9 +33,9 @@
 class CDatabaseSchema;
 class CFocusTracker;
 class CKeyPreview;
+class CObjectNameBoxes;
 class CToolTip;
 class CTreeView;
-class CTypingLimit;
 class CView;
 class ctlSQLTextBox;
 class QCheckBox;
@@ -79,9 +79,7 @@ public:
     QString GetNewViewName(bool includeOwner);
     void UpdateCaption();
     void UpdateRootName();
-    void UpdateViewPrefixName();
     void UpdateViewRootName();
-    void UpdateViewSuffixName();
 
     // ---- from-object tree ----
     void LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded);
@@ -175,15 +173,10 @@ private:
     void LoadSQLTab();
     void LoadAdvancedTab();
     void LoadViewName();
-    void LoadViewPrefixSuffix();
-    void CommitNamePart(vieweditor::ViewNameBox box);
     void SetViewRootName(const QString& root);
-    void chkUseCustomName_Click();
     void txtDescription_Change();
     void chkDisplay_Click();
     void optJoinLocation_Click(int index);
-    void txtOwner_Change();
-    void NameBox_Change(bool guarded);
     void FillFromObjectTree(const QString& keyToSelect, const QStringList& expanded);
     void FillColumnTree(const QString& keyToSelect, const QStringList& expanded);
     void FillColumnList(const QString& keyToSelect, bool keepTopRow);
@@ -244,10 +237,7 @@ private:
     vieweditor::ColumnTree m_columnTree;
     CFocusTracker* m_focus = nullptr;
     CKeyPreview* m_keys = nullptr;
-    CTypingLimit* m_rootLimit = nullptr;
-    CTypingLimit* m_prefixLimit = nullptr;
-    CTypingLimit* m_suffixLimit = nullptr;
-    CTypingLimit* m_ownerLimit = nullptr;
+    std::unique_ptr<CObjectNameBoxes> m_nameBoxes;
     std::unique_ptr<CToolTip> m_clsFromObjectToolTip;
     std::unique_ptr<CToolTip> m_clsColumnTreeToolTip;
     std::unique_ptr<CToolTip> m_clsColumnListToolTip;

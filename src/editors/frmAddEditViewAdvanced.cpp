@@ -1,5 +1,5 @@
-// The Add / Edit View dialog: the Advanced tab (description, display, the
-// join location and the owner).
+// The Add / Edit View dialog: the Advanced tab (description, display and the
+// join location; the owner box is one of the name boxes).
 #include "frmAddEditView.h"
 
 #include "CView.h"
@@ -26,7 +26,6 @@ void frmAddEditView::WireAdvancedTab()
         if (on)
             optJoinLocation_Click(2);
     });
-    connect(txtOwner, &QLineEdit::textChanged, this, [this] { txtOwner_Change(); });
 }
 
 void frmAddEditView::LoadAdvancedTab()
@@ -117,22 +116,4 @@ void frmAddEditView::optJoinLocation_Click(int index)
         LogFailure(QStringLiteral("optJoinLocation_Click"));
     }
     Busy(false);
-}
-
-void frmAddEditView::txtOwner_Change()
-{
-    if (chkEditSQL->isChecked() || m_dbsSourceDatabaseSchema == nullptr)
-        return;
-    try {
-        if (CView* view = clsView()) {
-            udtViewProperties record = view->udtViewProperties();
-            record.strOwner = txtOwner->text().trimmed();
-            view->setUdtViewProperties(record);
-            LoadSQLText();
-            UpdateCaption();
-            setBlnDirty(true);
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("txtOwner_Change"));
-    }
 }

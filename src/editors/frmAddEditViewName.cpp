@@ -1,12 +1,12 @@
 // The Add / Edit View dialog: the name boxes (prefix, root, suffix, the
-// custom-name switch and the owner's typing) and the caption built from them.
+// custom-name switch and the owner) on the shared name-box part, and the
+// caption built from them.
 #include "frmAddEditView.h"
 
 #include "CDatabaseSchema.h"
-#include "CNamingConvention.h"
+#include "CObjectNameBoxes.h"
 #include "CView.h"
 #include "ctlSQLTextBox.h"
-#include "modDialogControls.h"
 #include "modUtilities.h"
 
 #include <QCheckBox>
@@ -17,56 +17,51 @@ namespace ve = vieweditor;
 
 void frmAddEditView::WireNameBoxes()
 {
-    struct BoxFilter {
-        QLineEdit* box;
-        ve::ViewNameBox kind;
+    using Part = CObjectNameBoxes::Part;
+    CObjectNameBoxes::Adapter names;
+    names.BindRecord([this] { return clsView(); }, &CView::udtViewProperties, &CView::setUdtViewProperties,
+                     &udtViewProperties::udtCustomNamingItem);
+    names.reload = [this] { LoadViewName(); };
+    names.caption = [this] { UpdateCaption(); };
+    names.busy = [this](bool on) { Busy(on); };
+    // The root's typing marks the dialog changed also while it loads.
+    names.typed = [this](Part part) {
+        if (part != Part::Root && (!blnControlsLoaded() || m_blnUpdating))
+            return;
+        UpdateCaption();
+        setBlnDirty(true);
     };
-    for (const BoxFilter& entry : {BoxFilter{txtPrefix, ve::ViewNameBox::Prefix}, BoxFilter{txtSuffix, ve::ViewNameBox::Suffix},
-                                   BoxFilter{txtViewRootName, ve::ViewNameBox::Root}, BoxFilter{txtOwner, ve::ViewNameBox::Owner}}) {
-        const ve::KeyFilter filter = ve::NameBoxKeyFilter(entry.kind);
-        InstallKeyFilter(entry.box, filter.letters, filter.digits, filter.editingKeys, filter.passing);
-        m_focus->SelectAllOnFocus(entry.box);
-    }
-    m_prefixLimit = CTypingLimit::Apply(txtPrefix, 10);
-    m_suffixLimit = CTypingLimit::Apply(txtSuffix, 10);
-    m_rootLimit = CTypingLimit::Apply(txtViewRootName, 128);
-    m_ownerLimit = CTypingLimit::Apply(txtOwner, 128);
-    connect(txtPrefix, &QLineEdit::textChanged, this, [this] { NameBox_Change(true); });
-    connect(txtSuffix, &QLineEdit::textChanged, this, [this] { NameBox_Change(true); });
-    connect(txtViewRootName, &QLineEdit::textChanged, this, [this] { NameBox_Change(false); });
-    m_focus->OnLostFocus(txtPrefix, [this] { UpdateViewPrefixName(); });
-    m_focus->OnLostFocus(txtViewRootName, [this] { UpdateViewRootName(); });
-    m_focus->OnLostFocus(txtSuffix, [this] { UpdateViewSuffixName(); });
-    connect(chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
-}
-
-void frmAddEditView::LoadViewPrefixSuffix()
-{
-    CView* view = clsView();
-    if (view == nullptr)
-        return;
-    const udtViewProperties record = view->udtViewProperties();
-    const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-    if (record.blnUseCustomName) {
-        txtPrefix->setText(record.udtCustomNamingItem.strPrefix);
-        txtSuffix->setText(record.udtCustomNamingItem.strSuffix);
-    } else {
-        txtPrefix->setText(convention ? convention->GetPrefix(QStringLiteral("View")) : QString());
-        txtSuffix->setText(convention ? convention->GetSuffix(QStringLiteral("View")) : QString());
-    }
+    names.commitRoot = [this] { UpdateViewRootName(); };
+    names.writeOwner = [this](const QString& owner) {
+        CView* view = chkEditSQL->isChecked() || m_dbsSourceDatabaseSchema == nullptr ? nullptr : clsView();
+        if (view == nullptr)
+            return false;
+        udtViewProperties record = view->udtViewProperties();
+        record.strOwner = owner.trimmed();
+        view->setUdtViewProperties(record);
+        LoadSQLText();
+        return true;
+    };
+    CObjectNameBoxes::Options options;
+    options.kind = QStringLiteral("View");
+    options.guard = &m_blnUpdating;
+    m_nameBoxes = std::make_unique<CObjectNameBoxes>(
+        *this, *m_focus, CObjectNameBoxes::Boxes{txtPrefix, txtViewRootName, txtSuffix, chkUseCustomName, txtOwner},
+        std::move(names), options);
+    // The switch of custom names also shows the statement again.
+    connect(chkUseCustomName, &QCheckBox::toggled, this, [this] {
+        if (blnControlsLoaded() && !m_blnUpdating)
+            LoadSQLText();
+    });
 }
 
 void frmAddEditView::LoadViewName()
 {
     try {
-        LoadViewPrefixSuffix();
-        CView* view = clsView();
-        if (view == nullptr)
-            return;
-        m_rootLimit->SetLimit(ve::RootNameLimit(txtPrefix->text(), txtSuffix->text()));
-        txtViewRootName->setText(view->udtViewProperties().strRootName);
-        SetNameBoxesLocked({txtViewRootName, txtPrefix, txtSuffix}, !chkUseCustomName->isChecked());
-        UpdateCaption();
+        const CNamingConvention* convention =
+            m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr;
+        if (m_nameBoxes->Show(convention, QStringLiteral("View"), ve::RootNameLimit))
+            UpdateCaption();
     } catch (...) {
         LogFailure(QStringLiteral("LoadViewName"));
     }
@@ -114,45 +109,6 @@ void frmAddEditView::UpdateRootName()
     }
 }
 
-void frmAddEditView::NameBox_Change(bool guarded)
-{
-    if (guarded && (!blnControlsLoaded() || m_blnUpdating))
-        return;
-    UpdateCaption();
-    setBlnDirty(true);
-}
-
-void frmAddEditView::UpdateViewPrefixName() { CommitNamePart(ve::ViewNameBox::Prefix); }
-void frmAddEditView::UpdateViewSuffixName() { CommitNamePart(ve::ViewNameBox::Suffix); }
-
-void frmAddEditView::CommitNamePart(ve::ViewNameBox which)
-{
-    QLineEdit* box = which == ve::ViewNameBox::Prefix ? txtPrefix : txtSuffix;
-    if (box->isReadOnly() || !blnControlsLoaded() || m_blnUpdating)
-        return;
-    m_blnUpdating = true;
-    Busy(true);
-    try {
-        box->setText(box->text().trimmed());
-        if (CView* view = clsView()) {
-            udtViewProperties record = view->udtViewProperties();
-            QString& field = which == ve::ViewNameBox::Prefix ? record.udtCustomNamingItem.strPrefix
-                                                      : record.udtCustomNamingItem.strSuffix;
-            if (!IsSameText(box->text(), field, 0)) {
-                field = box->text();
-                view->setUdtViewProperties(record);
-                LoadViewName();
-                setBlnDirty(true);
-            }
-        }
-    } catch (...) {
-        LogFailure(which == ve::ViewNameBox::Prefix ? QStringLiteral("UpdateViewPrefixName")
-                                            : QStringLiteral("UpdateViewSuffixName"));
-    }
-    Busy(false);
-    m_blnUpdating = false;
-}
-
 void frmAddEditView::UpdateViewRootName()
 {
     if (!blnControlsLoaded())
@@ -189,26 +145,4 @@ void frmAddEditView::SetViewRootName(const QString& root)
     } catch (...) {
         LogFailure(QStringLiteral("SetViewRootName"));
     }
-}
-
-void frmAddEditView::chkUseCustomName_Click()
-{
-    if (!blnControlsLoaded() || m_blnUpdating)
-        return;
-    m_blnUpdating = true;
-    Busy(true);
-    try {
-        if (CView* view = clsView()) {
-            udtViewProperties record = view->udtViewProperties();
-            record.blnUseCustomName = chkUseCustomName->isChecked();
-            view->setUdtViewProperties(record);
-            LoadViewName();
-            LoadSQLText();
-            setBlnDirty(true);
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("chkUseCustomName_Click"));
-    }
-    Busy(false);
-    m_blnUpdating = false;
 }
