@@ -16,7 +16,7 @@ struct udtServerConnection;
 // it asks for the login and opens the connection itself. GetResult is 1 once
 // the connection opened, otherwise 2; then GetFormValues hands back the
 // login record used, its password and the open connection.
-class IServerLoginDialog : public IDialog {
+class IServerLoginDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document, bool allowTargetEdit) = 0;
     virtual void GetFormValues(udtServerConnection& login, QString& password,

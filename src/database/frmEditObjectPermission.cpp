@@ -76,11 +76,6 @@ void frmEditObjectPermission::SetFormValues(const udtObjectPermission& permissio
     m_blnAdd = add;
 }
 
-void frmEditObjectPermission::ShowModal()
-{
-    ShowDialogModal();
-}
-
 void frmEditObjectPermission::GetFormValues(udtObjectPermission& permission) const
 {
     try {

@@ -37,9 +37,6 @@ public:
     // ---- the protocol ----
     void SetFormValues(const udtObjectPermission& permission, bool add) override;
     void GetFormValues(udtObjectPermission& permission) const override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmEditObjectPermission* ui() const { return m_ui.get(); }
 

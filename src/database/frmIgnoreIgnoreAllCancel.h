@@ -29,7 +29,6 @@ public:
     ~frmIgnoreIgnoreAllCancel() override;
 
     void SetFormValues(const QString& message);
-    void ShowModal() { ShowDialogModal(); }
     Ui::frmIgnoreIgnoreAllCancel* ui() const { return m_ui.get(); }
     const QString& strMessage() const { return m_strMessage; }
 

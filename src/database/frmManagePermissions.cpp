@@ -117,11 +117,6 @@ void frmManagePermissions::SetFormValues(CDatabaseSchemaPermissions* permissions
     m_clsPermissions = permissions;
 }
 
-void frmManagePermissions::ShowModal()
-{
-    ShowDialogModal();
-}
-
 void frmManagePermissions::Form_Activate()
 {
     try {

@@ -49,9 +49,6 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(CDatabaseSchemaPermissions* permissions) override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmManagePermissions* ui() const { return m_ui.get(); }
     CListView* List() const;

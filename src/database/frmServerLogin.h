@@ -41,9 +41,6 @@ public:
     void SetFormValues(CDatabaseSchema* document, bool allowTargetEdit) override;
     void GetFormValues(udtServerConnection& login, QString& password,
                        std::unique_ptr<CDatabaseSchemaConnection>& connection) override;
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmServerLogin* ui() const { return m_ui.get(); }
     // The Caps Lock state the dialog reads (IsCapsLockOn unless replaced).

@@ -51,11 +51,6 @@ void CManageDialogFrame::SetFormValues(CDatabaseSchema* document)
     }
 }
 
-void CManageDialogFrame::ShowModal()
-{
-    ShowDialogModal();
-}
-
 bool CManageDialogFrame::event(QEvent* event)
 {
     const bool handled = CDialogForm::event(event);

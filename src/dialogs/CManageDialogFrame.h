@@ -26,9 +26,6 @@ public:
     ~CManageDialogFrame() override;
 
     void SetFormValues(CDatabaseSchema* document) override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     CDatabaseSchema* Document() const { return m_clsDatabaseSchema; }
     bool blnLoaded() const { return blnControlsLoaded(); }

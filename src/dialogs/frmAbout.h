@@ -13,15 +13,13 @@ namespace Ui {
 class frmAbout;
 }
 
-class frmAbout : public CDialogForm, public IDialog {
+class frmAbout : public CDialogForm {
     Q_OBJECT
 public:
     explicit frmAbout(QWidget* parent = nullptr);
     ~frmAbout() override;
 
     void ShowModal() override;
-    bool blnDirty() const override { return false; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     // The project's web address; empty when the build has none.
     static QString HomePage();

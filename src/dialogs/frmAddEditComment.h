@@ -25,9 +25,6 @@ public:
     void SetFormValues(bool add, const QString& title, const QString& text, bool display) override;
     // The title trimmed, the text as it stands, the display switch.
     void GetFormValues(QString& title, QString& text, bool& display) const override;
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     // Empties the dialog: no title or text, Display ticked, result 2, unchanged.
     void Clear();

@@ -225,11 +225,6 @@ void frmAddEditDatabaseSchema::GetFormValues(udtDatabaseSchemaProperties& proper
     }
 }
 
-void frmAddEditDatabaseSchema::ShowModal()
-{
-    ShowDialogModal();
-}
-
 void frmAddEditDatabaseSchema::setDirty(bool value)
 {
     if (blnControlsLoaded())

@@ -47,9 +47,6 @@ public:
                        const CNamingConvention& convention) override;
     void GetFormValues(udtDatabaseSchemaProperties& properties, CNamingConvention& convention,
                        bool& appearanceChanged, bool& pageSetupChanged) const override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
     // Stored only once the controls are loaded.
     void setDirty(bool value);
 

@@ -120,11 +120,6 @@ void frmAddEditNamingConvention::SetFormValues(CNamingConvention* convention, bo
     }
 }
 
-void frmAddEditNamingConvention::ShowModal()
-{
-    ShowDialogModal();
-}
-
 void frmAddEditNamingConvention::Form_Activate()
 {
     try {

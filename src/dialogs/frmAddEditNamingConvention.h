@@ -40,9 +40,6 @@ public:
     // ---- the protocol ----
     void SetFormValues(CNamingConvention* convention, bool add) override;
     CNamingConvention* GetFormValues() override { return m_convention; }
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmAddEditNamingConvention* ui() const { return m_ui.get(); }
     CListView* lvwObjects() const;

@@ -101,11 +101,6 @@ void frmManageDatabaseSchemaDefaults::GetFormValues(udtApplicationDefaults& valu
     values = m_values;
 }
 
-void frmManageDatabaseSchemaDefaults::ShowModal()
-{
-    ShowDialogModal();
-}
-
 QString frmManageDatabaseSchemaDefaults::CancelPrompt() const
 {
     return QStringLiteral("Cancel Edit ") + windowTitle() + QStringLiteral("?");

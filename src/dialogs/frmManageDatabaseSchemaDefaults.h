@@ -34,9 +34,6 @@ public:
     // ---- the protocol ----
     void SetFormValues(const udtApplicationDefaults& values, CDatabaseSchemaPermissions* permissions) override;
     void GetFormValues(udtApplicationDefaults& values) const override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmManageDatabaseSchemaDefaults* ui() const { return m_ui.get(); }
     CAppearancePage* AppearancePage() const { return m_appearance; }

@@ -86,11 +86,6 @@ QListWidget* frmManageNamingConventions::List() const
     return m_ui->lstNamingConventions;
 }
 
-void frmManageNamingConventions::ShowModal()
-{
-    ShowDialogModal();
-}
-
 void frmManageNamingConventions::btnCancel_Click()
 {
     // Close: nothing to ask, nothing to answer.

@@ -21,15 +21,12 @@ namespace Ui {
 class frmManageNamingConventions;
 }
 
-class frmManageNamingConventions : public CDialogForm, public IDialog {
+class frmManageNamingConventions : public CDialogForm {
     Q_OBJECT
 public:
     explicit frmManageNamingConventions(QWidget* parent = nullptr);
     ~frmManageNamingConventions() override;
 
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmManageNamingConventions* ui() const { return m_ui.get(); }
     QListWidget* List() const;

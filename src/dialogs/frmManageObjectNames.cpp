@@ -56,11 +56,6 @@ void frmManageObjectNames::SetFormValues(CDatabaseSchema* document)
     SetDocument(document);
 }
 
-void frmManageObjectNames::ShowModal()
-{
-    ShowDialogModal();
-}
-
 // ---- the list -------------------------------------------------------------------------------
 
 void frmManageObjectNames::InitializeListView()

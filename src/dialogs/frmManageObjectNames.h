@@ -32,9 +32,6 @@ public:
     ~frmManageObjectNames() override;
 
     void SetFormValues(CDatabaseSchema* document) override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmManageObjectNames* ui() const { return m_ui.get(); }
     // The picture a row shows.

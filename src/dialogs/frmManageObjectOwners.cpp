@@ -52,11 +52,6 @@ void frmManageObjectOwners::SetFormValues(CDatabaseSchema* document)
     SetDocument(document);
 }
 
-void frmManageObjectOwners::ShowModal()
-{
-    ShowDialogModal();
-}
-
 // ---- the list -------------------------------------------------------------------------------
 
 void frmManageObjectOwners::InitializeListView()

@@ -34,9 +34,6 @@ public:
     ~frmManageObjectOwners() override;
 
     void SetFormValues(CDatabaseSchema* document) override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmManageObjectOwners* ui() const { return m_ui.get(); }
 

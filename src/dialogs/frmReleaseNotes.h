@@ -12,15 +12,13 @@ namespace Ui {
 class frmReleaseNotes;
 }
 
-class frmReleaseNotes : public CDialogForm, public IDialog {
+class frmReleaseNotes : public CDialogForm {
     Q_OBJECT
 public:
     explicit frmReleaseNotes(QWidget* parent = nullptr);
     ~frmReleaseNotes() override;
 
     void ShowModal() override;
-    bool blnDirty() const override { return false; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
     void btnCancel_Click() override { HideForm(); }
 
     // The notes as stored with the program.

@@ -41,7 +41,7 @@ struct udtApplicationDefaults {
 // changes them only when it ends with OK after a change. GetResult is 1 only
 // after OK with valid values (undo limit 0 to 50); GetFormValues then gives
 // the edited values.
-class IManageDatabaseSchemaDefaultsDialog : public IDialog {
+class IManageDatabaseSchemaDefaultsDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(const udtApplicationDefaults& values, CDatabaseSchemaPermissions* permissions) = 0;
     virtual void GetFormValues(udtApplicationDefaults& values) const = 0;

@@ -19,7 +19,7 @@ class CDatabaseSchema;
 // kind (a page by its number). It opens on the kind and object handed in.
 // After OK, GetFormValues gives the chosen kind and the object's ID (for a
 // page, its number).
-class IDatabaseSchemaGotoDialog : public IDialog {
+class IDatabaseSchemaGotoDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document, int32_t kind, int32_t objectID) = 0;
     virtual void GetFormValues(int32_t& kind, int32_t& objectID) const = 0;

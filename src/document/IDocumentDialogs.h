@@ -21,7 +21,7 @@ struct udtServerConnection;
 // the record it is handed with lngType 1 (the only server type). After OK,
 // GetFormValues hands back the edited record; under Windows authentication
 // its login is empty.
-class IEditTargetDatabaseDialog : public IDialog {
+class IEditTargetDatabaseDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(const udtServerConnection& target) = 0;
     virtual void GetFormValues(udtServerConnection& target) const = 0;
@@ -34,7 +34,7 @@ public:
 // trimmed), fills the given convention with the one the dialog holds (the
 // document's, or another one chosen in the dialog), and tells whether the
 // appearances or the page setup were changed in the dialog.
-class IAddEditDatabaseSchemaDialog : public IDialog {
+class IAddEditDatabaseSchemaDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, const udtDatabaseSchemaProperties& properties,
                                const CNamingConvention& convention) = 0;
@@ -47,7 +47,7 @@ public:
 // before opens it on the before-script pages. blnDirty is true when a page
 // was changed. GetFormValues hands back both page lists (11 texts each,
 // element 0 unused).
-class IEditBeforeAfterScriptsDialog : public IDialog {
+class IEditBeforeAfterScriptsDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document, bool before) = 0;
     virtual void GetFormValues(QStringList& beforePages, QStringList& afterPages) const = 0;
@@ -57,12 +57,12 @@ public:
 // the objects of the live document; every change in the dialog acts on the
 // document at once. GetResult is 1 only when OK ends a dialog in which
 // something was changed.
-class IManageObjectNamesDialog : public IDialog {
+class IManageObjectNamesDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document) = 0;
 };
 
-class IManageObjectOwnersDialog : public IDialog {
+class IManageObjectOwnersDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document) = 0;
 };
@@ -74,7 +74,7 @@ public:
 // set exactly as it was, its changed flag included. GetResult is 1 only when
 // OK ends a dialog in which something was changed; OK without a change
 // answers 2 like Cancel.
-class IManagePermissionsDialog : public IDialog {
+class IManagePermissionsDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchemaPermissions* permissions) = 0;
 };
@@ -85,7 +85,7 @@ public:
 // which something was changed. After 1, GetFormValues fills the row: the
 // five rights from the dialog and the grantee trimmed and cleaned to letters,
 // digits and "_"; the kind comes back as it was handed in.
-class IEditObjectPermissionDialog : public IDialog {
+class IEditObjectPermissionDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(const udtObjectPermission& permission, bool add) = 0;
     virtual void GetFormValues(udtObjectPermission& permission) const = 0;

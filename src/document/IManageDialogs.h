@@ -43,13 +43,13 @@ enum class enuManageDialog {
 QString ManageDialogFormName(enuManageDialog kind);
 
 // frmManageTables, frmManageViews, ...: the list dialog of one kind.
-class IManageDialog : public IDialog {
+class IManageDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document) = 0;
 };
 
 // frmDatabaseSchemaSearch: the search and replace window.
-class IDatabaseSchemaSearchDialog : public IDialog {
+class IDatabaseSchemaSearchDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document) = 0;
 };

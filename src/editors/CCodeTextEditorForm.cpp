@@ -39,7 +39,10 @@ SQLTextBoxSettings CodeTextSQLBoxSettings()
 } // namespace
 
 CCodeTextEditorForm::CCodeTextEditorForm(const CodeTextEditorKind& kind, QWidget* parent)
-    : CDialogForm(kind.formName, parent), m_kind(kind)
+    : CLiveEditorForm(
+          kind.formName, kind.objectWord,
+          [this](const CDatabaseSchema& document, int32_t id) { return IsValidObjectID(document, id); }, parent),
+      m_kind(kind)
 {
 }
 
@@ -54,6 +57,7 @@ void CCodeTextEditorForm::SetUpCodeTextEditor(QWidget* frame, QBoxLayout* layout
     SetOwnedByMainWindow(true);
     m_btnValidateSyntax = validate;
     m_rtbSQL = new ctlSQLTextBox(CodeTextSQLBoxSettings(), frame);
+    AddDirtySource([this] { return m_rtbSQL->blnDirty(); });
     m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
     layout->insertWidget(index, m_rtbSQL, 1);
     MakeHintLabel(maximize);
@@ -105,26 +109,7 @@ void CCodeTextEditorForm::SetBusy(bool busy)
 
 void CCodeTextEditorForm::SetCodeObjectValues(bool add, CDatabaseSchema* document, int32_t objectID)
 {
-    NoteFormValuesGiven();
-    try {
-        m_blnFormValuesSet = false;
-        const QString opening = m_kind.formName + QStringLiteral("::SetFormValues().  Error: ");
-        if (document == nullptr) {
-            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
-            return;
-        }
-        if (!IsValidObjectID(*document, objectID)) {
-            WriteLog(opening + m_kind.objectWord + QStringLiteral(" ID Not Found: ") + QString::number(objectID), true);
-            return;
-        }
-        m_blnAdd = add;
-        m_dbsSourceDatabaseSchema = document;
-        m_lngObjectID = objectID;
-        m_blnFormValuesSet = true;
-    } catch (...) {
-        m_blnFormValuesSet = false;
-        LogFailure(QStringLiteral("SetFormValues"));
-    }
+    SetLiveEditorValues(add, document, objectID);
 }
 
 QString CCodeTextEditorForm::GetCodeText() const
@@ -132,27 +117,18 @@ QString CCodeTextEditorForm::GetCodeText() const
     return m_rtbSQL != nullptr ? m_rtbSQL->Text() : QString();
 }
 
-bool CCodeTextEditorForm::blnDirty() const
-{
-    return m_blnFormDirty || (m_rtbSQL != nullptr && m_rtbSQL->blnDirty());
-}
-
 void CCodeTextEditorForm::setDirty(bool value)
 {
     if (!blnControlsLoaded())
         return;
-    m_blnFormDirty = value;
-    CDialogForm::setBlnDirty(value);
+    setBlnDirty(value);
 }
 
 void CCodeTextEditorForm::Form_Activate()
 {
     try {
-        if (!m_blnFormValuesSet) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         repaint();
@@ -294,7 +270,6 @@ void CCodeTextEditorForm::btnCancel_Click()
 {
     try {
         m_rtbSQL->CloseDialog();
-        CDialogForm::setBlnDirty(blnDirty());
         CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));

@@ -11,7 +11,7 @@
 // A subclass describes its kind (CodeTextEditorKind), builds its form, hands
 // the shared controls to SetUpCodeTextEditor and answers the object's text.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 
 #include <QString>
 
@@ -33,7 +33,7 @@ struct CodeTextEditorKind {
     int32_t heightTwips = 0;
 };
 
-class CCodeTextEditorForm : public CDialogForm {
+class CCodeTextEditorForm : public CLiveEditorForm {
     Q_OBJECT
 public:
     CCodeTextEditorForm(const CodeTextEditorKind& kind, QWidget* parent);
@@ -43,8 +43,6 @@ public:
     void SetCodeObjectValues(bool add, CDatabaseSchema* document, int32_t objectID);
     // The box's whole text, untrimmed.
     QString GetCodeText() const;
-    // The box's changed flag or the dialog's own.
-    bool blnDirty() const;
     // Stored only once the controls are loaded.
     void setDirty(bool value);
 
@@ -74,7 +72,7 @@ protected:
     virtual void LoadFormControls();
     virtual void AfterFirstActivation() {}
     // The kind's look-ups.
-    virtual bool IsValidObjectID(CDatabaseSchema& document, int32_t objectID) const = 0;
+    virtual bool IsValidObjectID(const CDatabaseSchema& document, int32_t objectID) const = 0;
     // The object's stored text; false when the object is missing.
     virtual bool ReadStoredText(QString& text) const = 0;
     // Where Ctrl+Shift+Tab in the box goes.
@@ -83,11 +81,6 @@ protected:
     virtual bool WouldConsumeExtraKey(int key, int16_t shift) const;
     void SetBusy(bool busy);
 
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngObjectID = 0;
-    bool m_blnAdd = true;
-    bool m_blnFormValuesSet = false;
-
 private:
     void rtbSQL_KeyDown(int& keyCode, int& shift);
 
@@ -95,6 +88,5 @@ private:
     ctlSQLTextBox* m_rtbSQL = nullptr;
     QPushButton* m_btnValidateSyntax = nullptr;
     CKeyPreview* m_keys = nullptr;
-    bool m_blnFormDirty = false;
     int m_busyDepth = 0;
 };

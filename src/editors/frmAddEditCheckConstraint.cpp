@@ -49,7 +49,8 @@ SQLTextBoxSettings CheckConstraintSQLBoxSettings()
 } // namespace
 
 frmAddEditCheckConstraint::frmAddEditCheckConstraint(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditCheckConstraint"), parent),
+    : CLiveEditorForm(QStringLiteral("frmAddEditCheckConstraint"), QStringLiteral("Check Constraint"),
+                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidCheckConstraintID(id); }, parent),
       m_ui(std::make_unique<Ui::frmAddEditCheckConstraint>())
 {
     m_ui->setupUi(this);
@@ -58,6 +59,7 @@ frmAddEditCheckConstraint::frmAddEditCheckConstraint(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     SetOwnedByMainWindow(true);
     m_rtbSQL = new ctlSQLTextBox(CheckConstraintSQLBoxSettings(), m_ui->fraCheck);
+    AddDirtySource([this] { return m_rtbSQL->blnDirty(); });
     m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
     m_ui->layCheck->insertWidget(1, m_rtbSQL, 1);
     setTabOrder(m_ui->chkUseCustomName, m_rtbSQL);
@@ -85,9 +87,7 @@ frmAddEditCheckConstraint::~frmAddEditCheckConstraint()
 
 void frmAddEditCheckConstraint::Clear()
 {
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngCheckConstraintID = 0;
-    m_blnFormValuesSet = false;
+    ClearLiveEditorValues();
     setControlsLoaded(false);
     SetResult(2);
 }
@@ -147,45 +147,14 @@ void frmAddEditCheckConstraint::WireControls()
 
 void frmAddEditCheckConstraint::SetFormValues(bool add, CDatabaseSchema* document, int32_t checkConstraintID)
 {
-    NoteFormValuesGiven();
-    try {
-        m_blnFormValuesSet = false;
-        const QString opening = QStringLiteral("frmAddEditCheckConstraint::SetFormValues().  Error: ");
-        if (document == nullptr) {
-            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
-            return;
-        }
-        if (!document->IsValidCheckConstraintID(checkConstraintID)) {
-            WriteLog(opening + QStringLiteral("Check Constraint ID Not Found: ") + QString::number(checkConstraintID),
-                     true);
-            return;
-        }
-        m_blnAdd = add;
-        m_dbsSourceDatabaseSchema = document;
-        m_lngCheckConstraintID = checkConstraintID;
-        m_blnFormValuesSet = true;
-    } catch (...) {
-        m_blnFormValuesSet = false;
-        LogFailure(QStringLiteral("SetFormValues"));
-    }
-}
-
-void frmAddEditCheckConstraint::ShowModal()
-{
-    ShowDialogModal();
-}
-
-bool frmAddEditCheckConstraint::blnDirty() const
-{
-    return m_blnFormDirty || (m_rtbSQL != nullptr && m_rtbSQL->blnDirty());
+    SetLiveEditorValues(add, document, checkConstraintID);
 }
 
 void frmAddEditCheckConstraint::setDirty(bool value)
 {
     if (!blnControlsLoaded())
         return;
-    m_blnFormDirty = value;
-    CDialogForm::setBlnDirty(value);
+    setBlnDirty(value);
 }
 
 CCheckConstraint* frmAddEditCheckConstraint::clsCheckConstraint()
@@ -193,7 +162,7 @@ CCheckConstraint* frmAddEditCheckConstraint::clsCheckConstraint()
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetCheckConstraintIndexFromID(m_lngCheckConstraintID);
+        const int32_t index = m_dbsSourceDatabaseSchema->GetCheckConstraintIndexFromID(m_lngObjectID);
         CCheckConstraint* constraint = index > 0 ? m_dbsSourceDatabaseSchema->clsCheckConstraint(index) : nullptr;
         if (constraint == nullptr)
             RaiseObjectNotSet();
@@ -214,11 +183,8 @@ void frmAddEditCheckConstraint::SetBusy(bool busy)
 void frmAddEditCheckConstraint::Form_Activate()
 {
     try {
-        if (!m_blnFormValuesSet) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         repaint();
@@ -479,7 +445,7 @@ bool frmAddEditCheckConstraint::ValidName(QString& problems)
         return true;
     const QString name = GetNewCheckConstraintName();
     bool valid = CustomNameLines(m_ui->txtCheckConstraintRootName->text(), name,
-                                 m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngCheckConstraintID),
+                                 m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID),
                                  problems);
     udtNamingConventionItem item;
     item.strType = kCheckConstraintKind;
@@ -574,7 +540,6 @@ void frmAddEditCheckConstraint::btnCancel_Click()
         m_rtbSQL->CloseDialog();
         if (!m_names->CommitAll())
             return;
-        CDialogForm::setBlnDirty(blnDirty());
         CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));

@@ -10,7 +10,7 @@
 // frame holding the SQL editor control, OK and Cancel centred). Resizable,
 // with a maximize box; the condition box takes the room.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "IObjectDialogs.h"
 
 #include <QString>
@@ -29,7 +29,7 @@ namespace Ui {
 class frmAddEditCheckConstraint;
 }
 
-class frmAddEditCheckConstraint : public CDialogForm, public IAddEditCheckConstraintDialog {
+class frmAddEditCheckConstraint : public CLiveEditorForm, public IAddEditCheckConstraintDialog {
     Q_OBJECT
 public:
     explicit frmAddEditCheckConstraint(QWidget* parent = nullptr);
@@ -37,12 +37,8 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t checkConstraintID) override;
-    void ShowModal() override;
-    // The condition box's own changed flag or the dialog's.
-    bool blnDirty() const override;
     // Stored only once the controls are loaded.
     void setDirty(bool value);
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     CCheckConstraint* clsCheckConstraint();
     Ui::frmAddEditCheckConstraint* ui() const { return m_ui.get(); }
@@ -87,9 +83,4 @@ private:
     ctlSQLTextBox* m_rtbSQL = nullptr;
     CKeyPreview* m_keys = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_names;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngCheckConstraintID = 0;
-    bool m_blnAdd = false;
-    bool m_blnFormValuesSet = false;
-    bool m_blnFormDirty = false;
 };

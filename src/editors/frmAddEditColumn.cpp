@@ -62,7 +62,9 @@ bool IsBlankColumnText(const QString& text)
 } // namespace
 
 frmAddEditColumn::frmAddEditColumn(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditColumn"), parent), m_ui(std::make_unique<Ui::frmAddEditColumn>())
+    : CLiveEditorForm(QStringLiteral("frmAddEditColumn"), QStringLiteral("Table"),
+                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidTableID(id); }, parent),
+      m_ui(std::make_unique<Ui::frmAddEditColumn>())
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -162,12 +164,9 @@ frmAddEditColumn::~frmAddEditColumn()
 void frmAddEditColumn::Clear()
 {
     setControlsLoaded(false);
-    m_blnValuesSet = false;
+    ClearLiveEditorValues();
     SetResult(2);
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngTableID = 0;
     m_lngColumnIndex = 0;
-    m_blnAdd = true;
     m_udtColumnProperties = udtColumnProperties();
 }
 
@@ -183,33 +182,10 @@ void frmAddEditColumn::MarkChanged()
 void frmAddEditColumn::SetFormValues(CDatabaseSchema* dbsSourceDatabaseSchema, int32_t lngTableID,
                                      const udtColumnProperties& column, bool blnAdd, int32_t lngColumnIndex)
 {
-    NoteFormValuesGiven();
-    try {
-        m_blnValuesSet = false;
-        const QString opening = QStringLiteral("frmAddEditColumn::SetFormValues().  ");
-        if (dbsSourceDatabaseSchema == nullptr) {
-            WriteLog(opening + QStringLiteral("Error: Object variable dbsSourceDatabaseSchema not set"), true);
-            return;
-        }
-        if (!dbsSourceDatabaseSchema->IsValidTableID(lngTableID)) {
-            WriteLog(opening + QStringLiteral("Error: Table ID Not Found: ") + QString::number(lngTableID), true);
-            return;
-        }
-        m_dbsSourceDatabaseSchema = dbsSourceDatabaseSchema;
-        m_lngTableID = lngTableID;
-        m_lngColumnIndex = lngColumnIndex;
-        m_udtColumnProperties = column;
-        m_blnAdd = blnAdd;
-        m_blnValuesSet = true;
-    } catch (...) {
-        m_blnValuesSet = false;
-        LogFailure(QStringLiteral("SetFormValues"));
-    }
-}
-
-void frmAddEditColumn::ShowModal()
-{
-    ShowDialogModal();
+    if (!SetLiveEditorValues(blnAdd, dbsSourceDatabaseSchema, lngTableID))
+        return;
+    m_lngColumnIndex = lngColumnIndex;
+    m_udtColumnProperties = column;
 }
 
 void frmAddEditColumn::GetFormValues(udtColumnProperties& column) const
@@ -289,11 +265,8 @@ void frmAddEditColumn::SelectSizeKind(int32_t kind)
 
 void frmAddEditColumn::Form_Activate()
 {
-    if (!m_blnValuesSet) {
-        SetResult(2);
-        HideForm();
+    if (EndBadStart())
         return;
-    }
     if (!blnControlsLoaded()) {
         try {
             SetBusyCursor(this, true);

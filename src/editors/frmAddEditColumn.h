@@ -10,7 +10,7 @@
 // modColumnEditorRules.
 
 #include "CColumn.h"
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "ITableDialogs.h"
 
 #include <QString>
@@ -27,7 +27,7 @@ namespace Ui {
 class frmAddEditColumn;
 }
 
-class frmAddEditColumn : public CDialogForm, public IAddEditColumnDialog {
+class frmAddEditColumn : public CLiveEditorForm, public IAddEditColumnDialog {
     Q_OBJECT
 public:
     explicit frmAddEditColumn(QWidget* parent = nullptr);
@@ -37,9 +37,6 @@ public:
     void SetFormValues(CDatabaseSchema* dbsSourceDatabaseSchema, int32_t lngTableID, const udtColumnProperties& column,
                        bool blnAdd, int32_t lngColumnIndex) override;
     void GetFormValues(udtColumnProperties& column) const override;
-    void ShowModal() override;
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
 
     // The document's table with the dialog's ID; on failure result 2 and
     // the dialog hides.
@@ -76,11 +73,9 @@ private:
     std::unique_ptr<Ui::frmAddEditColumn> m_ui;
     CKeyPreview* m_keys = nullptr;
     CFocusTracker* m_focus = nullptr;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngTableID = 0;
+    // The column's table (the base's m_lngObjectID).
+    const int32_t& m_lngTableID = m_lngObjectID;
     int32_t m_lngColumnIndex = 0;
-    bool m_blnAdd = true;
-    bool m_blnValuesSet = false;
     udtColumnProperties m_udtColumnProperties;
     // The seed and increment boxes still show the record's own values.
     bool m_seedEdited = false;

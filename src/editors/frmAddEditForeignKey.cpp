@@ -30,7 +30,13 @@ const QString kForeignKeyKind = QStringLiteral("ForeignKeyConstraint");
 } // namespace
 
 frmAddEditForeignKey::frmAddEditForeignKey(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditForeignKey"), parent), m_ui(std::make_unique<Ui::frmAddEditForeignKey>())
+    : CLiveEditorForm(QStringLiteral("frmAddEditForeignKey"), QStringLiteral("Foreign Key"),
+                      [](const CDatabaseSchema& document, int32_t id) {
+                          int32_t index = 0;
+                          return document.IsValidForeignKeyID(id, index);
+                      },
+                      parent),
+      m_ui(std::make_unique<Ui::frmAddEditForeignKey>())
 {
     m_ui->setupUi(this);
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
@@ -81,13 +87,11 @@ frmAddEditForeignKey::~frmAddEditForeignKey()
 void frmAddEditForeignKey::Clear()
 {
     setControlsLoaded(false);
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngForeignKeyID = 0;
+    ClearLiveEditorValues();
     m_lngChildTableID = 0;
     m_lngParentTableID = 0;
     m_lngConstraintID = 0;
     m_pairs.clear();
-    m_blnValidID = false;
     m_blnChildLock = false;
     SetResult(2);
 }
@@ -99,37 +103,17 @@ void frmAddEditForeignKey::SetFormValues(bool add, CDatabaseSchema* sourceDocume
                                          const udtForeignKeyProperties& properties, const ForeignKeyColumnList& columns,
                                          bool childLock)
 {
-    NoteFormValuesGiven();
-    try {
-        const QString opening = QStringLiteral("frmAddEditForeignKey::SetFormValues().  Error: ");
-        bool valid = false;
-        if (sourceDocument != nullptr) {
-            int32_t index = 0;
-            if (sourceDocument->IsValidForeignKeyID(foreignKeyID, index))
-                valid = add || (sourceDocument->IsValidTableID(parentTableID) && sourceDocument->IsValidTableID(childTableID));
-        }
-        if (!valid) {
-            m_blnValidID = false;
-            WriteLog(opening + (sourceDocument == nullptr
-                                    ? QStringLiteral("Object variable dbsSourceDatabaseSchema not set")
-                                    : QStringLiteral("Foreign Key ID Not Found: ") + QString::number(foreignKeyID)),
-                     true);
-            return;
-        }
-        m_dbsSourceDatabaseSchema = sourceDocument;
-        m_lngForeignKeyID = foreignKeyID;
-        m_lngChildTableID = childTableID;
-        m_lngParentTableID = parentTableID;
-        m_lngConstraintID = constraintID;
-        m_blnAdd = add;
-        m_udtProperties = properties;
-        m_pairs.assign(columns.size() > 1 ? columns.begin() + 1 : columns.end(), columns.end());
-        m_blnChildLock = childLock;
-        m_blnValidID = true;
-    } catch (...) {
-        m_blnValidID = false;
-        LogFailure(QStringLiteral("SetFormValues"));
-    }
+    const auto tablesValid = [&](const CDatabaseSchema& document) {
+        return add || (document.IsValidTableID(parentTableID) && document.IsValidTableID(childTableID));
+    };
+    if (!SetLiveEditorValues(add, sourceDocument, foreignKeyID, tablesValid))
+        return;
+    m_lngChildTableID = childTableID;
+    m_lngParentTableID = parentTableID;
+    m_lngConstraintID = constraintID;
+    m_udtProperties = properties;
+    m_pairs.assign(columns.size() > 1 ? columns.begin() + 1 : columns.end(), columns.end());
+    m_blnChildLock = childLock;
 }
 
 void frmAddEditForeignKey::GetFormValues(int32_t& childTableID, int32_t& parentTableID, int32_t& constraintID,
@@ -145,11 +129,6 @@ void frmAddEditForeignKey::GetFormValues(int32_t& childTableID, int32_t& parentT
     } catch (...) {
         LogFailure(QStringLiteral("GetFormValues"));
     }
-}
-
-void frmAddEditForeignKey::ShowModal()
-{
-    ShowDialogModal();
 }
 
 CTable* frmAddEditForeignKey::TableOf(int32_t tableID) const
@@ -170,11 +149,8 @@ CTable* frmAddEditForeignKey::tblParentTable() const { return TableOf(m_lngParen
 void frmAddEditForeignKey::Form_Activate()
 {
     try {
-        if (!m_blnValidID) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         repaint();
@@ -471,7 +447,7 @@ void frmAddEditForeignKey::LoadForeignKeyRootName()
                 int32_t earlier = 0;
                 if (cmbChildTable->currentIndex() >= 0 && cmbParentTable->currentIndex() >= 0)
                     earlier = m_dbsSourceDatabaseSchema->GetTableForeignKeyReferenceCount(
-                        cmbChildTable->currentData().toInt(), cmbParentTable->currentData().toInt(), m_lngForeignKeyID);
+                        cmbChildTable->currentData().toInt(), cmbParentTable->currentData().toInt(), m_lngObjectID);
                 m_udtProperties.lngReferenceCount = keyeditor::NewForeignKeyOrdinal(earlier);
             }
         } else {
@@ -604,7 +580,7 @@ bool frmAddEditForeignKey::ValidData()
         QString nameProblems;
         keyeditor::NameChecks checks;
         checks.isDuplicate = [this](const QString& name) {
-            return m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngForeignKeyID);
+            return m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID);
         };
         checks.validateItem = [this](QString& lines) {
             const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();

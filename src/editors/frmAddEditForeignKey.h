@@ -7,7 +7,7 @@
 // Layout: frmAddEditForeignKey.ui (the two tables and the referenced key,
 // the name frame, the pair list, the two cascade boxes, OK and Cancel).
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "IKeyDialogs.h"
 
 #include <QString>
@@ -30,7 +30,7 @@ namespace Ui {
 class frmAddEditForeignKey;
 }
 
-class frmAddEditForeignKey : public CDialogForm, public IAddEditForeignKeyDialog {
+class frmAddEditForeignKey : public CLiveEditorForm, public IAddEditForeignKeyDialog {
     Q_OBJECT
 public:
     explicit frmAddEditForeignKey(QWidget* parent = nullptr);
@@ -42,9 +42,6 @@ public:
                        const ForeignKeyColumnList& columns, bool childLock) override;
     void GetFormValues(int32_t& childTableID, int32_t& parentTableID, int32_t& constraintID,
                        udtForeignKeyProperties& properties, ForeignKeyColumnList& columns) override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     CTable* tblChildTable() const;
     CTable* tblParentTable() const;
@@ -100,16 +97,12 @@ private:
     CTable* TableOf(int32_t tableID) const;
 
     std::unique_ptr<Ui::frmAddEditForeignKey> m_ui;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngForeignKeyID = 0;
     int32_t m_lngChildTableID = 0;
     int32_t m_lngParentTableID = 0;
     int32_t m_lngConstraintID = 0;
     udtForeignKeyProperties m_udtProperties;
     std::vector<udtForeignKeyColumn> m_pairs;   // in order, 0-based
-    bool m_blnAdd = false;
     bool m_blnChildLock = false;
-    bool m_blnValidID = false;
     CFocusTracker* m_focus = nullptr;
     CTypingLimit* m_rootLimit = nullptr;
 };

@@ -25,7 +25,7 @@ void frmAddEditFunction::SetFormValues(bool add, CDatabaseSchema* document, int3
     SetCodeObjectValues(add, document, functionID);
 }
 
-bool frmAddEditFunction::IsValidObjectID(CDatabaseSchema& document, int32_t objectID) const
+bool frmAddEditFunction::IsValidObjectID(const CDatabaseSchema& document, int32_t objectID) const
 {
     return document.IsValidFunctionID(objectID);
 }

@@ -23,14 +23,11 @@ public:
 
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t functionID) override;
     QString GetFormValues() const override { return GetCodeText(); }
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override { return CCodeTextEditorForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmAddEditFunction* ui() const { return m_ui.get(); }
 
 protected:
-    bool IsValidObjectID(CDatabaseSchema& document, int32_t objectID) const override;
+    bool IsValidObjectID(const CDatabaseSchema& document, int32_t objectID) const override;
     bool ReadStoredText(QString& text) const override;
     QWidget* BackTabTarget() const override;
 

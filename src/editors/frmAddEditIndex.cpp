@@ -31,7 +31,13 @@ using keyeditor::IndexCommand;
 } // namespace
 
 frmAddEditIndex::frmAddEditIndex(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditIndex"), parent), m_ui(std::make_unique<Ui::frmAddEditIndex>())
+    : CLiveEditorForm(QStringLiteral("frmAddEditIndex"), QStringLiteral("Index"),
+                      [](const CDatabaseSchema& document, int32_t id) {
+                          int32_t position = 0;
+                          return document.IsValidIndexID(id, position);
+                      },
+                      parent),
+      m_ui(std::make_unique<Ui::frmAddEditIndex>())
 {
     m_ui->setupUi(this);
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
@@ -133,10 +139,7 @@ frmAddEditIndex::~frmAddEditIndex()
 void frmAddEditIndex::Clear()
 {
     ResetGuardFlags();
-    m_blnAdd = true;
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngIndexID = 0;
-    m_blnValidID = false;
+    ClearLiveEditorValues();
     m_intShiftState = 0;
     SetResult(2);
 }
@@ -161,30 +164,7 @@ void frmAddEditIndex::InitializeMovementButtons()
 
 void frmAddEditIndex::SetFormValues(bool add, CDatabaseSchema* document, int32_t indexID)
 {
-    NoteFormValuesGiven();
-    try {
-        const QString opening = QStringLiteral("frmAddEditIndex::SetFormValues().  Error: ");
-        int32_t position = 0;
-        if (document != nullptr && document->IsValidIndexID(indexID, position)) {
-            m_blnAdd = add;
-            m_dbsSourceDatabaseSchema = document;
-            m_lngIndexID = indexID;
-            m_blnValidID = true;
-            return;
-        }
-        m_blnValidID = false;
-        WriteLog(opening + (document == nullptr ? QStringLiteral("Object variable dbsSourceDatabaseSchema not set")
-                                                : QStringLiteral("Index ID Not Found: ") + QString::number(indexID)),
-                 true);
-    } catch (...) {
-        m_blnValidID = false;
-        LogFailure(QStringLiteral("SetFormValues"));
-    }
-}
-
-void frmAddEditIndex::ShowModal()
-{
-    ShowDialogModal();
+    SetLiveEditorValues(add, document, indexID);
 }
 
 CIndex* frmAddEditIndex::clsIndex()
@@ -192,7 +172,7 @@ CIndex* frmAddEditIndex::clsIndex()
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             RaiseObjectNotSet();
-        const int32_t position = m_dbsSourceDatabaseSchema->GetIndexIndexFromID(m_lngIndexID);
+        const int32_t position = m_dbsSourceDatabaseSchema->GetIndexIndexFromID(m_lngObjectID);
         CIndex* index = position > 0 ? m_dbsSourceDatabaseSchema->clsIndex(position) : nullptr;
         if (index == nullptr)
             RaiseObjectNotSet();
@@ -207,11 +187,8 @@ CIndex* frmAddEditIndex::clsIndex()
 
 void frmAddEditIndex::Form_Activate()
 {
-    if (!m_blnValidID) {
-        SetResult(2);
-        HideForm();
+    if (EndBadStart())
         return;
-    }
     if (blnControlsLoaded())
         return;
     try {
@@ -608,7 +585,7 @@ bool frmAddEditIndex::ValidIndexName(QString& problems)
         const bool custom = chkUseCustomName->isChecked();
         keyeditor::NameChecks checks;
         checks.isDuplicate = [this](const QString& name) {
-            return m_dbsSourceDatabaseSchema->IsDuplicateIndexName(name, m_lngIndexID);
+            return m_dbsSourceDatabaseSchema->IsDuplicateIndexName(name, m_lngObjectID);
         };
         checks.validateItem = [this](QString& lines) {
             const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();

@@ -8,7 +8,7 @@
 // The dialog holds no pointer to the index: clsIndex looks it up by ID at
 // every use. Layout: frmAddEditIndex.ui.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "ITableDialogs.h"
 #include "modKeyEditorRules.h"
 
@@ -32,7 +32,7 @@ namespace Ui {
 class frmAddEditIndex;
 }
 
-class frmAddEditIndex : public CDialogForm, public IAddEditIndexDialog {
+class frmAddEditIndex : public CLiveEditorForm, public IAddEditIndexDialog {
     Q_OBJECT
 public:
     explicit frmAddEditIndex(QWidget* parent = nullptr);
@@ -40,9 +40,6 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t indexID) override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     // The live index, looked up by ID; on failure result 2 and hide.
     CIndex* clsIndex();
@@ -105,10 +102,6 @@ private:
     void SelectRow(int32_t row, int32_t top);
 
     std::unique_ptr<Ui::frmAddEditIndex> m_ui;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngIndexID = 0;
-    bool m_blnAdd = true;
-    bool m_blnValidID = false;
     int16_t m_intShiftState = 0;
     CKeyPreview* m_keys = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_names;

@@ -41,13 +41,16 @@ SQLTextBoxSettings RuleSQLBoxSettings()
 } // namespace
 
 frmAddEditRule::frmAddEditRule(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditRule"), parent), m_ui(std::make_unique<Ui::frmAddEditRule>())
+    : CLiveEditorForm(QStringLiteral("frmAddEditRule"), QStringLiteral("Rule"),
+                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidRuleID(id); }, parent),
+      m_ui(std::make_unique<Ui::frmAddEditRule>())
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmAddEditRule"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     m_rtbSQL = new ctlSQLTextBox(RuleSQLBoxSettings(), m_ui->fraAs);
+    AddDirtySource([this] { return m_rtbSQL->blnDirty(); });
     m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
     m_ui->layAs->insertWidget(0, m_rtbSQL, 1);
     setTabOrder(m_ui->txtOwner, m_rtbSQL);
@@ -67,10 +70,7 @@ frmAddEditRule::~frmAddEditRule()
 
 void frmAddEditRule::Clear()
 {
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngRuleID = 0;
-    m_blnAdd = true;
-    m_blnFormValuesSet = false;
+    ClearLiveEditorValues();
     setControlsLoaded(false);
     SetResult(2);
 }
@@ -121,49 +121,14 @@ void frmAddEditRule::WireControls()
 
 void frmAddEditRule::SetFormValues(bool add, CDatabaseSchema* document, int32_t ruleID)
 {
-    NoteFormValuesGiven();
-    try {
-        m_blnFormValuesSet = false;
-        const QString opening = QStringLiteral("frmAddEditRule::SetFormValues().  Error: ");
-        if (document == nullptr) {
-            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
-            return;
-        }
-        if (!document->IsValidRuleID(ruleID)) {
-            WriteLog(opening + QStringLiteral("Rule ID Not Found: ") + QString::number(ruleID), true);
-            return;
-        }
-        m_blnAdd = add;
-        m_dbsSourceDatabaseSchema = document;
-        m_lngRuleID = ruleID;
-        m_blnFormValuesSet = true;
-    } catch (...) {
-        m_blnFormValuesSet = false;
-        LogFailure(QStringLiteral("SetFormValues"));
-    }
-}
-
-void frmAddEditRule::ShowModal()
-{
-    ShowDialogModal();
-}
-
-bool frmAddEditRule::blnDirty() const
-{
-    try {
-        return m_blnFormDirty || (m_rtbSQL != nullptr && m_rtbSQL->blnDirty());
-    } catch (...) {
-        LogFailure(QStringLiteral("blnDirty::Get"));
-        return m_blnFormDirty;
-    }
+    SetLiveEditorValues(add, document, ruleID);
 }
 
 void frmAddEditRule::setDirty(bool value)
 {
     if (!blnControlsLoaded())
         return;
-    m_blnFormDirty = value;
-    CDialogForm::setBlnDirty(value);
+    setBlnDirty(value);
 }
 
 CRule* frmAddEditRule::clsRule()
@@ -171,7 +136,7 @@ CRule* frmAddEditRule::clsRule()
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetRuleIndexFromID(m_lngRuleID);
+        const int32_t index = m_dbsSourceDatabaseSchema->GetRuleIndexFromID(m_lngObjectID);
         CRule* rule = index > 0 ? m_dbsSourceDatabaseSchema->clsRule(index) : nullptr;
         if (rule == nullptr)
             RaiseObjectNotSet();
@@ -192,11 +157,8 @@ void frmAddEditRule::SetBusy(bool busy)
 void frmAddEditRule::Form_Activate()
 {
     try {
-        if (!m_blnFormValuesSet) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         repaint();
@@ -358,7 +320,7 @@ bool frmAddEditRule::ValidData()
         if (!IsSameText(name, rule->strRuleName(), 0))
             rule->setStrRuleName(name);
         QString problems;
-        const bool duplicate = m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngRuleID);
+        const bool duplicate = m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID);
         if ((rule = clsRule()) == nullptr)
             return false;
         if (RuleProblemLines(name, duplicate, rule->strRuleSQL(), problems))
@@ -424,7 +386,6 @@ void frmAddEditRule::btnCancel_Click()
 {
     try {
         m_rtbSQL->CloseDialog();
-        CDialogForm::setBlnDirty(blnDirty());
         CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));

@@ -13,7 +13,7 @@
 // editor control, OK and Cancel centred). Resizable, with a maximize box,
 // down to 6000 x 6000 twips; the SQL editor takes the room.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "IObjectDialogs.h"
 
 #include <QString>
@@ -31,7 +31,7 @@ namespace Ui {
 class frmAddEditRule;
 }
 
-class frmAddEditRule : public CDialogForm, public IAddEditRuleDialog {
+class frmAddEditRule : public CLiveEditorForm, public IAddEditRuleDialog {
     Q_OBJECT
 public:
     explicit frmAddEditRule(QWidget* parent = nullptr);
@@ -39,12 +39,8 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t ruleID) override;
-    void ShowModal() override;
-    // The SQL editor's own changed flag or the dialog's.
-    bool blnDirty() const override;
     // Stored only once the controls are loaded.
     void setDirty(bool value);
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     CRule* clsRule();
     Ui::frmAddEditRule* ui() const { return m_ui.get(); }
@@ -81,9 +77,4 @@ private:
     ctlSQLTextBox* m_rtbSQL = nullptr;
     CKeyPreview* m_keys = nullptr;
     CFocusTracker* m_focus = nullptr;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngRuleID = 0;
-    bool m_blnAdd = true;
-    bool m_blnFormValuesSet = false;
-    bool m_blnFormDirty = false;
 };

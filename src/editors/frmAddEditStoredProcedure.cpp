@@ -51,7 +51,7 @@ void frmAddEditStoredProcedure::SetFormValues(bool add, CDatabaseSchema* documen
         m_lngWizardTableID = tableID;
 }
 
-bool frmAddEditStoredProcedure::IsValidObjectID(CDatabaseSchema& document, int32_t objectID) const
+bool frmAddEditStoredProcedure::IsValidObjectID(const CDatabaseSchema& document, int32_t objectID) const
 {
     return document.IsValidStoredProcedureID(objectID);
 }

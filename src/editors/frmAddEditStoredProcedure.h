@@ -32,9 +32,6 @@ public:
 
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t storedProcedureID, int32_t tableID) override;
     QString GetFormValues() const override { return GetCodeText(); }
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override { return CCodeTextEditorForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmAddEditStoredProcedure* ui() const { return m_ui.get(); }
     QAction* mnuWizardGenerate() const { return m_mnuWizardGenerate; }
@@ -52,7 +49,7 @@ public:
     const std::vector<int32_t>& lngWizardColumnIDs() const { return m_lngWizardColumnIDs; }
 
 protected:
-    bool IsValidObjectID(CDatabaseSchema& document, int32_t objectID) const override;
+    bool IsValidObjectID(const CDatabaseSchema& document, int32_t objectID) const override;
     bool ReadStoredText(QString& text) const override;
     QWidget* BackTabTarget() const override;
     bool WouldConsumeExtraKey(int key, int16_t shift) const override;

@@ -165,7 +165,9 @@ int16_t TableEditorKeyCode(int qtKey)
 // ---- loading and the protocol ---------------------------------------------------
 
 frmAddEditTable::frmAddEditTable(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditTable"), parent), m_ui(std::make_unique<Ui::frmAddEditTable>())
+    : CLiveEditorForm(QStringLiteral("frmAddEditTable"), QStringLiteral("Table"),
+                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidTableID(id); }, parent),
+      m_ui(std::make_unique<Ui::frmAddEditTable>())
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmAddEditTable"));
@@ -191,10 +193,8 @@ void frmAddEditTable::Form_Load()
 void frmAddEditTable::Clear()
 {
     setControlsLoaded(false);
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngTableID = 0;
+    ClearLiveEditorValues();
     m_blnFirstColumnsAdded = false;
-    m_blnValidTable = false;
     m_blnUpdatingName = false;
     SetResult(2);
     if (m_clsColumnToolTip) {
@@ -241,26 +241,7 @@ void frmAddEditTable::InitializeToolTips()
 
 void frmAddEditTable::SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID)
 {
-    NoteFormValuesGiven();
-    try {
-        m_blnValidTable = false;
-        const QString opening = QStringLiteral("frmAddEditTable::SetFormValues().  Error: ");
-        if (document == nullptr) {
-            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
-            return;
-        }
-        if (!document->IsValidTableID(tableID)) {
-            WriteLog(opening + QStringLiteral("Table ID Not Found: ") + QString::number(tableID), true);
-            return;
-        }
-        m_dbsSourceDatabaseSchema = document;
-        m_lngTableID = tableID;
-        m_blnAdd = add;
-        m_blnValidTable = true;
-    } catch (...) {
-        m_blnValidTable = false;
-        LogFailure(QStringLiteral("SetFormValues"));
-    }
+    SetLiveEditorValues(add, document, tableID);
 }
 
 void frmAddEditTable::ShowModal()
@@ -298,11 +279,8 @@ void frmAddEditTable::SetBusy(bool busy)
 void frmAddEditTable::Form_Activate()
 {
     try {
-        if (!m_blnValidTable) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         repaint();

@@ -14,7 +14,7 @@
 // check constraints in the document's creation order, unique constraints
 // by name) and "&Indexes".
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "ITableDialogs.h"
 #include "modTableEditorKeys.h"
 
@@ -40,7 +40,7 @@ namespace Ui {
 class frmAddEditTable;
 }
 
-class frmAddEditTable : public CDialogForm, public IAddEditTableDialog {
+class frmAddEditTable : public CLiveEditorForm, public IAddEditTableDialog {
     Q_OBJECT
 public:
     explicit frmAddEditTable(QWidget* parent = nullptr);
@@ -49,8 +49,6 @@ public:
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID) override;
     void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     // The live table, looked up by ID; on failure result 2 and hide.
     CTable* tblTable();
@@ -145,10 +143,8 @@ private:
     bool EditorAvailable(tableeditor::ConstraintKind kind) const;
 
     std::unique_ptr<Ui::frmAddEditTable> m_ui;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngTableID = 0;
-    bool m_blnAdd = false;
-    bool m_blnValidTable = false;
+    // The table's ID (the base's m_lngObjectID) under the name its tabs use.
+    const int32_t& m_lngTableID = m_lngObjectID;
     bool m_blnFirstColumnsAdded = false;
     bool m_blnLabelEdit = false;
     bool m_blnUpdatingName = false;

@@ -45,7 +45,9 @@ SQLTextBoxSettings TriggerSQLBoxSettings()
 } // namespace
 
 frmAddEditTrigger::frmAddEditTrigger(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditTrigger"), parent), m_ui(std::make_unique<Ui::frmAddEditTrigger>())
+    : CLiveEditorForm(QStringLiteral("frmAddEditTrigger"), QStringLiteral("Trigger"),
+                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidTriggerID(id); }, parent),
+      m_ui(std::make_unique<Ui::frmAddEditTrigger>())
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmAddEditTrigger"));
@@ -54,6 +56,7 @@ frmAddEditTrigger::frmAddEditTrigger(QWidget* parent)
     SetOwnedByMainWindow(true);
     Ui::frmAddEditTrigger& ui = *m_ui;
     m_rtbSQL = new ctlSQLTextBox(TriggerSQLBoxSettings(), ui.fraAs);
+    AddDirtySource([this] { return m_rtbSQL->blnDirty(); });
     m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
     ui.layAs->insertWidget(0, m_rtbSQL, 1);
     setTabOrder(ui.chkFor_2, m_rtbSQL);
@@ -95,10 +98,7 @@ QSize frmAddEditTrigger::sizeHint() const
 
 void frmAddEditTrigger::Clear()
 {
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngTriggerID = 0;
-    m_blnAdd = true;
-    m_blnFormValuesSet = false;
+    ClearLiveEditorValues();
     m_blnUpdating = false;
     setControlsLoaded(false);
     SetResult(2);
@@ -154,39 +154,14 @@ void frmAddEditTrigger::WireControls()
 
 void frmAddEditTrigger::SetFormValues(bool add, CDatabaseSchema* document, int32_t triggerID)
 {
-    NoteFormValuesGiven();
-    try {
-        m_blnFormValuesSet = false;
-        const QString opening = QStringLiteral("frmAddEditTrigger::SetFormValues().  Error: ");
-        if (document == nullptr) {
-            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
-            return;
-        }
-        if (!document->IsValidTriggerID(triggerID)) {
-            WriteLog(opening + QStringLiteral("Trigger ID Not Found: ") + QString::number(triggerID), true);
-            return;
-        }
-        m_blnAdd = add;
-        m_dbsSourceDatabaseSchema = document;
-        m_lngTriggerID = triggerID;
-        m_blnFormValuesSet = true;
-    } catch (...) {
-        m_blnFormValuesSet = false;
-        LogFailure(QStringLiteral("SetFormValues"));
-    }
-}
-
-bool frmAddEditTrigger::blnDirty() const
-{
-    return m_blnFormDirty || (m_rtbSQL != nullptr && m_rtbSQL->blnDirty());
+    SetLiveEditorValues(add, document, triggerID);
 }
 
 void frmAddEditTrigger::setDirty(bool value)
 {
     if (!blnControlsLoaded())
         return;
-    m_blnFormDirty = value;
-    CDialogForm::setBlnDirty(value);
+    setBlnDirty(value);
 }
 
 CTrigger* frmAddEditTrigger::clsTrigger()
@@ -194,7 +169,7 @@ CTrigger* frmAddEditTrigger::clsTrigger()
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetTriggerIndexFromID(m_lngTriggerID);
+        const int32_t index = m_dbsSourceDatabaseSchema->GetTriggerIndexFromID(m_lngObjectID);
         return index > 0 ? m_dbsSourceDatabaseSchema->clsTrigger(index) : nullptr;
     } catch (...) {
         LogFailure(QStringLiteral("clsTrigger::Get"));
@@ -230,11 +205,8 @@ void frmAddEditTrigger::SetBusy(bool busy)
 void frmAddEditTrigger::Form_Activate()
 {
     try {
-        if (!m_blnFormValuesSet) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         repaint();
@@ -564,7 +536,6 @@ void frmAddEditTrigger::btnCancel_Click()
         UpdateTriggerSuffixName();
         if (m_blnUpdating)
             return;
-        CDialogForm::setBlnDirty(blnDirty());
         CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));

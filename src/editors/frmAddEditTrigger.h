@@ -17,7 +17,7 @@
 // frame holding the SQL editor control, OK and Cancel centred). Resizable,
 // with a maximize box; the AS box takes the room.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "ICodeObjectDialogs.h"
 
 #include <QPointer>
@@ -39,7 +39,7 @@ namespace Ui {
 class frmAddEditTrigger;
 }
 
-class frmAddEditTrigger : public CDialogForm, public IAddEditTriggerDialog {
+class frmAddEditTrigger : public CLiveEditorForm, public IAddEditTriggerDialog {
     Q_OBJECT
 public:
     explicit frmAddEditTrigger(QWidget* parent = nullptr);
@@ -47,12 +47,8 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t triggerID) override;
-    void ShowModal() override { ShowDialogModal(); }
-    // The body box's own changed flag or the dialog's.
-    bool blnDirty() const override;
     // Stored only once the controls are loaded.
     void setDirty(bool value);
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     CTrigger* clsTrigger();
     Ui::frmAddEditTrigger* ui() const { return m_ui.get(); }
@@ -115,12 +111,7 @@ private:
     CKeyPreview* m_keys = nullptr;
     CFocusTracker* m_focus = nullptr;
     CTypingLimit* m_rootLimit = nullptr;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngTriggerID = 0;
-    bool m_blnAdd = true;
-    bool m_blnFormValuesSet = false;
     bool m_blnUpdating = false;
-    bool m_blnFormDirty = false;
     bool m_blnFillingName = false;
     bool m_blnSnappingBack = false;
     int m_busyDepth = 0;

@@ -213,7 +213,7 @@ bool frmAddEditTrigger::ValidName(QString& problems)
             valid = false;
         }
         const QString name = GetNewTriggerName();
-        if (m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngTriggerID)) {
+        if (m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID)) {
             problems += QStringLiteral(" - Trigger name must be unique") + CRLF;
             valid = false;
         }

@@ -30,7 +30,9 @@ constexpr int kTypeSizeDigitLimit = 2;
 } // namespace
 
 frmAddEditType::frmAddEditType(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditType"), parent), m_ui(std::make_unique<Ui::frmAddEditType>())
+    : CLiveEditorForm(QStringLiteral("frmAddEditType"), QStringLiteral("Type"),
+                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidTypeID(id); }, parent),
+      m_ui(std::make_unique<Ui::frmAddEditType>())
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmAddEditType"));
@@ -55,12 +57,9 @@ frmAddEditType::~frmAddEditType()
 void frmAddEditType::Clear()
 {
     setControlsLoaded(false);
-    m_blnFormValuesSet = false;
+    ClearLiveEditorValues();
     setBlnDirty(true);
     SetResult(2);
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngTypeID = 0;
-    m_blnAdd = true;
     m_udtProperties = udtTypeProperties();
     m_udtProperties.strPhysicalStorageType.clear();
 }
@@ -116,46 +115,25 @@ void frmAddEditType::WireControls()
 
 void frmAddEditType::SetFormValues(bool add, CDatabaseSchema* document, int32_t typeID)
 {
-    NoteFormValuesGiven();
+    if (!SetLiveEditorValues(add, document, typeID))
+        return;
     try {
-        m_blnFormValuesSet = false;
-        const QString opening = QStringLiteral("frmAddEditType::SetFormValues().  Error: ");
         int32_t position = 0;
-        if (document == nullptr) {
-            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
-            return;
-        }
-        if (!document->IsValidTypeID(typeID, position)) {
-            WriteLog(opening + QStringLiteral("Type ID Not Found: ") + QString::number(typeID), true);
-            return;
-        }
-        const CType* type = document->clsType(position);
+        const CType* type = document->IsValidTypeID(typeID, position) ? document->clsType(position) : nullptr;
         if (type == nullptr)
             RaiseObjectNotSet();
-        m_dbsSourceDatabaseSchema = document;
-        m_lngTypeID = typeID;
         m_udtProperties = type->udtTypeProperties();
-        m_blnAdd = add;
-        m_blnFormValuesSet = true;
     } catch (...) {
         m_blnFormValuesSet = false;
         LogFailure(QStringLiteral("SetFormValues"));
     }
 }
 
-void frmAddEditType::ShowModal()
-{
-    ShowDialogModal();
-}
-
 void frmAddEditType::Form_Activate()
 {
     try {
-        if (!m_blnFormValuesSet) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (!blnControlsLoaded()) {
             SetBusyCursor(this, true);
             const auto idle = qScopeGuard([this] { SetBusyCursor(this, false); });
@@ -271,7 +249,7 @@ bool frmAddEditType::ValidTypeName(QString& problems)
         if (cleaned != box->text())
             box->setText(cleaned);
         const bool duplicate =
-            !cleaned.isEmpty() && m_dbsSourceDatabaseSchema->IsDuplicateTypeName(cleaned, m_lngTypeID, true);
+            !cleaned.isEmpty() && m_dbsSourceDatabaseSchema->IsDuplicateTypeName(cleaned, m_lngObjectID, true);
         return TypeNameLines(cleaned, duplicate, problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidTypeName"));

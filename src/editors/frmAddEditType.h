@@ -14,7 +14,7 @@
 // Layout: frmAddEditType.ui (name frame, storage frame, rule frame, the two
 // check boxes, OK and Cancel centred). Fixed size.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "CType.h"
 #include "IObjectDialogs.h"
 
@@ -31,7 +31,7 @@ namespace Ui {
 class frmAddEditType;
 }
 
-class frmAddEditType : public CDialogForm, public IAddEditTypeDialog {
+class frmAddEditType : public CLiveEditorForm, public IAddEditTypeDialog {
     Q_OBJECT
 public:
     explicit frmAddEditType(QWidget* parent = nullptr);
@@ -40,9 +40,6 @@ public:
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t typeID) override;
     udtTypeProperties GetFormValues() const override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmAddEditType* ui() const { return m_ui.get(); }
     QButtonGroup* optSize() const { return m_optSize; }
@@ -68,10 +65,6 @@ private:
     std::unique_ptr<Ui::frmAddEditType> m_ui;
     QButtonGroup* m_optSize = nullptr;
     CFocusTracker* m_focus = nullptr;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngTypeID = 0;
-    bool m_blnAdd = true;
-    bool m_blnFormValuesSet = false;
 
 protected:
     // The copy of the type's record that the controls are loaded from.

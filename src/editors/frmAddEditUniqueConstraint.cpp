@@ -32,7 +32,12 @@ const QString kUniqueKind = QStringLiteral("UniqueConstraint");
 } // namespace
 
 frmAddEditUniqueConstraint::frmAddEditUniqueConstraint(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditUniqueConstraint"), parent),
+    : CLiveEditorForm(QStringLiteral("frmAddEditUniqueConstraint"), QStringLiteral("Unique Constraint"),
+                      [](const CDatabaseSchema& document, int32_t id) {
+                          int32_t position = 0;
+                          return document.IsValidUniqueConstraintID(id, position);
+                      },
+                      parent),
       m_ui(std::make_unique<Ui::frmAddEditUniqueConstraint>())
 {
     m_ui->setupUi(this);
@@ -101,9 +106,7 @@ frmAddEditUniqueConstraint::~frmAddEditUniqueConstraint()
 void frmAddEditUniqueConstraint::Clear()
 {
     setControlsLoaded(false);
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngUniqueConstraintID = 0;
-    m_blnValidID = false;
+    ClearLiveEditorValues();
     SetResult(2);
 }
 
@@ -111,32 +114,7 @@ void frmAddEditUniqueConstraint::Clear()
 
 void frmAddEditUniqueConstraint::SetFormValues(bool add, CDatabaseSchema* document, int32_t uniqueConstraintID)
 {
-    NoteFormValuesGiven();
-    try {
-        const QString opening = QStringLiteral("frmAddEditUniqueConstraint::SetFormValues().  Error: ");
-        int32_t index = 0;
-        if (document != nullptr && document->IsValidUniqueConstraintID(uniqueConstraintID, index)) {
-            m_blnAdd = add;
-            m_dbsSourceDatabaseSchema = document;
-            m_lngUniqueConstraintID = uniqueConstraintID;
-            m_blnValidID = true;
-            return;
-        }
-        m_blnValidID = false;
-        if (document == nullptr)
-            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
-        else
-            WriteLog(opening + QStringLiteral("Unique Constraint ID Not Found: ") + QString::number(uniqueConstraintID),
-                     true);
-    } catch (...) {
-        m_blnValidID = false;
-        LogFailure(QStringLiteral("SetFormValues"));
-    }
-}
-
-void frmAddEditUniqueConstraint::ShowModal()
-{
-    ShowDialogModal();
+    SetLiveEditorValues(add, document, uniqueConstraintID);
 }
 
 CUniqueConstraint* frmAddEditUniqueConstraint::clsUniqueConstraint()
@@ -144,7 +122,7 @@ CUniqueConstraint* frmAddEditUniqueConstraint::clsUniqueConstraint()
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetUniqueConstraintIndexFromID(m_lngUniqueConstraintID);
+        const int32_t index = m_dbsSourceDatabaseSchema->GetUniqueConstraintIndexFromID(m_lngObjectID);
         CUniqueConstraint* constraint = index > 0 ? m_dbsSourceDatabaseSchema->clsUniqueConstraint(index) : nullptr;
         if (constraint == nullptr)
             RaiseObjectNotSet();
@@ -160,11 +138,8 @@ CUniqueConstraint* frmAddEditUniqueConstraint::clsUniqueConstraint()
 void frmAddEditUniqueConstraint::Form_Activate()
 {
     try {
-        if (!m_blnValidID) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         repaint();
@@ -594,7 +569,7 @@ bool frmAddEditUniqueConstraint::ValidName(QString& problems)
         const bool custom = chkUseCustomName->isChecked();
         keyeditor::NameChecks checks;
         checks.isDuplicate = [this](const QString& name) {
-            return m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngUniqueConstraintID);
+            return m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID);
         };
         checks.validateItem = [this](QString& lines) {
             const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();

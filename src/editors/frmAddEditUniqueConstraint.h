@@ -11,7 +11,7 @@
 // Layout: frmAddEditUniqueConstraint.ui (the table, the name frame, the
 // column check list, the index type, OK and Cancel).
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "IKeyDialogs.h"
 
 #include <QString>
@@ -34,7 +34,7 @@ namespace Ui {
 class frmAddEditUniqueConstraint;
 }
 
-class frmAddEditUniqueConstraint : public CDialogForm, public IAddEditUniqueConstraintDialog {
+class frmAddEditUniqueConstraint : public CLiveEditorForm, public IAddEditUniqueConstraintDialog {
     Q_OBJECT
 public:
     explicit frmAddEditUniqueConstraint(QWidget* parent = nullptr);
@@ -42,9 +42,6 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t uniqueConstraintID) override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     // The live constraint, looked up by ID; on failure result 2 and hide.
     CUniqueConstraint* clsUniqueConstraint();
@@ -101,10 +98,6 @@ private:
     void SetTableLocked(bool locked);
 
     std::unique_ptr<Ui::frmAddEditUniqueConstraint> m_ui;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngUniqueConstraintID = 0;
-    bool m_blnAdd = false;
-    bool m_blnValidID = false;
     bool m_blnTableLocked = false;
     CFocusTracker* m_focus = nullptr;
     CTypingLimit* m_rootLimit = nullptr;

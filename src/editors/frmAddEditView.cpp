@@ -45,7 +45,9 @@ SQLTextBoxSettings ViewSQLBoxSettings(bool locked)
 } // namespace
 
 frmAddEditView::frmAddEditView(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditView"), parent), m_ui(std::make_unique<Ui::frmAddEditView>())
+    : CLiveEditorForm(QStringLiteral("frmAddEditView"), QStringLiteral("View"),
+                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidViewID(id); }, parent),
+      m_ui(std::make_unique<Ui::frmAddEditView>())
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmAddEditView"));
@@ -91,6 +93,8 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     rtbUserSQL = new ctlSQLTextBox(ViewSQLBoxSettings(false), ui.fraEditView_1);
     rtbUserSQL->setObjectName(QStringLiteral("rtbUserSQL"));
     ui.laySQL->insertWidget(4, rtbUserSQL, 0);
+    // The changes of the SQL box in use are the dialog's too.
+    AddDirtySource([this] { return (chkEditSQL->isChecked() ? rtbSQL : rtbUserSQL)->blnDirty(); });
     setTabOrder(chkEditSQL, rtbSQL);
     setTabOrder(rtbSQL, rtbUserSQL);
     setTabOrder(rtbUserSQL, btnValidateSyntax);
@@ -141,9 +145,7 @@ frmAddEditView::~frmAddEditView()
 void frmAddEditView::Clear()
 {
     ResetGuardFlags();
-    m_blnValidID = false;
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngViewID = 0;
+    ClearLiveEditorValues();
     SetResult(2);
     m_blnExpandingNodes = false;
     m_blnLoadingColumns = false;
@@ -193,38 +195,8 @@ void frmAddEditView::InitializeToolTips()
 
 void frmAddEditView::SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID)
 {
-    NoteFormValuesGiven();
-    m_blnValidID = false;
     setControlsLoaded(false);
-    try {
-        m_blnAdd = add;
-        m_dbsSourceDatabaseSchema = document;
-        m_lngViewID = viewID;
-        const QString opening = QStringLiteral("frmAddEditView::SetFormValues().  Error: ");
-        if (document == nullptr) {
-            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
-            return;
-        }
-        if (!document->IsValidViewID(viewID)) {
-            WriteLog(opening + QStringLiteral("View ID Not Found: ") + QString::number(viewID), true);
-            return;
-        }
-        m_blnValidID = true;
-    } catch (...) {
-        m_blnValidID = false;
-        LogFailure(QStringLiteral("SetFormValues"));
-    }
-}
-
-void frmAddEditView::ShowModal()
-{
-    ShowDialogModal();
-}
-
-bool frmAddEditView::blnDirty() const
-{
-    const ctlSQLTextBox* box = chkEditSQL->isChecked() ? rtbSQL : rtbUserSQL;
-    return CDialogForm::blnDirty() || (box != nullptr && box->blnDirty());
+    SetLiveEditorValues(add, document, viewID);
 }
 
 CView* frmAddEditView::clsView()
@@ -247,11 +219,8 @@ CView* frmAddEditView::clsView()
 
 void frmAddEditView::Form_Activate()
 {
-    if (!m_blnValidID) {
-        SetResult(2);
-        HideForm();
+    if (EndBadStart())
         return;
-    }
     if (blnControlsLoaded())
         return;
     try {
@@ -431,7 +400,6 @@ void frmAddEditView::btnCancel_Click()
         rtbSQL->CloseDialog();
         if (!m_nameBoxes->CommitAll())
             return;
-        CDialogForm::setBlnDirty(blnDirty());
         CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));

@@ -20,7 +20,7 @@
 // frmAddEditViewAdvanced.cpp, frmAddEditViewKeys.cpp (the keyboard map) and
 // frmAddEditViewSizing.cpp (the sizing bars, the layout and the tips).
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "IViewDialogs.h"
 #include "modViewEditorRules.h"
 
@@ -51,7 +51,7 @@ namespace Ui {
 class frmAddEditView;
 }
 
-class frmAddEditView : public CDialogForm, public IAddEditViewDialog {
+class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog {
     Q_OBJECT
 public:
     explicit frmAddEditView(QWidget* parent = nullptr);
@@ -59,9 +59,6 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID) override;
-    void ShowModal() override;
-    bool blnDirty() const override;
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     CView* clsView();
     int16_t intShiftState() const { return m_intShiftState; }
@@ -218,10 +215,8 @@ private:
     void EndSizing();
 
     std::unique_ptr<Ui::frmAddEditView> m_ui;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngViewID = 0;
-    bool m_blnAdd = true;
-    bool m_blnValidID = false;
+    // The view's ID (the base's m_lngObjectID) under the name its tabs use.
+    const int32_t& m_lngViewID = m_lngObjectID;
     int16_t m_intShiftState = 0;
     bool m_blnUpdating = false;
     bool m_blnExpandingNodes = false;

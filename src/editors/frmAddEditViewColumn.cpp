@@ -46,13 +46,16 @@ SQLTextBoxSettings ViewColumnSelectBoxSettings()
 } // namespace
 
 frmAddEditViewColumn::frmAddEditViewColumn(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditViewColumn"), parent), m_ui(std::make_unique<Ui::frmAddEditViewColumn>())
+    : CLiveEditorForm(QStringLiteral("frmAddEditViewColumn"), QStringLiteral("View"),
+                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidViewID(id); }, parent),
+      m_ui(std::make_unique<Ui::frmAddEditViewColumn>())
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmAddEditViewColumn"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_rtbSelect = new ctlSQLTextBox(ViewColumnSelectBoxSettings(), m_ui->fraSelect);
+    AddDirtySource([this] { return m_rtbSelect->blnDirty(); });
     m_rtbSelect->setObjectName(QStringLiteral("rtbSelect"));
     m_rtbSelect->setMinimumSize(397, 117);
     m_ui->laySelect->insertWidget(1, m_rtbSelect);
@@ -75,10 +78,8 @@ frmAddEditViewColumn::~frmAddEditViewColumn()
 
 void frmAddEditViewColumn::Clear()
 {
-    m_blnFormValuesSet = false;
+    ClearLiveEditorValues();
     CDialogForm::setBlnDirty(true);
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngViewID = 0;
     m_lngColumnIndex = 0;
     setControlsLoaded(false);
     SetResult(2);
@@ -141,28 +142,16 @@ void frmAddEditViewColumn::SetOwnDirty(bool value)
 
 void frmAddEditViewColumn::SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID, int32_t position)
 {
-    NoteFormValuesGiven();
+    if (!SetLiveEditorValues(add, document, viewID))
+        return;
     try {
-        m_blnFormValuesSet = false;
-        const QString opening = QStringLiteral("frmAddEditViewColumn::SetFormValues().  Error: ");
         int32_t viewPosition = 0;
-        if (document == nullptr) {
-            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
-            return;
-        }
-        if (!document->IsValidViewID(viewID, viewPosition)) {
-            WriteLog(opening + QStringLiteral("View ID Not Found: ") + QString::number(viewID), true);
-            return;
-        }
+        document->IsValidViewID(viewID, viewPosition);
         if (!add && (position < 1 || position > document->clsView(viewPosition)->lngColumnCount())) {
-            WriteLog(opening + QStringLiteral("Invalid column Index: ") + QString::number(position), true);
+            RefuseLiveEditorValues(QStringLiteral("Invalid column Index: ") + QString::number(position));
             return;
         }
-        m_lngViewID = viewID;
-        m_dbsSourceDatabaseSchema = document;
-        m_blnAdd = add;
         m_lngColumnIndex = add ? 0 : position;
-        m_blnFormValuesSet = true;
     } catch (...) {
         m_blnFormValuesSet = false;
         LogFailure(QStringLiteral("SetFormValues"));
@@ -171,23 +160,14 @@ void frmAddEditViewColumn::SetFormValues(bool add, CDatabaseSchema* document, in
 
 void frmAddEditViewColumn::ShowModal()
 {
-    if (!m_blnFormValuesSet) {
-        SetResult(2);
-        return;
-    }
-    ShowDialogModal();
-}
-
-bool frmAddEditViewColumn::blnDirty() const
-{
-    return CDialogForm::blnDirty() || (m_rtbSelect != nullptr && m_rtbSelect->blnDirty());
+    ShowWhenValuesSet();
 }
 
 const CView* frmAddEditViewColumn::FindView() const
 {
     if (m_dbsSourceDatabaseSchema == nullptr)
         return nullptr;
-    const int32_t position = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngViewID);
+    const int32_t position = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngObjectID);
     return position > 0 ? m_dbsSourceDatabaseSchema->clsView(position) : nullptr;
 }
 
@@ -224,11 +204,8 @@ void frmAddEditViewColumn::GetFormValues(udtViewColumnProperties& record, std::v
 void frmAddEditViewColumn::Form_Activate()
 {
     try {
-        if (!m_blnFormValuesSet) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         repaint();
@@ -606,12 +583,8 @@ void frmAddEditViewColumn::btnCancel_Click()
 {
     try {
         m_rtbSelect->CloseDialog();
-        const bool own = CDialogForm::blnDirty();
-        CDialogForm::setBlnDirty(blnDirty());
-        if (!ConfirmCancel()) {
-            CDialogForm::setBlnDirty(own);
+        if (!ConfirmCancel())
             return;
-        }
         SetResult(2);
         HideForm();
     } catch (...) {

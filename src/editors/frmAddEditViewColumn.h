@@ -12,7 +12,7 @@
 // source tree; OK and Cancel). Fixed size. No default button: Enter never
 // presses OK; Esc and the close box run Cancel.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "IViewDialogs.h"
 
 #include <QString>
@@ -31,7 +31,7 @@ namespace Ui {
 class frmAddEditViewColumn;
 }
 
-class frmAddEditViewColumn : public CDialogForm, public IAddEditViewColumnDialog {
+class frmAddEditViewColumn : public CLiveEditorForm, public IAddEditViewColumnDialog {
     Q_OBJECT
 public:
     explicit frmAddEditViewColumn(QWidget* parent = nullptr);
@@ -41,9 +41,6 @@ public:
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID, int32_t position) override;
     // Refused inputs end it unseen with 2.
     void ShowModal() override;
-    // The dialog's own changed flag or the select box's.
-    bool blnDirty() const override;
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
     void GetFormValues(udtViewColumnProperties& record, std::vector<udtSubColumn>& subColumns) const override;
 
     Ui::frmAddEditViewColumn* ui() const { return m_ui.get(); }
@@ -96,10 +93,6 @@ private:
     ctlSQLTextBox* m_rtbSelect = nullptr;
     CKeyPreview* m_keys = nullptr;
     CFocusTracker* m_focus = nullptr;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngViewID = 0;
     int32_t m_lngColumnIndex = 0;
-    bool m_blnAdd = false;
-    bool m_blnFormValuesSet = false;
     QString m_strLastPlacedReference;
 };

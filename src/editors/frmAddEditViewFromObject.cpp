@@ -19,7 +19,8 @@
 namespace vfe = viewfromobjecteditor;
 
 frmAddEditViewFromObject::frmAddEditViewFromObject(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmAddEditViewFromObject"), parent),
+    : CLiveEditorForm(QStringLiteral("frmAddEditViewFromObject"), QStringLiteral("View"),
+                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidViewID(id); }, parent),
       m_ui(std::make_unique<Ui::frmAddEditViewFromObject>())
 {
     m_ui->setupUi(this);
@@ -49,12 +50,9 @@ frmAddEditViewFromObject::~frmAddEditViewFromObject()
 
 void frmAddEditViewFromObject::Clear()
 {
-    m_blnFormValuesSet = false;
+    ClearLiveEditorValues();
     setControlsLoaded(false);
-    m_blnAdd = true;
-    m_lngViewID = 0;
     m_udtFromObject = udtFromObject();
-    m_dbsSourceDatabaseSchema = nullptr;
     SetResult(2);
 }
 
@@ -84,36 +82,13 @@ void frmAddEditViewFromObject::SetBusy(bool busy)
 void frmAddEditViewFromObject::SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID,
                                              const udtFromObject& fromObject)
 {
-    NoteFormValuesGiven();
-    try {
-        m_blnFormValuesSet = false;
-        const QString opening = QStringLiteral("frmAddEditViewFromObject::SetFormValues().  Error: ");
-        if (document == nullptr) {
-            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
-            return;
-        }
-        if (!document->IsValidViewID(viewID)) {
-            WriteLog(opening + QStringLiteral("View ID Not Found: ") + QString::number(viewID), true);
-            return;
-        }
-        m_dbsSourceDatabaseSchema = document;
-        m_lngViewID = viewID;
-        m_blnAdd = add;
+    if (SetLiveEditorValues(add, document, viewID))
         m_udtFromObject = fromObject;
-        m_blnFormValuesSet = true;
-    } catch (...) {
-        m_blnFormValuesSet = false;
-        LogFailure(QStringLiteral("SetFormValues"));
-    }
 }
 
 void frmAddEditViewFromObject::ShowModal()
 {
-    if (!m_blnFormValuesSet) {
-        SetResult(2);
-        return;
-    }
-    ShowDialogModal();
+    ShowWhenValuesSet();
 }
 
 void frmAddEditViewFromObject::GetFormValues(udtFromObject& fromObject) const
@@ -126,7 +101,7 @@ CView* frmAddEditViewFromObject::clsView()
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             RaiseObjectNotSet();
-        const int32_t position = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngViewID);
+        const int32_t position = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngObjectID);
         CView* view = position > 0 ? m_dbsSourceDatabaseSchema->clsView(position) : nullptr;
         if (view == nullptr)
             RaiseObjectNotSet();
@@ -144,11 +119,8 @@ CView* frmAddEditViewFromObject::clsView()
 void frmAddEditViewFromObject::Form_Activate()
 {
     try {
-        if (!m_blnFormValuesSet) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         SetResult(2);
@@ -195,7 +167,7 @@ void frmAddEditViewFromObject::LoadFromObjects()
         const int32_t selectID = m_blnAdd ? 0 : m_udtFromObject.lngObjectID;
         CComboBoxObjectListTarget target(list, true);
         target.Clear();
-        m_dbsSourceDatabaseSchema->LoadComboBoxWithTablesAndViews(&target, selectID, m_lngViewID);
+        m_dbsSourceDatabaseSchema->LoadComboBoxWithTablesAndViews(&target, selectID, m_lngObjectID);
         if (selectID == 0 || list->currentIndex() < 0 || list->currentData().toInt() != selectID) {
             list->setCurrentIndex(-1);
         } else {

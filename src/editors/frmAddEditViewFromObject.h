@@ -10,7 +10,7 @@
 // box, the custom switch and the join options in one row; OK, the default,
 // and Cancel below). Fixed size.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "CView.h"
 #include "IViewDialogs.h"
 
@@ -23,7 +23,7 @@ namespace Ui {
 class frmAddEditViewFromObject;
 }
 
-class frmAddEditViewFromObject : public CDialogForm, public IAddEditViewFromObjectDialog {
+class frmAddEditViewFromObject : public CLiveEditorForm, public IAddEditViewFromObjectDialog {
     Q_OBJECT
 public:
     explicit frmAddEditViewFromObject(QWidget* parent = nullptr);
@@ -33,8 +33,6 @@ public:
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID, const udtFromObject& fromObject) override;
     // Refused inputs end it unseen with 2.
     void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
     void GetFormValues(udtFromObject& fromObject) const override;
 
     Ui::frmAddEditViewFromObject* ui() const { return m_ui.get(); }
@@ -61,9 +59,5 @@ private:
 
     std::unique_ptr<Ui::frmAddEditViewFromObject> m_ui;
     CFocusTracker* m_focus = nullptr;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngViewID = 0;
-    bool m_blnAdd = true;
-    bool m_blnFormValuesSet = false;
     udtFromObject m_udtFromObject;
 };

@@ -22,7 +22,9 @@
 // ---- the shared design -----------------------------------------------------------
 
 CConfirmDeleteViewForm::CConfirmDeleteViewForm(const QString& formName, const QString& caption, QWidget* parent)
-    : CDialogForm(formName, parent), m_ui(std::make_unique<Ui::frmConfirmDeleteViewFromObject>())
+    : CLiveEditorForm(formName, QStringLiteral("View"),
+                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidViewID(id); }, parent),
+      m_ui(std::make_unique<Ui::frmConfirmDeleteViewFromObject>())
 {
     m_ui->setupUi(this);
     setObjectName(formName);
@@ -56,7 +58,7 @@ CView* CConfirmDeleteViewForm::clsView()
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             RaiseObjectNotSet();
-        const int32_t position = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngViewID);
+        const int32_t position = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngObjectID);
         CView* view = position > 0 ? m_dbsSourceDatabaseSchema->clsView(position) : nullptr;
         if (view == nullptr)
             RaiseObjectNotSet();
@@ -139,29 +141,16 @@ frmConfirmDeleteViewFromObject::frmConfirmDeleteViewFromObject(QWidget* parent)
 void frmConfirmDeleteViewFromObject::SetFormValues(CDatabaseSchema* document, int32_t viewID, int32_t fromObjectIndex,
                                                    bool deleteChildren)
 {
-    NoteFormValuesGiven();
+    if (!SetLiveEditorValues(false, document, viewID))
+        return;
     try {
-        m_blnFormValuesSet = false;
-        const QString opening = QStringLiteral("frmConfirmDeleteViewFromObject::SetFormValues().  ");
-        int32_t position = 0;
-        if (document == nullptr) {
-            WriteLog(opening + QStringLiteral("Error: Object variable dbsSourceDatabaseSchema not set"), true);
+        const CView* view = document->clsView(document->GetViewIndexFromID(viewID));
+        if (fromObjectIndex < 1 || fromObjectIndex > view->lngFromObjectCount()) {
+            RefuseLiveEditorValues(QStringLiteral("Invalid From Object Index: ") + QString::number(fromObjectIndex));
             return;
         }
-        if (!document->IsValidViewID(viewID, position)) {
-            WriteLog(opening + QStringLiteral("Error: View ID Not Found: ") + QString::number(viewID), true);
-            return;
-        }
-        if (fromObjectIndex < 1 || fromObjectIndex > document->clsView(position)->lngFromObjectCount()) {
-            WriteLog(opening + QStringLiteral("Error: Invalid From Object Index: ") + QString::number(fromObjectIndex),
-                     true);
-            return;
-        }
-        m_dbsSourceDatabaseSchema = document;
-        m_lngViewID = viewID;
         m_lngFromObjectIndex = fromObjectIndex;
         m_blnDeleteChildren = deleteChildren;
-        m_blnFormValuesSet = true;
     } catch (...) {
         m_blnFormValuesSet = false;
         LogFailure(QStringLiteral("SetFormValues"));
@@ -182,7 +171,7 @@ bool frmConfirmDeleteViewFromObject::AnswersUnseen()
         SetResult(1);
         return true;
     }
-    m_rows = AffectedByViewFromObjectDelete(*m_dbsSourceDatabaseSchema, m_lngViewID, m_lngFromObjectIndex,
+    m_rows = AffectedByViewFromObjectDelete(*m_dbsSourceDatabaseSchema, m_lngObjectID, m_lngFromObjectIndex,
                                             m_blnDeleteChildren);
     if (m_rows.empty()) {
         SetResult(1);
@@ -209,11 +198,8 @@ void frmConfirmDeleteViewFromObject::ShowModal()
 void frmConfirmDeleteViewFromObject::Form_Activate()
 {
     try {
-        if (!m_blnFormValuesSet) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         repaint();
@@ -256,27 +242,15 @@ frmConfirmDeleteViewColumn::frmConfirmDeleteViewColumn(QWidget* parent)
 
 void frmConfirmDeleteViewColumn::SetFormValues(CDatabaseSchema* document, int32_t viewID, int32_t columnIndex)
 {
-    NoteFormValuesGiven();
+    if (!SetLiveEditorValues(false, document, viewID))
+        return;
     try {
-        m_blnFormValuesSet = false;
-        const QString opening = QStringLiteral("frmConfirmDeleteViewColumn::SetFormValues().  ");
-        int32_t position = 0;
-        if (document == nullptr) {
-            WriteLog(opening + QStringLiteral("Error: Object variable dbsSourceDatabaseSchema not set"), true);
+        const CView* view = document->clsView(document->GetViewIndexFromID(viewID));
+        if (columnIndex < 1 || columnIndex > view->lngColumnCount()) {
+            RefuseLiveEditorValues(QStringLiteral("Invalid column Index: ") + QString::number(columnIndex));
             return;
         }
-        if (!document->IsValidViewID(viewID, position)) {
-            WriteLog(opening + QStringLiteral("Error: View ID Not Found: ") + QString::number(viewID), true);
-            return;
-        }
-        if (columnIndex < 1 || columnIndex > document->clsView(position)->lngColumnCount()) {
-            WriteLog(opening + QStringLiteral("Error: Invalid column Index: ") + QString::number(columnIndex), true);
-            return;
-        }
-        m_dbsSourceDatabaseSchema = document;
-        m_lngViewID = viewID;
         m_lngColumnIndex = columnIndex;
-        m_blnFormValuesSet = true;
     } catch (...) {
         m_blnFormValuesSet = false;
         LogFailure(QStringLiteral("SetFormValues"));
@@ -286,11 +260,7 @@ void frmConfirmDeleteViewColumn::SetFormValues(CDatabaseSchema* document, int32_
 void frmConfirmDeleteViewColumn::ShowModal()
 {
     try {
-        if (!m_blnFormValuesSet) {
-            SetResult(2);
-            return;
-        }
-        ShowDialogModal();
+        ShowWhenValuesSet();
     } catch (...) {
         LogFailure(QStringLiteral("ShowModal"));
     }
@@ -299,11 +269,8 @@ void frmConfirmDeleteViewColumn::ShowModal()
 void frmConfirmDeleteViewColumn::Form_Activate()
 {
     try {
-        if (!m_blnFormValuesSet) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         repaint();
@@ -325,7 +292,7 @@ void frmConfirmDeleteViewColumn::LoadFormControls()
             return;
         const CViewColumn* column = view->clsColumn(m_lngColumnIndex);
         ShowTexts(column != nullptr ? column->strColumnName() : QString());
-        LoadList(AffectedByViewColumnDelete(*m_dbsSourceDatabaseSchema, m_lngViewID, m_lngColumnIndex));
+        LoadList(AffectedByViewColumnDelete(*m_dbsSourceDatabaseSchema, m_lngObjectID, m_lngColumnIndex));
     } catch (...) {
         LogFailure(QStringLiteral("LoadFormControls"));
     }

@@ -14,7 +14,7 @@
 //
 // Fixed size. The dialogs look their view up by ID at every use.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "IViewDialogs.h"
 #include "modViewDeleteRipple.h"
 
@@ -28,7 +28,7 @@ namespace Ui {
 class frmConfirmDeleteViewFromObject;
 }
 
-class CConfirmDeleteViewForm : public CDialogForm {
+class CConfirmDeleteViewForm : public CLiveEditorForm {
     Q_OBJECT
 public:
     ~CConfirmDeleteViewForm() override;
@@ -53,9 +53,6 @@ protected:
     void SetBusy(bool busy);
 
     std::unique_ptr<Ui::frmConfirmDeleteViewFromObject> m_ui;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngViewID = 0;
-    bool m_blnFormValuesSet = false;
 };
 
 class frmConfirmDeleteViewFromObject : public CConfirmDeleteViewForm, public IConfirmDeleteViewFromObjectDialog {
@@ -67,8 +64,6 @@ public:
                        bool deleteChildren) override;
     // Ends unseen when the inputs were refused (2) or nothing is reached (1).
     void ShowModal() override;
-    bool blnDirty() const override { return false; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
 protected:
     void Form_Activate() override;
@@ -92,8 +87,6 @@ public:
     void SetFormValues(CDatabaseSchema* document, int32_t viewID, int32_t columnIndex) override;
     // Ends unseen with 2 when the inputs were refused.
     void ShowModal() override;
-    bool blnDirty() const override { return false; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
 protected:
     void Form_Activate() override;

@@ -38,11 +38,6 @@ void frmConfirmSetViewManualEditOn::SetFormValues(const QString& viewName, bool 
     }
 }
 
-void frmConfirmSetViewManualEditOn::ShowModal()
-{
-    ShowDialogModal();
-}
-
 bool frmConfirmSetViewManualEditOn::GetFormValues() const
 {
     return m_ui->chkRemoveReferences->isChecked();

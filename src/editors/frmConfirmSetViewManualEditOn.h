@@ -23,9 +23,6 @@ public:
     ~frmConfirmSetViewManualEditOn() override;
 
     void SetFormValues(const QString& viewName, bool deleteReferences) override;
-    void ShowModal() override;
-    bool blnDirty() const override { return false; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
     bool GetFormValues() const override;
 
     Ui::frmConfirmSetViewManualEditOn* ui() const { return m_ui.get(); }

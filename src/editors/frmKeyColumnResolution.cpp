@@ -34,7 +34,14 @@ constexpr int HandledRole = Qt::UserRole + 1;
 } // namespace
 
 frmKeyColumnResolution::frmKeyColumnResolution(const Variant& variant, QWidget* parent)
-    : CDialogForm(variant.formName, parent), m_ui(std::make_unique<Ui::frmKeyColumnResolution>()), m_variant(variant)
+    : CLiveEditorForm(variant.formName, QStringLiteral("Table"),
+                      [](const CDatabaseSchema& document, int32_t id) {
+                          int32_t tableIndex = 0;
+                          return document.IsValidTableID(id, tableIndex) && tableIndex >= 1 &&
+                                 tableIndex <= document.lngTableCount();
+                      },
+                      parent),
+      m_ui(std::make_unique<Ui::frmKeyColumnResolution>()), m_variant(variant)
 {
     m_ui->setupUi(this);
     setObjectName(m_variant.formName);
@@ -78,7 +85,7 @@ void frmKeyColumnResolution::Form_Load()
         Clear();
     } else {
         setControlsLoaded(false);
-        m_lngID = 0;
+        m_lngObjectID = 0;
         m_dbsSourceDatabaseSchema = nullptr;
         SetResult(2);
     }
@@ -86,10 +93,8 @@ void frmKeyColumnResolution::Form_Load()
 
 void frmKeyColumnResolution::Clear()
 {
-    m_blnValidInputs = false;
+    ClearLiveEditorValues();
     setControlsLoaded(false);
-    m_dbsSourceDatabaseSchema = nullptr;
-    m_lngID = 0;
     SetResult(2);
 }
 
@@ -97,44 +102,26 @@ void frmKeyColumnResolution::Clear()
 
 void frmKeyColumnResolution::SetFormValues(CDatabaseSchema* dbsSourceDatabaseSchema, int32_t id, int32_t columnPosition)
 {
-    NoteFormValuesGiven();
-    try {
-        if (m_variant.kind == Kind::UniqueConstraint) {
-            m_dbsSourceDatabaseSchema = dbsSourceDatabaseSchema;
-            m_lngID = id;
-            m_lngColumnIndex = columnPosition;
-            return;
-        }
-        m_blnValidInputs = false;
-        const QString opening = m_variant.formName + QStringLiteral("::SetFormValues().  Error: ");
-        if (dbsSourceDatabaseSchema == nullptr) {
-            WriteLog(opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set"), true);
-            return;
-        }
-        int32_t tableIndex = 0;
-        if (!dbsSourceDatabaseSchema->IsValidTableID(id, tableIndex) || tableIndex < 1 ||
-            tableIndex > dbsSourceDatabaseSchema->lngTableCount()) {
-            WriteLog(opening + QStringLiteral("Table ID Not Found: ") + QString::number(id), true);
-            return;
-        }
-        CTable* table = dbsSourceDatabaseSchema->clsTable(tableIndex);
-        if (table == nullptr || columnPosition < 1 || columnPosition > table->lngColumnCount()) {
-            WriteLog(opening + QStringLiteral("Invalid column Index: ") + QString::number(columnPosition), true);
-            return;
-        }
+    if (m_variant.kind == Kind::UniqueConstraint) {
+        NoteFormValuesGiven();
         m_dbsSourceDatabaseSchema = dbsSourceDatabaseSchema;
-        m_lngID = id;
+        m_lngObjectID = id;
         m_lngColumnIndex = columnPosition;
-        m_blnValidInputs = true;
+        return;
+    }
+    if (!SetLiveEditorValues(false, dbsSourceDatabaseSchema, id))
+        return;
+    try {
+        const CTable* table = dbsSourceDatabaseSchema->clsTable(dbsSourceDatabaseSchema->GetTableIndexFromID(id));
+        if (table == nullptr || columnPosition < 1 || columnPosition > table->lngColumnCount()) {
+            RefuseLiveEditorValues(QStringLiteral("Invalid column Index: ") + QString::number(columnPosition));
+            return;
+        }
+        m_lngColumnIndex = columnPosition;
     } catch (...) {
-        m_blnValidInputs = false;
+        m_blnFormValuesSet = false;
         LogFailure(QStringLiteral("SetFormValues"));
     }
-}
-
-void frmKeyColumnResolution::ShowModal()
-{
-    ShowDialogModal();
 }
 
 CTable* frmKeyColumnResolution::tblTable()
@@ -142,7 +129,7 @@ CTable* frmKeyColumnResolution::tblTable()
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(m_lngID);
+        const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(m_lngObjectID);
         CTable* table = index > 0 ? m_dbsSourceDatabaseSchema->clsTable(index) : nullptr;
         if (table == nullptr)
             RaiseObjectNotSet();
@@ -160,7 +147,7 @@ CUniqueConstraint* frmKeyColumnResolution::clsUniqueConstraint()
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetUniqueConstraintIndexFromID(m_lngID);
+        const int32_t index = m_dbsSourceDatabaseSchema->GetUniqueConstraintIndexFromID(m_lngObjectID);
         CUniqueConstraint* constraint = index > 0 ? m_dbsSourceDatabaseSchema->clsUniqueConstraint(index) : nullptr;
         if (constraint == nullptr)
             RaiseObjectNotSet();
@@ -178,11 +165,8 @@ CUniqueConstraint* frmKeyColumnResolution::clsUniqueConstraint()
 void frmKeyColumnResolution::Form_Activate()
 {
     if (m_variant.kind == Kind::PrimaryKey) {
-        if (!m_blnValidInputs) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (blnControlsLoaded())
             return;
         bool frozen = false;
@@ -299,8 +283,8 @@ void frmKeyColumnResolution::FillList()
         if (key == nullptr)
             continue;
         const bool affected = m_variant.kind == Kind::PrimaryKey
-                                  ? key->lngParentTableID() == m_lngID && key->IsPrimaryKeyReferenced()
-                                  : key->lngConstraintID() == m_lngID;
+                                  ? key->lngParentTableID() == m_lngObjectID && key->IsPrimaryKeyReferenced()
+                                  : key->lngConstraintID() == m_lngObjectID;
         if (!affected)
             continue;
         auto* item = new QTreeWidgetItem(lvwForeignKeys);
@@ -509,7 +493,7 @@ void frmKeyColumnResolution::SubstituteForeignKey()
         int32_t tableID = 0;
         if (m_variant.kind == Kind::PrimaryKey) {
             keyTable = tblTable();
-            tableID = m_lngID;
+            tableID = m_lngObjectID;
         } else {
             CUniqueConstraint* constraint = clsUniqueConstraint();
             keyTable = constraint ? constraint->tblParentTable() : nullptr;
@@ -597,11 +581,11 @@ bool frmKeyColumnResolution::ChangedPair(const CForeignKey* key, const QString& 
                                          int32_t& pair) const
 {
     pair = 0;
-    childSide = key->IsTableColumnReferencedInChild(m_lngID, changedName, pair);
+    childSide = key->IsTableColumnReferencedInChild(m_lngObjectID, changedName, pair);
     if (childSide)
         return true;
     pair = 0;
-    return key->IsTableColumnReferencedInParent(m_lngID, changedName, pair);
+    return key->IsTableColumnReferencedInParent(m_lngObjectID, changedName, pair);
 }
 
 void frmKeyColumnResolution::AddDataTypeChangeColumn(CForeignKey* key, QTreeWidgetItem* row)
@@ -642,7 +626,7 @@ void frmKeyColumnResolution::AddDataTypeChangeColumn(CForeignKey* key, QTreeWidg
             }
         } else {
             outcome = key->UpdateColumnName(childID, pair.strChildTableColumnName, newName) &&
-                      key->UpdateColumnDataTypeByTableID(m_lngID, changedName, changed->strDataType());
+                      key->UpdateColumnDataTypeByTableID(m_lngObjectID, changedName, changed->strDataType());
         }
         if (outcome) {
             ForeignKeyHandled(row);
@@ -681,7 +665,7 @@ void frmKeyColumnResolution::SubstituteDataTypeChange(CForeignKey* key, QTreeWid
             const CColumn* substitute = child->clsColumn(picked);
             if (substitute != nullptr &&
                 key->UpdateColumnName(childID, pair.strChildTableColumnName, substitute->strColumnName()) &&
-                key->UpdateColumnDataTypeByTableID(m_lngID, changedName, changed->strDataType()))
+                key->UpdateColumnDataTypeByTableID(m_lngObjectID, changedName, changed->strDataType()))
                 ForeignKeyHandled(row);
             return;
         }

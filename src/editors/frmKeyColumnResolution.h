@@ -15,7 +15,7 @@
 // GetResult, destroy (unload). The dialog only ever hides itself. The
 // layout is frmKeyColumnResolution.ui; the variants set caption and message.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "IKeyDialogs.h"
 
 #include <QString>
@@ -35,7 +35,7 @@ namespace Ui {
 class frmKeyColumnResolution;
 }
 
-class frmKeyColumnResolution : public CDialogForm, public IKeyColumnResolutionDialog {
+class frmKeyColumnResolution : public CLiveEditorForm, public IKeyColumnResolutionDialog {
     Q_OBJECT
 public:
     enum class Kind {
@@ -63,11 +63,6 @@ public:
     // Data-type form: the table ID and the changed column's position, stored
     // as given.
     void SetFormValues(CDatabaseSchema* dbsSourceDatabaseSchema, int32_t id, int32_t columnPosition) override;
-    // Shows the dialog modally.
-    void ShowModal() override;
-    // 1 OK, 2 Cancel.
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
 
     // The document's table with the stored ID (primary-key form); on failure
     // the result becomes 2 and the dialog hides.
@@ -131,10 +126,8 @@ private:
 
     std::unique_ptr<Ui::frmKeyColumnResolution> m_ui;
     Variant m_variant;
-    CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
-    int32_t m_lngID = 0;              // table ID or unique constraint ID
-    int32_t m_lngColumnIndex = 0;     // position of the new key column in its table
-    bool m_blnValidInputs = false;
+    // m_lngObjectID: the table ID or the unique constraint's ID.
+    int32_t m_lngColumnIndex = 0; // position of the new key column in its table
 };
 
 // "Data Type Changed": a column that foreign keys use changed its data type.

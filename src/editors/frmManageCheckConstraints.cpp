@@ -135,11 +135,6 @@ void frmManageCheckConstraints::SetFormValues(CDatabaseSchema* document)
     m_dbsSchema = document;
 }
 
-void frmManageCheckConstraints::ShowModal()
-{
-    ShowDialogModal();
-}
-
 bool frmManageCheckConstraints::event(QEvent* event)
 {
     const bool handled = CDialogForm::event(event);

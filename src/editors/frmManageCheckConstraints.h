@@ -33,9 +33,6 @@ public:
     ~frmManageCheckConstraints() override;
 
     void SetFormValues(CDatabaseSchema* document) override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmManageCheckConstraints* ui() const { return m_ui.get(); }
     CListView* List() const;

@@ -157,11 +157,6 @@ void frmManageRuleTypeList::SetFormValues(CDatabaseSchema* document)
     m_dbsSchema = document;
 }
 
-void frmManageRuleTypeList::ShowModal()
-{
-    ShowDialogModal();
-}
-
 bool frmManageRuleTypeList::event(QEvent* event)
 {
     const bool handled = CDialogForm::event(event);

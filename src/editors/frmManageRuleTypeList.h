@@ -55,9 +55,6 @@ public:
     ~frmManageRuleTypeList() override;
 
     void SetFormValues(CDatabaseSchema* document) override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmManageRuleTypeList* ui() const { return m_ui.get(); }
     CListView* List() const;

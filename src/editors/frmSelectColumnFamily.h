@@ -96,9 +96,6 @@ public:
     explicit frmSelectSubstituteColumn(QWidget* parent = nullptr);
     void SetFormValues(CTable* table, int32_t columnIndex) override;
     void GetFormValues(int32_t& substituteColumnIndex) const override { substituteColumnIndex = ChosenPosition(); }
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override { return false; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 };
 
 class frmSelectSubstituteColumnByDataType : public CColumnPicker, public ISelectSubstituteColumnByDataTypeDialog {
@@ -108,9 +105,6 @@ public:
     void SetFormValues(CDatabaseSchema* document, const QString& columnName, const QString& dataType,
                        int32_t tableIndex) override;
     void GetFormValues(int32_t& columnPosition) const override { columnPosition = ChosenPosition(); }
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override { return false; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 };
 
 class frmSelectTableColumn : public CColumnPicker, public ISelectTableColumnDialog {
@@ -119,9 +113,6 @@ public:
     explicit frmSelectTableColumn(QWidget* parent = nullptr);
     void SetFormValues(CTable* table, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled) override;
     int32_t GetFormValues() const override { return ChosenPosition(); }
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override { return false; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 };
 
 class frmSelectViewColumn : public CColumnPicker, public ISelectViewColumnDialog {
@@ -130,7 +121,4 @@ public:
     explicit frmSelectViewColumn(QWidget* parent = nullptr);
     void SetFormValues(CView* view, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled) override;
     int32_t GetFormValues() const override { return ChosenPosition(); }
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override { return false; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 };

@@ -23,7 +23,7 @@
 using textconstants::CRLF;
 
 frmStoredProcedureWizard::frmStoredProcedureWizard(QWidget* parent)
-    : CDialogForm(QStringLiteral("frmStoredProcedureWizard"), parent),
+    : CLiveEditorForm(QStringLiteral("frmStoredProcedureWizard"), QString(), nullptr, parent),
       m_ui(std::make_unique<Ui::frmStoredProcedureWizard>())
 {
     m_ui->setupUi(this);
@@ -81,14 +81,9 @@ void frmStoredProcedureWizard::SetFormValues(CDatabaseSchema* document, int32_t 
                                              const Positions& idColumns, int32_t wizardOption,
                                              bool useDefaultIDColumns)
 {
-    NoteFormValuesGiven();
+    if (!SetLiveEditorValues(false, document, storedProcedureID))
+        return;
     try {
-        if (document == nullptr) {
-            WriteLog(QStringLiteral("frmStoredProcedureWizard::SetFormValues().  ") +
-                         QStringLiteral("Error: Object variable dbsSourceDatabaseSchema not set"),
-                     true);
-            return;
-        }
         m_text.dbsSourceDatabaseSchema = document;
         m_text.lngStoredProcedureID = storedProcedureID;
         m_lngTableID = tableID;
@@ -104,11 +99,8 @@ void frmStoredProcedureWizard::SetFormValues(CDatabaseSchema* document, int32_t 
 void frmStoredProcedureWizard::Form_Activate()
 {
     try {
-        if (m_text.dbsSourceDatabaseSchema == nullptr) {
-            SetResult(2);
-            HideForm();
+        if (EndBadStart())
             return;
-        }
         if (m_blnFormActivated)
             return;
         SetBusy(true);

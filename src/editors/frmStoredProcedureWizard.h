@@ -11,7 +11,7 @@
 // Layout: frmStoredProcedureWizard.ui (table and kind rows, the ID-column
 // frame, OK and Cancel centred); fixed size.
 
-#include "CDialogForm.h"
+#include "CLiveEditorForm.h"
 #include "CStoredProcedureWizardText.h"
 
 #include <QString>
@@ -29,7 +29,7 @@ namespace Ui {
 class frmStoredProcedureWizard;
 }
 
-class frmStoredProcedureWizard : public CDialogForm {
+class frmStoredProcedureWizard : public CLiveEditorForm {
     Q_OBJECT
 public:
     using Positions = std::vector<int32_t>;
@@ -42,7 +42,6 @@ public:
     // The chosen table, the ticked positions in row order, the kind and the
     // generated text.
     void GetFormValues(int32_t& tableID, Positions& idColumns, int32_t& wizardOption, QString& text);
-    void ShowModal() { ShowDialogModal(); }
     bool blnFormActivated() const { return m_blnFormActivated; }
 
     Ui::frmStoredProcedureWizard* ui() const { return m_ui.get(); }

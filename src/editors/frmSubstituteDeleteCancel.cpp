@@ -23,11 +23,6 @@ frmSubstituteDeleteCancel::frmSubstituteDeleteCancel(QWidget* parent)
 
 frmSubstituteDeleteCancel::~frmSubstituteDeleteCancel() = default;
 
-void frmSubstituteDeleteCancel::ShowModal()
-{
-    ShowDialogModal();
-}
-
 void frmSubstituteDeleteCancel::SetResult(int32_t code, bool hide)
 {
     try {

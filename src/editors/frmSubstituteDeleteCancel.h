@@ -21,9 +21,6 @@ public:
     explicit frmSubstituteDeleteCancel(QWidget* parent = nullptr);
     ~frmSubstituteDeleteCancel() override;
 
-    void ShowModal() override;
-    bool blnDirty() const override { return false; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
     // Stores the code (anything but 1, 2 or 3 as 3) and, when asked, hides.
     void SetResult(int32_t code, bool hide);
 

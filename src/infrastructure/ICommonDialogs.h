@@ -10,7 +10,7 @@
 #include <memory>
 
 // The Save As dialog.
-class ISaveAsDialog : public IDialog {
+class ISaveAsDialog : public virtual IDialog {
 public:
     // Dialog title (empty: "Save " + description + " as"), initial folder,
     // file name to offer, default extension with its leading ".", file-type

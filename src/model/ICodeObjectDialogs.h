@@ -17,7 +17,7 @@ class CDatabaseSchema;
 // the parent table or view, the record write). It checks the document and
 // the ID and ends with result 2 when either is missing. Shown modally over
 // the main window.
-class IAddEditTriggerDialog : public IDialog {
+class IAddEditTriggerDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t triggerID) = 0;
 };
@@ -27,7 +27,7 @@ public:
 // that table); on OK GetFormValues hands back the whole edited text. OK
 // succeeds only for a name read out of the text that is not empty, does not
 // begin with a digit and is not taken by another object.
-class IAddEditStoredProcedureDialog : public IDialog {
+class IAddEditStoredProcedureDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t storedProcedureID,
                                int32_t tableID) = 0;
@@ -36,7 +36,7 @@ public:
 
 // frmAddEditFunction: the function editor, with the same rules as the
 // stored-procedure editor for a CREATE FUNCTION text.
-class IAddEditFunctionDialog : public IDialog {
+class IAddEditFunctionDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t functionID) = 0;
     virtual QString GetFormValues() const = 0;

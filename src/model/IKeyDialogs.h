@@ -15,7 +15,7 @@
 class CDatabaseSchema;
 
 // frmAddEditForeignKey: a values dialog working on copies of what it is given.
-class IAddEditForeignKeyDialog : public IDialog {
+class IAddEditForeignKeyDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* sourceDocument, int32_t foreignKeyID,
                                int32_t childTableID, int32_t parentTableID, int32_t constraintID,
@@ -29,7 +29,7 @@ public:
 // frmAddEditUniqueConstraint: a live-edit dialog that changes the constraint
 // found by its ID through SetParentTable, AddColumn, DeleteColumn and the
 // properties write.
-class IAddEditUniqueConstraintDialog : public IDialog {
+class IAddEditUniqueConstraintDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* sourceDocument, int32_t uniqueConstraintID) = 0;
 };
@@ -42,7 +42,7 @@ public:
 // Changed": document, table ID, column position) uses the same interface: a
 // column used by foreign keys got a new data type, and for every such key the
 // user adds a matching column, picks a substitute or deletes the key.
-class IKeyColumnResolutionDialog : public IDialog {
+class IKeyColumnResolutionDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* sourceDocument, int32_t id, int32_t columnPosition) = 0;
 };
@@ -51,7 +51,7 @@ public:
 // columns of the table at the 1-based collection index whose data type
 // equals dataType (ignoring case). On OK GetFormValues gives the picked
 // column's 1-based position in the table.
-class ISelectSubstituteColumnByDataTypeDialog : public IDialog {
+class ISelectSubstituteColumnByDataTypeDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document, const QString& columnName, const QString& dataType,
                                int32_t tableIndex) = 0;

@@ -12,7 +12,7 @@
 
 class CNamingConvention;
 
-class IAddEditNamingConventionDialog : public IDialog {
+class IAddEditNamingConventionDialog : public virtual IDialog {
 public:
     // Hands the dialog the convention to edit (none: the dialog makes a new
     // one of its own) and whether a new convention is being made. The dialog

@@ -20,7 +20,7 @@ struct udtTypeProperties;
 // through SetParentTable, the name parts and the condition through the record
 // write). It checks the document and the ID and ends with result 2 when
 // either is missing. Shown modally over the main window.
-class IAddEditCheckConstraintDialog : public IDialog {
+class IAddEditCheckConstraintDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t checkConstraintID) = 0;
 };
@@ -31,7 +31,7 @@ public:
 // title, the text and the display flag; on OK GetFormValues gives the title
 // trimmed of blanks, the text as typed and the display flag. OK succeeds only
 // when the title or the text is not empty.
-class IAddEditCommentDialog : public IDialog {
+class IAddEditCommentDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, const QString& title, const QString& text, bool display) = 0;
     virtual void GetFormValues(QString& title, QString& text, bool& display) const = 0;
@@ -43,7 +43,7 @@ public:
 // condition) into it through the rule's setters while the user works; it
 // answers only OK or Cancel. Shown modally over its opener (the list dialog
 // when opened from Manage Rules, else the main window).
-class IAddEditRuleDialog : public IDialog {
+class IAddEditRuleDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t ruleID) = 0;
 };
@@ -53,7 +53,7 @@ public:
 // type by its ID; on OK GetFormValues hands back the edited properties (no
 // rule name, the chosen rule's ID or 0), which the opener stores through the
 // type's setter. An OK that follows no change answers 2.
-class IAddEditTypeDialog : public IDialog {
+class IAddEditTypeDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t typeID) = 0;
     virtual udtTypeProperties GetFormValues() const = 0;

@@ -23,7 +23,7 @@ struct udtColumnProperties;
 
 // frmAddEditTable: a live-edit dialog on the table with the ID. Shown
 // without an owner.
-class IAddEditTableDialog : public IDialog {
+class IAddEditTableDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID) = 0;
 };
@@ -31,7 +31,7 @@ public:
 // frmAddEditColumn: edits a copy of the record it is handed (position 0 for
 // a new column). Shown with the main window as owner. On OK GetFormValues
 // hands back the edited record.
-class IAddEditColumnDialog : public IDialog {
+class IAddEditColumnDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document, int32_t tableID, const udtColumnProperties& column,
                                bool add, int32_t columnIndex) = 0;
@@ -40,18 +40,18 @@ public:
 
 // frmAddEditIndex: a live-edit dialog on the index with the ID. Shown
 // without an owner.
-class IAddEditIndexDialog : public IDialog {
+class IAddEditIndexDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t indexID) = 0;
 };
 
 // frmSubstituteDeleteCancel: no inputs; GetResult is 1 Substitute, 2 Delete
 // or 3 Cancel.
-class ISubstituteDeleteCancelDialog : public IDialog {};
+class ISubstituteDeleteCancelDialog : public virtual IDialog {};
 
 // frmSelectSubstituteColumn: lists the other columns of the table. On OK
 // GetFormValues gives the picked column's position in the same table.
-class ISelectSubstituteColumnDialog : public IDialog {
+class ISelectSubstituteColumnDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CTable* table, int32_t columnIndex) = 0;
     virtual void GetFormValues(int32_t& substituteColumnIndex) const = 0;
@@ -61,14 +61,14 @@ public:
 // leaveOut (1-based, element 0 unused) while "Show Columns Already
 // Referenced" is unticked; showReferencedEnabled enables that box. On OK
 // GetFormValues gives the picked column's position.
-class ISelectTableColumnDialog : public IDialog {
+class ISelectTableColumnDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CTable* table, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled) = 0;
     virtual int32_t GetFormValues() const = 0;
 };
 
 // frmSelectViewColumn: the same for a view's columns.
-class ISelectViewColumnDialog : public IDialog {
+class ISelectViewColumnDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CView* view, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled) = 0;
     virtual int32_t GetFormValues() const = 0;

@@ -22,7 +22,7 @@ struct udtViewColumnProperties;
 // result 2 when the document is missing or the ID names no view. blnDirty
 // tells whether anything was changed in it. Shown modally over the main
 // window.
-class IAddEditViewDialog : public IDialog {
+class IAddEditViewDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID) = 0;
 };
@@ -30,7 +30,7 @@ public:
 // frmAddEditViewColumn: a view column; for adding the position is the
 // column count plus one. On OK GetFormValues hands back the record and the
 // alias.column references of its select text.
-class IAddEditViewColumnDialog : public IDialog {
+class IAddEditViewColumnDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID, int32_t position) = 0;
     virtual void GetFormValues(udtViewColumnProperties& record, std::vector<udtSubColumn>& subColumns) const = 0;
@@ -39,7 +39,7 @@ public:
 // frmAddEditViewFromObject: a source of a view. On OK GetFormValues hands
 // back the source record (kind 11 or 15, object ID, alias, custom-alias
 // flag, join type).
-class IAddEditViewFromObjectDialog : public IDialog {
+class IAddEditViewFromObjectDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID,
                                const udtFromObject& fromObject) = 0;
@@ -49,7 +49,7 @@ public:
 // frmConfirmDeleteViewFromObject: "Delete From Object?" lists the view
 // columns, views and indexes that deleting the source at the 1-based
 // position reaches. Result 1 is Yes, 2 No.
-class IConfirmDeleteViewFromObjectDialog : public IDialog {
+class IConfirmDeleteViewFromObjectDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document, int32_t viewID, int32_t fromObjectIndex,
                                bool deleteChildren) = 0;
@@ -58,7 +58,7 @@ public:
 // frmConfirmDeleteViewColumn: "Delete View Column?" lists the views and
 // indexes that deleting the column at the 1-based index reaches. Result 1
 // is Yes, 2 No.
-class IConfirmDeleteViewColumnDialog : public IDialog {
+class IConfirmDeleteViewColumnDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document, int32_t viewID, int32_t columnIndex) = 0;
 };
@@ -69,7 +69,7 @@ public:
 // warns "Once a View is set to use manual edit, the Wizard will become
 // disabled.  All subsequent alterations must be made directly to the Views
 // SQL." above OK and Cancel. Shown modally over the main window.
-class IConfirmSetViewManualEditOnDialog : public IDialog {
+class IConfirmSetViewManualEditOnDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(const QString& viewName, bool deleteReferences) = 0;
     // Whether the check box is ticked.

@@ -273,6 +273,21 @@ QString CDialogForm::CancelTitle() const
     return QStringLiteral("Cancel?");
 }
 
+bool CDialogForm::blnDirty() const
+{
+    if (m_blnDirty)
+        return true;
+    for (const std::function<bool()>& source : m_dirtySources) {
+        try {
+            if (source())
+                return true;
+        } catch (...) {
+            LogFailure(QStringLiteral("blnDirty::Get"));
+        }
+    }
+    return false;
+}
+
 bool CDialogForm::ConfirmCancel()
 {
     if (!blnDirty())

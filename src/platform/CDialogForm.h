@@ -2,7 +2,11 @@
 // The base of every dialog of the program: the dialog protocol that the
 // openers rely on, written once.
 //
-// - Result (2 until OK succeeds) and the changed flag blnDirty.
+// - It answers the dialog interface (IDialog, the virtual base of every
+//   I<X>Dialog) once: ShowModal shows it modally, GetResult is the result
+//   (2 until OK succeeds) and blnDirty the one changed flag, which the
+//   opener and the Cancel path both read: the form's own flag or what a
+//   registered source (a SQL text box's changes) reports.
 // - The loaded flag (blnControlsLoaded) and the busy flag (SetFormEvent /
 //   GetFormEvent) that keep handlers from acting while the controls load or
 //   while another command runs; ResetGuardFlags clears both.
@@ -25,16 +29,20 @@
 // - The "You must select a ..." refusal box and the question icon.
 // - F1 opens the dialog's help topic (DisplayFormHelp with its form name).
 
+#include "IDialog.h"
+
 #include <QDialog>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class QAbstractButton;
 
-class CDialogForm : public QDialog {
+class CDialogForm : public QDialog, public virtual IDialog {
     Q_OBJECT
 public:
     // formName names the form in log entries ("frmAddEditTable").
@@ -44,10 +52,18 @@ public:
     const QString& FormName() const { return m_formName; }
 
     // ---- the protocol ----
-    int32_t GetResult() const { return m_lngResult; }
+    // Shows the dialog modally (ShowDialogModal); a form whose answers are
+    // set in its show overrides it.
+    void ShowModal() override { ShowDialogModal(); }
+    int32_t GetResult() const override { return m_lngResult; }
     void SetResult(int32_t result) { m_lngResult = result; }
-    bool blnDirty() const { return m_blnDirty; }
+    // The form's own flag, or any registered source that reports a change.
+    bool blnDirty() const override;
     void setBlnDirty(bool value) { m_blnDirty = value; }
+    // A further source of the changed flag (a SQL text box's own flag),
+    // asked at each read of blnDirty; a source that fails counts as clean
+    // and is logged as formName::blnDirty::Get.
+    void AddDirtySource(std::function<bool()> source) { m_dirtySources.push_back(std::move(source)); }
 
     // Shows the dialog modally: owner, no maximise or minimise button when it
     // has one size, centring, enabled, then the modal loop until the dialog
@@ -138,6 +154,7 @@ private:
     QString m_formName;
     int32_t m_lngResult = 2;
     bool m_blnDirty = false;
+    std::vector<std::function<bool()>> m_dirtySources;
     bool m_blnControlsLoaded = false;
     bool m_blnFormEvent = false;
     bool m_escapeCancels = false;

@@ -46,7 +46,7 @@ struct udtGenerateSQLFormValues {
 // flag, the preselected tables, views, stored procedures and functions
 // (1-based ID lists) and the before and after flags. GetResult is 1 after OK,
 // otherwise 2; after OK, GetFormValues hands back the user's choices.
-class IGenerateSQLDialog : public IDialog {
+class IGenerateSQLDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document, int32_t generateTo, const QString& folder,
                                const QString& fileName, bool dropAllDatabaseObjects,
@@ -63,7 +63,7 @@ public:
 // not to drop. After OK (result 1) GetFormValues replaces the eleven lists:
 // per kind the chosen objects absent from the database and the existing
 // ones left ticked, ascending by ID. Only the ID lists of values are used.
-class IConfirmDropDatabaseObjectsDialog : public IDialog {
+class IConfirmDropDatabaseObjectsDialog : public virtual IDialog {
 public:
     virtual void SetFormValues(CDatabaseSchema* document, CDatabaseSchemaConnection* connection,
                                const udtGenerateSQLFormValues& lists) = 0;

@@ -39,9 +39,6 @@ public:
     void SetFormValues(CDatabaseSchema* document, CDatabaseSchemaConnection* connection,
                        const udtGenerateSQLFormValues& lists) override;
     void GetFormValues(udtGenerateSQLFormValues& lists) const override;
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     CTreeView* tvwObjects() const;
     bool blnLoaded() const { return m_blnLoaded; }

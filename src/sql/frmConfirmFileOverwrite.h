@@ -30,7 +30,6 @@ public:
 
     void SetFormValues(const QString& path);
     void GetFormValues(int32_t& answer, bool& toAll) const;
-    void ShowModal() { ShowDialogModal(); }
 
     Ui::frmConfirmFileOverwrite* ui() const { return m_ui.get(); }
 

@@ -65,6 +65,7 @@ frmEditBeforeAfterScripts::frmEditBeforeAfterScripts(QWidget* parent)
     m_rtbAfterScript = new ctlSQLTextBox(ScriptSQLBoxSettings(), ui.fraScripts_1);
     m_rtbAfterScript->setObjectName(QStringLiteral("rtbAfterScript"));
     ui.layAfterScript->insertWidget(1, m_rtbAfterScript, 1);
+    AddDirtySource([this] { return m_rtbBeforeScript->blnDirty() || m_rtbAfterScript->blnDirty(); });
     setTabOrder(ui.btnBeforeScriptPageDown, m_rtbBeforeScript);
     setTabOrder(m_rtbBeforeScript, ui.btnValidateBeforeScriptSyntax);
     setTabOrder(ui.btnAfterScriptPageDown, m_rtbAfterScript);
@@ -164,16 +165,6 @@ void frmEditBeforeAfterScripts::SetFormValues(CDatabaseSchema* document, bool be
     }
 }
 
-bool frmEditBeforeAfterScripts::blnDirty() const
-{
-    try {
-        return m_rtbAfterScript->blnDirty() || m_blnPagesChanged || m_rtbBeforeScript->blnDirty();
-    } catch (...) {
-        LogFailure(QStringLiteral("blnDirty::Get"));
-        return false;
-    }
-}
-
 void frmEditBeforeAfterScripts::GetFormValues(QStringList& beforePages, QStringList& afterPages) const
 {
     try {
@@ -214,7 +205,7 @@ void frmEditBeforeAfterScripts::Form_Activate()
             SetResult(2);
             LoadFormControls();
             setControlsLoaded(true);
-            setDirty(false);
+            setBlnDirty(false);
         }
         Ui::frmEditBeforeAfterScripts& ui = *m_ui;
         const int tab = m_blnShowBeforeScript ? 0 : 1;
@@ -295,7 +286,7 @@ void frmEditBeforeAfterScripts::PageList_Click(bool before)
             pages[current] = box->Text();
         current = page;
         if (box->blnDirty())
-            m_blnPagesChanged = true;
+            setBlnDirty(true);
         box->setText(pages.at(page));
     } catch (...) {
         LogFailure(before ? QStringLiteral("cmbBeforeScriptPages_Click") : QStringLiteral("cmbAfterScriptPages_Click"));
@@ -350,7 +341,6 @@ void frmEditBeforeAfterScripts::btnCancel_Click()
     try {
         m_rtbBeforeScript->CloseDialog();
         m_rtbAfterScript->CloseDialog();
-        CDialogForm::setBlnDirty(blnDirty());
         CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));

@@ -44,10 +44,6 @@ public:
 
     void SetFormValues(CDatabaseSchema* document, bool before) override;
     void GetFormValues(QStringList& beforePages, QStringList& afterPages) const override;
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override;
-    void setDirty(bool value) { m_blnPagesChanged = value; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmEditBeforeAfterScripts* ui() const { return m_ui.get(); }
     ctlSQLTextBox* rtbBeforeScript() const { return m_rtbBeforeScript; }
@@ -100,6 +96,5 @@ private:
     QStringList m_strAfterScriptPages;
     int32_t m_lngBeforeScriptPage = 0;
     int32_t m_lngAfterScriptPage = 0;
-    bool m_blnPagesChanged = false;
     int m_intCurrentTab = 0;
 };

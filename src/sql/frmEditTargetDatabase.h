@@ -32,9 +32,6 @@ public:
 
     void SetFormValues(const udtServerConnection& target) override;
     void GetFormValues(udtServerConnection& target) const override;
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmEditTargetDatabase* ui() const { return m_ui.get(); }
     // The working copy as the dialog holds it now.

@@ -64,9 +64,6 @@ public:
                        const std::vector<int32_t>& functionIDs, bool includeBeforeScripts,
                        bool includeAfterScripts) override;
     void GetFormValues(udtGenerateSQLFormValues& values) const override;
-    void ShowModal() override { ShowDialogModal(); }
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmGenerateSQL* ui() const { return m_ui.get(); }
     CTreeView* tvwSchemaObjects() const;

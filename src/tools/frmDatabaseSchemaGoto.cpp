@@ -68,11 +68,6 @@ void frmDatabaseSchemaGoto::GetFormValues(int32_t& kind, int32_t& objectID) cons
     objectID = m_ui->cmbSchemaObjects->currentIndex() < 0 ? 0 : m_ui->cmbSchemaObjects->currentData().toInt();
 }
 
-void frmDatabaseSchemaGoto::ShowModal()
-{
-    ShowDialogModal();
-}
-
 void frmDatabaseSchemaGoto::Form_Activate()
 {
     try {

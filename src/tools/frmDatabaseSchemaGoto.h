@@ -29,9 +29,6 @@ public:
 
     void SetFormValues(CDatabaseSchema* document, int32_t kind, int32_t objectID) override;
     void GetFormValues(int32_t& kind, int32_t& objectID) const override;
-    void ShowModal() override;
-    bool blnDirty() const override { return false; }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
 
     Ui::frmDatabaseSchemaGoto* ui() const { return m_ui.get(); }
     bool LoadObjectTypes();

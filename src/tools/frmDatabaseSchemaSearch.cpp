@@ -181,11 +181,6 @@ void frmDatabaseSchemaSearch::SetFormValues(CDatabaseSchema* document)
     m_dbsSchema = document;
 }
 
-void frmDatabaseSchemaSearch::ShowModal()
-{
-    ShowDialogModal();
-}
-
 void frmDatabaseSchemaSearch::EndShowing()
 {
     if (isVisible())

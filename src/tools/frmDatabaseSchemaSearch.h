@@ -49,9 +49,6 @@ public:
     ~frmDatabaseSchemaSearch() override;
 
     void SetFormValues(CDatabaseSchema* document) override;
-    void ShowModal() override;
-    bool blnDirty() const override { return CDialogForm::blnDirty(); }
-    int32_t GetResult() const override { return CDialogForm::GetResult(); }
     // The showing ended: the document is forgotten.
     void EndShowing();
 
