@@ -1,6 +1,7 @@
 // The Add / Edit View dialog: the frame (construction and wiring, the
 // protocol, the first activation and its loading, the tab switch, OK and
-// Cancel); the header lists the files of the other parts.
+// Cancel, the name boxes on the shared name-box part and the caption); the
+// header lists the files of the other parts.
 #include "frmAddEditView.h"
 #include "ui_frmAddEditView.h"
 
@@ -11,26 +12,21 @@
 #include "CView.h"
 #include "ctlSQLTextBox.h"
 #include "modDialogControls.h"
-#include "modGraphicsValues.h"
 #include "modIconRegistry.h"
 #include "modSQLUtilities.h"
-#include "modTreeViewUtilities.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWindows32API.h"
 #include "modWriteLogUtilities.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QStyle>
 
 namespace ve = vieweditor;
 
 namespace {
-
-constexpr int32_t kViewMinimumHeightTwips = 8000;
-constexpr int32_t kViewMinimumWidthTwips = 6000;
 
 // The view's two SQL boxes: the generated statement locked, the user SQL
 // editable.
@@ -98,7 +94,6 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     setTabOrder(chkEditSQL, rtbSQL);
     setTabOrder(rtbSQL, rtbUserSQL);
     setTabOrder(rtbUserSQL, btnValidateSyntax);
-    WireSizingBars();
 
     MakeHintLabel(ui.lblHowToFollowForeignKeys);
     MakeHintLabel(ui.lblMaximize);
@@ -107,17 +102,7 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     if (validate.isNull())
         validate = style()->standardIcon(QStyle::SP_DialogApplyButton);
     btnValidateSyntax->setIcon(validate);
-    HandleGetMinMaxInfoEvent(this, kViewMinimumHeightTwips, kViewMinimumWidthTwips);
-    ApplySplits();
-    // Never smaller than the pages' controls need with the design splits,
-    // and wide enough for the SQL boxes' status bars.
-    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
-    if (QStatusBar* status = rtbSQL->sbrStatus()) {
-        const int around = minimumSizeHint().width() - rtbSQL->minimumSizeHint().width();
-        setMinimumWidth(std::max(minimumWidth(), status->sizeHint().width() + around));
-    }
-    resize(std::max(minimumWidth(), TwipsToPixels(6765, TwipsPerPixelY())),
-           std::max(minimumHeight(), TwipsToPixels(8055, TwipsPerPixelY())));
+    WireSizingBars();
 
     WireOKCancel(btnOK, btnCancel);
     connect(tabViewMode, &QTabWidget::currentChanged, this, [this](int now) {
@@ -172,23 +157,6 @@ void frmAddEditView::Busy(bool busy)
     } else if (m_busyDepth > 0 && --m_busyDepth == 0) {
         SetBusyCursor(this, false);
     }
-}
-
-void frmAddEditView::InitializeToolTips()
-{
-    auto make = [](QWidget* control, int32_t visible, const QString& title) {
-        auto tip = std::make_unique<CToolTip>();
-        tip->setLngDelayTime(500);
-        tip->setLngVisibleTime(visible);
-        tip->setEnuStyle(1);
-        tip->setEnuIcon(TTI_INFO);
-        tip->setStrTipTitle(title);
-        tip->CreateToolTip(control);
-        return tip;
-    };
-    m_clsColumnListToolTip = make(lstColumns->viewport(), 7000, QString());
-    m_clsColumnTreeToolTip = make(tvwColumns->viewport(), 7000, QString());
-    m_clsFromObjectToolTip = make(tvwFromObjects->viewport(), 4000, QStringLiteral("View From Object:"));
 }
 
 // ---- the protocol ---------------------------------------------------------------------------
@@ -250,40 +218,6 @@ void frmAddEditView::LoadFormControls()
     LoadWizardTab();
     LoadSQLTab();
     LoadAdvancedTab();
-}
-
-void frmAddEditView::LoadWizardTab()
-{
-    CView* view = clsView();
-    if (view == nullptr)
-        return;
-    TreeImageList states;
-    for (const char* key : {"Blank", "UnCheckedBold", "CheckedBold", "UnChecked", "Checked"})
-        states.emplace_back(QString::fromLatin1(key), IconRegistryIcon(QString::fromLatin1(key)));
-    tvwColumns->SetStateImages(states);
-    InitializeToolTips();
-    {
-        const QSignalBlocker quiet(chkUseCustomName);
-        chkUseCustomName->setChecked(view->udtViewProperties().blnUseCustomName);
-    }
-    LoadViewName();
-    LoadFromObjects(QString(), QString(), false);
-    if (m_blnAdd) {
-        m_blnExpandingNodes = true;
-        ExpandAllTreeViewNodes(tvwColumns);
-        for (int32_t i = 1; i <= tvwFromObjects->NodeCount(); ++i) {
-            QTreeWidgetItem* node = tvwFromObjects->Node(i);
-            if (node->parent() == nullptr && node->childCount() > 0) {
-                node->setExpanded(true);
-                break;
-            }
-        }
-        m_blnExpandingNodes = false;
-    }
-    ConfigureColumnFunctionality();
-    UpdateRootName();
-    optShowColumns0->setFocusPolicy(Qt::ClickFocus);
-    optShowColumns1->setFocusPolicy(Qt::ClickFocus);
 }
 
 void frmAddEditView::tabViewMode_Click(int previousTab)
@@ -403,5 +337,139 @@ void frmAddEditView::btnCancel_Click()
         CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
+    }
+}
+
+// ---- name ---------------------------------------------------------------------------------
+
+void frmAddEditView::WireNameBoxes()
+{
+    using Part = CObjectNameBoxes::Part;
+    CObjectNameBoxes::Adapter names;
+    names.BindRecord([this] { return clsView(); }, &CView::udtViewProperties, &CView::setUdtViewProperties,
+                     &udtViewProperties::udtCustomNamingItem);
+    names.reload = [this] { LoadViewName(); };
+    names.caption = [this] { UpdateCaption(); };
+    names.busy = [this](bool on) { Busy(on); };
+    // The root's typing marks the dialog changed also while it loads.
+    names.typed = [this](Part part) {
+        if (part != Part::Root && (!blnControlsLoaded() || m_blnUpdating))
+            return;
+        UpdateCaption();
+        setBlnDirty(true);
+    };
+    names.commitRoot = [this] { UpdateViewRootName(); };
+    names.writeOwner = [this](const QString& owner) {
+        CView* view = chkEditSQL->isChecked() || m_dbsSourceDatabaseSchema == nullptr ? nullptr : clsView();
+        if (view == nullptr)
+            return false;
+        udtViewProperties record = view->udtViewProperties();
+        record.strOwner = owner.trimmed();
+        view->setUdtViewProperties(record);
+        LoadSQLText();
+        return true;
+    };
+    CObjectNameBoxes::Options options;
+    options.kind = QStringLiteral("View");
+    options.guard = &m_blnUpdating;
+    m_nameBoxes = std::make_unique<CObjectNameBoxes>(
+        *this, *m_focus, CObjectNameBoxes::Boxes{txtPrefix, txtViewRootName, txtSuffix, chkUseCustomName, txtOwner},
+        std::move(names), options);
+    // The switch of custom names also shows the statement again.
+    connect(chkUseCustomName, &QCheckBox::toggled, this, [this] {
+        if (blnControlsLoaded() && !m_blnUpdating)
+            LoadSQLText();
+    });
+}
+
+void frmAddEditView::LoadViewName()
+{
+    try {
+        const CNamingConvention* convention =
+            m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr;
+        if (m_nameBoxes->Show(convention, QStringLiteral("View"), ve::RootNameLimit))
+            UpdateCaption();
+    } catch (...) {
+        LogFailure(QStringLiteral("LoadViewName"));
+    }
+}
+
+QString frmAddEditView::GetNewViewName(bool includeOwner)
+{
+    try {
+        ve::NameBoxes boxes;
+        boxes.prefix = txtPrefix->text();
+        boxes.root = txtViewRootName->text();
+        boxes.suffix = txtSuffix->text();
+        boxes.owner = txtOwner->text();
+        boxes.useCustomName = chkUseCustomName->isChecked();
+        boxes.manualEdit = chkEditSQL->isChecked();
+        boxes.sqlText = rtbSQL->Text();
+        return vieweditor::GetNewViewName(
+            m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr, boxes,
+            includeOwner);
+    } catch (...) {
+        LogFailure(QStringLiteral("GetNewViewName"));
+        return QString();
+    }
+}
+
+void frmAddEditView::UpdateCaption()
+{
+    setWindowTitle(ve::ViewCaption(m_blnAdd, GetNewViewName(true)));
+}
+
+void frmAddEditView::UpdateRootName()
+{
+    try {
+        CView* view = clsView();
+        if (view == nullptr)
+            return;
+        const udtViewProperties record = view->udtViewProperties();
+        if (chkEditSQL->isChecked() || !record.blnUseCustomName) {
+            const QSignalBlocker quiet(txtViewRootName);
+            txtViewRootName->setText(record.strRootName);
+        }
+        UpdateCaption();
+    } catch (...) {
+        LogFailure(QStringLiteral("UpdateRootName"));
+    }
+}
+
+void frmAddEditView::UpdateViewRootName()
+{
+    if (!blnControlsLoaded())
+        return;
+    Busy(true);
+    try {
+        if (chkUseCustomName->isChecked()) {
+            const QString cleaned = CleanString(txtViewRootName->text(), QStringLiteral("[^a-zA-Z_0-9]"));
+            if (cleaned != txtViewRootName->text())
+                txtViewRootName->setText(cleaned);
+            SetViewRootName(txtViewRootName->text());
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("UpdateViewRootName"));
+    }
+    Busy(false);
+}
+
+void frmAddEditView::SetViewRootName(const QString& root)
+{
+    try {
+        CView* view = clsView();
+        if (view == nullptr)
+            return;
+        udtViewProperties record = view->udtViewProperties();
+        // An exact comparison: a change of letter case alone is a new name.
+        if (!IsSameText(root, record.strRootName, 0) && record.blnUseCustomName) {
+            record.strRootName = root;
+            view->setUdtViewProperties(record);
+            LoadSQLText();
+            UpdateCaption();
+            setBlnDirty(true);
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("SetViewRootName"));
     }
 }

@@ -13,12 +13,12 @@
 // frmAddEditView.ui; the two sizing bars apply a new split on release.
 //
 // One class over several files: frmAddEditView.cpp the frame (wiring, the
-// protocol, activation, the tab switch, OK and Cancel), then
-// frmAddEditViewName.cpp (the name boxes), frmAddEditViewFrom.cpp (the
+// protocol, activation, the tab switch, OK and Cancel, the name boxes on
+// CObjectNameBoxes), frmAddEditViewFrom.cpp (the General tab's load and the
 // from-object tree), frmAddEditViewSelect.cpp (the columns),
 // frmAddEditViewSQL.cpp (the SQL tab and the switch to hand-written SQL),
 // frmAddEditViewAdvanced.cpp, frmAddEditViewKeys.cpp (the keyboard map) and
-// frmAddEditViewSizing.cpp (the sizing bars, the layout and the tips).
+// frmAddEditViewSizing.cpp (the size, the sizing bars and the tips).
 
 #include "CLiveEditorForm.h"
 #include "IViewDialogs.h"

@@ -1,5 +1,6 @@
-// The Add / Edit View dialog: the from-object tree (its ticks, the follow
-// nodes of foreign keys, add, edit and delete) and what both trees share.
+// The Add / Edit View dialog: the load of the General tab, the from-object
+// tree (its ticks, the follow nodes of foreign keys, add, edit and delete)
+// and what both trees share.
 #include "frmAddEditView.h"
 
 #include "CDatabaseSchema.h"
@@ -7,6 +8,7 @@
 #include "CTreeView.h"
 #include "CView.h"
 #include "CWidgetUpdateFreeze.h"
+#include "modIconRegistry.h"
 #include "IViewDialogs.h"
 #include "modInputCodes.h"
 #include "modTreeViewUtilities.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -86,6 +89,40 @@ void frmAddEditView::ShowFromObjectTip(const QPoint& at)
 }
 
 // ---- from-object tree -------------------------------------------------------------------------
+
+void frmAddEditView::LoadWizardTab()
+{
+    CView* view = clsView();
+    if (view == nullptr)
+        return;
+    TreeImageList states;
+    for (const char* key : {"Blank", "UnCheckedBold", "CheckedBold", "UnChecked", "Checked"})
+        states.emplace_back(QString::fromLatin1(key), IconRegistryIcon(QString::fromLatin1(key)));
+    tvwColumns->SetStateImages(states);
+    InitializeToolTips();
+    {
+        const QSignalBlocker quiet(chkUseCustomName);
+        chkUseCustomName->setChecked(view->udtViewProperties().blnUseCustomName);
+    }
+    LoadViewName();
+    LoadFromObjects(QString(), QString(), false);
+    if (m_blnAdd) {
+        m_blnExpandingNodes = true;
+        ExpandAllTreeViewNodes(tvwColumns);
+        for (int32_t i = 1; i <= tvwFromObjects->NodeCount(); ++i) {
+            QTreeWidgetItem* node = tvwFromObjects->Node(i);
+            if (node->parent() == nullptr && node->childCount() > 0) {
+                node->setExpanded(true);
+                break;
+            }
+        }
+        m_blnExpandingNodes = false;
+    }
+    ConfigureColumnFunctionality();
+    UpdateRootName();
+    optShowColumns0->setFocusPolicy(Qt::ClickFocus);
+    optShowColumns1->setFocusPolicy(Qt::ClickFocus);
+}
 
 void frmAddEditView::LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded)
 {

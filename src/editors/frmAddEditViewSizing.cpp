@@ -1,10 +1,11 @@
-// The Add / Edit View dialog: the two sizing bars (the split between the
-// column and from-object frames, and between the generated statement and
-// the user SQL), the layout on resize and the event filter over the bars and
-// the trees' tips.
+// The Add / Edit View dialog: its size, the two sizing bars (the split
+// between the column and from-object frames, and between the generated
+// statement and the user SQL), the layout on resize, the hover tips of the
+// trees and the list, and the event filter over them.
 #include "frmAddEditView.h"
 #include "ui_frmAddEditView.h"
 
+#include "CToolTip.h"
 #include "CTreeView.h"
 #include "IUserInterface.h"
 #include "ctlSQLTextBox.h"
@@ -16,11 +17,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QStatusBar>
 
 namespace ve = vieweditor;
 
 namespace {
 
+constexpr int32_t kViewMinimumHeightTwips = 8000;
+constexpr int32_t kViewMinimumWidthTwips = 6000;
 constexpr int32_t kLeastSelectTwips = 2100;
 constexpr int32_t kLeastSQLTwips = 1300;
 constexpr int32_t kFromDesignTwips = 2490;
@@ -63,6 +67,16 @@ void frmAddEditView::WireSizingBars()
     }
     m_fromHeight = Px(kFromDesignTwips);
     m_userSQLHeight = Px(kUserSQLDesignTwips);
+    HandleGetMinMaxInfoEvent(this, kViewMinimumHeightTwips, kViewMinimumWidthTwips);
+    ApplySplits();
+    // Never smaller than the pages' controls need with the design splits,
+    // and wide enough for the SQL boxes' status bars.
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    if (QStatusBar* status = rtbSQL->sbrStatus()) {
+        const int around = minimumSizeHint().width() - rtbSQL->minimumSizeHint().width();
+        setMinimumWidth(std::max(minimumWidth(), status->sizeHint().width() + around));
+    }
+    resize(std::max(minimumWidth(), Px(6765)), std::max(minimumHeight(), Px(8055)));
 }
 
 void frmAddEditView::ApplySplits()
@@ -167,6 +181,23 @@ void frmAddEditView::SizingBarRelease(bool sqlBar, int y)
         (sqlBar ? m_userSQLHeight : m_fromHeight) = std::max(g.leastLower, lower);
         ApplySplits();
     }
+}
+
+void frmAddEditView::InitializeToolTips()
+{
+    auto make = [](QWidget* control, int32_t visible, const QString& title) {
+        auto tip = std::make_unique<CToolTip>();
+        tip->setLngDelayTime(500);
+        tip->setLngVisibleTime(visible);
+        tip->setEnuStyle(1);
+        tip->setEnuIcon(TTI_INFO);
+        tip->setStrTipTitle(title);
+        tip->CreateToolTip(control);
+        return tip;
+    };
+    m_clsColumnListToolTip = make(lstColumns->viewport(), 7000, QString());
+    m_clsColumnTreeToolTip = make(tvwColumns->viewport(), 7000, QString());
+    m_clsFromObjectToolTip = make(tvwFromObjects->viewport(), 4000, QStringLiteral("View From Object:"));
 }
 
 bool frmAddEditView::eventFilter(QObject* watched, QEvent* event)
