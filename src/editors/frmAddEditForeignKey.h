@@ -17,10 +17,9 @@
 #include <vector>
 
 class CDatabaseSchema;
-class CFocusTracker;
 class CListView;
+class CObjectNameBoxes;
 class CTable;
-class CTypingLimit;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -57,7 +56,6 @@ public:
     void cmbParentTable_Click();
     void cmbConstraints_Click();
     void SelectForeignKeyColumn();
-    void chkUseCustomName_Click();
     void chkUpdateCascade_Click();
     void chkDeleteCascade_Click();
     void LoadForeignKeyRootName();
@@ -95,7 +93,6 @@ private:
     void LoadConstraintColumns();
     void DisplayForeignKeyColumns();
     void UpdateForeignKeyNameInCaption();
-    void NameBoxChanged(int which);
     void CascadeClicked(QCheckBox* box, bool& field, const QString& title);
     CTable* TableOf(int32_t tableID) const;
 
@@ -110,6 +107,5 @@ private:
     bool m_blnAdd = false;
     bool m_blnChildLock = false;
     bool m_blnValidID = false;
-    CFocusTracker* m_focus = nullptr;
-    CTypingLimit* m_rootLimit = nullptr;
+    std::unique_ptr<CObjectNameBoxes> m_names;
 };

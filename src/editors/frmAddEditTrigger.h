@@ -27,10 +27,9 @@
 #include <memory>
 
 class CDatabaseSchema;
-class CFocusTracker;
 class CKeyPreview;
+class CObjectNameBoxes;
 class CTrigger;
-class CTypingLimit;
 class QButtonGroup;
 class QLineEdit;
 class ctlSQLTextBox;
@@ -81,15 +80,9 @@ public:
 
     // ---- the name frame ----
     void LoadTriggerName();
-    void LoadTriggerPrefixSuffix();
-    void UpdateTriggerPrefixName();
-    void UpdateTriggerRootName();
-    void UpdateTriggerSuffixName();
     void UpdateTriggerNameInCaption();
     QString GetNewTriggerName();
     bool ValidName(QString& problems);
-    void chkUseCustomName_Click();
-    void txtOwner_Change();
 
     // "Add Trigger " or "Edit Trigger " with the owner and "." before the name.
     static QString TriggerCaption(bool add, const QString& owner, const QString& name);
@@ -102,8 +95,7 @@ private:
     void WireControls();
     void LoadFormControls();
     void ShowForFromTrigger(bool options);
-    void UpdateNamePart(int which);
-    void NameBox_Change();
+    void WireNameBoxes();
     void rtbSQL_KeyDown(int& keyCode, int& shift);
     void SetBusy(bool busy);
     bool HasValidParentTable(CTrigger* trigger) const;
@@ -113,15 +105,13 @@ private:
     QButtonGroup* m_optFor = nullptr;
     QButtonGroup* m_chkFor = nullptr;
     CKeyPreview* m_keys = nullptr;
-    CFocusTracker* m_focus = nullptr;
-    CTypingLimit* m_rootLimit = nullptr;
+    std::unique_ptr<CObjectNameBoxes> m_names;
     CDatabaseSchema* m_dbsSourceDatabaseSchema = nullptr;
     int32_t m_lngTriggerID = 0;
     bool m_blnAdd = true;
     bool m_blnFormValuesSet = false;
     bool m_blnUpdating = false;
     bool m_blnFormDirty = false;
-    bool m_blnFillingName = false;
     bool m_blnSnappingBack = false;
     int m_busyDepth = 0;
     QPointer<QWidget> m_focusAfterBusy;

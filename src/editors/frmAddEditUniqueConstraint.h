@@ -20,8 +20,7 @@
 #include <memory>
 
 class CDatabaseSchema;
-class CFocusTracker;
-class CTypingLimit;
+class CObjectNameBoxes;
 class CUniqueConstraint;
 class QCheckBox;
 class QComboBox;
@@ -63,10 +62,10 @@ public:
     // ---- name ----
     virtual void LoadUniqueConstraintName();
     QString GetNewUniqueConstraintName();
+    // Commit a name box (what leaving it does).
     void UpdateUniqueConstraintPrefixName();
     void UpdateUniqueConstraintRootName();
     void UpdateUniqueConstraintSuffixName();
-    void chkUseCustomName_Click();
     bool ValidName(QString& problems);
 
     bool ValidData() override;
@@ -94,10 +93,7 @@ private:
     void LoadFormControls();
     void InitializeListView();
     void LoadTableList();
-    void LoadUniqueConstraintPrefixSuffix();
     void UpdateUniqueConstraintNameInCaption();
-    void ApplyNamePart(int which);
-    void NameBoxChanged();
     void SetTableLocked(bool locked);
 
     std::unique_ptr<Ui::frmAddEditUniqueConstraint> m_ui;
@@ -106,6 +102,5 @@ private:
     bool m_blnAdd = false;
     bool m_blnValidID = false;
     bool m_blnTableLocked = false;
-    CFocusTracker* m_focus = nullptr;
-    CTypingLimit* m_rootLimit = nullptr;
+    std::unique_ptr<CObjectNameBoxes> m_names;
 };
