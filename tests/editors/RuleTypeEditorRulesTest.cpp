@@ -94,7 +94,7 @@ TEST(RuleTypeEditorRules, NumbersAreInvariantDecimals)
         EXPECT_EQ(IsDecimalNumber(c.text, value), c.number) << c.text.toStdString();
         if (c.number)
             EXPECT_EQ(value, c.leading) << c.text.toStdString();
-        EXPECT_EQ(LeadingNumber(c.text), c.leading) << c.text.toStdString();
+        EXPECT_EQ(ruletypeeditor::LeadingNumber(c.text), c.leading) << c.text.toStdString();
     }
 }
 
