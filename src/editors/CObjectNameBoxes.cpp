@@ -26,12 +26,12 @@ CObjectNameBoxes::CObjectNameBoxes(CDialogForm& dialog, CFocusTracker& focus, co
     }
     for (const Part part : {Part::Prefix, Part::Root, Part::Suffix}) {
         QObject::connect(Box(part), &QLineEdit::textChanged, this, [this, part] { Typed(part); });
-        if (m_options.commit == Commit::OnLeaving || (part == Part::Root && m_adapter.commitRoot))
+        if (m_options.commit == CommitMode::OnLeaving || (part == Part::Root && m_adapter.commitRoot))
             focus.OnLostFocus(Box(part), [this, part] { Commit(part); });
     }
     if (m_boxes.owner != nullptr) {
         QObject::connect(m_boxes.owner, &QLineEdit::textChanged, this, [this] { OwnerTyped(); });
-        if (m_options.ownerCommit == OwnerCommit::OnLeaving)
+        if (m_options.ownerCommit == OwnerCommitMode::OnLeaving)
             focus.OnLostFocus(m_boxes.owner, [this] { CommitOwner(); });
     }
     QObject::connect(m_boxes.custom, &QAbstractButton::toggled, this, [this] { CustomNameClicked(); });
@@ -107,7 +107,7 @@ void CObjectNameBoxes::Typed(Part part)
         m_adapter.typed(part);
         return;
     }
-    if (m_options.commit == Commit::WhileTyping) {
+    if (m_options.commit == CommitMode::WhileTyping) {
         // Every change reaches the record, also while loading; only the
         // changed mark waits for the loaded flag.
         Parts parts;
@@ -128,7 +128,7 @@ void CObjectNameBoxes::Typed(Part part)
 
 void CObjectNameBoxes::OwnerTyped()
 {
-    if (m_options.ownerCommit == OwnerCommit::OnLeaving) {
+    if (m_options.ownerCommit == OwnerCommitMode::OnLeaving) {
         m_adapter.caption();
         MarkChanged();
         return;
@@ -154,7 +154,7 @@ void CObjectNameBoxes::Commit(Part part)
     }
     QLineEdit* box = Box(part);
     const bool locked = box->isReadOnly() && (part != Part::Root || !m_options.lockedRootCommits);
-    if (m_options.commit == Commit::WhileTyping || locked || !Loaded() || Guarded())
+    if (m_options.commit == CommitMode::WhileTyping || locked || !Loaded() || Guarded())
         return;
     try {
         SetGuard(true);

@@ -121,8 +121,8 @@ public:
     // to the trimmed text every time (Always) or only when there was some
     // (WhenPadded); or the ends' spaces alone, set only when there were some.
     enum class Trimming { Always, WhenPadded, SpacesWhenPadded };
-    enum class Commit { OnLeaving, WhileTyping };
-    enum class OwnerCommit { WhileTyping, OnLeaving };
+    enum class CommitMode { OnLeaving, WhileTyping };
+    enum class OwnerCommitMode { WhileTyping, OnLeaving };
 
     struct Options {
         // The log names' stem ("Index": UpdateIndexPrefixName).
@@ -133,8 +133,8 @@ public:
         Trimming trimming = Trimming::Always;
         // A locked root commits all the same.
         bool lockedRootCommits = true;
-        Commit commit = Commit::OnLeaving;
-        OwnerCommit ownerCommit = OwnerCommit::WhileTyping;
+        CommitMode commit = CommitMode::OnLeaving;
+        OwnerCommitMode ownerCommit = OwnerCommitMode::WhileTyping;
         // The check box says "use the naming convention" (checked: not custom).
         bool inverted = false;
         // The switch writes the record also when it holds that state already.

@@ -7,6 +7,7 @@
 #include "CDatabaseSchema.h"
 #include "CListView.h"
 #include "CNamingConvention.h"
+#include "CObjectNameBoxes.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
 #include "IUserInterface.h"
@@ -22,8 +23,6 @@
 #include <QKeyEvent>
 
 namespace {
-
-enum ForeignKeyNameBox { KeyPrefixBox, KeyRootBox, KeySuffixBox };
 
 const QString kForeignKeyKind = QStringLiteral("ForeignKeyConstraint");
 
@@ -65,14 +64,40 @@ frmAddEditForeignKey::frmAddEditForeignKey(QWidget* parent)
     connect(lvwColumns, &QTreeWidget::itemDoubleClicked, this, [this] { SelectForeignKeyColumn(); });
     lvwColumns->installEventFilter(this);
 
-    // Name boxes: the prefix keeps "#", the suffix "%" and "#".
-    m_focus = new CFocusTracker(this);
-    m_rootLimit = SetUpNameBoxes(*m_focus, txtPrefix, txtForeignKeyRootName, txtSuffix, 127, QStringLiteral("#"),
-                                 QStringLiteral("%#"));
-    connect(txtPrefix, &QLineEdit::textChanged, this, [this] { NameBoxChanged(KeyPrefixBox); });
-    connect(txtForeignKeyRootName, &QLineEdit::textChanged, this, [this] { NameBoxChanged(KeyRootBox); });
-    connect(txtSuffix, &QLineEdit::textChanged, this, [this] { NameBoxChanged(KeySuffixBox); });
-    connect(chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
+    // Name boxes: the prefix keeps "#", the suffix "%" and "#"; every change
+    // reaches the dialog's copy of the key at once.
+    CObjectNameBoxes::Adapter names;
+    names.read = [this](CObjectNameBoxes::Parts& parts) {
+        parts = {m_udtProperties.udtNamingItem.strPrefix, m_udtProperties.strRootName,
+                 m_udtProperties.udtNamingItem.strSuffix, m_udtProperties.blnUseCustomName};
+        return true;
+    };
+    names.write = [this](const CObjectNameBoxes::Parts& parts) {
+        udtNamingConventionItem& item = m_udtProperties.udtNamingItem;
+        if (parts.custom && !m_udtProperties.blnUseCustomName) {
+            // Switched on: the custom name starts from the convention's parts.
+            const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
+            item.strPrefix = convention ? convention->GetPrefix(kForeignKeyKind) : QString();
+            item.strSuffix = convention ? convention->GetSuffix(kForeignKeyKind) : QString();
+        } else {
+            item.strPrefix = parts.prefix;
+            item.strSuffix = parts.suffix;
+        }
+        m_udtProperties.strRootName = parts.root;
+        m_udtProperties.blnUseCustomName = parts.custom;
+    };
+    names.reload = [this] { LoadForeignKeyRootName(); };
+    names.caption = [this] { UpdateForeignKeyNameInCaption(); };
+    CObjectNameBoxes::Options options;
+    options.kind = QStringLiteral("ForeignKey");
+    options.rootLimit = 127;
+    options.prefixPassing = QStringLiteral("#");
+    options.suffixPassing = QStringLiteral("%#");
+    options.commit = CObjectNameBoxes::CommitMode::WhileTyping;
+    m_names = std::make_unique<CObjectNameBoxes>(
+        *this, *new CFocusTracker(this),
+        CObjectNameBoxes::Boxes{txtPrefix, txtForeignKeyRootName, txtSuffix, chkUseCustomName}, std::move(names),
+        options);
     connect(chkUpdateCascade, &QCheckBox::toggled, this, [this] { chkUpdateCascade_Click(); });
     connect(chkDeleteCascade, &QCheckBox::toggled, this, [this] { chkDeleteCascade_Click(); });
 
@@ -455,7 +480,7 @@ void frmAddEditForeignKey::LoadForeignKeyRootName()
             txtSuffix->setText(m_udtProperties.udtNamingItem.strSuffix);
             root = m_udtProperties.strRootName;
         }
-        m_rootLimit->SetLimit(
+        m_names->SetRootLimit(
             keyeditor::ForeignKeyRootLimit(txtPrefix->text(), txtSuffix->text(), m_udtProperties.lngReferenceCount));
         txtForeignKeyRootName->setText(root);
         // What the boxes show is the record's, also where a box already
@@ -489,47 +514,6 @@ QString frmAddEditForeignKey::GetNewForeignKeyName() const
 void frmAddEditForeignKey::UpdateForeignKeyNameInCaption()
 {
     setWindowTitle(keyeditor::ForeignKeyCaption(m_blnAdd, GetNewForeignKeyName()));
-}
-
-void frmAddEditForeignKey::NameBoxChanged(int which)
-{
-    // Every change reaches the record, also while loading; only the changed
-    // flag waits for the loaded flag.
-    switch (which) {
-    case KeyPrefixBox:
-        m_udtProperties.udtNamingItem.strPrefix = txtPrefix->text();
-        break;
-    case KeyRootBox:
-        m_udtProperties.strRootName = txtForeignKeyRootName->text();
-        break;
-    default:
-        m_udtProperties.udtNamingItem.strSuffix = txtSuffix->text();
-        break;
-    }
-    UpdateForeignKeyNameInCaption();
-    if (blnControlsLoaded())
-        setBlnDirty(true);
-}
-
-void frmAddEditForeignKey::chkUseCustomName_Click()
-{
-    if (!blnControlsLoaded())
-        return;
-    try {
-        SetBusyCursor(this, true);
-        const bool on = chkUseCustomName->isChecked();
-        if (on && !m_udtProperties.blnUseCustomName) {
-            const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-            m_udtProperties.udtNamingItem.strPrefix = convention ? convention->GetPrefix(kForeignKeyKind) : QString();
-            m_udtProperties.udtNamingItem.strSuffix = convention ? convention->GetSuffix(kForeignKeyKind) : QString();
-        }
-        m_udtProperties.blnUseCustomName = on;
-        LoadForeignKeyRootName();
-        setBlnDirty(true);
-    } catch (...) {
-        LogFailure(QStringLiteral("chkUseCustomName_Click"));
-    }
-    SetBusyCursor(this, false);
 }
 
 void frmAddEditForeignKey::CascadeClicked(QCheckBox* box, bool& field, const QString& title)

@@ -17,10 +17,9 @@
 #include <vector>
 
 class CDatabaseSchema;
-class CFocusTracker;
 class CListView;
+class CObjectNameBoxes;
 class CTable;
-class CTypingLimit;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -54,7 +53,6 @@ public:
     void cmbParentTable_Click();
     void cmbConstraints_Click();
     void SelectForeignKeyColumn();
-    void chkUseCustomName_Click();
     void chkUpdateCascade_Click();
     void chkDeleteCascade_Click();
     void LoadForeignKeyRootName();
@@ -92,7 +90,6 @@ private:
     void LoadConstraintColumns();
     void DisplayForeignKeyColumns();
     void UpdateForeignKeyNameInCaption();
-    void NameBoxChanged(int which);
     void CascadeClicked(QCheckBox* box, bool& field, const QString& title);
     CTable* TableOf(int32_t tableID) const;
 
@@ -103,6 +100,5 @@ private:
     udtForeignKeyProperties m_udtProperties;
     std::vector<udtForeignKeyColumn> m_pairs;   // in order, 0-based
     bool m_blnChildLock = false;
-    CFocusTracker* m_focus = nullptr;
-    CTypingLimit* m_rootLimit = nullptr;
+    std::unique_ptr<CObjectNameBoxes> m_names;
 };

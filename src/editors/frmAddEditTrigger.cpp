@@ -8,6 +8,7 @@
 #include "CComboBoxObjectListTarget.h"
 #include "CDatabaseSchema.h"
 #include "CKeyPreview.h"
+#include "CObjectNameBoxes.h"
 #include "CTrigger.h"
 #include "IUserInterface.h"
 #include "ctlSQLTextBox.h"
@@ -109,19 +110,7 @@ void frmAddEditTrigger::WireControls()
     Ui::frmAddEditTrigger& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
     SetDialogKeys(true);
-    m_focus = new CFocusTracker(this);
-    m_rootLimit = SetUpNameBoxes(*m_focus, ui.txtPrefix, ui.txtTriggerRootName, ui.txtSuffix, 128, QStringLiteral("#"),
-                                 QStringLiteral("%#"));
-    InstallKeyFilter(ui.txtOwner, true, true, true);
-    CTypingLimit::Apply(ui.txtOwner, 128);
-    m_focus->SelectAllOnFocus(ui.txtOwner);
-    for (QLineEdit* box : {ui.txtPrefix, ui.txtTriggerRootName, ui.txtSuffix})
-        connect(box, &QLineEdit::textChanged, this, [this] { NameBox_Change(); });
-    connect(ui.txtOwner, &QLineEdit::textChanged, this, [this] { txtOwner_Change(); });
-    m_focus->OnLostFocus(ui.txtPrefix, [this] { UpdateTriggerPrefixName(); });
-    m_focus->OnLostFocus(ui.txtTriggerRootName, [this] { UpdateTriggerRootName(); });
-    m_focus->OnLostFocus(ui.txtSuffix, [this] { UpdateTriggerSuffixName(); });
-    connect(ui.chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
+    WireNameBoxes();
     connect(ui.cmbTablesAndViews, &QComboBox::currentIndexChanged, this, [this] { cmbTablesAndViews_Click(); });
     connect(m_optFor, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
@@ -515,9 +504,7 @@ void frmAddEditTrigger::btnOK_Click()
 {
     try {
         m_rtbSQL->CloseDialog();
-        UpdateTriggerPrefixName();
-        UpdateTriggerRootName();
-        UpdateTriggerSuffixName();
+        m_names->CommitAll();
         if (blnControlsLoaded())
             SetTriggerSQL();
         if (!m_blnUpdating)
@@ -531,10 +518,7 @@ void frmAddEditTrigger::btnCancel_Click()
 {
     try {
         m_rtbSQL->CloseDialog();
-        UpdateTriggerPrefixName();
-        UpdateTriggerRootName();
-        UpdateTriggerSuffixName();
-        if (m_blnUpdating)
+        if (!m_names->CommitAll())
             return;
         CDialogForm::btnCancel_Click();
     } catch (...) {

@@ -27,10 +27,9 @@
 #include <memory>
 
 class CDatabaseSchema;
-class CFocusTracker;
 class CKeyPreview;
+class CObjectNameBoxes;
 class CTrigger;
-class CTypingLimit;
 class QButtonGroup;
 class QLineEdit;
 class ctlSQLTextBox;
@@ -77,15 +76,9 @@ public:
 
     // ---- the name frame ----
     void LoadTriggerName();
-    void LoadTriggerPrefixSuffix();
-    void UpdateTriggerPrefixName();
-    void UpdateTriggerRootName();
-    void UpdateTriggerSuffixName();
     void UpdateTriggerNameInCaption();
     QString GetNewTriggerName();
     bool ValidName(QString& problems);
-    void chkUseCustomName_Click();
-    void txtOwner_Change();
 
     // "Add Trigger " or "Edit Trigger " with the owner and "." before the name.
     static QString TriggerCaption(bool add, const QString& owner, const QString& name);
@@ -98,8 +91,7 @@ private:
     void WireControls();
     void LoadFormControls();
     void ShowForFromTrigger(bool options);
-    void UpdateNamePart(int which);
-    void NameBox_Change();
+    void WireNameBoxes();
     void rtbSQL_KeyDown(int& keyCode, int& shift);
     void SetBusy(bool busy);
     bool HasValidParentTable(CTrigger* trigger) const;
@@ -109,10 +101,8 @@ private:
     QButtonGroup* m_optFor = nullptr;
     QButtonGroup* m_chkFor = nullptr;
     CKeyPreview* m_keys = nullptr;
-    CFocusTracker* m_focus = nullptr;
-    CTypingLimit* m_rootLimit = nullptr;
+    std::unique_ptr<CObjectNameBoxes> m_names;
     bool m_blnUpdating = false;
-    bool m_blnFillingName = false;
     bool m_blnSnappingBack = false;
     int m_busyDepth = 0;
     QPointer<QWidget> m_focusAfterBusy;

@@ -6,13 +6,13 @@
 
 #include "CDatabaseSchema.h"
 #include "CNamingConvention.h"
+#include "CObjectNameBoxes.h"
 #include "CTrigger.h"
 #include "modCheckConstraintEditorRules.h"
 #include "modDialogControls.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
-#include <QScopeGuard>
 #include <QSignalBlocker>
 
 using textconstants::CRLF;
@@ -20,8 +20,6 @@ using textconstants::CRLF;
 namespace {
 
 const QString kTriggerKind = QStringLiteral("Trigger");
-
-enum TriggerNamePart { TriggerPrefixPart, TriggerRootPart, TriggerSuffixPart };
 
 } // namespace
 
@@ -33,24 +31,42 @@ QString frmAddEditTrigger::TriggerCaption(bool add, const QString& owner, const 
 
 int frmAddEditTrigger::RootLimit() const
 {
-    return m_rootLimit != nullptr ? m_rootLimit->Limit() : 0;
+    return m_names->RootLimit();
 }
 
-void frmAddEditTrigger::LoadTriggerPrefixSuffix()
+void frmAddEditTrigger::WireNameBoxes()
 {
-    CTrigger* trigger = clsTrigger();
-    if (trigger == nullptr)
-        return;
     Ui::frmAddEditTrigger& ui = *m_ui;
-    const udtTriggerProperties record = trigger->udtTriggerProperties();
-    if (record.blnUseCustomName) {
-        ui.txtPrefix->setText(record.udtCustomNamingItem.strPrefix);
-        ui.txtSuffix->setText(record.udtCustomNamingItem.strSuffix);
-    } else {
-        const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-        ui.txtPrefix->setText(convention ? convention->GetPrefix(kTriggerKind) : QString());
-        ui.txtSuffix->setText(convention ? convention->GetSuffix(kTriggerKind) : QString());
-    }
+    CObjectNameBoxes::Adapter names;
+    names.BindRecord([this] { return clsTrigger(); }, &CTrigger::udtTriggerProperties, &CTrigger::setUdtTriggerProperties,
+                     &udtTriggerProperties::udtCustomNamingItem);
+    names.reload = [this] { LoadTriggerName(); };
+    names.caption = [this] { UpdateTriggerNameInCaption(); };
+    // The owner as it is typed, without the spaces at its ends.
+    names.writeOwner = [this](const QString& text) {
+        CTrigger* trigger = clsTrigger();
+        if (trigger == nullptr)
+            return false;
+        udtTriggerProperties record = trigger->udtTriggerProperties();
+        const QString owner = checkconstrainteditor::ConditionToStore(text);
+        if (!IsSameText(owner, record.strOwner, 0)) {
+            record.strOwner = owner;
+            trigger->setUdtTriggerProperties(record);
+        }
+        return true;
+    };
+    names.busy = [this](bool busy) { SetBusy(busy); };
+    names.markChanged = [this] { setDirty(true); };
+    CObjectNameBoxes::Options options;
+    options.kind = kTriggerKind;
+    options.prefixPassing = QStringLiteral("#");
+    options.suffixPassing = QStringLiteral("%#");
+    options.trimming = CObjectNameBoxes::Trimming::SpacesWhenPadded;
+    options.guard = &m_blnUpdating;
+    m_names = std::make_unique<CObjectNameBoxes>(
+        *this, *new CFocusTracker(this),
+        CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtTriggerRootName, ui.txtSuffix, ui.chkUseCustomName, ui.txtOwner},
+        std::move(names), options);
 }
 
 void frmAddEditTrigger::LoadTriggerName()
@@ -60,10 +76,7 @@ void frmAddEditTrigger::LoadTriggerName()
         if (trigger == nullptr)
             return;
         Ui::frmAddEditTrigger& ui = *m_ui;
-        const bool filling = m_blnFillingName;
-        m_blnFillingName = true;
-        const auto done = qScopeGuard([this, filling] { m_blnFillingName = filling; });
-        LoadTriggerPrefixSuffix();
+        const auto filling = m_names->Filling();
         const udtTriggerProperties record = trigger->udtTriggerProperties();
         {
             const QSignalBlocker quiet(ui.chkUseCustomName);
@@ -72,11 +85,12 @@ void frmAddEditTrigger::LoadTriggerName()
         ui.txtOwner->setText(record.strOwner);
         if ((trigger = clsTrigger()) == nullptr)
             return;
-        m_rootLimit->SetLimit(checkconstrainteditor::CheckConstraintRootLimit(
-            static_cast<int32_t>(ui.txtPrefix->text().size()), static_cast<int32_t>(ui.txtSuffix->text().size()),
-            m_dbsSourceDatabaseSchema->GetTriggerReferenceCount(trigger->lngParentTableID())));
-        ui.txtTriggerRootName->setText(trigger->udtTriggerProperties().strRootName);
-        SetNameBoxesLocked({ui.txtPrefix, ui.txtTriggerRootName, ui.txtSuffix}, !record.blnUseCustomName);
+        const int32_t count = m_dbsSourceDatabaseSchema->GetTriggerReferenceCount(trigger->lngParentTableID());
+        m_names->Show(m_dbsSourceDatabaseSchema->clsNamingConvention(), kTriggerKind,
+                      [count](const QString& prefix, const QString& suffix) {
+                          return checkconstrainteditor::CheckConstraintRootLimit(
+                              static_cast<int32_t>(prefix.size()), static_cast<int32_t>(suffix.size()), count);
+                      });
         UpdateTriggerNameInCaption();
     } catch (...) {
         LogFailure(QStringLiteral("LoadTriggerName"));
@@ -114,93 +128,6 @@ void frmAddEditTrigger::UpdateTriggerNameInCaption()
     } catch (...) {
         LogFailure(QStringLiteral("UpdateTriggerNameInCaption"));
     }
-}
-
-void frmAddEditTrigger::NameBox_Change()
-{
-    if (!blnControlsLoaded() || m_blnUpdating || m_blnFillingName)
-        return;
-    UpdateTriggerNameInCaption();
-    setDirty(true);
-}
-
-void frmAddEditTrigger::txtOwner_Change()
-{
-    try {
-        CTrigger* trigger = clsTrigger();
-        if (trigger == nullptr)
-            return;
-        udtTriggerProperties record = trigger->udtTriggerProperties();
-        const QString owner = checkconstrainteditor::ConditionToStore(m_ui->txtOwner->text());
-        if (!IsSameText(owner, record.strOwner, 0)) {
-            record.strOwner = owner;
-            trigger->setUdtTriggerProperties(record);
-        }
-        UpdateTriggerNameInCaption();
-        setDirty(true);
-    } catch (...) {
-        LogFailure(QStringLiteral("txtOwner_Change"));
-    }
-}
-
-void frmAddEditTrigger::UpdateTriggerPrefixName() { UpdateNamePart(TriggerPrefixPart); }
-void frmAddEditTrigger::UpdateTriggerRootName() { UpdateNamePart(TriggerRootPart); }
-void frmAddEditTrigger::UpdateTriggerSuffixName() { UpdateNamePart(TriggerSuffixPart); }
-
-void frmAddEditTrigger::UpdateNamePart(int which)
-{
-    Ui::frmAddEditTrigger& ui = *m_ui;
-    QLineEdit* box = which == TriggerPrefixPart ? ui.txtPrefix
-                     : which == TriggerRootPart ? ui.txtTriggerRootName
-                                                : ui.txtSuffix;
-    if (!blnControlsLoaded() || m_blnUpdating || (which != TriggerRootPart && box->isReadOnly()))
-        return;
-    m_blnUpdating = true;
-    SetBusy(true);
-    try {
-        const QString trimmed = checkconstrainteditor::ConditionToStore(box->text());
-        if (trimmed != box->text())
-            box->setText(trimmed);
-        if (CTrigger* trigger = clsTrigger()) {
-            udtTriggerProperties record = trigger->udtTriggerProperties();
-            QString& field = which == TriggerPrefixPart ? record.udtCustomNamingItem.strPrefix
-                             : which == TriggerRootPart ? record.strRootName
-                                                        : record.udtCustomNamingItem.strSuffix;
-            if (!IsSameText(box->text(), field, 0)) {
-                field = box->text();
-                trigger->setUdtTriggerProperties(record);
-                LoadTriggerName();
-                setDirty(true);
-            }
-        }
-    } catch (...) {
-        LogFailure(which == TriggerPrefixPart ? QStringLiteral("UpdateTriggerPrefixName")
-                   : which == TriggerRootPart ? QStringLiteral("UpdateTriggerRootName")
-                                              : QStringLiteral("UpdateTriggerSuffixName"));
-    }
-    SetBusy(false);
-    m_blnUpdating = false;
-}
-
-void frmAddEditTrigger::chkUseCustomName_Click()
-{
-    if (!blnControlsLoaded() || m_blnUpdating)
-        return;
-    m_blnUpdating = true;
-    SetBusy(true);
-    try {
-        if (CTrigger* trigger = clsTrigger()) {
-            udtTriggerProperties record = trigger->udtTriggerProperties();
-            record.blnUseCustomName = m_ui->chkUseCustomName->isChecked();
-            trigger->setUdtTriggerProperties(record);
-            LoadTriggerName();
-            setDirty(true);
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("chkUseCustomName_Click"));
-    }
-    SetBusy(false);
-    m_blnUpdating = false;
 }
 
 bool frmAddEditTrigger::ValidName(QString& problems)

@@ -7,6 +7,7 @@
 #include "CDatabaseSchema.h"
 #include "CListView.h"
 #include "CNamingConvention.h"
+#include "CObjectNameBoxes.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
 #include "IUserInterface.h"
@@ -24,8 +25,6 @@
 #include <QTimer>
 
 namespace {
-
-enum UniqueNameBox { UniquePrefixBox, UniqueRootBox, UniqueSuffixBox };
 
 const QString kUniqueKind = QStringLiteral("UniqueConstraint");
 
@@ -85,15 +84,20 @@ frmAddEditUniqueConstraint::frmAddEditUniqueConstraint(QWidget* parent)
             optIndexType_Click(1);
     });
 
-    // Name boxes.
-    m_focus = new CFocusTracker(this);
-    m_rootLimit = SetUpNameBoxes(*m_focus, txtPrefix, txtUniqueConstraintRootName, txtSuffix, 128, QString(), QStringLiteral("%"));
-    for (QLineEdit* box : {txtPrefix, txtUniqueConstraintRootName, txtSuffix})
-        connect(box, &QLineEdit::textChanged, this, [this] { NameBoxChanged(); });
-    connect(chkUseCustomName, &QCheckBox::toggled, this, [this] { chkUseCustomName_Click(); });
-    m_focus->OnLostFocus(txtPrefix, [this] { UpdateUniqueConstraintPrefixName(); });
-    m_focus->OnLostFocus(txtUniqueConstraintRootName, [this] { UpdateUniqueConstraintRootName(); });
-    m_focus->OnLostFocus(txtSuffix, [this] { UpdateUniqueConstraintSuffixName(); });
+    // Name boxes: a locked root commits nothing, and the switch writes only a change.
+    CObjectNameBoxes::Adapter names;
+    names.BindRecord([this] { return clsUniqueConstraint(); }, &CUniqueConstraint::udtUniqueConstraintProperties,
+                     &CUniqueConstraint::setUdtUniqueConstraintProperties, &udtUniqueConstraintProperties::udtNamingItem);
+    names.reload = [this] { LoadUniqueConstraintName(); };
+    names.caption = [this] { UpdateUniqueConstraintNameInCaption(); };
+    CObjectNameBoxes::Options options;
+    options.kind = kUniqueKind;
+    options.lockedRootCommits = false;
+    options.customWritesWhenSame = false;
+    m_names = std::make_unique<CObjectNameBoxes>(
+        *this, *new CFocusTracker(this),
+        CObjectNameBoxes::Boxes{txtPrefix, txtUniqueConstraintRootName, txtSuffix, chkUseCustomName}, std::move(names),
+        options);
 
     Clear();
 }
@@ -415,11 +419,7 @@ bool frmAddEditUniqueConstraint::ValidData()
 void frmAddEditUniqueConstraint::btnOK_Click()
 {
     try {
-        UpdateUniqueConstraintPrefixName();
-        UpdateUniqueConstraintRootName();
-        UpdateUniqueConstraintSuffixName();
-        // The name boxes are written first; while that runs, OK waits.
-        if (!GetFormEvent())
+        if (m_names->CommitAll())
             CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
@@ -429,10 +429,7 @@ void frmAddEditUniqueConstraint::btnOK_Click()
 void frmAddEditUniqueConstraint::btnCancel_Click()
 {
     try {
-        UpdateUniqueConstraintPrefixName();
-        UpdateUniqueConstraintRootName();
-        UpdateUniqueConstraintSuffixName();
-        if (!GetFormEvent())
+        if (m_names->CommitAll())
             CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
@@ -441,34 +438,14 @@ void frmAddEditUniqueConstraint::btnCancel_Click()
 
 // ---- name --------------------------------------------------------------------------------
 
-void frmAddEditUniqueConstraint::LoadUniqueConstraintPrefixSuffix()
-{
-    CUniqueConstraint* constraint = clsUniqueConstraint();
-    if (constraint == nullptr)
-        return;
-    const udtUniqueConstraintProperties record = constraint->udtUniqueConstraintProperties();
-    const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-    if (record.blnUseCustomName) {
-        txtPrefix->setText(record.udtNamingItem.strPrefix);
-        txtSuffix->setText(record.udtNamingItem.strSuffix);
-    } else {
-        txtPrefix->setText(convention ? convention->GetPrefix(kUniqueKind) : QString());
-        txtSuffix->setText(convention ? convention->GetSuffix(kUniqueKind) : QString());
-    }
-}
-
 void frmAddEditUniqueConstraint::LoadUniqueConstraintName()
 {
     try {
-        LoadUniqueConstraintPrefixSuffix();
-        CUniqueConstraint* constraint = clsUniqueConstraint();
-        if (constraint == nullptr)
-            return;
-        const udtUniqueConstraintProperties record = constraint->udtUniqueConstraintProperties();
-        m_rootLimit->SetLimit(keyeditor::UniqueConstraintRootLimit(txtPrefix->text(), txtSuffix->text()));
-        txtUniqueConstraintRootName->setText(record.strRootName);
-        SetNameBoxesLocked({txtUniqueConstraintRootName, txtPrefix, txtSuffix}, !record.blnUseCustomName);
-        UpdateUniqueConstraintNameInCaption();
+        if (m_names->Show(m_dbsSourceDatabaseSchema->clsNamingConvention(), kUniqueKind,
+                          [](const QString& prefix, const QString& suffix) {
+                              return keyeditor::UniqueConstraintRootLimit(prefix, suffix);
+                          }))
+            UpdateUniqueConstraintNameInCaption();
     } catch (...) {
         LogFailure(QStringLiteral("LoadUniqueConstraintName"));
     }
@@ -495,69 +472,19 @@ void frmAddEditUniqueConstraint::UpdateUniqueConstraintNameInCaption()
     setWindowTitle(keyeditor::UniqueConstraintCaption(m_blnAdd, GetNewUniqueConstraintName()));
 }
 
-void frmAddEditUniqueConstraint::NameBoxChanged()
+void frmAddEditUniqueConstraint::UpdateUniqueConstraintPrefixName()
 {
-    if (!blnControlsLoaded() || GetFormEvent())
-        return;
-    UpdateUniqueConstraintNameInCaption();
-    setBlnDirty(true);
+    m_names->Commit(CObjectNameBoxes::Part::Prefix);
 }
 
-void frmAddEditUniqueConstraint::UpdateUniqueConstraintPrefixName() { ApplyNamePart(UniquePrefixBox); }
-void frmAddEditUniqueConstraint::UpdateUniqueConstraintRootName() { ApplyNamePart(UniqueRootBox); }
-void frmAddEditUniqueConstraint::UpdateUniqueConstraintSuffixName() { ApplyNamePart(UniqueSuffixBox); }
-
-void frmAddEditUniqueConstraint::ApplyNamePart(int which)
+void frmAddEditUniqueConstraint::UpdateUniqueConstraintRootName()
 {
-    QLineEdit* box = which == UniquePrefixBox ? txtPrefix : which == UniqueRootBox ? txtUniqueConstraintRootName : txtSuffix;
-    if (!blnControlsLoaded() || GetFormEvent() || box->isReadOnly())
-        return;
-    try {
-        SetFormEvent(true, false);
-        SetBusyCursor(this, true);
-        box->setText(box->text().trimmed());
-        if (CUniqueConstraint* constraint = clsUniqueConstraint()) {
-            udtUniqueConstraintProperties record = constraint->udtUniqueConstraintProperties();
-            QString& field = which == UniquePrefixBox ? record.udtNamingItem.strPrefix
-                             : which == UniqueRootBox ? record.strRootName
-                                                      : record.udtNamingItem.strSuffix;
-            if (!IsSameText(box->text(), field, 0)) {
-                field = box->text();
-                constraint->setUdtUniqueConstraintProperties(record);
-                setBlnDirty(true);
-                LoadUniqueConstraintName();
-            }
-        }
-    } catch (...) {
-        LogFailure(which == UniquePrefixBox ? QStringLiteral("UpdateUniqueConstraintPrefixName")
-                   : which == UniqueRootBox ? QStringLiteral("UpdateUniqueConstraintRootName")
-                                            : QStringLiteral("UpdateUniqueConstraintSuffixName"));
-    }
-    SetBusyCursor(this, false);
-    SetFormEvent(false, false);
+    m_names->Commit(CObjectNameBoxes::Part::Root);
 }
 
-void frmAddEditUniqueConstraint::chkUseCustomName_Click()
+void frmAddEditUniqueConstraint::UpdateUniqueConstraintSuffixName()
 {
-    if (!blnControlsLoaded() || GetFormEvent())
-        return;
-    try {
-        SetFormEvent(true, false);
-        SetBusyCursor(this, true);
-        if (CUniqueConstraint* constraint = clsUniqueConstraint()) {
-            udtUniqueConstraintProperties record = constraint->udtUniqueConstraintProperties();
-            if (record.blnUseCustomName != chkUseCustomName->isChecked()) {
-                record.blnUseCustomName = chkUseCustomName->isChecked();
-                constraint->setUdtUniqueConstraintProperties(record);
-            }
-            setBlnDirty(true);
-            LoadUniqueConstraintName();
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("chkUseCustomName_Click"));
-    }
-    SetBusyCursor(this, false);
-    SetFormEvent(false, false);
+    m_names->Commit(CObjectNameBoxes::Part::Suffix);
 }
 
 bool frmAddEditUniqueConstraint::ValidName(QString& problems)

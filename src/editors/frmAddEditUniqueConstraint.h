@@ -20,8 +20,7 @@
 #include <memory>
 
 class CDatabaseSchema;
-class CFocusTracker;
-class CTypingLimit;
+class CObjectNameBoxes;
 class CUniqueConstraint;
 class QCheckBox;
 class QComboBox;
@@ -60,10 +59,10 @@ public:
     // ---- name ----
     virtual void LoadUniqueConstraintName();
     QString GetNewUniqueConstraintName();
+    // Commit a name box (what leaving it does).
     void UpdateUniqueConstraintPrefixName();
     void UpdateUniqueConstraintRootName();
     void UpdateUniqueConstraintSuffixName();
-    void chkUseCustomName_Click();
     bool ValidName(QString& problems);
 
     bool ValidData() override;
@@ -91,14 +90,10 @@ private:
     void LoadFormControls();
     void InitializeListView();
     void LoadTableList();
-    void LoadUniqueConstraintPrefixSuffix();
     void UpdateUniqueConstraintNameInCaption();
-    void ApplyNamePart(int which);
-    void NameBoxChanged();
     void SetTableLocked(bool locked);
 
     std::unique_ptr<Ui::frmAddEditUniqueConstraint> m_ui;
     bool m_blnTableLocked = false;
-    CFocusTracker* m_focus = nullptr;
-    CTypingLimit* m_rootLimit = nullptr;
+    std::unique_ptr<CObjectNameBoxes> m_names;
 };

@@ -11,6 +11,14 @@
 // every use. The trees are filled from the builders of modViewEditorRules;
 // the form keeps the last built content beside each tree. Layout:
 // frmAddEditView.ui; the two sizing bars apply a new split on release.
+//
+// One class over several files: frmAddEditView.cpp the frame (wiring, the
+// protocol, activation, the tab switch, OK and Cancel, the name boxes on
+// CObjectNameBoxes), frmAddEditViewFrom.cpp (the General tab's load and the
+// from-object tree), frmAddEditViewSelect.cpp (the columns),
+// frmAddEditViewSQL.cpp (the SQL tab and the switch to hand-written SQL),
+// frmAddEditViewAdvanced.cpp, frmAddEditViewKeys.cpp (the keyboard map) and
+// frmAddEditViewSizing.cpp (the size, the sizing bars and the tips).
 
 #include "CLiveEditorForm.h"
 #include "IViewDialogs.h"
@@ -25,9 +33,9 @@
 class CDatabaseSchema;
 class CFocusTracker;
 class CKeyPreview;
+class CObjectNameBoxes;
 class CToolTip;
 class CTreeView;
-class CTypingLimit;
 class CView;
 class ctlSQLTextBox;
 class QCheckBox;
@@ -68,9 +76,7 @@ public:
     QString GetNewViewName(bool includeOwner);
     void UpdateCaption();
     void UpdateRootName();
-    void UpdateViewPrefixName();
     void UpdateViewRootName();
-    void UpdateViewSuffixName();
 
     // ---- from-object tree ----
     void LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded);
@@ -144,11 +150,19 @@ protected:
     void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    QString CancelPrompt() const override;
 
 private:
     void Clear();
-    void WireControls();
+    // One wiring step per part, each beside the part's handlers.
+    void WireNameBoxes();
+    void WireAdvancedTab();
+    void WireFromObjects();
+    void WireColumns();
+    void WireSQLTab();
+    void WireKeys();
+    void WireSizingBars();
+    // Ticks, hover tips and the form's filter on a tree.
+    void WatchTree(CTreeView* tree);
     void InitializeMovementButtons();
     void InitializeToolTips();
     void LoadFormControls();
@@ -156,15 +170,10 @@ private:
     void LoadSQLTab();
     void LoadAdvancedTab();
     void LoadViewName();
-    void LoadViewPrefixSuffix();
-    void CommitNamePart(vieweditor::ViewNameBox box);
     void SetViewRootName(const QString& root);
-    void chkUseCustomName_Click();
     void txtDescription_Change();
     void chkDisplay_Click();
     void optJoinLocation_Click(int index);
-    void txtOwner_Change();
-    void NameBox_Change(bool guarded);
     void FillFromObjectTree(const QString& keyToSelect, const QStringList& expanded);
     void FillColumnTree(const QString& keyToSelect, const QStringList& expanded);
     void FillColumnList(const QString& keyToSelect, bool keepTopRow);
@@ -177,6 +186,8 @@ private:
     void HandleColumnNodeCheck(QTreeWidgetItem* node);
     void HandleColumnNodeUnCheck(QTreeWidgetItem* node);
     int32_t GetSelectedColumnIndex();
+    void ColumnCommandDone(int32_t position, bool added);
+    void FocusColumns();
     void DeleteColumnShowingAll();
     void DeleteColumnShowingSelected();
     bool ShowingAll() const;
@@ -194,7 +205,8 @@ private:
     bool TreeKeyDown(QKeyEvent* event);
     bool WouldConsume(const QKeyEvent* event) const;
     void ApplySplits();
-    void ShowTreeTip(CTreeView* tree, const QPoint& at);
+    void ShowFromObjectTip(const QPoint& at);
+    void ShowColumnTreeTip(const QPoint& at);
     void ShowListTip(const QPoint& at);
     // The sizing bars' paint and mouse, the trees' and list's tips; True
     // when the event was the bar's.
@@ -220,10 +232,7 @@ private:
     vieweditor::ColumnTree m_columnTree;
     CFocusTracker* m_focus = nullptr;
     CKeyPreview* m_keys = nullptr;
-    CTypingLimit* m_rootLimit = nullptr;
-    CTypingLimit* m_prefixLimit = nullptr;
-    CTypingLimit* m_suffixLimit = nullptr;
-    CTypingLimit* m_ownerLimit = nullptr;
+    std::unique_ptr<CObjectNameBoxes> m_nameBoxes;
     std::unique_ptr<CToolTip> m_clsFromObjectToolTip;
     std::unique_ptr<CToolTip> m_clsColumnTreeToolTip;
     std::unique_ptr<CToolTip> m_clsColumnListToolTip;

@@ -238,18 +238,6 @@ int32_t RootNameLimit(const QString& prefix, const QString& suffix)
     return std::max<int32_t>(0, 128 - int32_t(prefix.size()) - int32_t(suffix.size()));
 }
 
-KeyFilter NameBoxKeyFilter(ViewNameBox box)
-{
-    KeyFilter filter;
-    switch (box) {
-    case ViewNameBox::Prefix: break;
-    case ViewNameBox::Suffix: filter.passing = QStringLiteral("%"); break;
-    case ViewNameBox::Root:
-    case ViewNameBox::Owner: filter.digits = true; break;
-    }
-    return filter;
-}
-
 // ---- syntax check ---------------------------------------------------------------------------
 
 QString SyntaxCheckProblems(const SyntaxFacts& facts)

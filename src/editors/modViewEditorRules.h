@@ -65,16 +65,6 @@ QString ViewCaption(bool add, const QString& nameWithOwner);
 // The root box's typing limit: 128 less the prefix and suffix texts.
 int32_t RootNameLimit(const QString& prefix, const QString& suffix);
 
-// The key filter of each name box.
-enum class ViewNameBox { Prefix, Suffix, Root, Owner };
-struct KeyFilter {
-    bool letters = true;
-    bool digits = false;
-    bool editingKeys = true;
-    QString passing;
-};
-KeyFilter NameBoxKeyFilter(ViewNameBox box);
-
 // ---- Syntax check -----------------------------------------------------------------------
 
 struct SyntaxFacts {

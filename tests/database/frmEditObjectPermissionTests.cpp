@@ -6,6 +6,7 @@
 
 #include "document/PermissionTestSupport.h"
 #include "enuSchemaObjectType.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,11 +121,6 @@ protected:
     {
         dialog.reset();
         PermissionTest::TearDown();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
     }
     frmEditObjectPermission& Open(const udtObjectPermission& row, bool add)
     {

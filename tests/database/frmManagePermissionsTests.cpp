@@ -10,6 +10,7 @@
 #include "modIconRegistry.h"
 #include "modListViewUtilities.h"
 #include "modApplicationSettings.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,11 +75,6 @@ protected:
     {
         dialog.reset();
         PermissionTest::TearDown();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
     }
 
 public:

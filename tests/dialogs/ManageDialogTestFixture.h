@@ -20,6 +20,7 @@
 #include "frmManageViews.h"
 #include "modListViewUtilities.h"
 #include "modXMLUtilities.h"
+#include "support/DialogDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,12 +109,6 @@ protected:
                                          QStringLiteral("CREATE FUNCTION ") + name +
                                              QStringLiteral("() RETURNS INT AS BEGIN RETURN 1 END")});
         return added;
-    }
-
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
     }
 
     // The dialog of the kind, shown over the live document and loaded.

@@ -16,6 +16,7 @@
 #include "modNamingConventionEditorRules.h"
 #include "modSchemaPropertiesRules.h"
 #include "modUtilities.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,12 +36,6 @@ using textconstants::CRLF;
 
 namespace {
 
-void SettleNamingDialogs()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
-
 template <typename T>
 T* NamingControl(QWidget* form, const char* name)
 {
@@ -56,7 +51,7 @@ void WhenModal(std::function<void(QWidget*)> act)
         for (int i = 0; i < 50 && !QApplication::activeModalWidget(); ++i)
             QApplication::processEvents();
         QWidget* modal = QApplication::activeModalWidget();
-        SettleNamingDialogs();
+        Settle();
         if (modal)
             act(modal);
     });
@@ -72,7 +67,7 @@ protected:
         editor->SetFormValues(&convention, add);
         editor->show();
         editor->activateWindow();
-        SettleNamingDialogs();
+        Settle();
         ui().Clear();
         return *editor;
     }
@@ -158,7 +153,7 @@ TEST_F(NamingConventionEditorTest, FirstShowListsBothKindsSortedWithTheFirstRows
     editor = std::make_unique<frmAddEditNamingConvention>();
     editor->SetFormValues(&fresh, true);
     editor->show();
-    SettleNamingDialogs();
+    Settle();
     ui().Clear();
     ui().queuedAnswers = {vbNo};
     NamingControl<QPushButton>(editor.get(), "btnCancel")->click();
@@ -249,7 +244,7 @@ TEST_F(NamingConventionEditorTest, AtTheItemLimitAddShowsBothErrorsAndChangesNot
         ASSERT_GT(AddItem("Filler", "f"), 0);
     Open(false);
     editor->AddDataType();
-    SettleNamingDialogs();
+    Settle();
     EXPECT_EQ(convention.lngNamingConventionItemsCount(), CNamingConvention::MaximumItems);
     EXPECT_EQ(editor->GetFormValues(), &convention);
     QStringList prompts;
@@ -324,7 +319,7 @@ TEST_F(NamingConventionEditorTest, DataTypeDialogChecksThroughTheConventionAndSt
         frmAddEditNamingConventionDataType dialog;
         dialog.SetFormValues(true, &working, position);
         dialog.show();
-        SettleNamingDialogs();
+        Settle();
         ui().Clear();
         NamingControl<QLineEdit>(&dialog, "txtName")->setText(QString::fromLatin1(c.name));
         NamingControl<QLineEdit>(&dialog, "txtPrefix")->setText(QString::fromLatin1(c.prefix));
@@ -351,7 +346,7 @@ TEST_F(NamingConventionEditorTest, DataTypeDialogChecksThroughTheConventionAndSt
     frmAddEditNamingConventionDataType dialog;
     dialog.SetFormValues(true, &working, position);
     dialog.show();
-    SettleNamingDialogs();
+    Settle();
     NamingControl<QLineEdit>(&dialog, "txtName")->setText(QStringLiteral("Text"));
     NamingControl<QLineEdit>(&dialog, "txtPrefix")->setText(QStringLiteral("Txt"));
     NamingControl<QRadioButton>(&dialog, "optSize_1")->setChecked(true);
@@ -374,7 +369,7 @@ TEST_F(NamingConventionEditorTest, DataTypeDialogRefusesAPositionOutsideTheList)
     frmAddEditNamingConventionDataType dialog;
     dialog.SetFormValues(true, &working, 0);
     dialog.show();
-    SettleNamingDialogs();
+    Settle();
     EXPECT_TRUE(dialog.isHidden());
     EXPECT_EQ(dialog.GetResult(), 2);
     ASSERT_FALSE(ui().messageBoxes.empty());
@@ -407,7 +402,7 @@ TEST_F(NamingConventionEditorTest, DefaultObjectDialogChecksAndTheEditorStoresKe
         frmEditNamingConventionDefaultObject dialog;
         dialog.SetFormValues(item);
         dialog.show();
-        SettleNamingDialogs();
+        Settle();
         ui().Clear();
         NamingControl<QLineEdit>(&dialog, "txtPrefix")->setText(QStringLiteral(" ") + QString::fromLatin1(c.prefix));
         NamingControl<QLineEdit>(&dialog, "txtSuffix")->setText(QString::fromLatin1(c.suffix));
@@ -472,15 +467,15 @@ TEST_F(NamingConventionEditorTest, SizeSortsAsTextAndEnterInTheDescriptionDoesNo
 
     QPlainTextEdit* description = NamingControl<QPlainTextEdit>(editor.get(), "txtDescription");
     description->setFocus();
-    SettleNamingDialogs();
+    Settle();
     QTest::keyClick(description, Qt::Key_Return);
-    SettleNamingDialogs();
+    Settle();
     EXPECT_FALSE(editor->isHidden());
     EXPECT_EQ(editor->GetResult(), 2);
     NamingControl<QLineEdit>(editor.get(), "txtName")->setFocus();
-    SettleNamingDialogs();
+    Settle();
     QTest::keyClick(NamingControl<QLineEdit>(editor.get(), "txtName"), Qt::Key_Return);
-    SettleNamingDialogs();
+    Settle();
     EXPECT_EQ(editor->GetResult(), 1);
 }
 

@@ -17,6 +17,7 @@
 #include "modWindows32API.h"
 #include "modXMLUtilities.h"
 #include "support/FakeObjectDialogs.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 
@@ -121,11 +122,6 @@ protected:
         CDatabaseSchema::InitializeXMLDocumentForSchema(xml);
         EXPECT_TRUE(dbs->SaveDatabaseSchemaObjects(xml.doc().document_element(), QString()));
         return xml.ToBytes();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
     }
     QStringList Prompts() const
     {

@@ -11,6 +11,7 @@
 #include "modSchemaPropertiesRules.h"
 #include "modUtilities.h"
 #include "support/FakeCommonDialogControl.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,12 +36,6 @@ template <typename T>
 T* FindIn(QWidget* form, const char* name)
 {
     return form->findChild<T*>(QString::fromLatin1(name));
-}
-
-void SettleSchemaDialog()
-{
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
 }
 
 // A record with a value in every field, the ones the dialog never shows included.
@@ -125,7 +120,7 @@ protected:
         dialog->SetFormValues(add, properties, held);
         dialog->show();
         dialog->activateWindow();
-        SettleSchemaDialog();
+        Settle();
         ui().Clear();
         return *dialog;
     }
@@ -316,16 +311,16 @@ TEST_F(SchemaPropertiesDialogTest, EnterInTheDescriptionDoesNotCloseButInTheName
 {
     Open(false, SampleSchemaProperties(), QStringLiteral("Missing.xnc"));
     Find<QPlainTextEdit>("txtSchemaDescription")->setFocus();
-    SettleSchemaDialog();
+    Settle();
     QTest::keyClick(Find<QPlainTextEdit>("txtSchemaDescription"), Qt::Key_Return);
-    SettleSchemaDialog();
+    Settle();
     EXPECT_FALSE(dialog->isHidden());
     dialog->btnOK_Click();
     EXPECT_EQ(dialog->GetResult(), 2);
     Find<QLineEdit>("txtSchemaName")->setFocus();
-    SettleSchemaDialog();
+    Settle();
     QTest::keyClick(Find<QLineEdit>("txtSchemaName"), Qt::Key_Return);
-    SettleSchemaDialog();
+    Settle();
     EXPECT_EQ(dialog->GetResult(), 1);
 }
 
@@ -416,7 +411,7 @@ TEST_F(SchemaPropertiesDialogTest, SettingsTabHoldsTheLimitAndTheIdentityRuleAnd
     dialog = std::make_unique<frmAddEditDatabaseSchema>();
     dialog->SetFormValues(false, handed, held);
     dialog->show();
-    SettleSchemaDialog();
+    Settle();
     EXPECT_EQ(ui().beepCount, 1);
     EXPECT_EQ(Find<QSpinBox>("nudUndoRedo")->text(), QStringLiteral("50"));
     EXPECT_EQ(dialog->WorkingProperties().lngUndoRedoLimit, 50);
@@ -490,7 +485,7 @@ TEST_F(SchemaPropertiesDialogTest, TheDocumentTakesTheRecordAndTheFlags)
         auto* form = qobject_cast<frmAddEditDatabaseSchema*>(QApplication::activeModalWidget());
         if (!form)
             return;
-        SettleSchemaDialog();
+        Settle();
         seen = true;
         FindIn<QLineEdit>(form, "txtSchemaName")->setText(QStringLiteral("Billing"));
         FindIn<QComboBox>(form, "cmbPagesWide")->setCurrentIndex(wide == 3 ? 4 : 2);

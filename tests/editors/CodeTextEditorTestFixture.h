@@ -10,6 +10,7 @@
 #include "IDatabaseSyntaxCheck.h"
 #include "model/TableTestFixture.h"
 #include "support/FakeDatabaseSyntaxCheck.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 
@@ -49,11 +50,6 @@ protected:
     {
         InstallDatabaseSyntaxCheck(nullptr);
         TableTest::TearDown();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
     }
     // A procedure of the document with its text (empty: a new one).
     CStoredProcedure* NewProcedure(const QString& text = QString())

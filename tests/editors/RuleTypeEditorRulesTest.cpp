@@ -94,7 +94,8 @@ TEST(RuleTypeEditorRules, NumbersAreInvariantDecimals)
         EXPECT_EQ(IsDecimalNumber(c.text, value), c.number) << c.text.toStdString();
         if (c.number)
             EXPECT_EQ(value, c.leading) << c.text.toStdString();
-        EXPECT_EQ(LeadingNumber(c.text), c.leading) << c.text.toStdString();
+        // Named whole: the settings' global LeadingNumber is found beside it for a QString.
+        EXPECT_EQ(ruletypeeditor::LeadingNumber(c.text), c.leading) << c.text.toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "CViewDialogs.h"
 #include "IDatabaseSyntaxCheck.h"
 #include "model/ViewTestFixture.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -27,11 +28,6 @@ protected:
         InstallDatabaseSyntaxCheck(nullptr);
         InstallViewDialogs(nullptr);
         ViewTest::TearDown();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
     }
 
     // Runs act on the modal dialog of type Form once it is shown and (with

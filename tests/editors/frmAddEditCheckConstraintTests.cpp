@@ -9,6 +9,7 @@
 #include "modInputCodes.h"
 #include "model/CheckConstraintTestFixture.h"
 #include "support/FakeDatabaseSyntaxCheck.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,11 +72,6 @@ protected:
         InstallDatabaseSyntaxCheck(nullptr);
         CheckConstraintTest::TearDown();
     }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
-    }
     frmAddEditCheckConstraint& Open(CCheckConstraint* constraint, bool add = false)
     {
         dialog = std::make_unique<frmAddEditCheckConstraint>();
@@ -103,34 +99,6 @@ protected:
 };
 
 // ---- protocol ---------------------------------------------------------------------------
-
-TEST_F(CheckConstraintEditorTest, ProtocolCases)
-{
-    const QString opening = QStringLiteral("frmAddEditCheckConstraint::SetFormValues().  Error: ");
-    struct Case {
-        const char* what;
-        bool document;
-        int32_t id;
-        QString message;
-    };
-    const Case cases[] = {
-        {"no document", false, 1, opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-        {"unknown ID", true, 9999, opening + QStringLiteral("Check Constraint ID Not Found: 9999")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ui().Clear();
-        frmAddEditCheckConstraint form;
-        form.SetFormValues(false, c.document ? dbs.get() : nullptr, c.id);
-        ASSERT_FALSE(ui().messageBoxes.empty());
-        EXPECT_EQ(ui().messageBoxes[0].prompt, c.message);
-        form.ShowModal();   // returns: the activation hides the dialog
-        EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.GetResult(), 2);
-        EXPECT_FALSE(form.blnControlsLoaded());
-        EXPECT_EQ(EditorControls(&form).cmbTable->count(), 0);
-    }
-}
 
 TEST_F(CheckConstraintEditorTest, EditLoadsOnceWithTheTableFixedAndCancelAsksOnlyAfterAChange)
 {

@@ -117,35 +117,6 @@ protected:
     std::unique_ptr<frmAddEditColumn> dialog;
 };
 
-TEST_F(ColumnEditorTest, RefusedInputsEndWithResultTwoAtTheFirstShow)
-{
-    struct Case {
-        const char* what;
-        bool document;
-        int32_t tableID;
-        QString log;
-    };
-    const std::vector<Case> cases = {
-        {"no document", false, 1,
-         QStringLiteral("frmAddEditColumn::SetFormValues().  Error: Object variable dbsSourceDatabaseSchema not set")},
-        {"unknown table", true, 999, QStringLiteral("frmAddEditColumn::SetFormValues().  Error: Table ID Not Found: 999")},
-    };
-    for (const Case& c : cases) {
-        ui().Clear();
-        dialog = std::make_unique<frmAddEditColumn>();
-        controls.Find(dialog.get());
-        dialog->SetFormValues(c.document ? dbs.get() : nullptr, c.tableID, udtColumnProperties(), true, 0);
-        ASSERT_FALSE(ui().messageBoxes.empty()) << c.what;
-        EXPECT_EQ(ui().messageBoxes.back().prompt, c.log) << c.what;
-        dialog->show();
-        QApplication::processEvents();
-        QApplication::processEvents();
-        EXPECT_FALSE(dialog->isVisible()) << c.what;
-        EXPECT_EQ(dialog->GetResult(), 2) << c.what;
-        EXPECT_EQ(controls.cboDataTypes->count(), 0) << c.what;
-    }
-}
-
 TEST_F(ColumnEditorTest, OkCancelAndCloseBox)
 {
     // Unchanged OK: 2, nothing to store.

@@ -7,6 +7,7 @@
 #include "CListView.h"
 #include "frmAddEditForeignKey.h"
 #include "model/KeyTestFixture.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,11 +42,6 @@ protected:
     {
         dialog.reset();
         KeyTest::TearDown();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
     }
     // Opens the dialog for a new key as the document does (the key stands
     // last in the collection), or for an existing one with its own values.
@@ -130,9 +126,6 @@ TEST_F(ForeignKeyDialogTest, InvalidValuesEndTheFirstShowAsCancelWithTheirLogTex
         QString message;
     };
     const Case cases[] = {
-        {"no document", false, true, key->lngForeignKeyID(), 0,
-         opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-        {"unknown key", true, true, 9999, 0, opening + QStringLiteral("Foreign Key ID Not Found: 9999")},
         {"edited key without its parent", true, false, key->lngForeignKeyID(), 9998,
          opening + QStringLiteral("Foreign Key ID Not Found: ") + QString::number(key->lngForeignKeyID())},
     };

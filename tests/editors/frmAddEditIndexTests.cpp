@@ -11,6 +11,7 @@
 #include "modInputCodes.h"
 #include "model/KeyTestFixture.h"
 #include "support/FakeTableDialogs.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,11 +62,6 @@ protected:
         }
         return index;
     }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
-    }
     frmAddEditIndex& Open(CIndex* index, bool add = false)
     {
         index->setBlnBeingEdited(true);
@@ -99,31 +95,6 @@ protected:
     CTable* wide = nullptr;
     std::unique_ptr<frmAddEditIndex> dialog;
 };
-
-TEST_F(IndexDialogTest, InvalidInputsEndTheFirstShowAsCancelWithTheirLogText)
-{
-    const QString opening = QStringLiteral("frmAddEditIndex::SetFormValues().  Error: ");
-    const struct {
-        const char* what;
-        bool document;
-        QString message;
-    } cases[] = {
-        {"no document", false, opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-        {"unknown ID", true, opening + QStringLiteral("Index ID Not Found: 9999")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ui().Clear();
-        frmAddEditIndex form;
-        form.SetFormValues(false, c.document ? dbs.get() : nullptr, 9999);
-        ASSERT_FALSE(ui().messageBoxes.empty());
-        EXPECT_EQ(ui().messageBoxes[0].prompt, c.message);
-        form.ShowModal();
-        EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.GetResult(), 2);
-        EXPECT_EQ(form.cmbTables->count(), 0);
-    }
-}
 
 TEST_F(IndexDialogTest, OKAndCancelFollowTheProtocol)
 {

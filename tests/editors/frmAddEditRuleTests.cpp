@@ -9,6 +9,7 @@
 #include "modInputCodes.h"
 #include "model/RuleTypeTestFixture.h"
 #include "support/FakeDatabaseSyntaxCheck.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,11 +60,6 @@ protected:
         InstallDatabaseSyntaxCheck(nullptr);
         RuleTypeTest::TearDown();
     }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
-    }
     frmAddEditRule& Open(CRule* rule, bool add = false)
     {
         dialog = std::make_unique<frmAddEditRule>();
@@ -79,34 +75,6 @@ protected:
     CRule* positive = nullptr;
     std::unique_ptr<frmAddEditRule> dialog;
 };
-
-TEST_F(RuleEditorTest, MissingDocumentOrRuleEndsAsCancelAfterOneBox)
-{
-    const QString opening = QStringLiteral("frmAddEditRule::SetFormValues().  Error: ");
-    struct Case {
-        const char* what;
-        bool document;
-        int32_t id;
-        QString message;
-    };
-    const Case cases[] = {
-        {"no document", false, 1, opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-        {"unknown ID", true, 9999, opening + QStringLiteral("Rule ID Not Found: 9999")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ui().Clear();
-        frmAddEditRule form;
-        form.SetFormValues(false, c.document ? dbs.get() : nullptr, c.id);
-        form.ShowModal();   // the first activation hides it
-        ASSERT_EQ(ui().messageBoxes.size(), 1u);
-        EXPECT_EQ(ui().messageBoxes[0].prompt, c.message);
-        EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.GetResult(), 2);
-        EXPECT_TRUE(RuleEditorControls(&form).txtRuleName->text().isEmpty());
-        EXPECT_TRUE(form.rtbSQL()->Text().isEmpty());
-    }
-}
 
 TEST_F(RuleEditorTest, CaptionAndOwnerFollowTheBoxes)
 {

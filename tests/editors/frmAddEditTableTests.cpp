@@ -10,6 +10,7 @@
 #include "frmKeyColumnResolution.h"
 #include "model/CheckConstraintTestFixture.h"
 #include "modXMLUtilities.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,11 +57,6 @@ protected:
         CheckConstraintTest::TearDown();
     }
 
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
-    }
     frmAddEditTable& Open(CTable* table, bool add = false)
     {
         dialog = std::make_unique<frmAddEditTable>();
@@ -127,33 +123,6 @@ protected:
 };
 
 // ---- lifecycle -------------------------------------------------------------------
-
-TEST_F(TableDialogTest, InvalidInputsEndTheModalShowAtOnceAsCancel)
-{
-    const QString opening = QStringLiteral("frmAddEditTable::SetFormValues().  Error: ");
-    struct Case {
-        const char* what;
-        bool document;
-        int32_t tableID;
-        QString message;
-    };
-    const Case cases[] = {
-        {"no document", false, 1, opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-        {"unknown table", true, 9999, opening + QStringLiteral("Table ID Not Found: 9999")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ui().Clear();
-        frmAddEditTable form;
-        form.SetFormValues(false, c.document ? dbs.get() : nullptr, c.tableID);
-        ASSERT_FALSE(ui().messageBoxes.empty());
-        EXPECT_EQ(ui().messageBoxes[0].prompt, c.message);
-        form.ShowModal();   // returns: the activation hides the dialog
-        EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.GetResult(), 2);
-        EXPECT_FALSE(form.blnDirty());
-    }
-}
 
 TEST_F(TableDialogTest, FirstActivationLoadsEveryTabCleanWithTheFocusInTheRoot)
 {

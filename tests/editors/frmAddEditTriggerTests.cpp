@@ -12,6 +12,7 @@
 #include "modInputCodes.h"
 #include "model/TriggerTestFixture.h"
 #include "support/FakeDatabaseSyntaxCheck.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -97,11 +98,6 @@ protected:
         InstallDatabaseSyntaxCheck(nullptr);
         TriggerTest::TearDown();
     }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
-    }
     frmAddEditTrigger& Open(CTrigger* trigger, bool add = false)
     {
         trigger->setBlnBeingEdited(true);
@@ -126,20 +122,6 @@ protected:
 };
 
 // ---- protocol and opening --------------------------------------------------------------
-
-TEST_F(TriggerEditorTest, AnUnknownIDGivesOneErrorBoxAndEndsAsCancel)
-{
-    frmAddEditTrigger form;
-    form.SetFormValues(false, dbs.get(), 9999);
-    ASSERT_EQ(ui().messageBoxes.size(), 1u);
-    EXPECT_EQ(ui().messageBoxes[0].prompt,
-              QStringLiteral("frmAddEditTrigger::SetFormValues().  Error: Trigger ID Not Found: 9999"));
-    form.ShowModal();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.GetResult(), 2);
-    EXPECT_EQ(TriggerControls(&form).cmbTablesAndViews->count(), 0);
-    EXPECT_EQ(ui().messageBoxes.size(), 1u);
-}
 
 TEST_F(TriggerEditorTest, OpeningStates)
 {

@@ -6,6 +6,7 @@
 
 #include "modInputCodes.h"
 #include "model/RuleTypeTestFixture.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -83,11 +84,6 @@ protected:
         dialog.reset();
         RuleTypeTest::TearDown();
     }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
-    }
     TypeEditorOverRecord& Open(CType* type, bool add = false,
                                const std::function<void(udtTypeProperties&)>& change = nullptr)
     {
@@ -114,24 +110,6 @@ protected:
     CType* code = nullptr;
     std::unique_ptr<TypeEditorOverRecord> dialog;
 };
-
-TEST_F(TypeEditorTest, MissingDocumentOrTypeEndsAsCancel)
-{
-    const QString opening = QStringLiteral("frmAddEditType::SetFormValues().  Error: ");
-    for (const bool document : {false, true}) {
-        ui().Clear();
-        frmAddEditType form;
-        form.SetFormValues(false, document ? dbs.get() : nullptr, 9999);
-        form.ShowModal();
-        ASSERT_EQ(ui().messageBoxes.size(), 1u);
-        EXPECT_EQ(ui().messageBoxes[0].prompt,
-                  opening + (document ? QStringLiteral("Type ID Not Found: 9999")
-                                      : QStringLiteral("Object variable dbsSourceDatabaseSchema not set")));
-        EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.GetResult(), 2);
-        EXPECT_EQ(TypeEditorControls(&form).cboDataTypes->count(), 0);
-    }
-}
 
 TEST_F(TypeEditorTest, OpeningStates)
 {

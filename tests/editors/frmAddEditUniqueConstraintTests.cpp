@@ -8,6 +8,7 @@
 #include "CListView.h"
 #include "frmAddEditUniqueConstraint.h"
 #include "model/KeyTestFixture.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,11 +40,6 @@ protected:
     {
         dialog.reset();
         KeyTest::TearDown();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
     }
     frmAddEditUniqueConstraint& Open(CUniqueConstraint* constraint, bool add = false)
     {
@@ -101,34 +97,6 @@ protected:
 };
 
 // ---- protocol --------------------------------------------------------------------
-
-TEST_F(UniqueConstraintDialogTest, InvalidInputsEndTheFirstShowAsCancelWithTheirLogText)
-{
-    const QString opening = QStringLiteral("frmAddEditUniqueConstraint::SetFormValues().  Error: ");
-    struct Case {
-        const char* what;
-        bool document;
-        int32_t id;
-        QString message;
-    };
-    const Case cases[] = {
-        {"no document", false, 1, opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-        {"unknown ID", true, 9999, opening + QStringLiteral("Unique Constraint ID Not Found: 9999")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ui().Clear();
-        frmAddEditUniqueConstraint form;
-        form.SetFormValues(false, c.document ? dbs.get() : nullptr, c.id);
-        ASSERT_FALSE(ui().messageBoxes.empty());
-        EXPECT_EQ(ui().messageBoxes[0].prompt, c.message);
-        form.ShowModal();   // returns: the activation hides the dialog
-        EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.GetResult(), 2);
-        EXPECT_FALSE(form.blnControlsLoaded());
-        EXPECT_EQ(form.cmbTable->count(), 0);
-    }
-}
 
 TEST_F(UniqueConstraintDialogTest, AnEditedConstraintOpensLockedOnItsTableWithItsColumnsTickedByExactName)
 {

@@ -164,8 +164,6 @@ TEST_F(ViewColumnEditorTest, RefusedInputsEndTheDialogUnseenWithTheirMessage)
     };
     const int32_t id = view->lngViewID();
     const Case cases[] = {
-        {false, id, true, 1, opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-        {true, 9999, true, 1, opening + QStringLiteral("View ID Not Found: 9999")},
         {true, id, false, 0, opening + QStringLiteral("Invalid column Index: 0")},
         {true, id, false, 4, opening + QStringLiteral("Invalid column Index: 4")},
         {true, id, true, 0, QString()},

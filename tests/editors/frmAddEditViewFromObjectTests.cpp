@@ -239,23 +239,6 @@ TEST_F(FromObjectEditorTest, EditKeepsTheObjectAndTakesItsOwnAliasAsFree)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit From Object AS ord"));
 }
 
-TEST_F(FromObjectEditorTest, RefusedInputsEndTheDialogUnseen)
-{
-    const QString opening = QStringLiteral("frmAddEditViewFromObject::SetFormValues().  Error: ");
-    for (const auto& [document, id, message] :
-         {std::tuple{false, view->lngViewID(), opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-          std::tuple{true, 9999, opening + QStringLiteral("View ID Not Found: 9999")}}) {
-        ui().Clear();
-        frmAddEditViewFromObject form;
-        form.SetFormValues(true, document ? dbs.get() : nullptr, id, udtFromObject());
-        ASSERT_EQ(ui().messageBoxes.size(), 1u);
-        EXPECT_EQ(ui().messageBoxes[0].prompt, message);
-        form.ShowModal();
-        EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.GetResult(), 2);
-    }
-}
-
 TEST_F(FromObjectEditorTest, TheViewAddsASourceThroughTheDialog)
 {
     WhenShown<frmAddEditViewFromObject>([](frmAddEditViewFromObject& form) {

@@ -17,6 +17,7 @@
 #include "support/FakeDatabaseSyntaxCheck.h"
 #include "support/FakeViewDialogs.h"
 #include "TestSupport.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,11 +81,6 @@ protected:
         InstallViewDialogs(nullptr);
         ViewTest::TearDown();
     }
-    static void Settle()
-    {
-        for (int i = 0; i < 6; ++i)
-            QApplication::processEvents();
-    }
     frmAddEditView& Open(CView* view, bool add = false)
     {
         view->setBlnBeingEdited(true);
@@ -132,31 +128,6 @@ protected:
 };
 
 // ---- protocol ---------------------------------------------------------------------------
-
-TEST_F(ViewEditorFormTest, RefusedInputsEndTheFirstShowAsCancelWithTheirMessages)
-{
-    const QString opening = QStringLiteral("frmAddEditView::SetFormValues().  Error: ");
-    const struct {
-        const char* what;
-        bool document;
-        QString message;
-    } cases[] = {
-        {"no document", false, opening + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-        {"unknown ID", true, opening + QStringLiteral("View ID Not Found: 9999")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ui().Clear();
-        frmAddEditView form;
-        form.SetFormValues(false, c.document ? dbs.get() : nullptr, 9999);
-        ASSERT_FALSE(ui().messageBoxes.empty());
-        EXPECT_EQ(ui().messageBoxes[0].prompt, c.message);
-        form.ShowModal();
-        EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.GetResult(), 2);
-        EXPECT_FALSE(form.blnDirty());
-    }
-}
 
 TEST_F(ViewEditorFormTest, OKAndCancelFollowTheProtocol)
 {

@@ -308,18 +308,6 @@ TEST_F(ProcedureEditorTest, CancelCloseBoxEnterAndKeys)
     EXPECT_EQ(procedureEditor->mnuWizardGenerate()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
 }
 
-TEST_F(ProcedureEditorTest, AnUnknownProcedureEndsAsCancel)
-{
-    frmAddEditStoredProcedure form;
-    form.SetFormValues(false, dbs.get(), 9999, 0);
-    ASSERT_EQ(ui().messageBoxes.size(), 1u);
-    EXPECT_EQ(ui().messageBoxes[0].prompt,
-              QStringLiteral("frmAddEditStoredProcedure::SetFormValues().  Error: Stored Procedure ID Not Found: 9999"));
-    form.ShowModal();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.GetResult(), 2);
-}
-
 // ---- function editor -------------------------------------------------------------------------
 
 TEST_F(ProcedureEditorTest, FunctionEditorNamesAndChecks)

@@ -213,12 +213,8 @@ TEST_F(DeleteConfirmationTest, RefusedInputsGiveTheirMessageAndNo)
     };
     const int32_t id = v->lngViewID();
     const Case cases[] = {
-        {false, false, id, 1, source + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-        {false, true, 9999, 1, source + QStringLiteral("View ID Not Found: 9999")},
         {false, true, id, 0, source + QStringLiteral("Invalid From Object Index: 0")},
         {false, true, id, 3, source + QStringLiteral("Invalid From Object Index: 3")},
-        {true, false, id, 1, column + QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-        {true, true, 9999, 1, column + QStringLiteral("View ID Not Found: 9999")},
         {true, true, id, 0, column + QStringLiteral("Invalid column Index: 0")},
         {true, true, id, 5, column + QStringLiteral("Invalid column Index: 5")},
     };

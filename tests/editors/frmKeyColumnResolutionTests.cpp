@@ -200,8 +200,6 @@ TEST_F(ResolutionDialogTest, InvalidInputsOfThePrimaryKeyFormAreLoggedAndEndWith
         QString entry;
     };
     const Case cases[] = {
-        {"no document", false, 0, 1, QStringLiteral("Object variable dbsSourceDatabaseSchema not set")},
-        {"unknown table", true, 9999, 1, QStringLiteral("Table ID Not Found: 9999")},
         {"position 0", true, 0, 0, QStringLiteral("Invalid column Index: 0")},
         {"position past the columns", true, 0, 4, QStringLiteral("Invalid column Index: 4")},
     };

@@ -8,6 +8,7 @@
 #include "modInputCodes.h"
 #include "model/CheckConstraintTestFixture.h"
 #include "modXMLUtilities.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -78,11 +79,6 @@ protected:
         dialog.reset();
         InstallManageDialogs(nullptr);
         CheckConstraintTest::TearDown();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
     }
     frmManageCheckConstraints& Open(bool creationOrder = false)
     {

@@ -8,6 +8,7 @@
 #include "modListViewUtilities.h"
 #include "model/RuleTypeTestFixture.h"
 #include "modXMLUtilities.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -67,11 +68,6 @@ protected:
         RuleTypeTest::TearDown();
     }
     bool Rules() const { return GetParam().manage == enuManageDialog::Rules; }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
-    }
     // An object of the twin's kind with the name.
     int32_t Add(const QString& name)
     {

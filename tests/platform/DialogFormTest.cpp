@@ -10,6 +10,7 @@
 #include "modUtilitiesForms.h"
 
 #include "TestSupport.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -75,11 +76,6 @@ protected:
     void SetUp() override { ui().Clear(); }
     void TearDown() override { ui().Clear(); }
 
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    }
     void Open(SmallDialogForm& form)
     {
         form.Give();

@@ -4,6 +4,7 @@
 #include "SearchTestFixture.h"
 
 #include "frmDatabaseSchemaGoto.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,11 +23,6 @@ protected:
     {
         dialog.reset();
         SearchTest::TearDown();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
     }
     frmDatabaseSchemaGoto& Open(int32_t kind, int32_t objectID)
     {

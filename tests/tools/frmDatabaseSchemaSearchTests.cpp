@@ -10,6 +10,7 @@
 #include "support/FakeManageDialogs.h"
 #include "CListViewSearchResults.h"
 #include "modListViewUtilities.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,11 +89,6 @@ protected:
         window_.reset();
         frmReplaceAllProgress::SetFinalPauseMilliseconds(1000);
         SearchTest::TearDown();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
     }
     frmDatabaseSchemaSearch& Open()
     {

@@ -1,0 +1,52 @@
+#pragma once
+// Drives a dialog of the program offscreen as a person would: open it (shown,
+// activated, its first activation run), let queued work settle, press OK or
+// Cancel, and answer the next message box. The dialog's own checks, boxes
+// and result are the form's; this only runs the events between the steps.
+
+#include "CDialogForm.h"
+#include "IUserInterface.h"
+
+#include <QApplication>
+
+namespace testsupport {
+
+// Lets the queued work run: the first activation, queued refills, the
+// commits that an editor queues from its own signals.
+inline void Settle(int rounds = 6)
+{
+    for (int i = 0; i < rounds; ++i)
+        QApplication::processEvents();
+}
+
+// Shows a dialog whose values are given, makes it the active window and
+// lets its first activation run.
+inline void OpenDialog(QWidget& dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    Settle();
+}
+
+// OK and Cancel as their buttons take them, then the events after.
+inline void PressOK(CDialogForm& dialog)
+{
+    dialog.btnOK_Click();
+    Settle();
+}
+inline void PressCancel(CDialogForm& dialog)
+{
+    dialog.btnCancel_Click();
+    Settle();
+}
+
+// The answer the next message box gets (vbYes, vbNo, vbCancel...), after
+// the answers queued before it.
+inline void AnswerNextBox(int answer)
+{
+    HeadlessUI().queuedAnswers.push_back(answer);
+}
+
+} // namespace testsupport
+
+using testsupport::Settle;
