@@ -227,6 +227,8 @@ void CObjectNameBoxes::CustomNameClicked()
             }
             MarkChanged();
             m_adapter.reload();
+            if (m_adapter.switched)
+                m_adapter.switched();
         }
     } catch (...) {
         ReportFailure(m_dialog.FormName() + QStringLiteral("::") + m_boxes.custom->objectName() +

@@ -14,13 +14,16 @@
 //   filling the boxes (Filling). WhileTyping frames (the form edits its own
 //   copy of the record) write each typed part at once instead, and have no
 //   commits.
-// - Leaving a box (or CommitAll) commits its part: trimmed, and written,
-//   marked and shown again only when it differs from the stored part by
-//   more than nothing (a change of letter case is a change). A locked
-//   prefix or suffix (read-only) commits nothing; a locked root does unless
-//   the frame says otherwise.
+// - Leaving a box (or CommitAll) commits its part: trimmed, then written,
+//   marked and shown again only when it differs from the stored part (a
+//   change of letter case is a change). A locked prefix or suffix
+//   (read-only) commits nothing; a locked root does unless the frame says
+//   otherwise.
 // - The custom-name check box writes its state, marks the dialog changed
 //   and shows the stored name again.
+// - The owner box: its typed text goes into the object at once, refreshing
+//   the caption and marking the dialog; or (committed on leaving) typing
+//   only refreshes and marks, and leaving the box writes it.
 // - The guard: the dialog's form event (or a flag of the form's own), held
 //   while a commit or the custom switch runs, so that neither runs again
 //   from inside, and held by the form's own commands to keep these quiet.
@@ -86,6 +89,9 @@ public:
         std::function<void(Part)> typed;
         // Optional: replaces the root's commit.
         std::function<void()> commitRoot;
+        // Optional: runs after the custom switch's reload (what else of the
+        // form follows the switch).
+        std::function<void()> switched;
 
         // read and write over an object's properties record: lookup answers
         // the object (null when gone), get and set its record, item the
