@@ -1,9 +1,9 @@
 #pragma once
 // The table of kinds: one row per kind of object the document holds, for the
 // code that does the same step for every kind (the name and owner managers,
-// the explorer's actions, the context menus, search and replace, the script
-// dialog's tree). A row reaches the kind's objects by position (1-based, in
-// collection order) and by ID; a step a kind does not have is null. The
+// the explorer's actions, the context menus, the script dialog's tree). A
+// row reaches the kind's objects by position (1-based, in collection order)
+// and by ID; a step a kind does not have is null. The
 // list of kinds that drives clearing, snapshots and the name index is
 // SchemaObjectKinds (CDatabaseSchemaKinds.h); a new kind takes a line there
 // and a row here.
