@@ -27,7 +27,8 @@ namespace {
 // The collection steps every kind has, from the document's and the class's
 // members.
 template <typename T, int32_t (CDatabaseSchema::*CountOf)() const, T* (CDatabaseSchema::*ItemOf)(int32_t) const,
-          int32_t (CDatabaseSchema::*IndexOf)(int32_t) const, auto IDOf, auto NameOf>
+          int32_t (CDatabaseSchema::*IndexOf)(int32_t) const, bool (CDatabaseSchema::*ValidOf)(int32_t, int32_t&) const,
+          auto IDOf, auto NameOf>
 struct Collection {
     static int32_t Count(const CDatabaseSchema& document) { return (document.*CountOf)(); }
     static T& At(const CDatabaseSchema& document, int32_t position)
@@ -39,6 +40,11 @@ struct Collection {
     }
     static int32_t IDAt(const CDatabaseSchema& document, int32_t position) { return (At(document, position).*IDOf)(); }
     static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return (document.*IndexOf)(id); }
+    static int32_t FindID(const CDatabaseSchema& document, int32_t id)
+    {
+        int32_t position = 0;
+        return (document.*ValidOf)(id, position) ? position : 0;
+    }
     static QString NameAt(const CDatabaseSchema& document, int32_t position)
     {
         return (At(document, position).*NameOf)();
@@ -47,65 +53,79 @@ struct Collection {
 
 using CheckConstraints =
     Collection<CCheckConstraint, &CDatabaseSchema::lngCheckConstraintCount, &CDatabaseSchema::clsCheckConstraint,
-               &CDatabaseSchema::GetCheckConstraintIndexFromID, &CCheckConstraint::lngCheckConstraintID,
-               &CCheckConstraint::strCheckConstraintName>;
-using Comments = Collection<CComment, &CDatabaseSchema::lngCommentCount, &CDatabaseSchema::clsComment,
-                            &CDatabaseSchema::GetCommentIndexFromID, &CComment::lngCommentID,
-                            &CComment::strCommentTitle>;
-using ForeignKeys = Collection<CForeignKey, &CDatabaseSchema::lngForeignKeyCount, &CDatabaseSchema::clsForeignKey,
-                               &CDatabaseSchema::GetForeignKeyIndexFromID, &CForeignKey::lngForeignKeyID,
-                               &CForeignKey::strForeignKeyName>;
-using Functions = Collection<CFunction, &CDatabaseSchema::lngFunctionCount, &CDatabaseSchema::clsFunction,
-                             &CDatabaseSchema::GetFunctionIndexFromID, &CFunction::lngFunctionID,
-                             &CFunction::strFunctionName>;
-using Indexes = Collection<CIndex, &CDatabaseSchema::lngIndexCount, &CDatabaseSchema::clsIndex,
-                           &CDatabaseSchema::GetIndexIndexFromID, &CIndex::lngIndexID, &CIndex::strIndexName>;
-using Rules = Collection<CRule, &CDatabaseSchema::lngRuleCount, &CDatabaseSchema::clsRule,
-                         &CDatabaseSchema::GetRuleIndexFromID, &CRule::lngRuleID, &CRule::strRuleName>;
+               &CDatabaseSchema::GetCheckConstraintIndexFromID, &CDatabaseSchema::IsValidCheckConstraintID,
+               &CCheckConstraint::lngCheckConstraintID, &CCheckConstraint::strCheckConstraintName>;
+using Comments =
+    Collection<CComment, &CDatabaseSchema::lngCommentCount, &CDatabaseSchema::clsComment,
+               &CDatabaseSchema::GetCommentIndexFromID, &CDatabaseSchema::IsValidCommentID,
+               &CComment::lngCommentID, &CComment::strCommentTitle>;
+using ForeignKeys =
+    Collection<CForeignKey, &CDatabaseSchema::lngForeignKeyCount, &CDatabaseSchema::clsForeignKey,
+               &CDatabaseSchema::GetForeignKeyIndexFromID, &CDatabaseSchema::IsValidForeignKeyID,
+               &CForeignKey::lngForeignKeyID, &CForeignKey::strForeignKeyName>;
+using Functions =
+    Collection<CFunction, &CDatabaseSchema::lngFunctionCount, &CDatabaseSchema::clsFunction,
+               &CDatabaseSchema::GetFunctionIndexFromID, &CDatabaseSchema::IsValidFunctionID,
+               &CFunction::lngFunctionID, &CFunction::strFunctionName>;
+using Indexes =
+    Collection<CIndex, &CDatabaseSchema::lngIndexCount, &CDatabaseSchema::clsIndex,
+               &CDatabaseSchema::GetIndexIndexFromID, &CDatabaseSchema::IsValidIndexID,
+               &CIndex::lngIndexID, &CIndex::strIndexName>;
+using Rules =
+    Collection<CRule, &CDatabaseSchema::lngRuleCount, &CDatabaseSchema::clsRule,
+               &CDatabaseSchema::GetRuleIndexFromID, &CDatabaseSchema::IsValidRuleID,
+               &CRule::lngRuleID, &CRule::strRuleName>;
 using StoredProcedures =
     Collection<CStoredProcedure, &CDatabaseSchema::lngStoredProcedureCount, &CDatabaseSchema::clsStoredProcedure,
-               &CDatabaseSchema::GetStoredProcedureIndexFromID, &CStoredProcedure::lngStoredProcedureID,
-               &CStoredProcedure::strStoredProcedureName>;
-using Tables = Collection<CTable, &CDatabaseSchema::lngTableCount, &CDatabaseSchema::clsTable,
-                          &CDatabaseSchema::GetTableIndexFromID, &CTable::lngTableID, &CTable::strTableName>;
-using Triggers = Collection<CTrigger, &CDatabaseSchema::lngTriggerCount, &CDatabaseSchema::clsTrigger,
-                            &CDatabaseSchema::GetTriggerIndexFromID, &CTrigger::lngTriggerID,
-                            &CTrigger::strTriggerName>;
-using Types = Collection<CType, &CDatabaseSchema::lngTypeCount, &CDatabaseSchema::clsType,
-                         &CDatabaseSchema::GetTypeIndexFromID, &CType::lngTypeID, &CType::strTypeName>;
+               &CDatabaseSchema::GetStoredProcedureIndexFromID, &CDatabaseSchema::IsValidStoredProcedureID,
+               &CStoredProcedure::lngStoredProcedureID, &CStoredProcedure::strStoredProcedureName>;
+using Tables =
+    Collection<CTable, &CDatabaseSchema::lngTableCount, &CDatabaseSchema::clsTable,
+               &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::IsValidTableID,
+               &CTable::lngTableID, &CTable::strTableName>;
+using Triggers =
+    Collection<CTrigger, &CDatabaseSchema::lngTriggerCount, &CDatabaseSchema::clsTrigger,
+               &CDatabaseSchema::GetTriggerIndexFromID, &CDatabaseSchema::IsValidTriggerID,
+               &CTrigger::lngTriggerID, &CTrigger::strTriggerName>;
+using Types =
+    Collection<CType, &CDatabaseSchema::lngTypeCount, &CDatabaseSchema::clsType,
+               &CDatabaseSchema::GetTypeIndexFromID, &CDatabaseSchema::IsValidTypeID,
+               &CType::lngTypeID, &CType::strTypeName>;
 using UniqueConstraints =
     Collection<CUniqueConstraint, &CDatabaseSchema::lngUniqueConstraintCount, &CDatabaseSchema::clsUniqueConstraint,
-               &CDatabaseSchema::GetUniqueConstraintIndexFromID, &CUniqueConstraint::lngUniqueConstraintID,
-               &CUniqueConstraint::strUniqueConstraintName>;
-using Views = Collection<CView, &CDatabaseSchema::lngViewCount, &CDatabaseSchema::clsView,
-                         &CDatabaseSchema::GetViewIndexFromID, &CView::lngViewID, &CView::strViewName>;
+               &CDatabaseSchema::GetUniqueConstraintIndexFromID, &CDatabaseSchema::IsValidUniqueConstraintID,
+               &CUniqueConstraint::lngUniqueConstraintID, &CUniqueConstraint::strUniqueConstraintName>;
+using Views =
+    Collection<CView, &CDatabaseSchema::lngViewCount, &CDatabaseSchema::clsView,
+               &CDatabaseSchema::GetViewIndexFromID, &CDatabaseSchema::IsValidViewID,
+               &CView::lngViewID, &CView::strViewName>;
 
 enuCustomNameSwitch SwitchOf(bool customName)
 {
     return customName ? enuCustomNameSwitch::On : enuCustomNameSwitch::Off;
 }
 
-// Each class's record, read and written whole.
+// Each class's record, read and written whole (a trigger is written only
+// through WriteTriggerKeepingActivation).
 udtCheckConstraintProperties Record(const CCheckConstraint& o) { return o.udtCheckConstraintProperties(); }
-void Store(CCheckConstraint& o, udtCheckConstraintProperties& r) { o.setUdtCheckConstraintProperties(r); }
+bool Store(CCheckConstraint& o, udtCheckConstraintProperties& r) { return o.setUdtCheckConstraintProperties(r); }
 udtForeignKeyProperties Record(const CForeignKey& o) { return o.udtForeignKeyProperties(); }
-void Store(CForeignKey& o, udtForeignKeyProperties& r) { o.setUdtForeignKeyProperties(r); }
+bool Store(CForeignKey& o, udtForeignKeyProperties& r) { return o.setUdtForeignKeyProperties(r); }
 udtFunctionProperties Record(const CFunction& o) { return o.udtFunctionProperties(); }
-void Store(CFunction& o, udtFunctionProperties& r) { o.setUdtFunctionProperties(r); }
+bool Store(CFunction& o, udtFunctionProperties& r) { return o.setUdtFunctionProperties(r); }
 udtIndexProperties Record(const CIndex& o) { return o.udtIndexProperties(); }
-void Store(CIndex& o, udtIndexProperties& r) { o.setUdtIndexProperties(r); }
+bool Store(CIndex& o, udtIndexProperties& r) { return o.setUdtIndexProperties(r); }
 udtStoredProcedureProperties Record(const CStoredProcedure& o) { return o.udtStoredProcedureProperties(); }
-void Store(CStoredProcedure& o, udtStoredProcedureProperties& r) { o.setUdtStoredProcedureProperties(r); }
+bool Store(CStoredProcedure& o, udtStoredProcedureProperties& r) { return o.setUdtStoredProcedureProperties(r); }
 udtTableProperties Record(const CTable& o) { return o.udtTableProperties(); }
-void Store(CTable& o, udtTableProperties& r) { o.setUdtTableProperties(r); }
+bool Store(CTable& o, udtTableProperties& r) { return o.setUdtTableProperties(r); }
 udtTriggerProperties Record(const CTrigger& o) { return o.udtTriggerProperties(); }
-void Store(CTrigger& o, udtTriggerProperties& r) { o.setUdtTriggerProperties(r); }
 udtTypeProperties Record(const CType& o) { return o.udtTypeProperties(); }
-void Store(CType& o, udtTypeProperties& r) { o.setUdtTypeProperties(r); }
+bool Store(CType& o, udtTypeProperties& r) { return o.setUdtTypeProperties(r); }
 udtUniqueConstraintProperties Record(const CUniqueConstraint& o) { return o.udtUniqueConstraintProperties(); }
-void Store(CUniqueConstraint& o, udtUniqueConstraintProperties& r) { o.setUdtUniqueConstraintProperties(r); }
+bool Store(CUniqueConstraint& o, udtUniqueConstraintProperties& r) { return o.setUdtUniqueConstraintProperties(r); }
 udtViewProperties Record(const CView& o) { return o.udtViewProperties(); }
-void Store(CView& o, udtViewProperties& r) { o.setUdtViewProperties(r); }
+bool Store(CView& o, udtViewProperties& r) { return o.setUdtViewProperties(r); }
 
 // Reads the object's record, changes it and writes it back.
 template <typename Kind, typename Change>
@@ -258,6 +278,15 @@ enuCustomNameSwitch RecordSwitchAt(const CDatabaseSchema& d, int32_t i)
 }
 
 template <typename Kind>
+bool SetRecordRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    auto& object = Kind::At(d, i);
+    auto record = Record(object);
+    record.strRootName = root;
+    return Store(object, record);
+}
+
+template <typename Kind>
 bool SetRecordOwnerAt(CDatabaseSchema& d, int32_t i, const QString& owner, const QString&)
 {
     EditRecord<Kind>(d, i, [&](auto& r) { r.strOwner = owner; });
@@ -267,81 +296,290 @@ bool SetRecordOwnerAt(CDatabaseSchema& d, int32_t i, const QString& owner, const
 // ---- The table ----
 
 const udtSchemaKindRow kKinds[] = {
-    {enuSchemaObjectCheckConstraint, 'C', "CheckConstraint", "CheckConstraints", "Check Constraint",
-     "Check Constraints", false, false, true, CheckConstraints::Count, CheckConstraints::IDAt,
-     CheckConstraints::IndexFromID, CheckConstraints::NameAt, RecordRootAt<CheckConstraints>,
-     RecordSwitchAt<CheckConstraints>, ToggleUseCustomName<CheckConstraints>, nullptr, nullptr,
-     [](CDatabaseSchema& d) { return d.AddCheckConstraint(0); },
-     [](CDatabaseSchema& d, int32_t id) { return d.DeleteCheckConstraint(id, false, true); }},
-    {enuSchemaObjectComment, 'O', "Comment", "Comments", "Comment", "Comments", true, true, false, Comments::Count,
-     Comments::IDAt, Comments::IndexFromID, Comments::NameAt, nullptr, nullptr, nullptr, nullptr, nullptr,
-     [](CDatabaseSchema& d) { return d.AddComment(); },
-     [](CDatabaseSchema& d, int32_t id) {
-         bool ask = false;
-         return d.DeleteComment(id, ask, true);
-     }},
-    {enuSchemaObjectForeignKey, 'K', "ForeignKey", "ForeignKeys", "Foreign Key Constraint",
-     "Foreign Key Constraints", true, false, true, ForeignKeys::Count, ForeignKeys::IDAt, ForeignKeys::IndexFromID,
-     ForeignKeys::NameAt, RecordRootAt<ForeignKeys>, RecordSwitchAt<ForeignKeys>, ToggleUseCustomName<ForeignKeys>,
-     nullptr, nullptr, [](CDatabaseSchema& d) { return d.AddForeignKey(0, 0, false); },
-     [](CDatabaseSchema& d, int32_t id) {
-         bool ask = false;
-         return d.DeleteForeignKey(id, ask, true, true);
-     }},
-    {enuSchemaObjectFunction, 'F', "Function", "Functions", "Function", "Functions", false, true, true,
-     Functions::Count, Functions::IDAt, Functions::IndexFromID, Functions::NameAt, FunctionRootAt, nullptr, nullptr,
-     RecordOwnerAt<Functions>, SetFunctionOwnerAt, [](CDatabaseSchema& d) { return d.AddFunction(); },
-     [](CDatabaseSchema& d, int32_t id) { return d.DeleteFunction(id, false); }},
-    {enuSchemaObjectIndex, 'I', "Index", "Indexes", "Index", "Indexes", false, false, true, Indexes::Count,
-     Indexes::IDAt, Indexes::IndexFromID, Indexes::NameAt, RecordRootAt<Indexes>, RecordSwitchAt<Indexes>,
-     ToggleUseCustomName<Indexes>, nullptr, nullptr, [](CDatabaseSchema& d) { return d.AddIndex(0); },
-     [](CDatabaseSchema& d, int32_t id) { return d.DeleteIndex(id, false); }},
-    {enuSchemaObjectRule, 'R', "Rule", "Rules", "Rule", "Rules", false, true, true, Rules::Count, Rules::IDAt,
-     Rules::IndexFromID, Rules::NameAt, Rules::NameAt, nullptr, nullptr, RuleOwnerAt, SetRuleOwnerAt,
-     [](CDatabaseSchema& d) { return d.AddRule(); },
-     [](CDatabaseSchema& d, int32_t id) { return d.DeleteRule(id, false); }},
-    {enuSchemaObjectStoredProcedure, 'P', "StoredProcedure", "StoredProcedures", "Stored Procedure",
-     "Stored Procedures", false, true, true, StoredProcedures::Count, StoredProcedures::IDAt,
-     StoredProcedures::IndexFromID, StoredProcedures::NameAt, StoredProcedures::NameAt, nullptr, nullptr,
-     RecordOwnerAt<StoredProcedures>, SetStoredProcedureOwnerAt,
-     [](CDatabaseSchema& d) {
-         int32_t noTable = 0;
-         return d.AddStoredProcedure(noTable);
-     },
-     [](CDatabaseSchema& d, int32_t id) { return d.DeleteStoredProcedure(id, false); }},
-    {enuSchemaObjectTable, 'T', "Table", "Tables", "Table", "Tables", true, true, true, Tables::Count, Tables::IDAt,
-     Tables::IndexFromID, Tables::NameAt, RecordRootAt<Tables>, TableSwitchAt, ToggleTableSwitchAt,
-     RecordOwnerAt<Tables>, SetRecordOwnerAt<Tables>, [](CDatabaseSchema& d) { return d.AddTable(true); },
-     [](CDatabaseSchema& d, int32_t id) {
-         bool ask = false;
-         return d.DeleteTable(id, ask, true, true);
-     }},
-    {enuSchemaObjectTrigger, 'G', "Trigger", "Triggers", "Trigger", "Triggers", false, false, true, Triggers::Count,
-     Triggers::IDAt, Triggers::IndexFromID, Triggers::NameAt, RecordRootAt<Triggers>, RecordSwitchAt<Triggers>,
-     ToggleTriggerSwitchAt, RecordOwnerAt<Triggers>, SetTriggerOwnerAt,
-     [](CDatabaseSchema& d) { return d.AddTrigger(0); },
-     [](CDatabaseSchema& d, int32_t id) { return d.DeleteTrigger(id, false); }},
-    {enuSchemaObjectType, 'Y', "Type", "Types", "Type", "Types", false, true, true, Types::Count, Types::IDAt,
-     Types::IndexFromID, Types::NameAt, Types::NameAt, nullptr, nullptr, RecordOwnerAt<Types>,
-     SetRecordOwnerAt<Types>, [](CDatabaseSchema& d) { return d.AddType(); },
-     [](CDatabaseSchema& d, int32_t id) { return d.DeleteType(id, false); }},
-    {enuSchemaObjectUniqueConstraint, 'U', "UniqueConstraint", "UniqueConstraints", "Unique Constraint",
-     "Unique Constraints", false, false, true, UniqueConstraints::Count, UniqueConstraints::IDAt,
-     UniqueConstraints::IndexFromID, UniqueConstraints::NameAt, RecordRootAt<UniqueConstraints>,
-     RecordSwitchAt<UniqueConstraints>, ToggleUseCustomName<UniqueConstraints>, nullptr, nullptr,
-     [](CDatabaseSchema& d) { return d.AddUniqueConstraint(0); },
-     [](CDatabaseSchema& d, int32_t id) {
-         bool ask = false;
-         return d.DeleteUniqueConstraint(id, ask, true);
-     }},
-    {enuSchemaObjectView, 'V', "View", "Views", "View", "Views", true, true, true, Views::Count, Views::IDAt,
-     Views::IndexFromID, Views::NameAt, RecordRootAt<Views>, ViewSwitchAt, ToggleUseCustomName<Views>,
-     RecordOwnerAt<Views>, SetViewOwnerAt, [](CDatabaseSchema& d) { return d.AddView(true); },
-     [](CDatabaseSchema& d, int32_t id) {
-         bool ask = false;
-         return d.DeleteView(id, ask, true);
-     }},
+    {.kind = enuSchemaObjectCheckConstraint,
+     .letter = 'C',
+     .word = "CheckConstraint",
+     .words = "CheckConstraints",
+     .text = "Check Constraint",
+     .texts = "Check Constraints",
+     .onDiagram = false,
+     .copyable = false,
+     .hasSQL = true,
+     .Count = CheckConstraints::Count,
+     .IDAt = CheckConstraints::IDAt,
+     .IndexFromID = CheckConstraints::IndexFromID,
+     .FindID = CheckConstraints::FindID,
+     .NameAt = CheckConstraints::NameAt,
+     .RootNameAt = RecordRootAt<CheckConstraints>,
+     .SetRootNameAt = SetRecordRootAt<CheckConstraints>,
+     .CustomNameAt = RecordSwitchAt<CheckConstraints>,
+     .ToggleCustomNameAt = ToggleUseCustomName<CheckConstraints>,
+     .OwnerAt = nullptr,
+     .SetOwnerAt = nullptr,
+     .Add = [](CDatabaseSchema& d) { return d.AddCheckConstraint(0); },
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteCheckConstraint(id, false, true); }},
+    {.kind = enuSchemaObjectComment,
+     .letter = 'O',
+     .word = "Comment",
+     .words = "Comments",
+     .text = "Comment",
+     .texts = "Comments",
+     .onDiagram = true,
+     .copyable = true,
+     .hasSQL = false,
+     .Count = Comments::Count,
+     .IDAt = Comments::IDAt,
+     .IndexFromID = Comments::IndexFromID,
+     .FindID = Comments::FindID,
+     .NameAt = Comments::NameAt,
+     .RootNameAt = nullptr,
+     .SetRootNameAt = nullptr,
+     .CustomNameAt = nullptr,
+     .ToggleCustomNameAt = nullptr,
+     .OwnerAt = nullptr,
+     .SetOwnerAt = nullptr,
+     .Add = [](CDatabaseSchema& d) { return d.AddComment(); },
+     .Delete = [](CDatabaseSchema& d, int32_t id) {
+                    bool ask = false;
+                    return d.DeleteComment(id, ask, true);
+                }},
+    {.kind = enuSchemaObjectForeignKey,
+     .letter = 'K',
+     .word = "ForeignKey",
+     .words = "ForeignKeys",
+     .text = "Foreign Key Constraint",
+     .texts = "Foreign Key Constraints",
+     .onDiagram = true,
+     .copyable = false,
+     .hasSQL = true,
+     .Count = ForeignKeys::Count,
+     .IDAt = ForeignKeys::IDAt,
+     .IndexFromID = ForeignKeys::IndexFromID,
+     .FindID = ForeignKeys::FindID,
+     .NameAt = ForeignKeys::NameAt,
+     .RootNameAt = RecordRootAt<ForeignKeys>,
+     .SetRootNameAt = SetRecordRootAt<ForeignKeys>,
+     .CustomNameAt = RecordSwitchAt<ForeignKeys>,
+     .ToggleCustomNameAt = ToggleUseCustomName<ForeignKeys>,
+     .OwnerAt = nullptr,
+     .SetOwnerAt = nullptr,
+     .Add = [](CDatabaseSchema& d) { return d.AddForeignKey(0, 0, false); },
+     .Delete = [](CDatabaseSchema& d, int32_t id) {
+                    bool ask = false;
+                    return d.DeleteForeignKey(id, ask, true, true);
+                }},
+    {.kind = enuSchemaObjectFunction,
+     .letter = 'F',
+     .word = "Function",
+     .words = "Functions",
+     .text = "Function",
+     .texts = "Functions",
+     .onDiagram = false,
+     .copyable = true,
+     .hasSQL = true,
+     .Count = Functions::Count,
+     .IDAt = Functions::IDAt,
+     .IndexFromID = Functions::IndexFromID,
+     .FindID = Functions::FindID,
+     .NameAt = Functions::NameAt,
+     .RootNameAt = FunctionRootAt,
+     .SetRootNameAt = nullptr,
+     .CustomNameAt = nullptr,
+     .ToggleCustomNameAt = nullptr,
+     .OwnerAt = RecordOwnerAt<Functions>,
+     .SetOwnerAt = SetFunctionOwnerAt,
+     .Add = [](CDatabaseSchema& d) { return d.AddFunction(); },
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteFunction(id, false); }},
+    {.kind = enuSchemaObjectIndex,
+     .letter = 'I',
+     .word = "Index",
+     .words = "Indexes",
+     .text = "Index",
+     .texts = "Indexes",
+     .onDiagram = false,
+     .copyable = false,
+     .hasSQL = true,
+     .Count = Indexes::Count,
+     .IDAt = Indexes::IDAt,
+     .IndexFromID = Indexes::IndexFromID,
+     .FindID = Indexes::FindID,
+     .NameAt = Indexes::NameAt,
+     .RootNameAt = RecordRootAt<Indexes>,
+     .SetRootNameAt = SetRecordRootAt<Indexes>,
+     .CustomNameAt = RecordSwitchAt<Indexes>,
+     .ToggleCustomNameAt = ToggleUseCustomName<Indexes>,
+     .OwnerAt = nullptr,
+     .SetOwnerAt = nullptr,
+     .Add = [](CDatabaseSchema& d) { return d.AddIndex(0); },
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteIndex(id, false); }},
+    {.kind = enuSchemaObjectRule,
+     .letter = 'R',
+     .word = "Rule",
+     .words = "Rules",
+     .text = "Rule",
+     .texts = "Rules",
+     .onDiagram = false,
+     .copyable = true,
+     .hasSQL = true,
+     .Count = Rules::Count,
+     .IDAt = Rules::IDAt,
+     .IndexFromID = Rules::IndexFromID,
+     .FindID = Rules::FindID,
+     .NameAt = Rules::NameAt,
+     .RootNameAt = Rules::NameAt,
+     .SetRootNameAt = nullptr,
+     .CustomNameAt = nullptr,
+     .ToggleCustomNameAt = nullptr,
+     .OwnerAt = RuleOwnerAt,
+     .SetOwnerAt = SetRuleOwnerAt,
+     .Add = [](CDatabaseSchema& d) { return d.AddRule(); },
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteRule(id, false); }},
+    {.kind = enuSchemaObjectStoredProcedure,
+     .letter = 'P',
+     .word = "StoredProcedure",
+     .words = "StoredProcedures",
+     .text = "Stored Procedure",
+     .texts = "Stored Procedures",
+     .onDiagram = false,
+     .copyable = true,
+     .hasSQL = true,
+     .Count = StoredProcedures::Count,
+     .IDAt = StoredProcedures::IDAt,
+     .IndexFromID = StoredProcedures::IndexFromID,
+     .FindID = StoredProcedures::FindID,
+     .NameAt = StoredProcedures::NameAt,
+     .RootNameAt = StoredProcedures::NameAt,
+     .SetRootNameAt = nullptr,
+     .CustomNameAt = nullptr,
+     .ToggleCustomNameAt = nullptr,
+     .OwnerAt = RecordOwnerAt<StoredProcedures>,
+     .SetOwnerAt = SetStoredProcedureOwnerAt,
+     .Add = [](CDatabaseSchema& d) {
+                    int32_t noTable = 0;
+                    return d.AddStoredProcedure(noTable);
+                },
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteStoredProcedure(id, false); }},
+    {.kind = enuSchemaObjectTable,
+     .letter = 'T',
+     .word = "Table",
+     .words = "Tables",
+     .text = "Table",
+     .texts = "Tables",
+     .onDiagram = true,
+     .copyable = true,
+     .hasSQL = true,
+     .Count = Tables::Count,
+     .IDAt = Tables::IDAt,
+     .IndexFromID = Tables::IndexFromID,
+     .FindID = Tables::FindID,
+     .NameAt = Tables::NameAt,
+     .RootNameAt = RecordRootAt<Tables>,
+     .SetRootNameAt = nullptr,
+     .CustomNameAt = TableSwitchAt,
+     .ToggleCustomNameAt = ToggleTableSwitchAt,
+     .OwnerAt = RecordOwnerAt<Tables>,
+     .SetOwnerAt = SetRecordOwnerAt<Tables>,
+     .Add = [](CDatabaseSchema& d) { return d.AddTable(true); },
+     .Delete = [](CDatabaseSchema& d, int32_t id) {
+                    bool ask = false;
+                    return d.DeleteTable(id, ask, true, true);
+                }},
+    {.kind = enuSchemaObjectTrigger,
+     .letter = 'G',
+     .word = "Trigger",
+     .words = "Triggers",
+     .text = "Trigger",
+     .texts = "Triggers",
+     .onDiagram = false,
+     .copyable = false,
+     .hasSQL = true,
+     .Count = Triggers::Count,
+     .IDAt = Triggers::IDAt,
+     .IndexFromID = Triggers::IndexFromID,
+     .FindID = Triggers::FindID,
+     .NameAt = Triggers::NameAt,
+     .RootNameAt = RecordRootAt<Triggers>,
+     .SetRootNameAt = nullptr,
+     .CustomNameAt = RecordSwitchAt<Triggers>,
+     .ToggleCustomNameAt = ToggleTriggerSwitchAt,
+     .OwnerAt = RecordOwnerAt<Triggers>,
+     .SetOwnerAt = SetTriggerOwnerAt,
+     .Add = [](CDatabaseSchema& d) { return d.AddTrigger(0); },
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteTrigger(id, false); }},
+    {.kind = enuSchemaObjectType,
+     .letter = 'Y',
+     .word = "Type",
+     .words = "Types",
+     .text = "Type",
+     .texts = "Types",
+     .onDiagram = false,
+     .copyable = true,
+     .hasSQL = true,
+     .Count = Types::Count,
+     .IDAt = Types::IDAt,
+     .IndexFromID = Types::IndexFromID,
+     .FindID = Types::FindID,
+     .NameAt = Types::NameAt,
+     .RootNameAt = Types::NameAt,
+     .SetRootNameAt = nullptr,
+     .CustomNameAt = nullptr,
+     .ToggleCustomNameAt = nullptr,
+     .OwnerAt = RecordOwnerAt<Types>,
+     .SetOwnerAt = SetRecordOwnerAt<Types>,
+     .Add = [](CDatabaseSchema& d) { return d.AddType(); },
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteType(id, false); }},
+    {.kind = enuSchemaObjectUniqueConstraint,
+     .letter = 'U',
+     .word = "UniqueConstraint",
+     .words = "UniqueConstraints",
+     .text = "Unique Constraint",
+     .texts = "Unique Constraints",
+     .onDiagram = false,
+     .copyable = false,
+     .hasSQL = true,
+     .Count = UniqueConstraints::Count,
+     .IDAt = UniqueConstraints::IDAt,
+     .IndexFromID = UniqueConstraints::IndexFromID,
+     .FindID = UniqueConstraints::FindID,
+     .NameAt = UniqueConstraints::NameAt,
+     .RootNameAt = RecordRootAt<UniqueConstraints>,
+     .SetRootNameAt = SetRecordRootAt<UniqueConstraints>,
+     .CustomNameAt = RecordSwitchAt<UniqueConstraints>,
+     .ToggleCustomNameAt = ToggleUseCustomName<UniqueConstraints>,
+     .OwnerAt = nullptr,
+     .SetOwnerAt = nullptr,
+     .Add = [](CDatabaseSchema& d) { return d.AddUniqueConstraint(0); },
+     .Delete = [](CDatabaseSchema& d, int32_t id) {
+                    bool ask = false;
+                    return d.DeleteUniqueConstraint(id, ask, true);
+                }},
+    {.kind = enuSchemaObjectView,
+     .letter = 'V',
+     .word = "View",
+     .words = "Views",
+     .text = "View",
+     .texts = "Views",
+     .onDiagram = true,
+     .copyable = true,
+     .hasSQL = true,
+     .Count = Views::Count,
+     .IDAt = Views::IDAt,
+     .IndexFromID = Views::IndexFromID,
+     .FindID = Views::FindID,
+     .NameAt = Views::NameAt,
+     .RootNameAt = RecordRootAt<Views>,
+     .SetRootNameAt = nullptr,
+     .CustomNameAt = ViewSwitchAt,
+     .ToggleCustomNameAt = ToggleUseCustomName<Views>,
+     .OwnerAt = RecordOwnerAt<Views>,
+     .SetOwnerAt = SetViewOwnerAt,
+     .Add = [](CDatabaseSchema& d) { return d.AddView(true); },
+     .Delete = [](CDatabaseSchema& d, int32_t id) {
+                    bool ask = false;
+                    return d.DeleteView(id, ask, true);
+                }},
 };
+
 
 } // namespace
 

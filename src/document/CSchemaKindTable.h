@@ -1,7 +1,8 @@
 #pragma once
 // The table of kinds: one row per kind of object the document holds, for the
 // code that does the same step for every kind (the name and owner managers,
-// the explorer's actions, the context menus, the script dialog's tree). A
+// the explorer's actions, the context menus, the script dialog's tree, the
+// replace of a key's, constraint's or index's name). A
 // row reaches the kind's objects by position (1-based, in collection order)
 // and by ID; a step a kind does not have is null. The
 // list of kinds that drives clearing, snapshots and the name index is
@@ -20,10 +21,13 @@
 //   onDiagram, copyable,  whether go-to reaches it on the diagram, Copy puts
 //   hasSQL                it on the clipboard, Copy SQL gives its script;
 //   Count, IDAt,          the number of objects, the ID at a position, the
-//   IndexFromID, NameAt   position of an ID (0 when none: the document logs
-//                         the miss while it is not loading), the full name;
-//   RootNameAt            the name the name manager shows as its root (null:
-//                         the kind is not in that manager);
+//   IndexFromID, FindID,  position of an ID (0 when none: IndexFromID has
+//   NameAt                the document log the miss while it is not loading,
+//                         FindID is silent), the full name;
+//   RootNameAt,           the name the name manager shows as its root (null:
+//   SetRootNameAt         the kind is not in that manager), and its record
+//                         write where the root stands alone in the record
+//                         (constraints, keys, indexes; null elsewhere);
 //   CustomNameAt,         the custom-name switch as the name manager shows
 //   ToggleCustomNameAt    it, and its inversion through the record write
 //                         (null: the kind has no switch);
@@ -58,8 +62,10 @@ struct udtSchemaKindRow {
     int32_t (*Count)(const CDatabaseSchema& document);
     int32_t (*IDAt)(const CDatabaseSchema& document, int32_t position);
     int32_t (*IndexFromID)(const CDatabaseSchema& document, int32_t id);
+    int32_t (*FindID)(const CDatabaseSchema& document, int32_t id);
     QString (*NameAt)(const CDatabaseSchema& document, int32_t position);
     QString (*RootNameAt)(const CDatabaseSchema& document, int32_t position);
+    bool (*SetRootNameAt)(CDatabaseSchema& document, int32_t position, const QString& root);
     enuCustomNameSwitch (*CustomNameAt)(const CDatabaseSchema& document, int32_t position);
     bool (*ToggleCustomNameAt)(CDatabaseSchema& document, int32_t position, const QString& procedure);
     QString (*OwnerAt)(const CDatabaseSchema& document, int32_t position);

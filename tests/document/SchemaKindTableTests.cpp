@@ -1,6 +1,6 @@
 // The table of kinds over a document with one object of every kind: each
 // row reaches its own kind's objects by position and by ID, names them, and
-// reads back the owner and custom-name switch it writes.
+// reads back the owner, root name and custom-name switch it writes.
 
 #include "document/DocumentTestFixture.h"
 
@@ -52,6 +52,8 @@ TEST_F(SchemaKindTableTest, EachRowReachesItsOwnKind)
         ASSERT_EQ(row.Count(*dbs), c.count);
         EXPECT_EQ(row.IDAt(*dbs, c.count), c.id);
         EXPECT_EQ(row.IndexFromID(*dbs, c.id), c.count);
+        EXPECT_EQ(row.FindID(*dbs, c.id), c.count);
+        EXPECT_EQ(row.FindID(*dbs, 99999), 0);
         EXPECT_EQ(row.NameAt(*dbs, c.count), c.name);
         EXPECT_FALSE(row.NameAt(*dbs, c.count).isEmpty());
     }
@@ -60,7 +62,7 @@ TEST_F(SchemaKindTableTest, EachRowReachesItsOwnKind)
         EXPECT_EQ(SchemaKindRowOf(code), nullptr) << code;
 }
 
-TEST_F(SchemaKindTableTest, OwnerAndSwitchWritesReadBack)
+TEST_F(SchemaKindTableTest, OwnerRootAndSwitchWritesReadBack)
 {
     AddEveryKind();
     for (const udtSchemaKindRow& row : SchemaKindTable()) {
@@ -76,6 +78,15 @@ TEST_F(SchemaKindTableTest, OwnerAndSwitchWritesReadBack)
             const enuCustomNameSwitch before = row.CustomNameAt(*dbs, 1);
             ASSERT_TRUE(row.ToggleCustomNameAt(*dbs, 1, QStringLiteral("SchemaKindTableTest")));
             EXPECT_NE(row.CustomNameAt(*dbs, 1), before);
+            if (row.CustomNameAt(*dbs, 1) == enuCustomNameSwitch::Off)
+                ASSERT_TRUE(row.ToggleCustomNameAt(*dbs, 1, QStringLiteral("SchemaKindTableTest")));
+        }
+        // A root name written while the custom name is on is kept as written.
+        if (row.SetRootNameAt) {
+            ASSERT_NE(row.RootNameAt, nullptr);
+            ASSERT_EQ(row.CustomNameAt(*dbs, 1), enuCustomNameSwitch::On);
+            EXPECT_TRUE(row.SetRootNameAt(*dbs, 1, QStringLiteral("Renamed")));
+            EXPECT_EQ(row.RootNameAt(*dbs, 1), QStringLiteral("Renamed"));
         }
     }
 }
