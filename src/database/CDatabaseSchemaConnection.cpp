@@ -4,7 +4,6 @@
 
 #include "CDatabaseSchema.h"
 #include "modApplicationSettings.h"
-#include "modDatabaseUtilities.h"
 #include "modINIProfile.h"
 #include "modSQLUtilities.h"
 #include "modWriteLogUtilities.h"

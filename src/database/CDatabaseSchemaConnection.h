@@ -144,3 +144,20 @@ private:
     udtDatabaseError m_lastTransactionError;
     int32_t m_serverMajorVersion = 0;   // 0 until asked on this connection
 };
+
+// The text of a failed login: "Error# " and the number, the server's message
+// without its driver prefix, "Server: ", "Database: " (when there is one)
+// and "Username: " with the login or "Windows Authentication". It never
+// holds the password.
+QString FormatConnectionError(const udtServerConnection& login, int32_t errorNumber, const QString& errorText);
+
+// The statement as a log entry shows it: each string literal that is an
+// argument of sp_addlogin, sp_password, sp_addapprole, sp_setapprole or
+// sp_approlepassword, or follows PASSWORD =, becomes '***'; then a text of
+// more than 256 characters is cut to its first 253 and "...".
+QString StatementLogText(const QString& sql);
+
+// The owner of a catalog row by its uid column ("SO.uid"): from SQL Server
+// 2005 on the column holds a schema id, so SCHEMA_NAME(uid); on 2000 a user
+// id, so USER_NAME(uid). The version is the connection's, asked once.
+QString CatalogOwnerColumn(CDatabaseSchemaConnection& connection, const QString& uidColumn);

@@ -2,13 +2,15 @@
 // Everything around a database login that is not the connection itself: the
 // one way for a document to an open connection (the remembered login, else
 // the login dialog), the checks of a login record, the server-type list,
-// the drop-all warnings, the text of a failed login, the statement text a
-// log entry may show, and the syntax check of SQL text on the server.
+// the drop-all warnings and the syntax check of SQL text on the server. The
+// texts of a failed login and of a logged statement are the connection's
+// (CDatabaseSchemaConnection.h).
 
 #include <QString>
 #include <cstdint>
 #include <memory>
 
+#include "CDatabaseSchemaConnection.h"
 #include "IDatabaseSyntaxCheck.h"
 
 class CDatabaseSchema;
@@ -37,23 +39,6 @@ bool ValidLogin(const udtServerConnection& login, QString& errors);
 // ("Warning") or the final one ("FINAL WARNING!"); Yes/No with No the
 // default. True for Yes.
 bool ConfirmDropAllDatabaseObjects(bool finalWarning);
-
-// The text of a failed login: "Error# " and the number, the server's message
-// without its driver prefix, "Server: ", "Database: " (when there is one)
-// and "Username: " with the login or "Windows Authentication". It never
-// holds the password.
-QString FormatConnectionError(const udtServerConnection& login, int32_t errorNumber, const QString& errorText);
-
-// The statement as a log entry shows it: each string literal that is an
-// argument of sp_addlogin, sp_password, sp_addapprole, sp_setapprole or
-// sp_approlepassword, or follows PASSWORD =, becomes '***'; then a text of
-// more than 256 characters is cut to its first 253 and "...".
-QString StatementLogText(const QString& sql);
-
-// The owner of a catalog row by its uid column ("SO.uid"): from SQL Server
-// 2005 on the column holds a schema id, so SCHEMA_NAME(uid); on 2000 a user
-// id, so USER_NAME(uid). The version is the connection's, asked once.
-QString CatalogOwnerColumn(CDatabaseSchemaConnection& connection, const QString& uidColumn);
 
 // An open connection to the document's target, or null (the login was
 // cancelled or nothing opened). With useRememberedLogin and a remembered

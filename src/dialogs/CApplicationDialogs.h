@@ -1,9 +1,9 @@
 #pragma once
 // The application's dialogs for the application to install
 // (InstallApplicationDialogs): the application settings, the naming-
-// convention manager, About and the release notes. The dialogs not built
-// yet come back null, so the caller ends as cancelled with the "Not
-// available yet" note.
+// convention manager, About and the release notes. Each New... answers a
+// fresh form, owned by the caller for one show; the factory keeps nothing
+// between calls.
 
 #include "IApplicationDialogs.h"
 

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
-using namespace checkconstrainteditor;
+using namespace listcommands;
 
 CCreationOrderDialog::CCreationOrderDialog(enuManageDialog kind, const QString& formName, QWidget* parent)
     : CManageDialogFrame(kind, formName, parent)
@@ -85,7 +85,7 @@ void CCreationOrderDialog::SetUpCreationOrder(const CreationOrderControls& contr
         },
         [this](const QKeyEvent* event) {
             const int16_t shift = ShiftState(event->modifiers());
-            return MapCheckConstraintListKey(event->key(), shift, false, Enabling(), Alphabetical()).consumed;
+            return MapOrderedListKey(event->key(), shift, false, Enabling(), Alphabetical()).consumed;
         },
         [this](QKeyEvent*) {
             m_intShift = 0;
@@ -122,7 +122,7 @@ int32_t CCreationOrderDialog::SelectedID() const
 
 ListEnabling CCreationOrderDialog::Enabling() const
 {
-    return CheckConstraintListEnabling(Alphabetical(), List()->ItemCount(), SelectedPosition());
+    return OrderedListEnabling(Alphabetical(), List()->ItemCount(), SelectedPosition());
 }
 
 // ---- filling ------------------------------------------------------------------------------
@@ -444,7 +444,7 @@ void CCreationOrderDialog::RunCommand(ListCommand command)
 bool CCreationOrderDialog::HandleKeyDown(int key, int16_t shift, bool listKeys)
 {
     try {
-        const ListKeyAction action = MapCheckConstraintListKey(key, shift, listKeys, Enabling(), Alphabetical());
+        const ListKeyAction action = MapOrderedListKey(key, shift, listKeys, Enabling(), Alphabetical());
         RunCommand(action.command);
         return action.consumed;
     } catch (...) {

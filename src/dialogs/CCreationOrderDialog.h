@@ -12,7 +12,7 @@
 // the object's ID as item data (Qt::UserRole of column 0).
 
 #include "CManageDialogFrame.h"
-#include "modCheckConstraintEditorRules.h"
+#include "modListCommands.h"
 
 #include <QString>
 
@@ -74,13 +74,13 @@ public:
     bool InsertObject(bool after);
     void EditObject();
     void DeleteObject();
-    void MoveObject(checkconstrainteditor::ListCommand move);
+    void MoveObject(listcommands::ListCommand move);
     void ConfigureFunctionality();
     void optSort_Click(int index);
     void ColumnClick(int column);
     // The dialog's key preview (action keys) and the list's movement keys.
     bool HandleKeyDown(int key, int16_t shift, bool listKeys);
-    checkconstrainteditor::ListEnabling Enabling() const;
+    listcommands::ListEnabling Enabling() const;
 
 protected:
     // Called by the form after setupUi.
@@ -109,6 +109,6 @@ protected:
     int32_t m_intSortDescendingIcon = 0;
 
 private:
-    void RunCommand(checkconstrainteditor::ListCommand command);
+    void RunCommand(listcommands::ListCommand command);
     CKeyPreview* m_keys = nullptr;
 };

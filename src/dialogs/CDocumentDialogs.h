@@ -2,8 +2,8 @@
 // The document's dialogs for the application to install
 // (InstallDocumentDialogs): the permission templates (src/database), the
 // target database and script pages (src/sql), the schema properties and the
-// name and owner managers (this layer). The dialogs not built yet come back
-// null, so the caller ends as cancelled with the "Not available yet" note.
+// name and owner managers (this layer). Each New... answers a fresh form,
+// owned by the caller for one show; the factory keeps nothing between calls.
 
 #include "IDocumentDialogs.h"
 

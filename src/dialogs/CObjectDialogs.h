@@ -1,9 +1,10 @@
 #pragma once
 // The small-object editors for the application to install
 // (InstallObjectDialogs): the check-constraint editor (src/editors), the
-// comment dialog (this layer), the rule and type editors (src/editors). The
-// dialogs not built yet come back null, so the caller ends as cancelled with
-// the "Not available yet" note.
+// comment dialog (this layer), the rule and type editors (src/editors). It
+// lives here, the lowest layer that sees all four. Each New... answers a
+// fresh form, owned by the caller for one show; the factory keeps nothing
+// between calls.
 
 #include "IObjectDialogs.h"
 

@@ -2,8 +2,8 @@
 // The decisions of the manage dialogs that need no window: the sort rule of
 // their lists, the row texts, the enabling of the frame dialogs, their list
 // keys, the refusal texts and the column fittings. The creation-order
-// dialogs share the enabling, move targets and key map of the check-
-// constraint list (modCheckConstraintEditorRules).
+// dialogs take their enabling, move targets and key map from the shared
+// ordered-list commands (modListCommands), as the check-constraint list does.
 
 #include "IManageDialogs.h"
 

@@ -1,4 +1,4 @@
-// The key-dialogs factory: the key editors this layer builds, null for those not built yet.
+// The key-dialogs factory: a fresh form for each of the key dialogs.
 #include "CKeyDialogs.h"
 
 #include "frmAddEditForeignKey.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The key dialogs this layer builds, for the application to install
-// (InstallKeyDialogs). The dialogs not built yet come back null, so the
-// model ends them as cancelled.
+// The key dialogs for the application to install (InstallKeyDialogs): the
+// foreign-key and unique-constraint editors and the key-column resolutions.
+// Each New... answers a fresh form, owned by the caller for one show; the
+// factory keeps nothing between calls.
 
 #include "IKeyDialogs.h"
 

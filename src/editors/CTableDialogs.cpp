@@ -1,4 +1,4 @@
-// The table-dialogs factory: the table editors this layer builds, null for those not built yet.
+// The table-dialogs factory: a fresh form for each of the table dialogs.
 #include "CTableDialogs.h"
 
 #include "frmAddEditColumn.h"

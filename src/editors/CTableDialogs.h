@@ -1,8 +1,8 @@
 #pragma once
-// The table dialogs this layer builds, for the application to install
-// (InstallTableDialogs). The dialogs not built yet (the index editor) come
-// back null, so the model ends them as cancelled with the "Not available
-// yet" note.
+// The table dialogs for the application to install (InstallTableDialogs):
+// the table, column and index editors and the column choices. Each New...
+// answers a fresh form, owned by the caller for one show; the factory keeps
+// nothing between calls, so the menus may ask it freely.
 
 #include "ITableDialogs.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The view dialogs for the application to install (InstallViewDialogs): the
 // view editor, its column and source dialogs and the three confirmations.
-// The dialogs not built yet come back null, so the caller ends as cancelled
-// with the "Not available yet" note.
+// Each New... answers a fresh form, owned by the caller for one show; the
+// factory keeps nothing between calls.
 
 #include "IViewDialogs.h"
 

@@ -2,8 +2,10 @@
 // The decisions of the check-constraint editor and of the check-constraint
 // list that need no window: the caption, the root box's limit, the problem
 // lines of OK and of the syntax check, the characters the name boxes take,
-// the condition the box stores, the list's enabling, its move targets and
-// its key map.
+// the condition the box stores; the list's enabling, move targets and key
+// map are the shared ordered-list commands (modListCommands).
+
+#include "modListCommands.h"
 
 #include <QString>
 
@@ -41,46 +43,15 @@ bool ConditionLine(const QString& storedCondition, QString& problems);
 QString SyntaxCheckProblems(bool validParentTable, const QString& currentName, const QString& boxText);
 QString SyntaxCheckBoxText(const QString& problems);
 
-// ---- the list dialog ----
-struct ListEnabling {
-    bool edit = false;
-    bool remove = false;
-    bool insert = false;
-    bool moveToTop = false;
-    bool moveUp = false;
-    bool moveDown = false;
-    bool moveToBottom = false;
-    bool operator==(const ListEnabling&) const = default;
-};
-// selected: the 1-based row, 0 for none.
-ListEnabling CheckConstraintListEnabling(bool alphabetical, int32_t rowCount, int32_t selected);
-
-enum class ListCommand {
-    None,
-    InsertBefore,
-    InsertAfter,
-    AddToTop,
-    AddToEnd,
-    Edit,
-    Delete,
-    MoveToTop,
-    MoveUp,
-    MoveDown,
-    MoveToBottom,
-};
-// The target position of a move of row position among count rows.
-int32_t MoveTarget(ListCommand move, int32_t position, int32_t count);
-
-struct ListKeyAction {
-    ListCommand command = ListCommand::None;
-    bool consumed = false;
-    bool operator==(const ListKeyAction&) const = default;
-};
-// The dialog's key preview (action keys) and, with listKeys, the list's own
-// keys (the moves) for a Qt key code and the exact shift state (1 Shift,
-// 2 Ctrl, 4 Alt). A command whose button is disabled does not run; the
-// Insert key is consumed all the same.
-ListKeyAction MapCheckConstraintListKey(int key, int16_t shift, bool listKeys, const ListEnabling& enabled,
-                                        bool alphabetical);
+// ---- the list dialog (the shared ordered-list commands) ----
+inline ListEnabling CheckConstraintListEnabling(bool alphabetical, int32_t rowCount, int32_t selected)
+{
+    return listcommands::OrderedListEnabling(alphabetical, rowCount, selected);
+}
+inline ListKeyAction MapCheckConstraintListKey(int key, int16_t shift, bool listKeys, const ListEnabling& enabled,
+                                               bool alphabetical)
+{
+    return listcommands::MapOrderedListKey(key, shift, listKeys, enabled, alphabetical);
+}
 
 } // namespace checkconstrainteditor

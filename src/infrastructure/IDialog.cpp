@@ -38,6 +38,8 @@ QString DialogCaptionOfForm(const QString& formName)
         {QStringLiteral("frmProcessForeignKeyColumnDataTypeChange"), QStringLiteral("Data Type Changed")},
         {QStringLiteral("frmAddEditDatabaseSchema"), QStringLiteral("Schema Properties")},
         {QStringLiteral("frmGenerateSQL"), QStringLiteral("Generate SQL")},
+        {QStringLiteral("frmManageDatabaseSchemaDefaults"), QStringLiteral("Application Settings")},
+        {QStringLiteral("frmManageNamingConventions"), QStringLiteral("Naming Conventions")},
     };
     const auto fixed = fixedCaptions.constFind(formName);
     if (fixed != fixedCaptions.constEnd())

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <vector>
+#include <utility>
 
 // Message-box buttons, icons, default buttons and answers (the platform's codes).
 enum MsgBoxStyle : int {
@@ -123,16 +124,16 @@ QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t to
 
 // SetStatusWithPercentage for a loop that shows one text and total with a
 // count going up: Show(done) is SetStatusWithPercentage(text, done, total).
-// The text must outlive the object.
+// The object keeps its own copy of the text.
 class PercentageStatus {
 public:
-    PercentageStatus(const QString& text, int32_t total) : m_text(text), m_total(total) {}
+    PercentageStatus(QString text, int32_t total) : m_text(std::move(text)), m_total(total) {}
     PercentageStatus(const PercentageStatus&) = delete;
     PercentageStatus& operator=(const PercentageStatus&) = delete;
     void Show(int32_t done);
 
 private:
-    const QString& m_text;
+    const QString m_text;
     const int32_t m_total;
 };
 

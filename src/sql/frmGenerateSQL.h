@@ -48,7 +48,8 @@ class frmGenerateSQL : public CDialogForm, public IGenerateSQLDialog {
 public:
     // The data role of a node's tag.
     static constexpr int TagRole = Qt::UserRole + 10;
-    // The eleven ID lists, in the order the generator takes them.
+    // The eleven ID lists, in the order the generator takes them: the order
+    // of the table of kinds (CSchemaKindTable.h), each kind with a script.
     enum IDList : int {
         CheckConstraints, ForeignKeys, Functions, Indexes, Rules, StoredProcedures, Tables, Triggers, Types,
         UniqueConstraints, Views, IDListCount
@@ -116,13 +117,11 @@ private:
     QTreeWidgetItem* SubFolder(QTreeWidgetItem* owner, const QString& name);
     void SetNodeChecked(QTreeWidgetItem* node, bool checked);
     void CheckBranch(QTreeWidgetItem* node);
-    void LoadFunctions();
+    // Functions, rules, stored procedures and types: the kind's folder at the root.
+    void LoadRootKind(int32_t kind);
     void LoadPermissions();
-    void LoadRules();
     void LoadScripts();
-    void LoadStoredProcedures();
     void LoadTables();
-    void LoadTypes();
     void LoadViews();
     void LoadCheckConstraints();
     void LoadForeignKeys();

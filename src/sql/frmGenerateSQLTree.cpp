@@ -12,6 +12,7 @@
 #include "CFunction.h"
 #include "CIndex.h"
 #include "CRule.h"
+#include "CSchemaKindTable.h"
 #include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTreeView.h"
@@ -56,23 +57,19 @@ bool IsTableOrViewTag(const QTreeWidgetItem* node)
     return tag == QStringLiteral("11") || tag == QStringLiteral("15");
 }
 
-// The list of the eleven that holds the kind, or -1.
+// The list of the eleven that holds the kind, or -1: the lists follow the
+// table of kinds, each kind with a script in its row's place.
 int ListOfKind(int32_t kind)
 {
-    switch (kind) {
-    case enuSchemaObjectCheckConstraint: return frmGenerateSQL::CheckConstraints;
-    case enuSchemaObjectForeignKey: return frmGenerateSQL::ForeignKeys;
-    case enuSchemaObjectFunction: return frmGenerateSQL::Functions;
-    case enuSchemaObjectIndex: return frmGenerateSQL::Indexes;
-    case enuSchemaObjectRule: return frmGenerateSQL::Rules;
-    case enuSchemaObjectStoredProcedure: return frmGenerateSQL::StoredProcedures;
-    case enuSchemaObjectTable: return frmGenerateSQL::Tables;
-    case enuSchemaObjectTrigger: return frmGenerateSQL::Triggers;
-    case enuSchemaObjectType: return frmGenerateSQL::Types;
-    case enuSchemaObjectUniqueConstraint: return frmGenerateSQL::UniqueConstraints;
-    case enuSchemaObjectView: return frmGenerateSQL::Views;
-    default: return -1;
+    int list = 0;
+    for (const udtSchemaKindRow& row : SchemaKindTable()) {
+        if (!row.hasSQL)
+            continue;
+        if (row.kind == kind)
+            return list;
+        ++list;
     }
+    return -1;
 }
 
 } // namespace
@@ -135,13 +132,13 @@ void frmGenerateSQL::LoadSchemaObjects()
         tree->hide();
         progress->show();
         progress->raise();
-        LoadFunctions();
+        LoadRootKind(enuSchemaObjectFunction);
         LoadPermissions();
-        LoadRules();
+        LoadRootKind(enuSchemaObjectRule);
         LoadScripts();
-        LoadStoredProcedures();
+        LoadRootKind(enuSchemaObjectStoredProcedure);
         LoadTables();
-        LoadTypes();
+        LoadRootKind(enuSchemaObjectType);
         LoadViews();
         LoadCheckConstraints();
         LoadForeignKeys();
@@ -161,40 +158,29 @@ void frmGenerateSQL::LoadSchemaObjects()
     m_ui->txtSchemaObjects->hide();
 }
 
-#define TW_ROOT_LOADER(Procedure, FolderKey, FolderText, Words, CountCall, ObjectCall, IDCall, NameCall, Tag)    \
-    void frmGenerateSQL::Procedure()                                                                            \
-    {                                                                                                           \
-        try {                                                                                                   \
-            QTreeWidgetItem* folder = AddNode(nullptr, QStringLiteral(FolderKey), QStringLiteral(FolderText),   \
-                                              QVariant());                                                      \
-            const int32_t count = m_dbsSchema->CountCall();                                                    \
-            if (count <= 0) {                                                                                   \
-                folder->setText(0, folder->text(0) + QStringLiteral(" (NONE)"));                                \
-                return;                                                                                         \
-            }                                                                                                   \
-            for (int32_t i = 1; i <= count; ++i) {                                                              \
-                WriteProgress(QStringLiteral(Words), i, count);                                                 \
-                auto* object = m_dbsSchema->ObjectCall(i);                                                \
-                if (object == nullptr)                                                                          \
-                    RaiseObjectNotSet();                                                                        \
-                AddNode(folder, ObjectKey(QStringLiteral(FolderKey), object->IDCall()), object->NameCall(),     \
-                        static_cast<int32_t>(Tag));                                                             \
-            }                                                                                                   \
-        } catch (...) {                                                                                         \
-            LogFailure(QStringLiteral(#Procedure));                                                             \
-        }                                                                                                       \
+// A kind whose objects stand at the root, each under its kind's folder.
+void frmGenerateSQL::LoadRootKind(int32_t kind)
+{
+    const udtSchemaKindRow* row = SchemaKindRowOf(kind);
+    if (!row)
+        return;
+    const QString key = QLatin1String(row->words);
+    try {
+        QTreeWidgetItem* folder = AddNode(nullptr, key, QLatin1String(row->texts), QVariant());
+        const int32_t count = row->Count(*m_dbsSchema);
+        if (count <= 0) {
+            folder->setText(0, folder->text(0) + QStringLiteral(" (NONE)"));
+            return;
+        }
+        const QString words = QStringLiteral("Loading ") + QLatin1String(row->texts) + QLatin1Char(' ');
+        for (int32_t i = 1; i <= count; ++i) {
+            WriteProgress(words, i, count);
+            AddNode(folder, ObjectKey(key, row->IDAt(*m_dbsSchema, i)), row->NameAt(*m_dbsSchema, i), kind);
+        }
+    } catch (...) {
+        LogFailure(QStringLiteral("Load") + key);
     }
-
-TW_ROOT_LOADER(LoadFunctions, "Functions", "Functions", "Loading Functions ", lngFunctionCount, clsFunction,
-               lngFunctionID, strFunctionName, enuSchemaObjectFunction)
-TW_ROOT_LOADER(LoadRules, "Rules", "Rules", "Loading Rules ", lngRuleCount, clsRule, lngRuleID, strRuleName,
-               enuSchemaObjectRule)
-TW_ROOT_LOADER(LoadStoredProcedures, "StoredProcedures", "Stored Procedures", "Loading Stored Procedures ",
-               lngStoredProcedureCount, clsStoredProcedure, lngStoredProcedureID, strStoredProcedureName,
-               enuSchemaObjectStoredProcedure)
-TW_ROOT_LOADER(LoadTypes, "Types", "Types", "Loading Types ", lngTypeCount, clsType, lngTypeID, strTypeName,
-               enuSchemaObjectType)
-#undef TW_ROOT_LOADER
+}
 
 void frmGenerateSQL::LoadTables()
 {

@@ -9,6 +9,7 @@
 #include "CFunction.h"
 #include "CIndex.h"
 #include "CRule.h"
+#include "CSchemaKindTable.h"
 #include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTrigger.h"
@@ -81,9 +82,6 @@ bool ReplaceValueText(CSearchExpression& expression, const QString& replacementT
         return document.IsValid##Kind##ID(id, index) ? document.cls##Kind(index) : nullptr;                      \
     }
 TW_ROW_OBJECT(Table, CTable)
-TW_ROW_OBJECT(ForeignKey, CForeignKey)
-TW_ROW_OBJECT(UniqueConstraint, CUniqueConstraint)
-TW_ROW_OBJECT(Index, CIndex)
 TW_ROW_OBJECT(CheckConstraint, CCheckConstraint)
 TW_ROW_OBJECT(Comment, CComment)
 TW_ROW_OBJECT(View, CView)
@@ -232,6 +230,50 @@ bool DispatchByResultType(const char* dispatcher, const char* unknownText,
     }
 }
 
+// Keys, unique constraints and indexes: the row's object of the kind by its
+// ID, through the table of kinds (silently; null when there is none).
+const udtSchemaKindRow* RowKind(int32_t objectKind, CDatabaseSchema& document, const udtSearchResult& row,
+                                int32_t& position)
+{
+    const udtSchemaKindRow* kind = SchemaKindRowOf(objectKind);
+    position = kind ? kind->FindID(document, RowNumber(row.strObjectID)) : 0;
+    return position > 0 ? kind : nullptr;
+}
+
+// The root name of a key, unique constraint or index, only while its custom
+// name is on.
+std::optional<QString> CustomRootName(int32_t objectKind, CDatabaseSchema& document, const udtSearchResult& row)
+{
+    int32_t position = 0;
+    const udtSchemaKindRow* kind = RowKind(objectKind, document, row, position);
+    if (!kind || kind->CustomNameAt(document, position) != enuCustomNameSwitch::On)
+        return std::nullopt;
+    return kind->RootNameAt(document, position);
+}
+
+// Every match in that root name replaced; the record written back only when
+// the text changed.
+bool ReplaceCustomRootName(int32_t objectKind, CDatabaseSchema& document, const udtSearchResult& row,
+                           CSearchExpression& expression, const QString& replacementText, const char* member)
+{
+    try {
+        int32_t position = 0;
+        const udtSchemaKindRow* kind = RowKind(objectKind, document, row, position);
+        if (!kind)
+            return false;
+        if (kind->CustomNameAt(document, position) != enuCustomNameSwitch::On)
+            return true;
+        const QString current = kind->RootNameAt(document, position);
+        const QString replaced = expression.ReplaceAll(current, replacementText);
+        if (IsSameText(replaced, current, 0))
+            return true;
+        return kind->SetRootNameAt(document, position, replaced);
+    } catch (...) {
+        ReportMemberFailure(member);
+        return false;
+    }
+}
+
 bool SchemaNameMember(CDatabaseSchema& document, const udtSearchResult&, CSearchExpression& expression,
                       const QString& replacementText)
 {
@@ -317,24 +359,10 @@ std::optional<QString> ReplacedName(CDatabaseSchema& document, const udtSearchRe
         }
         return std::nullopt;
     }
-    case enuSchemaObjectForeignKey: {
-        const CForeignKey* key = RowForeignKey(document, row);
-        if (!key || !key->udtForeignKeyProperties().blnUseCustomName)
-            return std::nullopt;
-        return key->udtForeignKeyProperties().strRootName;
-    }
-    case enuSchemaObjectUniqueConstraint: {
-        const CUniqueConstraint* constraint = RowUniqueConstraint(document, row);
-        if (!constraint || !constraint->udtUniqueConstraintProperties().blnUseCustomName)
-            return std::nullopt;
-        return constraint->udtUniqueConstraintProperties().strRootName;
-    }
-    case enuSchemaObjectIndex: {
-        const CIndex* index = RowIndex(document, row);
-        if (!index || !index->udtIndexProperties().blnUseCustomName)
-            return std::nullopt;
-        return index->udtIndexProperties().strRootName;
-    }
+    case enuSchemaObjectForeignKey:
+    case enuSchemaObjectUniqueConstraint:
+    case enuSchemaObjectIndex:
+        return CustomRootName(row.lngObjectType, document, row);
     case enuSchemaObjectCheckConstraint: {
         const CCheckConstraint* constraint = RowCheckConstraint(document, row);
         if (!constraint || type != QLatin1String("Check Constraint Name"))
@@ -562,47 +590,19 @@ TW_MEMBER(ReplaceTableColumnComputed)
 
 TW_MEMBER(ReplaceForeignKey)
 {
-    TW_MEMBER_TRY
-    CForeignKey* key = RowForeignKey(document, row);
-    if (!key)
-        return false;
-    if (!key->udtForeignKeyProperties().blnUseCustomName)
-        return true;
-    return ReplaceRecordText(
-        expression, replacementText, [&] { return key->udtForeignKeyProperties(); },
-        [&](udtForeignKeyProperties& record) { return key->setUdtForeignKeyProperties(record); },
-        &udtForeignKeyProperties::strRootName);
-    TW_MEMBER_CATCH("ReplaceForeignKey")
+    return ReplaceCustomRootName(enuSchemaObjectForeignKey, document, row, expression, replacementText,
+                                 "ReplaceForeignKey");
 }
 
 TW_MEMBER(ReplaceUniqueConstraint)
 {
-    TW_MEMBER_TRY
-    CUniqueConstraint* constraint = RowUniqueConstraint(document, row);
-    if (!constraint)
-        return false;
-    if (!constraint->udtUniqueConstraintProperties().blnUseCustomName)
-        return true;
-    return ReplaceRecordText(
-        expression, replacementText, [&] { return constraint->udtUniqueConstraintProperties(); },
-        [&](udtUniqueConstraintProperties& record) { return constraint->setUdtUniqueConstraintProperties(record); },
-        &udtUniqueConstraintProperties::strRootName);
-    TW_MEMBER_CATCH("ReplaceUniqueConstraint")
+    return ReplaceCustomRootName(enuSchemaObjectUniqueConstraint, document, row, expression, replacementText,
+                                 "ReplaceUniqueConstraint");
 }
 
 TW_MEMBER(ReplaceIndex)
 {
-    TW_MEMBER_TRY
-    CIndex* index = RowIndex(document, row);
-    if (!index)
-        return false;
-    if (!index->udtIndexProperties().blnUseCustomName)
-        return true;
-    return ReplaceRecordText(
-        expression, replacementText, [&] { return index->udtIndexProperties(); },
-        [&](udtIndexProperties& record) { return index->setUdtIndexProperties(record); },
-        &udtIndexProperties::strRootName);
-    TW_MEMBER_CATCH("ReplaceIndex")
+    return ReplaceCustomRootName(enuSchemaObjectIndex, document, row, expression, replacementText, "ReplaceIndex");
 }
 
 TW_MEMBER(ReplaceCheckConstraintName)

@@ -577,7 +577,8 @@ void frmDatabaseSchema::LoadSchemaExplorerNode(const QString& folderKey, bool ke
 {
     try {
         if (m_dbsDatabaseSchema)
-            modSchemaExplorerUtilities::LoadSchemaExplorerNode(*m_dbsDatabaseSchema, folderKey, keepSelection);
+            modSchemaExplorerUtilities::LoadSchemaExplorerNode(*m_dbsDatabaseSchema, m_tvwSchemaExplorer, folderKey,
+                                                               keepSelection);
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::LoadSchemaExplorerNode"));
     }

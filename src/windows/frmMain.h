@@ -351,7 +351,7 @@ public:
     QString SaveAsDialog(const QString& title, const QString& initialFolder, const QString& fileName,
                          const QString& extension, const QString& description, bool forceExtension);
 
-    // ---- Commands whose dialog is not built yet ----------------------------------
+    // ---- Commands whose dialog is missing ------------------------------------------
     // Whether the dialog a menu item always opens is available (its area is
     // installed and its factory gives one). Items without such a dialog
     // answer true.
@@ -536,7 +536,7 @@ private:
     // Leaves the busy state a wrapper entered.
     void LeaveBusyState(CommandVariant variant);
     // About and Release Notes: the busy flag, the frame busy, the window.
-    void RunApplicationWindow(const QString& procedure, const QString& caption,
+    void RunApplicationWindow(const QString& procedure, const QString& formName,
                               std::unique_ptr<IDialog> (IApplicationDialogs::*factory)());
     // The toolbar tip of a button's row (empty for a separator).
     QString ButtonRowToolbarTip(bool formatToolbar, int32_t index) const;

@@ -4,6 +4,7 @@
 
 #include "frmMain.h"
 
+#include "CSchemaKindTable.h"
 #include "CTreeView.h"
 #include "IDocumentCommandTarget.h"
 #include "enuSchemaObjectType.h"
@@ -58,36 +59,27 @@ const QString Tab = QStringLiteral("\t");
 
 // The Insert (or Manage) item whose command a New (or Manage) entry runs:
 // the entry follows its availability and shows its note.
-void FollowItem(const frmMain& frame, QAction* entry, const char* itemName)
+void FollowItem(const frmMain& frame, QAction* entry, const QString& itemName)
 {
-    const QString note = frame.DialogNote(QString::fromLatin1(itemName));
+    const QString note = frame.DialogNote(itemName);
     if (note.isEmpty())
         return;
     entry->setEnabled(false);
     entry->setProperty("tw_note", note);
 }
 
-// The menu item whose dialog edits objects of the kind (empty: none).
-const char* EditorItemOfKind(int32_t kind)
+// The menu item whose dialog edits objects of the kind (empty: none): the
+// kind's Insert item; the scripts and the schema properties have their own.
+QString EditorItemOfKind(int32_t kind)
 {
     switch (kind) {
     case enuSchemaObjectAfterScript:
-    case enuSchemaObjectBeforeScript: return "mnuSchemaManageBeforeAfterScripts";
-    case enuSchemaObjectCheckConstraint: return "mnuInsertCheckConstraint";
-    case enuSchemaObjectComment: return "mnuInsertComment";
-    case enuSchemaObjectForeignKey: return "mnuInsertForeignKey";
-    case enuSchemaObjectFunction: return "mnuInsertFunction";
-    case enuSchemaObjectIndex: return "mnuInsertIndex";
-    case enuSchemaObjectRule: return "mnuInsertRule";
-    case enuSchemaObjectSchemaProperties: return "mnuSchemaProperties";
-    case enuSchemaObjectStoredProcedure: return "mnuInsertStoredProcedure";
-    case enuSchemaObjectTable: return "mnuInsertTable";
-    case enuSchemaObjectTrigger: return "mnuInsertTrigger";
-    case enuSchemaObjectUniqueConstraint: return "mnuInsertUniqueConstraint";
-    case enuSchemaObjectType: return "mnuInsertType";
-    case enuSchemaObjectView: return "mnuInsertView";
-    default: return "";
+    case enuSchemaObjectBeforeScript: return QStringLiteral("mnuSchemaManageBeforeAfterScripts");
+    case enuSchemaObjectSchemaProperties: return QStringLiteral("mnuSchemaProperties");
+    default: break;
     }
+    const udtSchemaKindRow* row = SchemaKindRowOf(kind);
+    return row ? QStringLiteral("mnuInsert") + QLatin1String(row->word) : QString();
 }
 
 // The kind of the object node selected in the window's explorer; 0 for a
@@ -204,7 +196,8 @@ void frmMain::BuildSchemaExplorerRightClickActionMenu(QMenu* menu, bool properti
         AddText(menu, 48, QStringLiteral("&Delete"), deleteObject, "EditDelete");
         QAction* propertiesEntry = AddText(menu, 56, QStringLiteral("&Properties"), properties, "Properties");
         // The node's editor follows the availability of its dialog.
-        if (const char* editor = EditorItemOfKind(SelectedExplorerObjectKind(frmCurrentDatabaseSchema())); *editor)
+        if (const QString editor = EditorItemOfKind(SelectedExplorerObjectKind(frmCurrentDatabaseSchema()));
+            !editor.isEmpty())
             FollowItem(*this, propertiesEntry, editor);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::BuildSchemaExplorerRightClickActionMenu"));
@@ -432,7 +425,7 @@ void frmMain::BuildSchemaRightClickActionMenu(QMenu* menu, bool straighten, bool
         QAction* properties = AddText(menu, 56, QStringLiteral("Pr&operties"), true, "Properties");
         // What Properties edits there follows the availability of its dialog.
         if (auto* window = qobject_cast<frmDatabaseSchema*>(frmCurrentDatabaseSchema()))
-            if (const char* editor = EditorItemOfKind(window->PropertiesObjectKind()); *editor)
+            if (const QString editor = EditorItemOfKind(window->PropertiesObjectKind()); !editor.isEmpty())
                 FollowItem(*this, properties, editor);
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::BuildSchemaRightClickActionMenu"));

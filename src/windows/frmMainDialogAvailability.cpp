@@ -1,7 +1,9 @@
-// Menu items and toolbar buttons whose command always opens a dialog that no
-// issue has built yet stay greyed, and say so when the pointer rests on them.
-// Once a dialog's area is installed (main.cpp) the item follows its own
-// states again.
+// Menu items and toolbar buttons whose command always opens a dialog are
+// greyed while that dialog is missing: its area still has the headless
+// default (nothing installed it) or the installed factory gives no form.
+// Resting on such an item says so. Asking a factory builds the form, so each
+// item's answer is kept until a factory is installed again; an item whose
+// dialog is there follows its own states.
 
 #include "frmMain.h"
 

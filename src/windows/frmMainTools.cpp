@@ -72,10 +72,8 @@ void frmMain::ManageApplicationSettings()
     std::unique_ptr<IManageDatabaseSchemaDefaultsDialog> dialog;
     try {
         SetBusyCursor(this, true);
-        dialog = ApplicationDialogs().NewManageDatabaseSchemaDefaults();
-        if (!dialog) {
-            NoteDialogNotAvailable(QStringLiteral("Application Settings"));
-        } else {
+        dialog = AvailableDialog(ApplicationDialogs().NewManageDatabaseSchemaDefaults(), "frmManageDatabaseSchemaDefaults");
+        if (dialog) {
             // The dialog works on a copy of the default templates: Cancel
             // leaves the application's own set as it was.
             auto* templates = dynamic_cast<CDatabaseSchemaPermissions*>(m_clsGlobalPermissions.get());
@@ -112,11 +110,10 @@ void frmMain::mnuToolsNamingConventions_Click()
         return;
     try {
         SetBusyCursor(this, true);
-        if (std::unique_ptr<IDialog> dialog = ApplicationDialogs().NewManageNamingConventions()) {
+        if (std::unique_ptr<IDialog> dialog =
+                AvailableDialog(ApplicationDialogs().NewManageNamingConventions(), "frmManageNamingConventions")) {
             dialog->ShowModal();
             dialog.reset();
-        } else {
-            NoteDialogNotAvailable(QStringLiteral("Naming Conventions"));
         }
         // The manager may have changed the active document's convention.
         if (IDocumentCommandTarget* target = DocumentCommandTarget(frmCurrentDatabaseSchema()))
@@ -154,7 +151,7 @@ void frmMain::mnuToolsReverseEngineer_Click()
     SetFormEvent(false, true);
 }
 
-void frmMain::RunApplicationWindow(const QString& procedure, const QString& caption,
+void frmMain::RunApplicationWindow(const QString& procedure, const QString& formName,
                                    std::unique_ptr<IDialog> (IApplicationDialogs::*factory)())
 {
     if (!SetFormEvent(true, true))
@@ -162,11 +159,9 @@ void frmMain::RunApplicationWindow(const QString& procedure, const QString& capt
     std::unique_ptr<IDialog> dialog;
     try {
         SetBusyCursor(this, true);
-        dialog = (ApplicationDialogs().*factory)();
+        dialog = AvailableDialog((ApplicationDialogs().*factory)(), formName);
         if (dialog)
             dialog->ShowModal();
-        else
-            NoteDialogNotAvailable(caption);
         dialog.reset();
         SetBusyCursor(this, false);
     } catch (...) {
@@ -179,12 +174,12 @@ void frmMain::RunApplicationWindow(const QString& procedure, const QString& capt
 
 void frmMain::mnuHelpAbout_Click()
 {
-    RunApplicationWindow(QStringLiteral("mnuHelpAbout_Click"), QStringLiteral("About"), &IApplicationDialogs::NewAbout);
+    RunApplicationWindow(QStringLiteral("mnuHelpAbout_Click"), QStringLiteral("frmAbout"), &IApplicationDialogs::NewAbout);
 }
 
 void frmMain::mnuHelpReleaseNotes_Click()
 {
-    RunApplicationWindow(QStringLiteral("mnuHelpReleaseNotes_Click"), QStringLiteral("Release Notes"),
+    RunApplicationWindow(QStringLiteral("mnuHelpReleaseNotes_Click"), QStringLiteral("frmReleaseNotes"),
                          &IApplicationDialogs::NewReleaseNotes);
 }
 

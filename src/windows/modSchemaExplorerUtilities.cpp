@@ -227,32 +227,33 @@ CTreeView* CSchemaExplorer::Tree() const
 bool CSchemaExplorer::AddSchemaExplorerObjectName(int32_t kind, int32_t objectID, const QString& name, bool select)
 {
     CDatabaseSchema* document = m_window.dbsDatabaseSchema();
-    return document && modSchemaExplorerUtilities::AddSchemaExplorerObjectName(*document, kind, objectID, name, select);
+    return document
+           && modSchemaExplorerUtilities::AddSchemaExplorerObjectName(*document, Tree(), kind, objectID, name, select);
 }
 
 bool CSchemaExplorer::UpdateSchemaExplorerObjectName(int32_t kind, int32_t objectID, const QString& name, bool select)
 {
     CDatabaseSchema* document = m_window.dbsDatabaseSchema();
     return document
-           && modSchemaExplorerUtilities::UpdateSchemaExplorerObjectName(*document, kind, objectID, name, select);
+           && modSchemaExplorerUtilities::UpdateSchemaExplorerObjectName(*document, Tree(), kind, objectID, name, select);
 }
 
 bool CSchemaExplorer::RemoveSchemaExplorerObject(int32_t kind, int32_t objectID)
 {
     CDatabaseSchema* document = m_window.dbsDatabaseSchema();
-    return document && modSchemaExplorerUtilities::RemoveSchemaExplorerObject(*document, kind, objectID);
+    return document && modSchemaExplorerUtilities::RemoveSchemaExplorerObject(*document, Tree(), kind, objectID);
 }
 
 void CSchemaExplorer::LoadSchemaExplorer(bool keepSelection)
 {
     if (CDatabaseSchema* document = m_window.dbsDatabaseSchema())
-        modSchemaExplorerUtilities::LoadSchemaExplorer(*document, keepSelection);
+        modSchemaExplorerUtilities::LoadSchemaExplorer(*document, Tree(), keepSelection);
 }
 
 void CSchemaExplorer::LoadSchemaExplorerNode(const QString& folderKey, bool keepSelection)
 {
     if (CDatabaseSchema* document = m_window.dbsDatabaseSchema())
-        modSchemaExplorerUtilities::LoadSchemaExplorerNode(*document, folderKey, keepSelection);
+        modSchemaExplorerUtilities::LoadSchemaExplorerNode(*document, Tree(), folderKey, keepSelection);
 }
 
 namespace modSchemaExplorerUtilities {
@@ -482,7 +483,11 @@ void LoadSchemaExplorerObjects(CDatabaseSchema& document, CTreeView* tree)
 
 void LoadSchemaExplorer(CDatabaseSchema& document, bool keepSelection)
 {
-    CTreeView* tree = GetSchemaExplorerTree(document);
+    LoadSchemaExplorer(document, GetSchemaExplorerTree(document), keepSelection);
+}
+
+void LoadSchemaExplorer(CDatabaseSchema& document, CTreeView* tree, bool keepSelection)
+{
     if (!tree)
         return;
     const int32_t previousPointer = SetScreenMousePointer(vbHourglass);
@@ -508,7 +513,11 @@ void LoadSchemaExplorer(CDatabaseSchema& document, bool keepSelection)
 
 void LoadSchemaExplorerNode(CDatabaseSchema& document, const QString& folderKey, bool keepSelection)
 {
-    CTreeView* tree = GetSchemaExplorerTree(document);
+    LoadSchemaExplorerNode(document, GetSchemaExplorerTree(document), folderKey, keepSelection);
+}
+
+void LoadSchemaExplorerNode(CDatabaseSchema& document, CTreeView* tree, const QString& folderKey, bool keepSelection)
+{
     if (!tree)
         return;
     const int32_t previousPointer = SetScreenMousePointer(vbHourglass);
@@ -544,8 +553,13 @@ void LoadSchemaExplorerNode(CDatabaseSchema& document, const QString& folderKey,
 bool UpdateSchemaExplorerObjectName(CDatabaseSchema& document, int32_t kind, int32_t objectID, const QString& name,
                                     bool select)
 {
+    return UpdateSchemaExplorerObjectName(document, GetSchemaExplorerTree(document), kind, objectID, name, select);
+}
+
+bool UpdateSchemaExplorerObjectName(CDatabaseSchema&, CTreeView* tree, int32_t kind, int32_t objectID,
+                                    const QString& name, bool select)
+{
     try {
-        CTreeView* tree = GetSchemaExplorerTree(document);
         if (!tree)
             return false;
         const QString key = BuildSchemaExplorerObjectNodeKey(kind, objectID);
@@ -568,12 +582,17 @@ bool UpdateSchemaExplorerObjectName(CDatabaseSchema& document, int32_t kind, int
 bool AddSchemaExplorerObjectName(CDatabaseSchema& document, int32_t kind, int32_t objectID, const QString& name,
                                  bool select)
 {
+    return AddSchemaExplorerObjectName(document, GetSchemaExplorerTree(document), kind, objectID, name, select);
+}
+
+bool AddSchemaExplorerObjectName(CDatabaseSchema& document, CTreeView* tree, int32_t kind, int32_t objectID,
+                                 const QString& name, bool select)
+{
     try {
-        if (UpdateSchemaExplorerObjectName(document, kind, objectID, name, select))
-            return true;
-        CTreeView* tree = GetSchemaExplorerTree(document);
         if (!tree)
             return false;
+        if (UpdateSchemaExplorerObjectName(document, tree, kind, objectID, name, select))
+            return true;
         const QString key = BuildSchemaExplorerObjectNodeKey(kind, objectID);
         QString folderKey;
         QString folderText;
@@ -599,8 +618,12 @@ bool AddSchemaExplorerObjectName(CDatabaseSchema& document, int32_t kind, int32_
 
 bool RemoveSchemaExplorerObject(CDatabaseSchema& document, int32_t kind, int32_t objectID)
 {
+    return RemoveSchemaExplorerObject(document, GetSchemaExplorerTree(document), kind, objectID);
+}
+
+bool RemoveSchemaExplorerObject(CDatabaseSchema& document, CTreeView* tree, int32_t kind, int32_t objectID)
+{
     try {
-        CTreeView* tree = GetSchemaExplorerTree(document);
         if (!tree)
             return false;
         const QString key = BuildSchemaExplorerObjectNodeKey(kind, objectID);

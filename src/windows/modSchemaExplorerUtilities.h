@@ -1,9 +1,11 @@
 #pragma once
 // The schema explorer's tree: thirteen kind folders, object nodes loaded only
 // while their folder is open, the whole-tree rebuild and one-folder reload,
-// and the add, rename and remove notifications the document sends. Every
-// procedure reaches the tree through the document, so a document without a
-// window (a snapshot) or one deleting its selection leaves the tree alone.
+// and the add, rename and remove notifications the document sends. The
+// explorer object hands its window's tree to the procedures; the document
+// asks for that object only while it has a window and is not deleting its
+// selection. The forms taking only a document reach the tree through the
+// document, so a snapshot leaves the tree alone.
 
 #include "CTreeView.h"
 #include "ISchemaExplorer.h"
@@ -42,10 +44,17 @@ bool UpdateSchemaExplorerObjectName(CDatabaseSchema& document, int32_t kind, int
 bool AddSchemaExplorerObjectName(CDatabaseSchema& document, int32_t kind, int32_t objectID,
                                  const QString& name, bool select);
 bool RemoveSchemaExplorerObject(CDatabaseSchema& document, int32_t kind, int32_t objectID);
+bool UpdateSchemaExplorerObjectName(CDatabaseSchema& document, CTreeView* tree, int32_t kind, int32_t objectID,
+                                    const QString& name, bool select);
+bool AddSchemaExplorerObjectName(CDatabaseSchema& document, CTreeView* tree, int32_t kind, int32_t objectID,
+                                 const QString& name, bool select);
+bool RemoveSchemaExplorerObject(CDatabaseSchema& document, CTreeView* tree, int32_t kind, int32_t objectID);
 
 // ---- Loads ----
 void LoadSchemaExplorer(CDatabaseSchema& document, bool keepSelection);
 void LoadSchemaExplorerNode(CDatabaseSchema& document, const QString& folderKey, bool keepSelection);
+void LoadSchemaExplorer(CDatabaseSchema& document, CTreeView* tree, bool keepSelection);
+void LoadSchemaExplorerNode(CDatabaseSchema& document, CTreeView* tree, const QString& folderKey, bool keepSelection);
 void LoadSchemaExplorerObjects(CDatabaseSchema& document, CTreeView* tree);
 void LoadSchemaExplorerCheckConstraints(CDatabaseSchema& document, CTreeView* tree);
 void LoadSchemaExplorerComments(CDatabaseSchema& document, CTreeView* tree);

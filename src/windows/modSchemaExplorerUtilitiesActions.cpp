@@ -4,6 +4,7 @@
 #include "modSchemaExplorerUtilities.h"
 
 #include "CDatabaseSchema.h"
+#include "CSchemaKindTable.h"
 #include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -94,37 +95,14 @@ void ConfigureSchemaExplorerFunctinality(const CDatabaseSchema& document, const 
             properties = true;
             copySQL = true;
             deleteObject = !document.blnLockSchemaFormatting();
-            switch (ExplorerTagCode(node)) {
-            case enuSchemaObjectComment:
-                gotoObject = true;
-                copy = true;
-                copySQL = false;
-                break;
-            case enuSchemaObjectForeignKey:
-            case enuSchemaObjectView:
-                gotoObject = true;
-                copy = ExplorerTagCode(node) == enuSchemaObjectView;
-                break;
-            case enuSchemaObjectFunction:
-            case enuSchemaObjectRule:
-            case enuSchemaObjectStoredProcedure:
-            case enuSchemaObjectType:
-                copy = true;
-                break;
-            case enuSchemaObjectTable:
-                gotoObject = true;
-                copy = true;
-                copyInsertStatement = true;
-                break;
-            case enuSchemaObjectCheckConstraint:
-            case enuSchemaObjectIndex:
-            case enuSchemaObjectTrigger:
-            case enuSchemaObjectUniqueConstraint:
-                break;
-            default:
+            if (const udtSchemaKindRow* row = SchemaKindRowOf(ExplorerTagCode(node))) {
+                gotoObject = row->onDiagram;
+                copy = row->copyable;
+                copySQL = row->hasSQL;
+                copyInsertStatement = row->kind == enuSchemaObjectTable;
+            } else {
                 WriteExplorerActionError("ConfigureSchemaExplorerFunctinality",
                                          QStringLiteral("Unrecongnized Tag: ") + ExplorerTagText(node));
-                break;
             }
         } else if (IsScriptNode(node)) {
             properties = true;
@@ -150,27 +128,14 @@ bool AddSchemaExplorerObject(CDatabaseSchema& document, const QTreeWidgetItem* n
         } else {
             kind = ExplorerTagCode(node);
         }
-        int32_t noTable = 0;
-        switch (kind) {
-        case enuSchemaObjectAfterScript: return document.EditBeforeAfterScripts(false);
-        case enuSchemaObjectBeforeScript: return document.EditBeforeAfterScripts(true);
-        case enuSchemaObjectCheckConstraint: return document.AddCheckConstraint(0);
-        case enuSchemaObjectComment: return document.AddComment();
-        case enuSchemaObjectForeignKey: return document.AddForeignKey(0, 0, false);
-        case enuSchemaObjectFunction: return document.AddFunction();
-        case enuSchemaObjectIndex: return document.AddIndex(0);
-        case enuSchemaObjectRule: return document.AddRule();
-        case enuSchemaObjectStoredProcedure: return document.AddStoredProcedure(noTable);
-        case enuSchemaObjectTable: return document.AddTable(true);
-        case enuSchemaObjectTrigger: return document.AddTrigger(0);
-        case enuSchemaObjectUniqueConstraint: return document.AddUniqueConstraint(0);
-        case enuSchemaObjectType: return document.AddType();
-        case enuSchemaObjectView: return document.AddView(true);
-        default:
-            WriteExplorerActionError("AddSchemaExplorerObject",
-                                     QStringLiteral("Unrecongnized Tag: ") + ExplorerTagText(node));
-            return false;
-        }
+        // The scripts are no kind of object: their folder edits them.
+        if (kind == enuSchemaObjectAfterScript || kind == enuSchemaObjectBeforeScript)
+            return document.EditBeforeAfterScripts(kind == enuSchemaObjectBeforeScript);
+        if (const udtSchemaKindRow* row = SchemaKindRowOf(kind))
+            return row->Add(document);
+        WriteExplorerActionError("AddSchemaExplorerObject",
+                                 QStringLiteral("Unrecongnized Tag: ") + ExplorerTagText(node));
+        return false;
     } catch (...) {
         ReportFailure(ExplorerActionProcedure("AddSchemaExplorerObject"));
         return false;
@@ -188,26 +153,12 @@ bool DeleteSchemaExplorerObject(CDatabaseSchema& document, const QTreeWidgetItem
             return false;
         }
         FreezeSchemaExplorerDisplay(GetSchemaExplorerTree(document));
-        bool ask = false;
         bool deleted = false;
-        switch (ExplorerTagCode(node)) {
-        case enuSchemaObjectCheckConstraint: deleted = document.DeleteCheckConstraint(objectID, false, true); break;
-        case enuSchemaObjectComment: deleted = document.DeleteComment(objectID, ask, true); break;
-        case enuSchemaObjectForeignKey: deleted = document.DeleteForeignKey(objectID, ask, true, true); break;
-        case enuSchemaObjectFunction: deleted = document.DeleteFunction(objectID, false); break;
-        case enuSchemaObjectIndex: deleted = document.DeleteIndex(objectID, false); break;
-        case enuSchemaObjectRule: deleted = document.DeleteRule(objectID, false); break;
-        case enuSchemaObjectStoredProcedure: deleted = document.DeleteStoredProcedure(objectID, false); break;
-        case enuSchemaObjectTable: deleted = document.DeleteTable(objectID, ask, true, true); break;
-        case enuSchemaObjectTrigger: deleted = document.DeleteTrigger(objectID, false); break;
-        case enuSchemaObjectUniqueConstraint: deleted = document.DeleteUniqueConstraint(objectID, ask, true); break;
-        case enuSchemaObjectType: deleted = document.DeleteType(objectID, false); break;
-        case enuSchemaObjectView: deleted = document.DeleteView(objectID, ask, true); break;
-        default:
+        if (const udtSchemaKindRow* row = SchemaKindRowOf(ExplorerTagCode(node)))
+            deleted = row->Delete(document, objectID);
+        else
             WriteExplorerActionError("DeleteSchemaExplorerObject",
                                      QStringLiteral("Unrecongnized Tag: ") + ExplorerTagText(node));
-            break;
-        }
         document.UpdateAllReferenceNames(true, true, false);
         return deleted;
     } catch (...) {

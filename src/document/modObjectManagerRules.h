@@ -2,7 +2,10 @@
 // What the object name and owner managers decide without a window: their
 // filter entries, the rows each kind lists, the kind behind a row's type
 // text or tag, the custom-name switch and the owner write of one object
-// (both keep a trigger's activation), and the Check/Uncheck All state.
+// (both keep a trigger's activation), and the Check/Uncheck All state. Every
+// step is one loop over the table of kinds (CSchemaKindTable.h): the name
+// manager lists the kinds with a root name, the owner manager those with an
+// owner; a row's type text is the kind's text, its tag the kind's letter.
 
 #include <QString>
 #include <QStringList>
