@@ -12,6 +12,18 @@ CLiveEditorForm::CLiveEditorForm(const QString& formName, const QString& kindTex
 {
 }
 
+CLiveEditorForm::CLiveEditorForm(const QString& formName, const QString& kindText, PositionCheck idCheck,
+                                 QWidget* parent)
+    : CLiveEditorForm(
+          formName, kindText,
+          [idCheck](const CDatabaseSchema& document, int32_t id) {
+              int32_t position = 0;
+              return (document.*idCheck)(id, position);
+          },
+          parent)
+{
+}
+
 CLiveEditorForm::~CLiveEditorForm() = default;
 
 namespace {

@@ -27,10 +27,14 @@ class CLiveEditorForm : public CDialogForm {
 public:
     // True when the document holds an object of the editor's kind with the ID.
     using IDCheck = std::function<bool(const CDatabaseSchema&, int32_t)>;
+    // The document's check that also finds the object's position
+    // (IsValidIndexID and its like).
+    using PositionCheck = bool (CDatabaseSchema::*)(int32_t, int32_t&) const;
 
     // kindText names the kind in the log line of an unknown ID ("Rule",
     // "Check Constraint"); without idCheck only the document is checked.
     CLiveEditorForm(const QString& formName, const QString& kindText, IDCheck idCheck, QWidget* parent = nullptr);
+    CLiveEditorForm(const QString& formName, const QString& kindText, PositionCheck idCheck, QWidget* parent = nullptr);
     ~CLiveEditorForm() override;
 
 protected:

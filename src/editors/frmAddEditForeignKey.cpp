@@ -30,11 +30,7 @@ const QString kForeignKeyKind = QStringLiteral("ForeignKeyConstraint");
 
 frmAddEditForeignKey::frmAddEditForeignKey(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditForeignKey"), QStringLiteral("Foreign Key"),
-                      [](const CDatabaseSchema& document, int32_t id) {
-                          int32_t index = 0;
-                          return document.IsValidForeignKeyID(id, index);
-                      },
-                      parent),
+                      &CDatabaseSchema::IsValidForeignKeyID, parent),
       m_ui(std::make_unique<Ui::frmAddEditForeignKey>())
 {
     m_ui->setupUi(this);

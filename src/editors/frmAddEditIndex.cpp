@@ -32,11 +32,7 @@ using keyeditor::IndexCommand;
 
 frmAddEditIndex::frmAddEditIndex(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditIndex"), QStringLiteral("Index"),
-                      [](const CDatabaseSchema& document, int32_t id) {
-                          int32_t position = 0;
-                          return document.IsValidIndexID(id, position);
-                      },
-                      parent),
+                      &CDatabaseSchema::IsValidIndexID, parent),
       m_ui(std::make_unique<Ui::frmAddEditIndex>())
 {
     m_ui->setupUi(this);

@@ -32,11 +32,7 @@ const QString kUniqueKind = QStringLiteral("UniqueConstraint");
 
 frmAddEditUniqueConstraint::frmAddEditUniqueConstraint(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditUniqueConstraint"), QStringLiteral("Unique Constraint"),
-                      [](const CDatabaseSchema& document, int32_t id) {
-                          int32_t position = 0;
-                          return document.IsValidUniqueConstraintID(id, position);
-                      },
-                      parent),
+                      &CDatabaseSchema::IsValidUniqueConstraintID, parent),
       m_ui(std::make_unique<Ui::frmAddEditUniqueConstraint>())
 {
     m_ui->setupUi(this);

@@ -23,7 +23,7 @@
 using textconstants::CRLF;
 
 frmStoredProcedureWizard::frmStoredProcedureWizard(QWidget* parent)
-    : CLiveEditorForm(QStringLiteral("frmStoredProcedureWizard"), QString(), nullptr, parent),
+    : CLiveEditorForm(QStringLiteral("frmStoredProcedureWizard"), QString(), IDCheck(), parent),
       m_ui(std::make_unique<Ui::frmStoredProcedureWizard>())
 {
     m_ui->setupUi(this);

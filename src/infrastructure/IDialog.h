@@ -6,6 +6,9 @@
 // the dialog. A live-edit dialog (one that changes the document while it is
 // open) takes the document and the object's ID among its inputs.
 //
+// Every I<X>Dialog derives from IDialog virtually, so that the dialog base
+// (CDialogForm) answers ShowModal, blnDirty and GetResult once for each form.
+//
 // Every area's factory has a headless default that is in force until the
 // application installs the real dialogs: its dialogs record the request
 // (the form name and its inputs), write the note of a dialog that is not

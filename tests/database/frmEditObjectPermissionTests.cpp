@@ -126,9 +126,7 @@ protected:
     {
         dialog = std::make_unique<frmEditObjectPermission>();
         dialog->SetFormValues(row, add);
-        dialog->show();
-        dialog->activateWindow();
-        Settle();
+        OpenDialog(*dialog);
         ui().Clear();
         return *dialog;
     }

@@ -82,9 +82,7 @@ public:
     {
         dialog = std::make_unique<frmManagePermissions>();
         dialog->SetFormValues(&handed);
-        dialog->show();
-        dialog->activateWindow();
-        Settle();
+        OpenDialog(*dialog);
         ui().Clear();
         return *dialog;
     }

@@ -65,9 +65,7 @@ protected:
     {
         editor = std::make_unique<frmAddEditNamingConvention>();
         editor->SetFormValues(&convention, add);
-        editor->show();
-        editor->activateWindow();
-        Settle();
+        OpenDialog(*editor);
         ui().Clear();
         return *editor;
     }

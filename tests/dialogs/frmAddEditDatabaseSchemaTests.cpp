@@ -118,9 +118,7 @@ protected:
         held.setStrFilename(conventionFile);
         dialog = std::make_unique<frmAddEditDatabaseSchema>();
         dialog->SetFormValues(add, properties, held);
-        dialog->show();
-        dialog->activateWindow();
-        Settle();
+        OpenDialog(*dialog);
         ui().Clear();
         return *dialog;
     }

@@ -8,6 +8,7 @@
 #include "modApplicationSettings.h"
 #include "support/FakeCommonDialogControl.h"
 #include "support/FakeDocumentDialogs.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,10 +73,7 @@ protected:
     {
         dialog = std::make_unique<frmManageDatabaseSchemaDefaults>();
         dialog->SetFormValues(values, &permissions);
-        dialog->show();
-        dialog->activateWindow();
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
+        OpenDialog(*dialog);
         ui().Clear();
         return *dialog;
     }

@@ -119,21 +119,20 @@ TEST_F(ForeignKeyDialogTest, InvalidValuesEndTheFirstShowAsCancelWithTheirLogTex
     const QString opening = QStringLiteral("frmAddEditForeignKey::SetFormValues().  Error: ");
     struct Case {
         const char* what;
-        bool document;
         bool add;
         int32_t id;
         int32_t parentID;
         QString message;
     };
     const Case cases[] = {
-        {"edited key without its parent", true, false, key->lngForeignKeyID(), 9998,
+        {"edited key without its parent", false, key->lngForeignKeyID(), 9998,
          opening + QStringLiteral("Foreign Key ID Not Found: ") + QString::number(key->lngForeignKeyID())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui().Clear();
         frmAddEditForeignKey form;
-        form.SetFormValues(c.add, c.document ? dbs.get() : nullptr, c.id, orders->lngTableID(), c.parentID, -1,
+        form.SetFormValues(c.add, dbs.get(), c.id, orders->lngTableID(), c.parentID, -1,
                            udtForeignKeyProperties(), ForeignKeyColumnList(1), false);
         ASSERT_FALSE(ui().messageBoxes.empty());
         EXPECT_EQ(ui().messageBoxes[0].prompt, c.message);

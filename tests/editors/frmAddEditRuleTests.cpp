@@ -64,9 +64,7 @@ protected:
     {
         dialog = std::make_unique<frmAddEditRule>();
         dialog->SetFormValues(add, dbs.get(), rule->lngRuleID());
-        dialog->show();
-        dialog->activateWindow();
-        Settle();
+        OpenDialog(*dialog);
         return *dialog;
     }
     RuleEditorControls Form() const { return RuleEditorControls(dialog.get()); }

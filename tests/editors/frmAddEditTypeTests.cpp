@@ -91,9 +91,7 @@ protected:
         dialog->SetFormValues(add, dbs.get(), type->lngTypeID());
         if (change)
             dialog->Override(change);
-        dialog->show();
-        dialog->activateWindow();
-        Settle();
+        OpenDialog(*dialog);
         return *dialog;
     }
     TypeEditorControls Form() const { return TypeEditorControls(dialog.get()); }

@@ -156,7 +156,6 @@ TEST_F(ViewColumnEditorTest, RefusedInputsEndTheDialogUnseenWithTheirMessage)
 {
     const QString opening = QStringLiteral("frmAddEditViewColumn::SetFormValues().  Error: ");
     struct Case {
-        bool document;
         int32_t viewID;
         bool add;
         int32_t position;
@@ -164,15 +163,15 @@ TEST_F(ViewColumnEditorTest, RefusedInputsEndTheDialogUnseenWithTheirMessage)
     };
     const int32_t id = view->lngViewID();
     const Case cases[] = {
-        {true, id, false, 0, opening + QStringLiteral("Invalid column Index: 0")},
-        {true, id, false, 4, opening + QStringLiteral("Invalid column Index: 4")},
-        {true, id, true, 0, QString()},
+        {id, false, 0, opening + QStringLiteral("Invalid column Index: 0")},
+        {id, false, 4, opening + QStringLiteral("Invalid column Index: 4")},
+        {id, true, 0, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         ui().Clear();
         frmAddEditViewColumn form;
-        form.SetFormValues(c.add, c.document ? dbs.get() : nullptr, c.viewID, c.position);
+        form.SetFormValues(c.add, dbs.get(), c.viewID, c.position);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(ui().messageBoxes.empty());
             continue;

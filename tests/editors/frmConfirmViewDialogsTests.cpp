@@ -206,17 +206,16 @@ TEST_F(DeleteConfirmationTest, RefusedInputsGiveTheirMessageAndNo)
     const QString column = QStringLiteral("frmConfirmDeleteViewColumn::SetFormValues().  Error: ");
     struct Case {
         bool isColumn;
-        bool document;
         int32_t viewID;
         int32_t index;
         QString message;
     };
     const int32_t id = v->lngViewID();
     const Case cases[] = {
-        {false, true, id, 0, source + QStringLiteral("Invalid From Object Index: 0")},
-        {false, true, id, 3, source + QStringLiteral("Invalid From Object Index: 3")},
-        {true, true, id, 0, column + QStringLiteral("Invalid column Index: 0")},
-        {true, true, id, 5, column + QStringLiteral("Invalid column Index: 5")},
+        {false, id, 0, source + QStringLiteral("Invalid From Object Index: 0")},
+        {false, id, 3, source + QStringLiteral("Invalid From Object Index: 3")},
+        {true, id, 0, column + QStringLiteral("Invalid column Index: 0")},
+        {true, id, 5, column + QStringLiteral("Invalid column Index: 5")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -225,12 +224,12 @@ TEST_F(DeleteConfirmationTest, RefusedInputsGiveTheirMessageAndNo)
         IDialog* dialog = nullptr;
         if (c.isColumn) {
             auto twin = std::make_unique<frmConfirmDeleteViewColumn>();
-            twin->SetFormValues(c.document ? dbs.get() : nullptr, c.viewID, c.index);
+            twin->SetFormValues(dbs.get(), c.viewID, c.index);
             dialog = twin.get();
             form = std::move(twin);
         } else {
             auto twin = std::make_unique<frmConfirmDeleteViewFromObject>();
-            twin->SetFormValues(c.document ? dbs.get() : nullptr, c.viewID, c.index, true);
+            twin->SetFormValues(dbs.get(), c.viewID, c.index, true);
             dialog = twin.get();
             form = std::move(twin);
         }

@@ -194,20 +194,19 @@ TEST_F(ResolutionDialogTest, InvalidInputsOfThePrimaryKeyFormAreLoggedAndEndWith
     const QString opening = QStringLiteral("frmAddPrimaryKeyColumnToForeignKeys::SetFormValues().  Error: ");
     struct Case {
         const char* what;
-        bool document;
         int32_t tableID;   // 0: Customers
         int32_t position;
         QString entry;
     };
     const Case cases[] = {
-        {"position 0", true, 0, 0, QStringLiteral("Invalid column Index: 0")},
-        {"position past the columns", true, 0, 4, QStringLiteral("Invalid column Index: 4")},
+        {"position 0", 0, 0, QStringLiteral("Invalid column Index: 0")},
+        {"position past the columns", 0, 4, QStringLiteral("Invalid column Index: 4")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui().Clear();
         frmAddPrimaryKeyColumnToForeignKeys form;
-        form.SetFormValues(c.document ? dbs.get() : nullptr, c.tableID ? c.tableID : customers->lngTableID(),
+        form.SetFormValues(dbs.get(), c.tableID ? c.tableID : customers->lngTableID(),
                            c.position);
         EXPECT_EQ(Prompts(), QStringList{opening + c.entry});
         form.ShowModal();

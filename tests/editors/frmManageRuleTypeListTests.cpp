@@ -106,9 +106,7 @@ protected:
     {
         dialog = Make();
         dialog->SetFormValues(dbs.get());
-        dialog->show();
-        dialog->activateWindow();
-        Settle();
+        OpenDialog(*dialog);
         return *dialog;
     }
     CListView* List() const { return dialog->List(); }

@@ -49,4 +49,8 @@ inline void AnswerNextBox(int answer)
 
 } // namespace testsupport
 
+using testsupport::AnswerNextBox;
+using testsupport::OpenDialog;
+using testsupport::PressCancel;
+using testsupport::PressOK;
 using testsupport::Settle;
