@@ -933,6 +933,14 @@ public:
     // Removes and returns the view at a position (later views move up).
     std::unique_ptr<CView> RemoveViewAt(int32_t index);
     CView* GetViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
+    // Whether a view other than the excluded one has the root name (letter
+    // case ignored). The document file names a view by its root alone, so a
+    // root two views carry reads back as the first of them.
+    bool IsViewRootNameTaken(const QString& rootName, int32_t excludeViewID) const;
+    // Whether the reader reads the view, itself or through the views its
+    // sources resolve to. A source that would close such a ring is never
+    // resolved: each view of a ring would take its name from the next.
+    bool ViewReadsView(int32_t readerViewID, int32_t viewID) const;
     bool IsValidTableViewName(int32_t objectID, const QString& rootName, const QString& builtName);
     void ClearViews();
     void CopyViews(const CDatabaseSchema& source);
@@ -2366,6 +2374,9 @@ private:
     const CObjectNameMap& ViewNames(bool fullNames) const;
     void UpdateViewNames(const CView& view) const;
     void MarkViewNamesStale() const;
+    // The first view (collection order) other than the excluded one with
+    // the name; none when no view has it. Logs nothing.
+    CView* FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
     // The indexes of a table in collection order.
     std::vector<CIndex*> IndexesOfTable(int32_t tableID) const;
     // The index look-ups brought up to date, and one table's list read in place.

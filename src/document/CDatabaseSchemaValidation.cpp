@@ -236,13 +236,14 @@ bool CDatabaseSchema::ValidateViewFromObjects(CView& view, QString& errors)
 int32_t CDatabaseSchema::GetFromObjectID(const udtFromObject& source, int32_t viewID)
 {
     try {
-        // By root name; a view never resolves to itself.
+        // By root name; a view never resolves to itself, nor to a view that
+        // reads it.
         if (source.enuFromObjectType == enuSchemaObjectTable) {
             const CTable* table = GetTableFromName(source.strObjectRootName, false, viewID);
             return table ? table->lngTableID() : 0;
         }
         const CView* other = GetViewFromName(source.strObjectRootName, false, viewID);
-        return other ? other->lngViewID() : 0;
+        return other && !ViewReadsView(other->lngViewID(), viewID) ? other->lngViewID() : 0;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetFromObjectID"));
         return 0;

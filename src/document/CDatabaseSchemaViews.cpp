@@ -19,6 +19,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -72,36 +74,40 @@ std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
     return view;
 }
 
+CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
+{
+    auto nameOf = [compareFullNames](const CView& view) {
+        return compareFullNames ? view.strViewName() : view.udtViewProperties().strRootName;
+    };
+    // The first view in collection order among those the map gives, each
+    // checked against its present name.
+    CView* found = nullptr;
+    int32_t foundPosition = 0;
+    for (const int32_t id : ViewNames(compareFullNames).IDsCarrying(name)) {
+        const int32_t position = id == excludeViewID ? 0 : m_clsViews.IndexFromID(id);
+        if (position <= 0 || (found && position > foundPosition))
+            continue;
+        CView* view = m_clsViews.Item(position);
+        if (IsSameText(nameOf(*view), name, 1)) {
+            found = view;
+            foundPosition = position;
+        }
+    }
+    if (found)
+        return found;
+    // A name may have changed without a report (a view being edited, a new
+    // naming convention): the views themselves are asked.
+    for (CView* view : m_clsViews) {
+        if (view->lngViewID() != excludeViewID && IsSameText(nameOf(*view), name, 1))
+            return view;
+    }
+    return nullptr;
+}
+
 CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
 {
     try {
-        auto nameOf = [compareFullNames](const CView& view) {
-            return compareFullNames ? view.strViewName() : view.udtViewProperties().strRootName;
-        };
-        // The first view in collection order among those the map gives, each
-        // checked against its present name.
-        CView* found = nullptr;
-        int32_t foundPosition = 0;
-        for (const int32_t id : ViewNames(compareFullNames).IDsCarrying(name)) {
-            const int32_t position = id == excludeViewID ? 0 : m_clsViews.IndexFromID(id);
-            if (position <= 0 || (found && position > foundPosition))
-                continue;
-            CView* view = m_clsViews.Item(position);
-            if (IsSameText(nameOf(*view), name, 1)) {
-                found = view;
-                foundPosition = position;
-            }
-        }
-        if (!found) {
-            // A name may have changed without a report (a view being edited,
-            // a new naming convention): the views themselves are asked.
-            for (CView* view : m_clsViews) {
-                if (view->lngViewID() != excludeViewID && IsSameText(nameOf(*view), name, 1)) {
-                    found = view;
-                    break;
-                }
-            }
-        }
+        CView* found = FindViewFromName(name, compareFullNames, excludeViewID);
         if (!found && !m_blnLoadingSchema)
             WriteLog(QStringLiteral("CDatabaseSchema::GetViewFromName().  Error.") + CRLF
                          + QStringLiteral("View Not Found: ") + name,
@@ -110,6 +116,44 @@ CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNam
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetViewFromName"));
         return nullptr;
+    }
+}
+
+bool CDatabaseSchema::IsViewRootNameTaken(const QString& rootName, int32_t excludeViewID) const
+{
+    try {
+        return FindViewFromName(rootName, false, excludeViewID) != nullptr;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsViewRootNameTaken"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::ViewReadsView(int32_t readerViewID, int32_t viewID) const
+{
+    try {
+        std::vector<int32_t> pending{readerViewID};
+        QSet<int32_t> seen;
+        while (!pending.empty()) {
+            const int32_t id = pending.back();
+            pending.pop_back();
+            if (id == viewID)
+                return true;
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            const int32_t position = m_clsViews.IndexFromID(id);
+            if (position <= 0)
+                continue;
+            for (const udtFromObject& source : m_clsViews.Item(position)->FromObjects()) {
+                if (source.enuFromObjectType != enuSchemaObjectTable && source.lngObjectID > 0)
+                    pending.push_back(source.lngObjectID);
+            }
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::ViewReadsView"));
+        return false;
     }
 }
 

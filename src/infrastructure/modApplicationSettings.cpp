@@ -269,6 +269,10 @@ bool LoadIniSetting(const QString& section, const QString& key,
                                                       GetINIFilePath());
         const qsizetype end = buffer.indexOf(QChar(0));
         value = end < 0 ? buffer : buffer.left(end);
+        // A NUL inside the value ends it; the blanks before it are those a
+        // line loses at its end, so the saved value reads back as itself.
+        if (end >= 0 && end < count)
+            value = TrimBlanksAndTabs(value);
         // A value the file holds with a NUL first reads as empty, as an
         // absent or empty one does, and takes the default as they do: a
         // save writes the value read, and the next load reads that again.

@@ -46,17 +46,6 @@ bool IsBlankChar(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-QString TrimBlanksAndTabs(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && IsBlankChar(text.at(start)))
-        ++start;
-    while (end > start && IsBlankChar(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 IniLine ParseLine(const QByteArray& raw, bool firstLine)
 {
     IniLine line;
@@ -243,6 +232,17 @@ int32_t CopyNameList(const QStringList& names, QString& buffer, int32_t size)
 }
 
 } // namespace
+
+QString TrimBlanksAndTabs(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && IsBlankChar(text.at(start)))
+        ++start;
+    while (end > start && IsBlankChar(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
 
 int32_t GetPrivateProfileString(const std::optional<QString>& appName,
                                 const std::optional<QString>& keyName,

@@ -22,6 +22,10 @@
 //   NUL, and a final NUL; the result is the count without the final NUL. A
 //   list that does not fit is cut, ends with two NULs and gives size - 2.
 // - With no section: the names of all sections, in the same form.
+// The text without the blanks and tabs around it, as a line's name and
+// value are read.
+QString TrimBlanksAndTabs(const QString& text);
+
 int32_t GetPrivateProfileString(const std::optional<QString>& appName,
                                 const std::optional<QString>& keyName,
                                 const std::optional<QString>& defaultValue,

@@ -233,6 +233,10 @@ public:
     void RepairInvalidViewName();
     QString LimitViewRootNameLength(const QString& rootName) const;
     void RepairDuplicateViewName();
+    // Whether the root, in this view's naming mode, would be one another
+    // view carries: only a root the naming convention derives must be the
+    // view's own.
+    bool TakesAnotherViewsRootName(const QString& rootName) const;
     void SyncronizeCreateSQLName();
     // The sources naming the object take its new root name. True when a
     // source changed (the view may then have renamed itself, and other

@@ -135,7 +135,9 @@ void CView::RepairInvalidViewName()
 {
     try {
         RaiseChangeCounter();
-        if (!m_dbsParent || m_dbsParent->IsValidTableViewName(m_lngViewID, m_properties.strRootName, strViewName()))
+        if (!m_dbsParent
+            || (m_dbsParent->IsValidTableViewName(m_lngViewID, m_properties.strRootName, strViewName())
+                && !TakesAnotherViewsRootName(m_properties.strRootName)))
             return;
         QString root = CleanString(m_properties.strRootName, objectnames::NamePattern());
         const bool prefixInUse =
@@ -170,6 +172,18 @@ QString CView::LimitViewRootNameLength(const QString& rootName) const
     }
 }
 
+bool CView::TakesAnotherViewsRootName(const QString& rootName) const
+{
+    // A view named by the naming convention takes its root from its first
+    // source, so next to a custom-named or hand-written view it can carry
+    // that view's root under another name. Triggers, indexes and sources
+    // name a view by its root alone, and the file would read them back onto
+    // the first view of that root; the derived root is numbered instead, as
+    // a name another object has is. The names the user chose are left alone.
+    return m_dbsParent && !m_properties.blnManualEdit && !m_properties.blnUseCustomName
+           && m_dbsParent->IsViewRootNameTaken(rootName, m_lngViewID);
+}
+
 void CView::RepairDuplicateViewName()
 {
     try {
@@ -188,7 +202,8 @@ void CView::RepairDuplicateViewName()
                 m_properties.strRootName = candidate;
                 m_dbsParent->ProcessViewNameChange(m_lngViewID, keptRoot);
             }
-            return candidate.isEmpty() || m_dbsParent->IsDuplicateObjectName(fullName, m_lngViewID);
+            return candidate.isEmpty() || m_dbsParent->IsDuplicateObjectName(fullName, m_lngViewID)
+                   || TakesAnotherViewsRootName(candidate);
         };
         // The base is a copy: the root changes while the candidates are tried.
         const QString base = m_properties.strRootName;
@@ -245,8 +260,10 @@ bool CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootNam
             ::udtFromObject& source = m_fromObjects[i];
             bool changed = false;
             if (source.lngObjectID <= 0) {
+                // A view that reads this one is no source of it.
                 if (source.enuFromObjectType == kind && !oldRootName.isEmpty()
-                    && IsSameText(source.strObjectRootName, oldRootName, 1)) {
+                    && IsSameText(source.strObjectRootName, oldRootName, 1)
+                    && (kind == 11 || !m_dbsParent || !m_dbsParent->ViewReadsView(objectID, m_lngViewID))) {
                     source.strObjectRootName = newRootName;
                     source.lngObjectID = objectID;
                     changed = true;

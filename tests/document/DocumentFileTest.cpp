@@ -978,7 +978,10 @@ QByteArray FuzzCorpusInput(const char* target, const char* name)
 // view-nofk.xml is the clipboard text the paste fuzzing found: a view over A
 // joined to B, with no key between them. The views of the view fuzzing's
 // seed, pasted beside tables of the names they read, take the copies' names
-// (a view on a view among them).
+// (a view on a view among them). A view the naming convention names after a
+// hand-written view it reads would carry that view's root under another
+// name; the file names a trigger's view by its root, so the derived root is
+// numbered and the trigger stays on its view.
 TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
 {
     // Every save writes the time: one moment for all of them.
@@ -999,12 +1002,16 @@ TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
     ASSERT_FALSE(fuzzViews.isEmpty());
     const QByteArray twoTables = FuzzCorpusInput("document", "base-customers-orders.xtwr");
     ASSERT_FALSE(twoTables.isEmpty());
+    const QString onHandWritten =
+        QString::fromUtf8(FuzzCorpusInput("paste", "convention-view-on-hand-written-view.clipboard.xml"));
+    ASSERT_FALSE(onHandWritten.isEmpty());
     struct Case { const char* name; QString text; QString pasteMessage; QByteArray base; };
     const Case cases[] = {
         {"JoinWithoutKey", nofk,
          QStringLiteral("The following Views contain invalid JOINs.\r\nThe JOIN reference will be dropped.\r\n - ")},
         {"SameRootName", twice, QString()},
         {"BesideTablesOfTheSameNames", fuzzViews, QString(), twoTables},
+        {"ConventionViewOnAHandWrittenViewWithATrigger", onHandWritten, QString(), twoTables},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1043,6 +1050,9 @@ TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
         ASSERT_EQ(reopened->lngViewCount(), document->lngViewCount());
         for (int32_t i = 1; i <= document->lngViewCount(); ++i)
             EXPECT_EQ(reopened->clsView(i)->strViewName(), document->clsView(i)->strViewName());
+        ASSERT_EQ(reopened->lngTriggerCount(), document->lngTriggerCount());
+        for (int32_t i = 1; i <= document->lngTriggerCount(); ++i)
+            EXPECT_EQ(reopened->clsTrigger(i)->strParentTableName(), document->clsTrigger(i)->strParentTableName());
     }
     CClipboard::Clear();
 }
@@ -1076,6 +1086,12 @@ TEST_F(DocumentFile, RepairsOfALoadAreInTheFirstSaveAndReported)
         {"formfeed-in-bracketed-owner.xtwr", {"<strFunctionSQL>CREATE FUNCTION _1</strFunctionSQL>"}, {"&#12;", "\f"},
          QStringLiteral("CDatabaseSchema::LoadFunctionProperties( _1 ).  Error.\r\nThe Function name -.\f holds "
                         "characters a document file cannot hold. This Function has been renamed _1.")},
+        // Two views reading each other: each would take its name from the
+        // other at every load. The source that closes the ring is not
+        // resolved, and the view goes to its statement as with any source
+        // the load cannot find.
+        {"views-reading-each-other.xtwr", {"<strViewSQL>CREATE VIEW"}, {"enuFromObjectType=\"VIEW\""},
+         QStringLiteral("Invalid From Object")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

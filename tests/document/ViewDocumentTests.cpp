@@ -221,12 +221,13 @@ TEST_F(ViewDocumentTest, ViewsBuiltOnARenamedViewFollowIt)
     CView* base = AddView(QStringLiteral("Base"));
     CView* dependent = AddView();
     ASSERT_TRUE(AddSource(dependent, base, QStringLiteral("b")));
-    EXPECT_EQ(dependent->udtViewProperties().strRootName, QStringLiteral("Base"));
+    // Named after its source, numbered: the root is the custom-named view's.
+    EXPECT_EQ(dependent->udtViewProperties().strRootName, QStringLiteral("Base_1"));
     udtViewProperties record = base->udtViewProperties();
     record.strRootName = QStringLiteral("Renamed");
     base->setUdtViewProperties(record);
     EXPECT_EQ(dependent->udtFromObject(1).strObjectRootName, QStringLiteral("Renamed"));
-    EXPECT_EQ(dependent->udtViewProperties().strRootName, QStringLiteral("Renamed"));
+    EXPECT_EQ(dependent->udtViewProperties().strRootName, QStringLiteral("Renamed_1"));
     EXPECT_TRUE(dbs->IsDuplicateObjectName(dependent->strViewName(), 0)) << "its new name is in the index";
 }
 

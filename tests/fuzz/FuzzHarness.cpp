@@ -117,9 +117,14 @@ void EnsureEnvironment()
             QFile pidFile(root.filePath(QStringLiteral("pid")));
             if (pidFile.open(QIODevice::WriteOnly))
                 pidFile.write(QByteArray::number(QCoreApplication::applicationPid()));
-            for (const char* folder : {"home", "xdg-data", "xdg-config", "files"})
+            for (const char* folder : {"home", "xdg-data", "xdg-config", "xdg-runtime", "files"})
                 QDir().mkpath(root.filePath(QString::fromLatin1(folder)));
             g_filesFolder = root.filePath(QStringLiteral("files"));
+            // Qt wants a runtime folder of the user's alone; without one it
+            // makes one in the system's temporary folder and leaves it there.
+            const QString runtime = root.filePath(QStringLiteral("xdg-runtime"));
+            QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
             qputenv("QT_QPA_PLATFORM", "offscreen");
             qputenv("TABLEWRIGHT_HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());
             qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("xdg-data")).toLocal8Bit());

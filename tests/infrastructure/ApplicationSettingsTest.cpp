@@ -302,6 +302,7 @@ TEST_F(ApplicationSettingsTest, AValueWithANulInTheFileReadsUpToItAndSavesStable
         {QByteArray("\0", 1), QStringLiteral("MS Sans Serif")},
         {QByteArray("\0Arial", 6), QStringLiteral("MS Sans Serif")},
         {QByteArray("Ar\0ial", 6), QStringLiteral("Ar")},
+        {QByteArray("Ar \t\0ial", 8), QStringLiteral("Ar")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.toStdString());
