@@ -312,18 +312,22 @@ std::string WrittenBytes(const QString& text)
 {
     // The texts of a document are ASCII as a rule: those are copied as
     // they are, up to a NUL; any other text is converted whole.
-    std::string bytes;
-    bytes.reserve(size_t(text.size()));
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
+    const qsizetype size = text.size();
+    const QChar* units = text.constData();
+    std::string bytes(size_t(size), '\0');
+    char* out = bytes.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i].unicode();
         if (unit >= 0x80) {
             bytes = ToUtf8(text);
             bytes.resize(std::char_traits<char>::length(bytes.c_str()));
             return bytes;
         }
-        if (unit == 0)
+        if (unit == 0) {
+            bytes.resize(size_t(i));
             return bytes;
-        bytes.push_back(char(unit));
+        }
+        out[i] = char(unit);
     }
     return bytes;
 }
