@@ -218,7 +218,18 @@ void CDatabaseSchema::LoadTable(const pugi::xml_node& element, bool& stop)
         auto table = std::make_unique<CTable>();
         table->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
         CTable* loaded = table.get();
+        // Name maps that were whole stay whole: the new table is entered
+        // under the names it has now, and under those it reads below
+        // (AddToNameLookup). A look-up in between checks every table the
+        // maps give against its present name and walks the tables when
+        // they give none, so the read table's old entry misleads nobody.
+        CDatabaseSchemaLookups::NamesOfKind& names = Lookups().tableNames;
+        const bool fullNamesWhole = !names.blnFullNamesStale;
+        const bool rootNamesWhole = !names.blnRootNamesStale;
         AppendTable(std::move(table));
+        names.blnFullNamesStale = !fullNamesWhole;
+        names.blnRootNamesStale = !rootNamesWhole;
+        UpdateTableNames(*loaded);
         loaded->LoadTableFromXMLNode(element);
         // A second table of a name read already takes a free name at once
         // and the load says so: the keys and views that name the table

@@ -153,15 +153,20 @@ namespace {
 // texts are equal. Texts of ASCII characters only are compared in place
 // (lower-casing changes only A to Z there); any other character takes the
 // full lower-casing.
-bool IsSameTextIgnoringCase(const QString& text1, const QString& text2)
+bool IsSameTextIgnoringCase(QStringView text1, QStringView text2)
 {
     const int32_t compared = CompareAsciiIgnoringCase(text1, text2);
-    return compared < 0 ? text1.toLower() == text2.toLower() : compared == 1;
+    return compared < 0 ? text1.toString().toLower() == text2.toString().toLower() : compared == 1;
 }
 
 } // namespace
 
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode)
+{
+    return IsSameText(QStringView(text1), QStringView(text2), mode);
+}
+
+bool IsSameText(QStringView text1, QStringView text2, int32_t mode)
 {
     try {
         if (text1.size() != text2.size())

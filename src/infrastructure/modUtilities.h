@@ -39,6 +39,8 @@ QString CorrectionBoxText(const QString& problems);
 // 0 exact, 1 lower-cased, 2 case-insensitive comparison; texts of different
 // length are never the same; any other mode gives false.
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode);
+// The same for texts seen in place (a part of a longer text, a trimmed name).
+bool IsSameText(QStringView text1, QStringView text2, int32_t mode);
 // Two texts of equal length compared with the letter case of A to Z
 // ignored: 1 the same, 0 different before any character beyond ASCII, -1 a
 // character beyond ASCII met first (the caller then lower-cases in full).

@@ -98,17 +98,33 @@ void SetError(XMLParseError& error, const QByteArray& bytes, int32_t code, const
     LocateOffset(bytes, offset, error);
 }
 
-// Finds a comment that XML does not allow: one holding "--" or ending
-// in "-". pugixml reads such comments without complaint.
+// A comment text that XML does not allow: one holding "--" or ending in
+// "-". pugixml reads such comments without complaint.
+bool IsBadComment(const char* data)
+{
+    const size_t length = std::strlen(data);
+    return std::strstr(data, "--") || (length > 0 && data[length - 1] == '-');
+}
+
+// The node after this one in document order, its descendants left out;
+// null past the last node under top.
+pugi::xml_node NextNodeAfterSubtree(pugi::xml_node node, const pugi::xml_node& top)
+{
+    while (node && node != top) {
+        if (pugi::xml_node sibling = node.next_sibling())
+            return sibling;
+        node = node.parent();
+    }
+    return pugi::xml_node();
+}
+
+// Finds a comment that XML does not allow (IsBadComment).
 pugi::xml_node FindBadComment(const pugi::xml_node& top)
 {
     pugi::xml_node node = top.first_child();
     while (node) {
-        if (node.type() == pugi::node_comment) {
-            const std::string data = node.value();
-            if (data.find("--") != std::string::npos || (!data.empty() && data.back() == '-'))
-                return node;
-        }
+        if (node.type() == pugi::node_comment && IsBadComment(node.value()))
+            return node;
         if (node.first_child()) {
             node = node.first_child();
             continue;
@@ -176,6 +192,83 @@ bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& 
     return true;
 }
 
+// True when a name is one the saved text is sure to read back: an ASCII
+// letter or underscore, then ASCII letters, digits and underscores.
+bool IsPlainName(const char* name)
+{
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (!isLetter(name[0]))
+        return false;
+    for (const char* c = name + 1; *c; ++c) {
+        if (!isLetter(*c) && !(*c >= '0' && *c <= '9'))
+            return false;
+    }
+    return true;
+}
+
+// True when the built tree is sure to be saved as one well-formed document:
+// the top level as a parse accepts it (one element, white space, comments,
+// the declaration first), plain names on every element and attribute, and
+// comments XML allows. Text and attribute values are escaped when saved.
+// Anything else (a processing instruction, a document type, another name)
+// answers false, and the saved bytes are parsed to decide.
+bool IsSurelyWellFormed(const pugi::xml_document& doc)
+{
+    int elements = 0;
+    bool first = true;
+    for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling(), first = false) {
+        switch (node.type()) {
+        case pugi::node_element:
+            ++elements;
+            break;
+        case pugi::node_pcdata:
+            if (!IsWhiteSpaceOnly(node.value()))
+                return false;
+            break;
+        case pugi::node_comment:
+            break;
+        case pugi::node_declaration:
+            if (!first)
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    if (elements != 1)
+        return false;
+    // Every node below the top, walked without recursion.
+    pugi::xml_node node = doc.first_child();
+    while (node) {
+        switch (node.type()) {
+        case pugi::node_element:
+        case pugi::node_declaration:
+            if (!IsPlainName(node.name()))
+                return false;
+            for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+                 attribute = attribute.next_attribute()) {
+                if (!IsPlainName(attribute.name()))
+                    return false;
+            }
+            break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            break;
+        case pugi::node_comment:
+            if (IsBadComment(node.value()))
+                return false;
+            break;
+        default:
+            return false;
+        }
+        if (pugi::xml_node child = node.first_child())
+            node = child;
+        else
+            node = NextNodeAfterSubtree(node, doc);
+    }
+    return true;
+}
+
 // Parses bytes into a document; fills the error record and returns false
 // when they are not one well-formed document.
 bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError& error,
@@ -188,18 +281,6 @@ bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError&
                                [&](int32_t code, const QString& reason, qsizetype offset) {
                                    SetError(error, bytes, code, reason, offset);
                                });
-}
-
-// The node after this one in document order, its descendants left out;
-// null past the last node under top.
-pugi::xml_node NextNodeAfterSubtree(pugi::xml_node node, const pugi::xml_node& top)
-{
-    while (node && node != top) {
-        if (pugi::xml_node sibling = node.next_sibling())
-            return sibling;
-        node = node.parent();
-    }
-    return pugi::xml_node();
 }
 
 // Removes every text node of white space alone under top.
@@ -231,18 +312,22 @@ std::string WrittenBytes(const QString& text)
 {
     // The texts of a document are ASCII as a rule: those are copied as
     // they are, up to a NUL; any other text is converted whole.
-    std::string bytes;
-    bytes.reserve(size_t(text.size()));
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
+    const qsizetype size = text.size();
+    const QChar* units = text.constData();
+    std::string bytes(size_t(size), '\0');
+    char* out = bytes.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i].unicode();
         if (unit >= 0x80) {
             bytes = ToUtf8(text);
             bytes.resize(std::char_traits<char>::length(bytes.c_str()));
             return bytes;
         }
-        if (unit == 0)
+        if (unit == 0) {
+            bytes.resize(size_t(i));
             return bytes;
-        bytes.push_back(char(unit));
+        }
+        out[i] = char(unit);
     }
     return bytes;
 }
@@ -355,6 +440,21 @@ QString NodeNameUpper(const pugi::xml_node& node)
         out[i] = QLatin1Char(char(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c));
     }
     return upper;
+}
+
+bool IsNodeNameUpper(const pugi::xml_node& node, const char* upper)
+{
+    const char* name = node.name();
+    for (size_t i = 0;; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        // Beyond ASCII the full case mapping decides (it may give ASCII).
+        if (c >= 0x80)
+            return NodeNameUpper(node) == QLatin1String(upper);
+        if ((c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : char(c)) != upper[i])
+            return false;
+        if (c == 0)
+            return true;
+    }
 }
 
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name)
@@ -614,12 +714,16 @@ bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document, 
             return false;
         }
         // Validate what was built: the document must read back as itself.
+        // A tree of plain names and allowed comments does; any other is
+        // parsed from its bytes, which says where it does not.
         QByteArray built = document.ToBytes();
-        pugi::xml_document check;
-        XMLParseError error;
-        if (!ParseBytes(check, built, error, pugi::encoding_utf8)) {
-            ReportParseError(callerName, error);
-            return false;
+        if (!IsSurelyWellFormed(document.doc())) {
+            pugi::xml_document check;
+            XMLParseError error;
+            if (!ParseBytes(check, built, error, pugi::encoding_utf8)) {
+                ReportParseError(callerName, error);
+                return false;
+            }
         }
         bytes = std::move(built);
         return true;

@@ -70,6 +70,9 @@ bool IsNodeNamed(const pugi::xml_node& node, const QString& name);
 bool IsNodeNameExactly(const pugi::xml_node& node, const QString& name);
 // The node's name upper-cased, exactly NodeName(node).toUpper().
 QString NodeNameUpper(const pugi::xml_node& node);
+// True when NodeNameUpper(node) is the upper-cased ASCII name given, found
+// without making the text for an ASCII name.
+bool IsNodeNameUpper(const pugi::xml_node& node, const char* upper);
 // True for the nodes readers skip without a word: text, comments,
 // processing instructions, declarations.
 bool IsSkippedNode(const pugi::xml_node& node);

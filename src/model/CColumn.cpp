@@ -41,9 +41,8 @@ ColumnElementChild ColumnElementChildOf(const pugi::xml_node& child)
         {"STRCOMPUTEDVALUE", ColumnElementChild::ComputedValue},
         {"IDENTITY", ColumnElementChild::Identity},
     };
-    const QString upper = NodeNameUpper(child);
     for (const Spelling& spelling : spellings) {
-        if (upper == QLatin1String(spelling.upper))
+        if (IsNodeNameUpper(child, spelling.upper))
             return spelling.kind;
     }
     return ColumnElementChild::Other;

@@ -227,7 +227,7 @@ bool CTable::LoadAllColumns(const pugi::xml_node& element)
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
-            if (NodeNameUpper(child) == QLatin1String("COLUMN")) {
+            if (IsNodeNameUpper(child, "COLUMN")) {
                 QString message;
                 if (!CanIAddAnotherColumn(message)) {
                     WriteLog(QStringLiteral("CTable::LoadAllColumns( ") + strTableName() + QStringLiteral(" ).")
@@ -261,12 +261,15 @@ void CTable::LoadColumn(const pugi::xml_node& element)
         const QString name = column->strColumnName();
         const bool usable = !name.isEmpty() && !objectnames::BeginsWithDigit(name)
                             && IsColumnInTable(name) == 0;
-        // The name as the element gives it: its strColumnName child, else its attribute.
-        QString nameAsRead = GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
+        // The name as the element gives it: its (last) strColumnName child,
+        // else its attribute.
+        pugi::xml_node nameChild;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-            if (!IsSkippedNode(child) && NodeNameUpper(child) == QStringLiteral("STRCOLUMNNAME"))
-                nameAsRead = NodeText(child).trimmed();
+            if (!IsSkippedNode(child) && IsNodeNameUpper(child, "STRCOLUMNNAME"))
+                nameChild = child;
         }
+        const QString nameAsRead = nameChild ? NodeText(nameChild).trimmed()
+                                             : GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
         if (usable) {
             // Bytes that are not UTF-8 read as U+FFFD, which the name's
             // cleaning drops: the load says what the name became.

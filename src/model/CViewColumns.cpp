@@ -29,8 +29,10 @@ bool CView::CanIAddAnotherColumn(QString& message) const
 bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) const
 {
     try {
+        // The names are compared where they stand: a view's columns are all
+        // looked at for every column read.
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            if (i != indexToSkip && IsSameText(Columns()[size_t(i - 1)]->strColumnName(), name, 1))
+            if (i != indexToSkip && IsSameText(Columns()[size_t(i - 1)]->TrimmedColumnName(), QStringView(name), 1))
                 return true;
         }
         return false;
@@ -60,7 +62,7 @@ int32_t CView::IsColumnInView(const QString& columnName) const
 {
     try {
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            if (IsSameText(Columns()[size_t(i - 1)]->strColumnName(), columnName, 1))
+            if (IsSameText(Columns()[size_t(i - 1)]->TrimmedColumnName(), QStringView(columnName), 1))
                 return i;
         }
         return 0;

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -509,6 +510,56 @@ TEST_F(XMLUtilitiesTest, IsValidXMLDocumentChecksWhatWasBuilt)
     failed.LoadBytes("<a>", QStringLiteral("/x/a.xnc"));
     EXPECT_FALSE(IsValidXMLDocument(QStringLiteral("C::P"), failed));
     EXPECT_TRUE(ui().messageBoxes[1].prompt.contains(QStringLiteral("/x/a.xnc\r\n")));
+}
+
+// A built tree passes the check exactly when its saved text reads back as
+// one document, whichever way the check finds it out.
+TEST_F(XMLUtilitiesTest, IsValidXMLDocumentJudgesEveryBuiltTreeAsItsBytesRead)
+{
+    struct Case {
+        const char* what;
+        std::function<void(pugi::xml_document&, pugi::xml_node)> build;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {"plain names", [](pugi::xml_document&, pugi::xml_node root) { root.append_child("a_1").append_attribute("b") = "<&\""; }, true},
+        {"names with dash, dot and colon", [](pugi::xml_document&, pugi::xml_node root) {
+             root.append_child("a-b.c:d").append_attribute("x.y") = "1"; }, true},
+        {"name beyond ASCII", [](pugi::xml_document&, pugi::xml_node root) { root.append_child("\xc3\xa9l\xc3\xa9ment"); }, true},
+        {"processing instruction", [](pugi::xml_document&, pugi::xml_node root) {
+             root.append_child(pugi::node_pi).set_name("target"); }, true},
+        {"comment text with a single dash", [](pugi::xml_document&, pugi::xml_node root) {
+             root.append_child(pugi::node_comment).set_value(" a - b "); }, true},
+        {"blank in an element name", [](pugi::xml_document&, pugi::xml_node root) { root.append_child("a b"); }, false},
+        {"blank in an attribute name", [](pugi::xml_document&, pugi::xml_node root) {
+             root.append_child("a").append_attribute("b c") = "1"; }, false},
+        {"element name with a digit first", [](pugi::xml_document&, pugi::xml_node root) { root.append_child("1a"); }, false},
+        // Saved with a blank after the dash, as XML allows.
+        {"comment holding --", [](pugi::xml_document&, pugi::xml_node root) {
+             root.append_child(pugi::node_comment).set_value("a--b"); }, true},
+        {"comment ending in -", [](pugi::xml_document&, pugi::xml_node root) {
+             root.append_child(pugi::node_comment).set_value("a-"); }, true},
+        {"second top element", [](pugi::xml_document& doc, pugi::xml_node) { doc.append_child("Other"); }, false},
+        {"text beside the top element", [](pugi::xml_document& doc, pugi::xml_node) {
+             doc.append_child(pugi::node_pcdata).set_value("x"); }, false},
+    };
+    for (const Case& c : cases) {
+        XMLDocument document;
+        pugi::xml_node root = AppendNode(document.doc(), QStringLiteral("Root"), QString(), QString(), true);
+        c.build(document.doc(), root);
+        const size_t before = ui().messageBoxes.size();
+        QByteArray bytes;
+        EXPECT_EQ(IsValidXMLDocument(QStringLiteral("C::P"), document, bytes), c.valid) << c.what;
+        EXPECT_EQ(ui().messageBoxes.size(), before + (c.valid ? 0u : 1u)) << c.what;
+        // What passes is what was built, and it reads back.
+        if (c.valid) {
+            EXPECT_EQ(bytes, document.ToBytes()) << c.what;
+            XMLDocument reread;
+            EXPECT_TRUE(reread.LoadBytes(bytes)) << c.what;
+        } else {
+            EXPECT_TRUE(bytes.isEmpty()) << c.what;
+        }
+    }
 }
 
 TEST_F(XMLUtilitiesTest, FailedSaveLeavesTheOldFileAlone)
