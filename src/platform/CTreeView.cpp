@@ -151,9 +151,10 @@ QTreeWidgetItem* CTreeView::NewNode(const QString& key, const QString& text) con
 void CTreeView::Register(QTreeWidgetItem* node)
 {
     m_nodes.push_back(node);
-    const QString key = Key(node);
-    if (!m_nodesByKey.contains(key))
-        m_nodesByKey.insert(key, node);
+    // One look-up: a key met for the first time gets a null slot to fill.
+    QTreeWidgetItem*& first = m_nodesByKey[Key(node)];
+    if (!first)
+        first = node;
     else
         m_sharedKeys = true;
 }
