@@ -298,6 +298,8 @@ void CTreeView::SortChildren(QTreeWidgetItem* node)
         ordered = !ListTextLess(holder->child(child)->text(0), holder->child(child - 1)->text(0));
     if (ordered)
         return;
+    if (MoveSingleMisplacedChild(holder))
+        return;
     // Taking the children out forgets which of them were open, selected or
     // current; put that back once they stand in order.
     QList<QTreeWidgetItem*> opened;
@@ -333,6 +335,89 @@ void CTreeView::SortChildren(QTreeWidgetItem* node)
         setCurrentItem(current);
     for (QTreeWidgetItem* each : selected)
         each->setSelected(true);
+}
+
+bool CTreeView::MoveSingleMisplacedChild(QTreeWidgetItem* holder)
+{
+    // A renamed node is the one child out of place: it stands at the first
+    // descent or just before it, and the others are in order without it.
+    const int count = holder->childCount();
+    int descent = 1;
+    while (descent < count && !ListTextLess(holder->child(descent)->text(0), holder->child(descent - 1)->text(0)))
+        ++descent;
+    const auto orderedWithout = [holder, count](int skipped) {
+        const QTreeWidgetItem* previous = nullptr;
+        for (int child = 0; child < count; ++child) {
+            if (child == skipped)
+                continue;
+            const QTreeWidgetItem* each = holder->child(child);
+            if (previous && ListTextLess(each->text(0), previous->text(0)))
+                return false;
+            previous = each;
+        }
+        return true;
+    };
+    int misplaced = -1;
+    if (orderedWithout(descent))
+        misplaced = descent;
+    else if (orderedWithout(descent - 1))
+        misplaced = descent - 1;
+    if (misplaced < 0)
+        return false;
+    QTreeWidgetItem* node = holder->child(misplaced);
+    const QString text = node->text(0);
+    // Its place among the others as a stable sort gives it: after those that
+    // sort before it, and among equal texts by where it stood.
+    int low = 0;
+    int high = count - 1;
+    const auto other = [holder, misplaced](int at) { return holder->child(at < misplaced ? at : at + 1); };
+    int first = low;
+    for (int lo = low, hi = high; lo < hi;) {
+        const int middle = lo + (hi - lo) / 2;
+        if (ListTextLess(other(middle)->text(0), text))
+            lo = middle + 1;
+        else
+            hi = middle;
+        first = lo;
+    }
+    int last = first;
+    for (int lo = first, hi = high; lo < hi;) {
+        const int middle = lo + (hi - lo) / 2;
+        if (ListTextLess(text, other(middle)->text(0)))
+            hi = middle;
+        else
+            lo = middle + 1;
+        last = lo;
+    }
+    const int place = std::clamp(misplaced, first, last);
+    if (place == misplaced)
+        return false;
+    // Taking it out forgets whether it and its descendants were open or
+    // selected and whether it was current; put that back.
+    QList<QTreeWidgetItem*> opened;
+    QList<QTreeWidgetItem*> selected;
+    QTreeWidgetItem* current = currentItem();
+    std::function<void(QTreeWidgetItem*)> remember = [&](QTreeWidgetItem* item) {
+        if (item->isExpanded())
+            opened.push_back(item);
+        if (item->isSelected())
+            selected.push_back(item);
+        for (int child = 0; child < item->childCount(); ++child)
+            remember(item->child(child));
+    };
+    remember(node);
+    const QSignalBlocker quiet(this);
+    m_reordering = true;
+    holder->takeChild(misplaced);
+    m_reordering = false;
+    holder->insertChild(place, node);
+    for (QTreeWidgetItem* each : opened)
+        each->setExpanded(true);
+    if (current && currentItem() != current)
+        setCurrentItem(current);
+    for (QTreeWidgetItem* each : selected)
+        each->setSelected(true);
+    return true;
 }
 
 int32_t CTreeView::StateImage(const QTreeWidgetItem* node)
