@@ -289,6 +289,41 @@ void CTreeView::SetSorted(QTreeWidgetItem* node, bool sorted)
         SortChildren(node);
 }
 
+namespace {
+
+// Which nodes were open or selected, and the current node: taking nodes out
+// of the tree forgets them.
+class KeptNodeStates {
+public:
+    explicit KeptNodeStates(QTreeWidgetItem* current) : m_current(current) {}
+    // The node and its descendants.
+    void Note(QTreeWidgetItem* item)
+    {
+        if (item->isExpanded())
+            m_opened.push_back(item);
+        if (item->isSelected())
+            m_selected.push_back(item);
+        for (int child = 0; child < item->childCount(); ++child)
+            Note(item->child(child));
+    }
+    void PutBack(QTreeWidget& tree) const
+    {
+        for (QTreeWidgetItem* each : m_opened)
+            each->setExpanded(true);
+        if (m_current && tree.currentItem() != m_current)
+            tree.setCurrentItem(m_current);
+        for (QTreeWidgetItem* each : m_selected)
+            each->setSelected(true);
+    }
+
+private:
+    QTreeWidgetItem* m_current;
+    QList<QTreeWidgetItem*> m_opened;
+    QList<QTreeWidgetItem*> m_selected;
+};
+
+} // namespace
+
 void CTreeView::SortChildren(QTreeWidgetItem* node)
 {
     QTreeWidgetItem* holder = node ? node : invisibleRootItem();
@@ -302,20 +337,9 @@ void CTreeView::SortChildren(QTreeWidgetItem* node)
         return;
     // Taking the children out forgets which of them were open, selected or
     // current; put that back once they stand in order.
-    QList<QTreeWidgetItem*> opened;
-    QList<QTreeWidgetItem*> selected;
-    QTreeWidgetItem* current = currentItem();
-    std::function<void(QTreeWidgetItem*)> remember = [&](QTreeWidgetItem* item) {
-        for (int child = 0; child < item->childCount(); ++child) {
-            QTreeWidgetItem* each = item->child(child);
-            if (each->isExpanded())
-                opened.push_back(each);
-            if (each->isSelected())
-                selected.push_back(each);
-            remember(each);
-        }
-    };
-    remember(holder);
+    KeptNodeStates kept(currentItem());
+    for (int child = 0; child < holder->childCount(); ++child)
+        kept.Note(holder->child(child));
     const QSignalBlocker quiet(this);
     m_reordering = true;
     QList<QTreeWidgetItem*> children = holder->takeChildren();
@@ -329,12 +353,7 @@ void CTreeView::SortChildren(QTreeWidgetItem* node)
     for (qsizetype at = 0; at < children.size(); ++at)
         children[at] = byText[size_t(at)].second;
     holder->addChildren(children);
-    for (QTreeWidgetItem* each : opened)
-        each->setExpanded(true);
-    if (current && currentItem() != current)
-        setCurrentItem(current);
-    for (QTreeWidgetItem* each : selected)
-        each->setSelected(true);
+    kept.PutBack(*this);
 }
 
 bool CTreeView::MoveSingleMisplacedChild(QTreeWidgetItem* holder)
@@ -394,29 +413,14 @@ bool CTreeView::MoveSingleMisplacedChild(QTreeWidgetItem* holder)
         return false;
     // Taking it out forgets whether it and its descendants were open or
     // selected and whether it was current; put that back.
-    QList<QTreeWidgetItem*> opened;
-    QList<QTreeWidgetItem*> selected;
-    QTreeWidgetItem* current = currentItem();
-    std::function<void(QTreeWidgetItem*)> remember = [&](QTreeWidgetItem* item) {
-        if (item->isExpanded())
-            opened.push_back(item);
-        if (item->isSelected())
-            selected.push_back(item);
-        for (int child = 0; child < item->childCount(); ++child)
-            remember(item->child(child));
-    };
-    remember(node);
+    KeptNodeStates kept(currentItem());
+    kept.Note(node);
     const QSignalBlocker quiet(this);
     m_reordering = true;
     holder->takeChild(misplaced);
     m_reordering = false;
     holder->insertChild(place, node);
-    for (QTreeWidgetItem* each : opened)
-        each->setExpanded(true);
-    if (current && currentItem() != current)
-        setCurrentItem(current);
-    for (QTreeWidgetItem* each : selected)
-        each->setSelected(true);
+    kept.PutBack(*this);
     return true;
 }
 
