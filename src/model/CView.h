@@ -28,10 +28,12 @@
 #include "IBoxRenderer.h"
 #include "udtRectangle.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
@@ -389,6 +391,12 @@ public:
     QString GenerateWhereClauseSQL(int32_t width) const;
 
 private:
+    // ResetColumnName with the columns' names by SameTextKey and their
+    // counts standing for the pass over the columns; true when the column
+    // was given a new name.
+    bool ResetColumnName(int32_t index, const QHash<QString, int32_t>* names);
+    // RepairDuplicateColumnName over a test of its own.
+    QString RepairDuplicateColumnName(const QString& name, const std::function<bool(const QString&)>& isTaken) const;
     // The layout width: the longest picked select text; with the joins in
     // the WHERE clause at least the longest source name plus 4.
     int32_t CalculateLongestObjectDefinition(bool skipComputed, int32_t joinLocation) const;

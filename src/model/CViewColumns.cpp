@@ -44,13 +44,18 @@ bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) cons
 
 QString CView::RepairDuplicateColumnName(const QString& name, int32_t indexToSkip) const
 {
+    return RepairDuplicateColumnName(
+        name, [&](const QString& candidate) { return IsDuplicateColumnName(candidate, indexToSkip); });
+}
+
+QString CView::RepairDuplicateColumnName(const QString& name,
+                                         const std::function<bool(const QString&)>& isTaken) const
+{
     try {
         const auto fullNameOf = [](const QString& root) { return root; };
-        const auto isTaken = [&](const QString& candidate, const QString&) {
-            return IsDuplicateColumnName(candidate, indexToSkip);
-        };
+        const auto taken = [&](const QString& candidate, const QString&) { return isTaken(candidate); };
         const auto repaired =
-            objectnames::RepairDuplicateRootName(name, fullNameOf, isTaken, objectnames::MaximumNameLength);
+            objectnames::RepairDuplicateRootName(name, fullNameOf, taken, objectnames::MaximumNameLength);
         return repaired.value_or(name);
     } catch (...) {
         ReportFailure(QStringLiteral("CView::RepairDuplicateColumnName"));
@@ -110,28 +115,59 @@ bool CView::AddColumnSilently(udtViewColumnProperties& record, const std::vector
 void CView::ResetAllColumnNames()
 {
     RaiseChangeCounter();
-    for (int32_t i = 1; i <= lngColumnCount(); ++i)
-        ResetColumnName(i);
+    // Every column's name by SameTextKey (which folds letters as the
+    // duplicate test compares them) with the number of columns bearing it:
+    // each duplicate test is one look-up, not a pass over the columns. It is
+    // counted again after a column takes a new name.
+    QHash<QString, int32_t> names;
+    const auto count = [this, &names] {
+        names.clear();
+        for (const auto& column : Columns())
+            ++names[SameTextKey(column->strColumnName())];
+    };
+    count();
+    for (int32_t i = 1; i <= lngColumnCount(); ++i) {
+        if (ResetColumnName(i, &names))
+            count();
+    }
 }
 
 void CView::ResetColumnName(int32_t index)
+{
+    ResetColumnName(index, nullptr);
+}
+
+bool CView::ResetColumnName(int32_t index, const QHash<QString, int32_t>* names)
 {
     try {
         RaiseChangeCounter();
         CViewColumn* column = clsColumn(index);
         if (!column || column->udtColumnProperties().blnUseCustomName)
-            return;
+            return false;
         // The base is cut to the name length, and every numbered candidate
         // to the length less the number's digits, so no name passes 128.
         const QString base = column->CreateColumnNameFromSubColumns().left(objectnames::MaximumNameLength);
-        const QString candidate = RepairDuplicateColumnName(base, index);
+        QString candidate;
+        if (names) {
+            // Taken by another column: counted more often than the column's
+            // own name accounts for.
+            const QString own = SameTextKey(column->strColumnName());
+            candidate = RepairDuplicateColumnName(base, [&](const QString& name) {
+                const QString key = SameTextKey(name);
+                return names->value(key, 0) - (key == own ? 1 : 0) > 0;
+            });
+        } else {
+            candidate = RepairDuplicateColumnName(base, index);
+        }
         if (IsSameText(candidate, column->strColumnName(), 1))
-            return;
+            return false;
         QString name = candidate;
         if (column->UpdateColumnName(name, false, false))
             MarkChanged();
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ResetColumnName"));
+        return true;
     }
 }
 

@@ -151,9 +151,10 @@ QTreeWidgetItem* CTreeView::NewNode(const QString& key, const QString& text) con
 void CTreeView::Register(QTreeWidgetItem* node)
 {
     m_nodes.push_back(node);
-    const QString key = Key(node);
-    if (!m_nodesByKey.contains(key))
-        m_nodesByKey.insert(key, node);
+    // One look-up: a key met for the first time gets a null slot to fill.
+    QTreeWidgetItem*& first = m_nodesByKey[Key(node)];
+    if (!first)
+        first = node;
     else
         m_sharedKeys = true;
 }
@@ -288,6 +289,41 @@ void CTreeView::SetSorted(QTreeWidgetItem* node, bool sorted)
         SortChildren(node);
 }
 
+namespace {
+
+// Which nodes were open or selected, and the current node: taking nodes out
+// of the tree forgets them.
+class KeptNodeStates {
+public:
+    explicit KeptNodeStates(QTreeWidgetItem* current) : m_current(current) {}
+    // The node and its descendants.
+    void Note(QTreeWidgetItem* item)
+    {
+        if (item->isExpanded())
+            m_opened.push_back(item);
+        if (item->isSelected())
+            m_selected.push_back(item);
+        for (int child = 0; child < item->childCount(); ++child)
+            Note(item->child(child));
+    }
+    void PutBack(QTreeWidget& tree) const
+    {
+        for (QTreeWidgetItem* each : m_opened)
+            each->setExpanded(true);
+        if (m_current && tree.currentItem() != m_current)
+            tree.setCurrentItem(m_current);
+        for (QTreeWidgetItem* each : m_selected)
+            each->setSelected(true);
+    }
+
+private:
+    QTreeWidgetItem* m_current;
+    QList<QTreeWidgetItem*> m_opened;
+    QList<QTreeWidgetItem*> m_selected;
+};
+
+} // namespace
+
 void CTreeView::SortChildren(QTreeWidgetItem* node)
 {
     QTreeWidgetItem* holder = node ? node : invisibleRootItem();
@@ -297,22 +333,13 @@ void CTreeView::SortChildren(QTreeWidgetItem* node)
         ordered = !ListTextLess(holder->child(child)->text(0), holder->child(child - 1)->text(0));
     if (ordered)
         return;
+    if (MoveSingleMisplacedChild(holder))
+        return;
     // Taking the children out forgets which of them were open, selected or
     // current; put that back once they stand in order.
-    QList<QTreeWidgetItem*> opened;
-    QList<QTreeWidgetItem*> selected;
-    QTreeWidgetItem* current = currentItem();
-    std::function<void(QTreeWidgetItem*)> remember = [&](QTreeWidgetItem* item) {
-        for (int child = 0; child < item->childCount(); ++child) {
-            QTreeWidgetItem* each = item->child(child);
-            if (each->isExpanded())
-                opened.push_back(each);
-            if (each->isSelected())
-                selected.push_back(each);
-            remember(each);
-        }
-    };
-    remember(holder);
+    KeptNodeStates kept(currentItem());
+    for (int child = 0; child < holder->childCount(); ++child)
+        kept.Note(holder->child(child));
     const QSignalBlocker quiet(this);
     m_reordering = true;
     QList<QTreeWidgetItem*> children = holder->takeChildren();
@@ -326,12 +353,75 @@ void CTreeView::SortChildren(QTreeWidgetItem* node)
     for (qsizetype at = 0; at < children.size(); ++at)
         children[at] = byText[size_t(at)].second;
     holder->addChildren(children);
-    for (QTreeWidgetItem* each : opened)
-        each->setExpanded(true);
-    if (current && currentItem() != current)
-        setCurrentItem(current);
-    for (QTreeWidgetItem* each : selected)
-        each->setSelected(true);
+    kept.PutBack(*this);
+}
+
+bool CTreeView::MoveSingleMisplacedChild(QTreeWidgetItem* holder)
+{
+    // A renamed node is the one child out of place: it stands at the first
+    // descent or just before it, and the others are in order without it.
+    const int count = holder->childCount();
+    int descent = 1;
+    while (descent < count && !ListTextLess(holder->child(descent)->text(0), holder->child(descent - 1)->text(0)))
+        ++descent;
+    const auto orderedWithout = [holder, count](int skipped) {
+        const QTreeWidgetItem* previous = nullptr;
+        for (int child = 0; child < count; ++child) {
+            if (child == skipped)
+                continue;
+            const QTreeWidgetItem* each = holder->child(child);
+            if (previous && ListTextLess(each->text(0), previous->text(0)))
+                return false;
+            previous = each;
+        }
+        return true;
+    };
+    int misplaced = -1;
+    if (orderedWithout(descent))
+        misplaced = descent;
+    else if (orderedWithout(descent - 1))
+        misplaced = descent - 1;
+    if (misplaced < 0)
+        return false;
+    QTreeWidgetItem* node = holder->child(misplaced);
+    const QString text = node->text(0);
+    // Its place among the others as a stable sort gives it: after those that
+    // sort before it, and among equal texts by where it stood.
+    int low = 0;
+    int high = count - 1;
+    const auto other = [holder, misplaced](int at) { return holder->child(at < misplaced ? at : at + 1); };
+    int first = low;
+    for (int lo = low, hi = high; lo < hi;) {
+        const int middle = lo + (hi - lo) / 2;
+        if (ListTextLess(other(middle)->text(0), text))
+            lo = middle + 1;
+        else
+            hi = middle;
+        first = lo;
+    }
+    int last = first;
+    for (int lo = first, hi = high; lo < hi;) {
+        const int middle = lo + (hi - lo) / 2;
+        if (ListTextLess(text, other(middle)->text(0)))
+            hi = middle;
+        else
+            lo = middle + 1;
+        last = lo;
+    }
+    const int place = std::clamp(misplaced, first, last);
+    if (place == misplaced)
+        return false;
+    // Taking it out forgets whether it and its descendants were open or
+    // selected and whether it was current; put that back.
+    KeptNodeStates kept(currentItem());
+    kept.Note(node);
+    const QSignalBlocker quiet(this);
+    m_reordering = true;
+    holder->takeChild(misplaced);
+    m_reordering = false;
+    holder->insertChild(place, node);
+    kept.PutBack(*this);
+    return true;
 }
 
 int32_t CTreeView::StateImage(const QTreeWidgetItem* node)

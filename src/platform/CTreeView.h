@@ -90,6 +90,9 @@ private:
     static int SortedPlace(const QTreeWidgetItem* holder, const QString& text);
     void Register(QTreeWidgetItem* node);
     void SortChildren(QTreeWidgetItem* node);
+    // When one child alone is out of place (a renamed node), moves it to
+    // where sorting would put it and answers true.
+    bool MoveSingleMisplacedChild(QTreeWidgetItem* holder);
 
     std::vector<QTreeWidgetItem*> m_nodes;
     QHash<QString, QTreeWidgetItem*> m_nodesByKey;

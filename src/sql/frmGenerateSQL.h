@@ -114,6 +114,11 @@ private:
     void ShowTree();
     void WriteProgress(const QString& words, int32_t done, int32_t total);
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text, const QVariant& tag);
+    // A node as AddNode makes it, not yet in the tree (for CTreeView::AddNodes).
+    QTreeWidgetItem* MakeNode(const QString& key, const QString& text, const QVariant& tag) const;
+    // The nodes of one owner's sub-folder, gathered and added in one step
+    // when the owner changes or the pass ends (frmGenerateSQLTree.cpp).
+    class CFolderBatch;
     QTreeWidgetItem* SubFolder(QTreeWidgetItem* owner, const QString& name);
     void SetNodeChecked(QTreeWidgetItem* node, bool checked);
     void CheckBranch(QTreeWidgetItem* node);

@@ -76,16 +76,82 @@ int ListOfKind(int32_t kind)
 
 // ---- filling ---------------------------------------------------------------------------
 
-QTreeWidgetItem* frmGenerateSQL::AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
-                                         const QVariant& tag)
+class frmGenerateSQL::CFolderBatch {
+public:
+    CFolderBatch(frmGenerateSQL& form, const QString& folderName) : m_form(form), m_folderName(folderName) {}
+    ~CFolderBatch()
+    {
+        try {
+            Flush();
+        } catch (...) {
+            m_form.LogFailure(QStringLiteral("CFolderBatch"));
+        }
+    }
+    CFolderBatch(const CFolderBatch&) = delete;
+    CFolderBatch& operator=(const CFolderBatch&) = delete;
+
+    // The owner's node under the root folder; false when the tree has none
+    // (the owner before stays).
+    bool SetOwner(const QString& rootKey, int32_t ownerID)
+    {
+        if (m_owner && ownerID == m_ownerID && rootKey == m_rootKey)
+            return true;
+        QTreeWidgetItem* owner = m_form.m_ui->tvwSchemaObjects->NodeByKey(ObjectKey(rootKey, ownerID));
+        if (owner == nullptr)
+            return false;
+        if (owner != m_owner) {
+            Flush();
+            m_owner = owner;
+            m_folder = nullptr;
+        }
+        m_ownerID = ownerID;
+        m_rootKey = rootKey;
+        return true;
+    }
+    // A node for the object in the owner's sub-folder, which is found or
+    // made at the owner's first object.
+    void Add(int32_t id, const QString& text, int32_t tag)
+    {
+        if (m_folder == nullptr) {
+            m_folder = m_form.SubFolder(m_owner, m_folderName);
+            m_folderKey = CTreeView::Key(m_folder);
+        }
+        m_pending.push_back(m_form.MakeNode(ObjectKey(m_folderKey, id), text, tag));
+    }
+
+private:
+    void Flush()
+    {
+        if (m_folder != nullptr && !m_pending.isEmpty())
+            m_form.m_ui->tvwSchemaObjects->AddNodes(m_folder, m_pending);
+        m_pending.clear();
+    }
+
+    frmGenerateSQL& m_form;
+    const QString m_folderName;
+    QString m_rootKey;
+    int32_t m_ownerID = 0;
+    QTreeWidgetItem* m_owner = nullptr;
+    QTreeWidgetItem* m_folder = nullptr;
+    QString m_folderKey;
+    QList<QTreeWidgetItem*> m_pending;
+};
+
+
+QTreeWidgetItem* frmGenerateSQL::MakeNode(const QString& key, const QString& text, const QVariant& tag) const
 {
     // Its data set before it joins the tree, which then tells no change.
-    CTreeView* tree = m_ui->tvwSchemaObjects;
-    QTreeWidgetItem* node = tree->NewNode(key, text);
+    QTreeWidgetItem* node = m_ui->tvwSchemaObjects->NewNode(key, text);
     if (tag.isValid())
         node->setData(0, TagRole, tag);
     node->setData(0, CTreeView::CheckedRole, false);
-    return tree->AddNode(parent, node);
+    return node;
+}
+
+QTreeWidgetItem* frmGenerateSQL::AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
+                                         const QVariant& tag)
+{
+    return m_ui->tvwSchemaObjects->AddNode(parent, MakeNode(key, text, tag));
 }
 
 QTreeWidgetItem* frmGenerateSQL::SubFolder(QTreeWidgetItem* owner, const QString& name)
@@ -290,26 +356,18 @@ void frmGenerateSQL::LoadPermissions()
     void frmGenerateSQL::Procedure()                                                                            \
     {                                                                                                           \
         try {                                                                                                   \
-            CTreeView* tree = m_ui->tvwSchemaObjects;                                                           \
             const int32_t count = m_dbsSchema->CountCall();                                                    \
-            /* The objects of one table come together: its folder is found once. */                            \
-            QTreeWidgetItem* lastOwner = nullptr;                                                               \
-            QTreeWidgetItem* lastFolder = nullptr;                                                              \
+            /* The objects of one table come together: its folder is found once and takes them in one step. */ \
+            CFolderBatch batch(*this, QStringLiteral(SubFolderName));                                           \
             for (int32_t i = 1; i <= count; ++i) {                                                              \
                 WriteProgress(QStringLiteral(Words), i, count);                                                 \
                 auto* object = m_dbsSchema->ObjectCall(i);                                                \
                 if (object == nullptr)                                                                          \
                     RaiseObjectNotSet();                                                                        \
-                QTreeWidgetItem* owner = tree->NodeByKey(ObjectKey(QStringLiteral("Tables"), object->OwnerCall())); \
-                if (owner == nullptr)                                                                           \
+                if (!batch.SetOwner(QStringLiteral("Tables"), object->OwnerCall()))                             \
                     RaiseObjectNotSet();                                                                        \
                 try {                                                                                           \
-                    QTreeWidgetItem* folder =                                                                   \
-                        owner == lastOwner ? lastFolder : SubFolder(owner, QStringLiteral(SubFolderName));      \
-                    lastOwner = owner;                                                                          \
-                    lastFolder = folder;                                                                        \
-                    AddNode(folder, ObjectKey(CTreeView::Key(folder), object->IDCall()), object->NameCall(),    \
-                            static_cast<int32_t>(Tag));                                                         \
+                    batch.Add(object->IDCall(), object->NameCall(), static_cast<int32_t>(Tag));                 \
                 } catch (...) {                                                                                 \
                     LogFailure(QStringLiteral(Step));                                                           \
                 }                                                                                               \
@@ -335,23 +393,23 @@ TW_DEPENDENT_LOADER(LoadUniqueConstraints, "LoadUniqueConstraint", "Loading Uniq
 void frmGenerateSQL::LoadTriggers()
 {
     try {
-        CTreeView* tree = m_ui->tvwSchemaObjects;
         const int32_t count = m_dbsSchema->lngTriggerCount();
+        CFolderBatch batch(*this, QStringLiteral("Triggers"));
         for (int32_t i = 1; i <= count; ++i) {
             WriteProgress(QStringLiteral("Loading Triggers "), i, count);
             const CTrigger* trigger = m_dbsSchema->clsTrigger(i);
             if (trigger == nullptr)
                 RaiseObjectNotSet();
             const int32_t ownerID = trigger->lngParentTableID();
-            QTreeWidgetItem* owner = nullptr;
-            if (m_dbsSchema->IsValidTableID(ownerID))
-                owner = tree->NodeByKey(ObjectKey(QStringLiteral("Tables"), ownerID));
-            else if (m_dbsSchema->IsValidViewID(ownerID))
-                owner = tree->NodeByKey(ObjectKey(QStringLiteral("Views"), ownerID));
             try {
-                QTreeWidgetItem* folder = SubFolder(owner, QStringLiteral("Triggers"));
-                AddNode(folder, ObjectKey(CTreeView::Key(folder), trigger->lngTriggerID()), trigger->strTriggerName(),
-                        static_cast<int32_t>(enuSchemaObjectTrigger));
+                bool owned = false;
+                if (m_dbsSchema->IsValidTableID(ownerID))
+                    owned = batch.SetOwner(QStringLiteral("Tables"), ownerID);
+                else if (m_dbsSchema->IsValidViewID(ownerID))
+                    owned = batch.SetOwner(QStringLiteral("Views"), ownerID);
+                if (!owned)
+                    RaiseObjectNotSet();
+                batch.Add(trigger->lngTriggerID(), trigger->strTriggerName(), static_cast<int32_t>(enuSchemaObjectTrigger));
             } catch (...) {
                 LogFailure(QStringLiteral("LoadTrigger"));
             }

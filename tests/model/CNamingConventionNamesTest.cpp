@@ -140,6 +140,17 @@ TEST_F(NamingConventionNames, CustomNamizeResolvesTheOperators)
         {"ForeignKeyConstraint", "FK_", "s", "Box%", 1, "FK_Boxs"},
         {"ForeignKeyConstraint", "FK_", "", "Bush%s#", 2, "FK_Bush%s2"},  // "%s" not at the end stays
         {"ForeignKeyConstraint", "FK_#", "%s", "Day", 5, "FK_5Days"},
+        // The plural rules in their order, each on what the one before left.
+        {"Table", "", "%s", "Key", 1, "Keys"},
+        {"Table", "", "%s", "Echo", 1, "Echos"},
+        {"Table", "", "%s", "Bus", 1, "Buses"},
+        {"Table", "", "%s", "CHURCH", 1, "CHURChes"},             // the replacement as written
+        {"Table", "", "%s", "PARTY", 1, "PARTies"},
+        {"Table", "", "%s", "Say%sDay", 1, "SaysDays"},           // the first "y%s" of the name
+        {"Table", "", "%s", "Fly%sKey", 1, "FliesKeys"},
+        {"Table", "", "%s", "Stra\u00dfe", 1, "Stra\u00dfes"},  // beyond ASCII
+        {"Table", "", "%s", "Ni\u00f1o", 1, "Ni\u00f1os"},
+        {"Table", "", "%s", "Caf\u00e9", 1, "Caf\u00e9s"},
     };
     for (const Case& c : cases) {
         const udtNamingConventionItem item
