@@ -99,20 +99,6 @@ public:
     }
 };
 
-// Runs the step on the row dialog once it is shown modally and filled.
-void WhenRowDialogShown(std::function<void(frmEditObjectPermission&)> step, int tries = 200)
-{
-    QTimer::singleShot(5, [step = std::move(step), tries]() mutable {
-        auto* dialog = qobject_cast<frmEditObjectPermission*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->blnControlsLoaded()) {
-            step(*dialog);
-            return;
-        }
-        if (tries > 0)
-            WhenRowDialogShown(std::move(step), tries - 1);
-    });
-}
-
 } // namespace
 
 class EditObjectPermissionTest : public PermissionTest {
@@ -331,24 +317,24 @@ TEST_F(EditObjectPermissionTest, PastedGranteesReachTheSetOnlyCleanedThroughAddA
     for (const char* raw : {"sales team", "x'; DROP TABLE t; --", "[dbo]", "\"quoted\""}) {
         SCOPED_TRACE(raw);
         ui().Clear();
-        WhenRowDialogShown(pasteAndOK(QString::fromLatin1(raw)));
+        WhenModalLoaded<frmEditObjectPermission>(pasteAndOK(QString::fromLatin1(raw)));
         EXPECT_FALSE(set.AddPermission(PermissionKind::Table, position));
         EXPECT_EQ(set.lngTablePermissionsCount(), 0);
         ASSERT_FALSE(ui().messageBoxes.empty());
         EXPECT_TRUE(ui().messageBoxes[0].prompt.contains(QStringLiteral("invalid characters")));
     }
     // Blanks around a valid name are trimmed and the row is stored.
-    WhenRowDialogShown(pasteAndOK(QStringLiteral("  newrole  ")));
+    WhenModalLoaded<frmEditObjectPermission>(pasteAndOK(QStringLiteral("  newrole  ")));
     ASSERT_TRUE(set.AddPermission(PermissionKind::Table, position));
     EXPECT_EQ(set.udtTablePermission(position).strTo, QStringLiteral("newrole"));
 
     for (const char* raw : {"new role", "a;b", "[x]"}) {
         SCOPED_TRACE(raw);
-        WhenRowDialogShown(pasteAndOK(QString::fromLatin1(raw)));
+        WhenModalLoaded<frmEditObjectPermission>(pasteAndOK(QString::fromLatin1(raw)));
         EXPECT_FALSE(set.EditTablePermission(1));
         EXPECT_EQ(set.udtTablePermission(1).strTo, QStringLiteral("newrole"));
     }
-    WhenRowDialogShown(pasteAndOK(QStringLiteral(" other_2 ")));
+    WhenModalLoaded<frmEditObjectPermission>(pasteAndOK(QStringLiteral(" other_2 ")));
     ASSERT_TRUE(set.EditTablePermission(1));
     EXPECT_EQ(Describe(set), QStringList{QStringLiteral("Table other_2 ISU")});
     InstallDocumentDialogs(nullptr);

@@ -9,28 +9,13 @@
 #include "CDialogForm.h"
 #include "document/DocumentTestFixture.h"
 #include "support/FakeDocumentDialogs.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
-
-// Acts on the modal dialog of the type once its first activation has run
-// (queued after its show, so the step waits its turn behind it).
-template <typename Form>
-void WhenModalLoaded(std::function<void(Form&)> act, int triesLeft = 20)
-{
-    QTimer::singleShot(0, [act, triesLeft] {
-        auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
-        if ((form == nullptr || !form->blnControlsLoaded()) && triesLeft > 0) {
-            WhenModalLoaded<Form>(act, triesLeft - 1);
-            return;
-        }
-        ASSERT_NE(form, nullptr);
-        act(*form);
-    });
-}
 
 class GenerationDialogsTest : public DocumentTest {
 protected:

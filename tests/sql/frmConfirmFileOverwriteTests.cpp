@@ -7,6 +7,7 @@
 #include "IPromptDialogs.h"
 #include "TestSupport.h"
 #include "modWriteLogUtilities.h"
+#include "support/DialogDriver.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -30,24 +31,9 @@ protected:
     // Runs the installed prompt for the path and acts on it once it is up.
     int32_t Ask(const QString& path, bool& toAll, const std::function<void(frmConfirmFileOverwrite&)>& act)
     {
-        WhenLoaded(act, 20);
+        WhenModalLoaded<frmConfirmFileOverwrite>(act);
         return PromptDialogs().ConfirmFileOverwrite(path, toAll);
     }
-    // Acts on the prompt once its first activation has run (queued after
-    // its show, so the test's step waits its turn behind it).
-    static void WhenLoaded(const std::function<void(frmConfirmFileOverwrite&)>& act, int triesLeft)
-    {
-        QTimer::singleShot(0, [act, triesLeft] {
-            auto* form = qobject_cast<frmConfirmFileOverwrite*>(QApplication::activeModalWidget());
-            if ((form == nullptr || !form->blnControlsLoaded()) && triesLeft > 0) {
-                WhenLoaded(act, triesLeft - 1);
-                return;
-            }
-            ASSERT_NE(form, nullptr);
-            act(*form);
-        });
-    }
-
     CPromptDialogs prompts{nullptr};
 };
 

@@ -8,6 +8,12 @@
 #include "IUserInterface.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
 
 namespace testsupport {
 
@@ -47,6 +53,32 @@ inline void AnswerNextBox(int answer)
     HeadlessUI().queuedAnswers.push_back(answer);
 }
 
+// Runs the step on the modal dialog of type Form once it is the active modal
+// window and its controls are loaded, polling from the event loop the test's
+// modal show runs. A dialog that does not come within a minute fails the
+// test, and the modal window then up is hidden, so that its loop ends and the
+// test goes on to report instead of hanging.
+template <typename Form>
+void WhenModalLoaded(std::function<void(Form&)> step, QElapsedTimer started = QElapsedTimer())
+{
+    if (!started.isValid())
+        started.start();
+    QTimer::singleShot(5, [step = std::move(step), started]() mutable {
+        auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
+        if (form != nullptr && form->blnControlsLoaded()) {
+            step(*form);
+            return;
+        }
+        if (started.elapsed() > 60000) {
+            ADD_FAILURE() << "the expected modal dialog was not shown";
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->hide();
+            return;
+        }
+        WhenModalLoaded<Form>(std::move(step), started);
+    });
+}
+
 } // namespace testsupport
 
 using testsupport::AnswerNextBox;
@@ -54,3 +86,4 @@ using testsupport::OpenDialog;
 using testsupport::PressCancel;
 using testsupport::PressOK;
 using testsupport::Settle;
+using testsupport::WhenModalLoaded;

@@ -11,6 +11,7 @@
 #include "frmEditBeforeAfterScripts.h"
 #include "frmEditTargetDatabase.h"
 #include "support/FakeClock.h"
+#include "support/DialogDriver.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -21,21 +22,6 @@
 namespace GenerationDialogCommandsTests_ {
 
 using windowtest::WindowTest;
-
-// Acts on the modal dialog of the type once its first activation has run.
-template <typename Form>
-void ActWhenLoaded(std::function<void(Form&)> act, int triesLeft = 20)
-{
-    QTimer::singleShot(0, [act, triesLeft] {
-        auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
-        if ((form == nullptr || !form->blnControlsLoaded()) && triesLeft > 0) {
-            ActWhenLoaded<Form>(act, triesLeft - 1);
-            return;
-        }
-        ASSERT_NE(form, nullptr);
-        act(*form);
-    });
-}
 
 class GenerationDialogCommandsTest : public WindowTest {
 protected:
@@ -73,7 +59,7 @@ protected:
 TEST_F(GenerationDialogCommandsTest, TargetDatabaseOKIsOneUndoStepAndCancelChangesNothing)
 {
     const QByteArray before = Saved();
-    ActWhenLoaded<frmEditTargetDatabase>([](frmEditTargetDatabase& form) {
+    WhenModalLoaded<frmEditTargetDatabase>([](frmEditTargetDatabase& form) {
         form.findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(QStringLiteral("changed"));
         form.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
@@ -81,7 +67,7 @@ TEST_F(GenerationDialogCommandsTest, TargetDatabaseOKIsOneUndoStepAndCancelChang
     EXPECT_EQ(window->lngUndoCount(), 0);
     EXPECT_EQ(Saved(), before);
 
-    ActWhenLoaded<frmEditTargetDatabase>([](frmEditTargetDatabase& form) {
+    WhenModalLoaded<frmEditTargetDatabase>([](frmEditTargetDatabase& form) {
         form.findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(QStringLiteral("new"));
         form.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
@@ -100,7 +86,7 @@ TEST_F(GenerationDialogCommandsTest, ScriptPagesOKIsOneUndoStepAndCancelOrAnUnch
 {
     const QByteArray before = Saved();
     for (const bool edit : {false, true}) {
-        ActWhenLoaded<frmEditBeforeAfterScripts>([edit](frmEditBeforeAfterScripts& form) {
+        WhenModalLoaded<frmEditBeforeAfterScripts>([edit](frmEditBeforeAfterScripts& form) {
             if (edit) {
                 form.rtbBeforeScript()->setSelText(QStringLiteral("-- x\r\n"));
                 HeadlessUI().queuedAnswers = {vbYes};   // Cancel? Yes
@@ -114,7 +100,7 @@ TEST_F(GenerationDialogCommandsTest, ScriptPagesOKIsOneUndoStepAndCancelOrAnUnch
         EXPECT_EQ(Saved(), before);
     }
 
-    ActWhenLoaded<frmEditBeforeAfterScripts>([](frmEditBeforeAfterScripts& form) {
+    WhenModalLoaded<frmEditBeforeAfterScripts>([](frmEditBeforeAfterScripts& form) {
         form.rtbBeforeScript()->setSelText(QStringLiteral("-- x\r\n"));
         form.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });

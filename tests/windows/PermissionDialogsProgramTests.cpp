@@ -16,6 +16,7 @@
 #include "modApplicationSettings.h"
 #include "support/FakeClock.h"
 #include "support/FakeDocumentDialogs.h"
+#include "support/DialogDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,21 +33,6 @@ namespace PermissionDialogsProgramTests_ {
 
 using windowtest::WindowTest;
 
-// Runs the step on the modal dialog of type T once it is shown and filled.
-template <typename T>
-void WhenModalShown(std::function<void(T&)> step, int tries = 2000)
-{
-    QTimer::singleShot(5, [step = std::move(step), tries]() mutable {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->blnControlsLoaded()) {
-            step(*dialog);
-            return;
-        }
-        if (tries > 0)
-            WhenModalShown<T>(std::move(step), tries - 1);
-    });
-}
-
 QPushButton* Button(QWidget& form, const char* name)
 {
     return form.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -55,14 +41,14 @@ QPushButton* Button(QWidget& form, const char* name)
 // In the list: choose Tables, add a row for the grantee, then end with the button.
 void AddTableRow(const QString& grantee, const char* ending)
 {
-    WhenModalShown<frmManagePermissions>([grantee, ending](frmManagePermissions& list) {
+    WhenModalLoaded<frmManagePermissions>([grantee, ending](frmManagePermissions& list) {
         list.findChild<QComboBox*>(QStringLiteral("cmbFilter"))->setCurrentText(QStringLiteral("Tables"));
-        WhenModalShown<frmEditObjectPermission>([grantee, ending](frmEditObjectPermission& row) {
+        WhenModalLoaded<frmEditObjectPermission>([grantee, ending](frmEditObjectPermission& row) {
             QTest::keyClicks(row.findChild<QLineEdit*>(QStringLiteral("txtTo")), grantee);
             QTest::mouseClick(Button(row, "btnOK"), Qt::LeftButton);
             // Back in the list once the row dialog has closed and the list
             // is the modal dialog again (a fixed wait lost that race under load).
-            WhenModalShown<frmManagePermissions>([ending](frmManagePermissions& back) {
+            WhenModalLoaded<frmManagePermissions>([ending](frmManagePermissions& back) {
                 HeadlessUI().queuedAnswers.push_back(vbYes);   // the Cancel question
                 QTest::mouseClick(Button(back, ending), Qt::LeftButton);
             });
@@ -117,7 +103,7 @@ TEST_F(PermissionProgramTest, OKAfterAChangeIsOneUndoStepAndCancelLeavesTheDocum
     window->ManageObjectPermissions();
     EXPECT_EQ(TableGrantees(), rows);
     EXPECT_EQ(window->lngUndoCount(), undoSteps);
-    WhenModalShown<frmManagePermissions>(
+    WhenModalLoaded<frmManagePermissions>(
         [](frmManagePermissions& list) { QTest::mouseClick(Button(list, "btnOK"), Qt::LeftButton); });
     window->ManageObjectPermissions();
     EXPECT_EQ(window->lngUndoCount(), undoSteps);
