@@ -262,7 +262,7 @@ void frmAddEditTable::WireNameBoxes()
     CObjectNameBoxes::Options options;
     options.kind = QStringLiteral("Table");
     options.rootLimit = kMaximumRootLength;
-    options.ownerCommit = CObjectNameBoxes::OwnerCommit::OnLeaving;
+    options.ownerCommit = CObjectNameBoxes::OwnerCommitMode::OnLeaving;
     options.inverted = true;
     options.guard = &m_blnUpdatingName;
     m_names = std::make_unique<CObjectNameBoxes>(
