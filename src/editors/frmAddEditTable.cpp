@@ -119,7 +119,7 @@ CTable* frmAddEditTable::tblTable()
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(m_lngTableID);
+        const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(m_lngObjectID);
         CTable* table = index > 0 ? m_dbsSourceDatabaseSchema->clsTable(index) : nullptr;
         if (table == nullptr)
             RaiseObjectNotSet();
@@ -411,7 +411,7 @@ bool frmAddEditTable::ValidData()
             if (!m_dbsSourceDatabaseSchema->clsNamingConvention()->ValidateDefaultObjectItem(item, problems))
                 valid = false;
         }
-        if (m_dbsSourceDatabaseSchema->IsDuplicateObjectName(GetNewTableName(), m_lngTableID)) {
+        if (m_dbsSourceDatabaseSchema->IsDuplicateObjectName(GetNewTableName(), m_lngObjectID)) {
             problems += QStringLiteral(" - Table Name must be unique") + CRLF;
             valid = false;
         }

@@ -163,8 +163,6 @@ private:
     bool EditorAvailable(tableeditor::ConstraintKind kind) const;
 
     std::unique_ptr<Ui::frmAddEditTable> m_ui;
-    // The table's ID (the base's m_lngObjectID) under the name its tabs use.
-    const int32_t& m_lngTableID = m_lngObjectID;
     bool m_blnFirstColumnsAdded = false;
     bool m_blnLabelEdit = false;
     bool m_blnUpdatingName = false;

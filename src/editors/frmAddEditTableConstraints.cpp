@@ -114,13 +114,13 @@ void frmAddEditTable::LoadConstraintList(bool keepSelection)
         CListWidgetObjectListTarget target(own, sorted);
         switch (ConstraintKind()) {
         case ConstraintKind::Unique:
-            m_dbsSourceDatabaseSchema->LoadListBoxWithTableUniqueConstraints(&target, m_lngTableID, keepSelection);
+            m_dbsSourceDatabaseSchema->LoadListBoxWithTableUniqueConstraints(&target, m_lngObjectID, keepSelection);
             break;
         case ConstraintKind::Check:
-            m_dbsSourceDatabaseSchema->LoadListBoxWithTableCheckConstraints(&target, m_lngTableID, keepSelection);
+            m_dbsSourceDatabaseSchema->LoadListBoxWithTableCheckConstraints(&target, m_lngObjectID, keepSelection);
             break;
         default:
-            m_dbsSourceDatabaseSchema->LoadListBoxWithChildTableForeignKeys(&target, m_lngTableID, keepSelection);
+            m_dbsSourceDatabaseSchema->LoadListBoxWithChildTableForeignKeys(&target, m_lngObjectID, keepSelection);
             break;
         }
         ConfigureConstraintFunctionality();
@@ -177,7 +177,7 @@ void frmAddEditTable::AddConstraint(bool atEnd)
             if (!SetFormEvent(true, true))
                 return;
             SetBusy(true);
-            if (m_dbsSourceDatabaseSchema->AddUniqueConstraint(m_lngTableID)) {
+            if (m_dbsSourceDatabaseSchema->AddUniqueConstraint(m_lngObjectID)) {
                 setBlnDirty(true);
                 QString name;
                 int32_t id = 0;
@@ -231,11 +231,11 @@ bool frmAddEditTable::InsertConstraint(bool after)
         QString name;
         int32_t id = 0;
         if (kind == ConstraintKind::ForeignKey) {
-            added = m_dbsSourceDatabaseSchema->InsertForeignKeyByCreationOrder(anchor, after, m_lngTableID, 0, false, true);
+            added = m_dbsSourceDatabaseSchema->InsertForeignKeyByCreationOrder(anchor, after, m_lngObjectID, 0, false, true);
             if (added)
                 m_dbsSourceDatabaseSchema->GetNewForeignKeyInformation(name, id);
         } else {
-            added = m_dbsSourceDatabaseSchema->InsertCheckConstraintByCreationOrder(anchor, after, m_lngTableID);
+            added = m_dbsSourceDatabaseSchema->InsertCheckConstraintByCreationOrder(anchor, after, m_lngObjectID);
             if (added)
                 m_dbsSourceDatabaseSchema->GetNewCheckConstraintInformation(name, id);
         }

@@ -61,7 +61,7 @@ void frmAddEditTable::LoadIndexList(bool keepSelection, bool fitColumns)
         QTreeWidget* list = m_ui->lvwIndexes;
         {
             CTreeWidgetIndexListTarget target(list);
-            m_dbsSourceDatabaseSchema->LoadTableIndexesIntoListView(m_lngTableID, &target, keepSelection);
+            m_dbsSourceDatabaseSchema->LoadTableIndexesIntoListView(m_lngObjectID, &target, keepSelection);
         }
         // Ascending by name, ignoring case; the selected row stays selected.
         QTreeWidgetItem* selected = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
@@ -118,7 +118,7 @@ void frmAddEditTable::AddIndex()
     try {
         m_ui->lvwIndexes->setFocus();
         SetBusy(true);
-        if (m_dbsSourceDatabaseSchema->AddIndex(m_lngTableID)) {
+        if (m_dbsSourceDatabaseSchema->AddIndex(m_lngObjectID)) {
             setBlnDirty(true);
             QString name;
             int32_t id = 0;

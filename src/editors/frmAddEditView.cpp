@@ -172,7 +172,7 @@ CView* frmAddEditView::clsView()
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngViewID);
+        const int32_t index = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngObjectID);
         CView* view = index > 0 ? m_dbsSourceDatabaseSchema->clsView(index) : nullptr;
         if (view == nullptr)
             RaiseObjectNotSet();
@@ -280,7 +280,7 @@ bool frmAddEditView::ValidData()
             facts.nameInCreateSQL = ExtractNameFromCreateSQL(record.strViewSQL, 0, owner);
         } else {
             facts.rootBoxText = txtViewRootName->text();
-            facts.duplicateName = m_dbsSourceDatabaseSchema->IsDuplicateObjectName(facts.fullName, m_lngViewID);
+            facts.duplicateName = m_dbsSourceDatabaseSchema->IsDuplicateObjectName(facts.fullName, m_lngObjectID);
             if ((view = clsView()) == nullptr)
                 return false;
             facts.columnCount = view->lngColumnCount();

@@ -215,8 +215,6 @@ private:
     void EndSizing();
 
     std::unique_ptr<Ui::frmAddEditView> m_ui;
-    // The view's ID (the base's m_lngObjectID) under the name its tabs use.
-    const int32_t& m_lngViewID = m_lngObjectID;
     int16_t m_intShiftState = 0;
     bool m_blnUpdating = false;
     bool m_blnExpandingNodes = false;

@@ -292,7 +292,7 @@ void frmAddEditView::EditFromObject()
                 std::unique_ptr<IAddEditViewFromObjectDialog> dialog =
                     AvailableDialog(ViewDialogs().NewAddEditViewFromObject(), "frmAddEditViewFromObject");
                 if (dialog) {
-                    dialog->SetFormValues(false, m_dbsSourceDatabaseSchema, m_lngViewID, view->udtFromObject(index));
+                    dialog->SetFormValues(false, m_dbsSourceDatabaseSchema, m_lngObjectID, view->udtFromObject(index));
                     dialog->ShowModal();
                     repaint();
                     if (dialog->GetResult() == 1 && (view = clsView()) != nullptr) {
