@@ -472,7 +472,7 @@ private:
     bool LoadAllFromObjects(const pugi::xml_node& element);
     bool LoadFromObject(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& element);
-    bool LoadViewColumn(const pugi::xml_node& element);
+    bool LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKeys);
 
     // Every setter raises the document's change counter (a change of a
     // view), and so does every change of the column list or of a column.

@@ -405,14 +405,16 @@ QString CViewColumn::CreateColumnNameFromSubColumns() const
     }
 }
 
+bool CViewColumn::IsWellFormedColumnName(const QString& name)
+{
+    return !name.isEmpty() && name.size() <= objectnames::MaximumNameLength && !objectnames::BeginsWithDigit(name)
+           && objectnames::IsCleanName(name);
+}
+
 bool CViewColumn::IsValidColumnName(const QString& name) const
 {
     try {
-        if (name.isEmpty() || name.size() > objectnames::MaximumNameLength)
-            return false;
-        if (objectnames::BeginsWithDigit(name))
-            return false;
-        if (!objectnames::IsCleanName(name))
+        if (!IsWellFormedColumnName(name))
             return false;
         return !ParentViewOrFailure().IsDuplicateColumnName(name, 0);
     } catch (...) {

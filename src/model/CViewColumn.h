@@ -11,6 +11,7 @@
 
 
 #include <QSharedData>
+#include <QSet>
 #include <QSharedDataPointer>
 #include <QString>
 #include <QVarLengthArray>
@@ -129,7 +130,10 @@ public:
     // the view's columns, the references are those of the select text whose
     // alias names a from-object of the view, and the computed flag is made
     // to agree with them. False when a step failed; what was read stays.
-    bool LoadColumnFromXMLNode(pugi::xml_node element);
+    // takenKeys, when the reader holds them, are the SameTextKey of the
+    // trimmed names of the view's columns: a name is then tested against
+    // them in place of a walk over the columns.
+    bool LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QString>* takenKeys = nullptr);
 
 private:
     // The parent view, or a raised failure when the document has none.
@@ -137,6 +141,9 @@ private:
 
     // The name and the two flags of the element's attributes.
     bool LoadColumnAttributes(const pugi::xml_node& element);
+    // IsValidColumnName but for the duplicate test: not empty, not too
+    // long, no leading digit, nothing cleaning would change.
+    static bool IsWellFormedColumnName(const QString& name);
 
     // The record and the sub-columns, one block shared with the column's
     // copies until one of them changes it (Own() takes a block of its own

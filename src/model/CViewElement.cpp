@@ -359,6 +359,12 @@ bool CView::LoadAllFromObjects(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
+        // The names taken so far, by same-text key: each column read is
+        // tested against them and then joins them.
+        QSet<QString> takenKeys;
+        takenKeys.reserve(lngColumnCount());
+        for (const auto& column : Columns())
+            takenKeys.insert(SameTextKey(column->TrimmedColumnName().toString()));
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             if (!(name == QLatin1String("FROMOBJECT"))) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllFromObjects"), strViewName(), child);
@@ -424,6 +430,12 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
+        // The names taken so far, by same-text key: each column read is
+        // tested against them and then joins them.
+        QSet<QString> takenKeys;
+        takenKeys.reserve(lngColumnCount());
+        for (const auto& column : Columns())
+            takenKeys.insert(SameTextKey(column->TrimmedColumnName().toString()));
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             const bool spelled = name == QLatin1String("COLUMN");
             if (!spelled && name == QLatin1String("SUBCOLUMNS"))
@@ -442,7 +454,7 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
                     return false;
                 }
             }
-            read = LoadViewColumn(child) && read;
+            read = LoadViewColumn(child, takenKeys) && read;
             return true;
         });
         return read;
@@ -452,12 +464,13 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
     }
 }
 
-bool CView::LoadViewColumn(const pugi::xml_node& element)
+bool CView::LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKeys)
 {
     try {
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
-        const bool read = column->LoadColumnFromXMLNode(element);
+        const bool read = column->LoadColumnFromXMLNode(element, &takenKeys);
+        takenKeys.insert(SameTextKey(column->TrimmedColumnName().toString()));
         AppendColumn(std::move(column));
         return read;
     } catch (...) {
@@ -466,7 +479,7 @@ bool CView::LoadViewColumn(const pugi::xml_node& element)
     }
 }
 
-bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
+bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QString>* takenKeys)
 {
     try {
         // A column being read is held by nobody else: its own block, taken
@@ -475,7 +488,10 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element)
         const bool read = LoadColumnAttributes(element);
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
-        data.properties.strColumnName = RepairInvalidViewColumnName(data.properties.strColumnName);
+        const QString& asRead = data.properties.strColumnName;
+        const bool kept = takenKeys && IsWellFormedColumnName(asRead) && !takenKeys->contains(SameTextKey(asRead));
+        if (!kept)
+            data.properties.strColumnName = RepairInvalidViewColumnName(asRead);
         const CView& view = ParentViewOrFailure();
         // One strComputedValue element: only references to a from-object
         // of the view count.
