@@ -19,8 +19,8 @@
 // 16 ms, for one screen of boxes side by side.
 //
 // An edit at capacity, in that window over the whole capacity document:
-// Edit Table on a table shown in the window, a new root name and OK, as one
-// window command, until the canvas shows the box again (the names of every
+// Properties over a table shown in the window, a new root name and OK in the
+// table editor, as one window command, until the canvas shows the box again (the names of every
 // index are built again with it); and the Undo of that until the canvas
 // shows the box again. Targets: 100 ms each.
 
@@ -230,14 +230,20 @@ struct WholeEditFixture {
                 form->btnOK_Click();
             });
         });
-        udtCommandFrame frame;
-        frame.redraw = enuFrameRedraw::OnChange;
-        const bool changed = window->RunCommand("WindowBenchmarks::RenameTable", frame, [this] {
-            QString name;
-            return window->dbsDatabaseSchema()->EditTable(tableID, name);
-        });
+        // Properties over the middle of the box, as the context menu runs it.
+        CDatabaseSchema& document = *window->dbsDatabaseSchema();
+        int32_t position = 0;
+        if (!document.IsValidTableID(tableID, position))
+            return false;
+        const udtRectangle box = document.clsTable(position)->GetBoundingRectangle();
+        const double zoom = window->sngZoomPercentage();
+        window->lngMouseXOffset = int32_t((box.left + box.right) / 2 * zoom);
+        window->lngMouseYOffset = int32_t((box.top + box.bottom) / 2 * zoom);
+        // A recorded step stands in front of the newest one before it.
+        const CDatabaseSchema* newest = window->UndoSnapshot(1);
+        window->Properties();
         Repaint();
-        return changed;
+        return window->UndoSnapshot(1) != nullptr && window->UndoSnapshot(1) != newest;
     }
     void Repaint() const
     {

@@ -1623,8 +1623,8 @@ public:
     // On an accepted change name receives the object's name after the edit
     // (not for comments, scripts and properties). An unknown code opens
     // nothing, shows and logs "Unknown Schema Object: " with the code and
-    // gives false.
-    bool EditSchemaObject(int32_t objectID, int32_t kind, QString& name);
+    // gives false. currentCopy goes to EditTable.
+    bool EditSchemaObject(int32_t objectID, int32_t kind, QString& name, CDatabaseSchema* currentCopy = nullptr);
     // The target database. OK replaces the target, forgets the remembered
     // login (also when nothing changed) and marks the document changed.
     bool EditTargetDatabase();
@@ -1881,8 +1881,11 @@ public:
     // a whole-document snapshot that is put back unless the editor ends with
     // OK; foreign keys, triggers, stored procedures and functions on a copy
     // of the one object that is copied back on Cancel. OK hands back the
-    // object's name and marks the document changed.
-    bool EditTable(int32_t tableID, QString& name);
+    // object's name and marks the document changed. The table editor given
+    // currentCopy, a copy of this document exactly as it stands that the
+    // caller keeps, puts the document back from it instead of a snapshot of
+    // its own.
+    bool EditTable(int32_t tableID, QString& name, CDatabaseSchema* currentCopy = nullptr);
     bool EditView(int32_t viewID, QString& name);
     bool EditIndex(int32_t indexID, QString& name);
     bool EditForeignKey(int32_t foreignKeyID, QString& name);

@@ -182,7 +182,7 @@ bool CDatabaseSchema::InsertTable(int32_t x, int32_t y, float zoom, bool withSel
     return result;
 }
 
-bool CDatabaseSchema::EditTable(int32_t tableID, QString& name)
+bool CDatabaseSchema::EditTable(int32_t tableID, QString& name, CDatabaseSchema* currentCopy)
 {
     try {
         // An ID of no such object opens nothing (silently: a caller may ask
@@ -210,7 +210,7 @@ bool CDatabaseSchema::EditTable(int32_t tableID, QString& name)
                 setBlnDirty(true);
                 return true;
             },
-            QStringLiteral("CDatabaseSchema::EditTable"), &dialogChanged);
+            QStringLiteral("CDatabaseSchema::EditTable"), &dialogChanged, currentCopy);
         // The table may be gone after a restore; the one of that ID is no
         // longer being edited in any case.
         if (IsValidTableID(tableID, position))

@@ -51,7 +51,7 @@ QString PageOrKept(const QStringList& pages, int32_t page, const QString& kept)
 
 // ---- The editor of any object ---------------------------------------------------------------
 
-bool CDatabaseSchema::EditSchemaObject(int32_t objectID, int32_t kind, QString& name)
+bool CDatabaseSchema::EditSchemaObject(int32_t objectID, int32_t kind, QString& name, CDatabaseSchema* currentCopy)
 {
     try {
         switch (kind) {
@@ -76,7 +76,7 @@ bool CDatabaseSchema::EditSchemaObject(int32_t objectID, int32_t kind, QString& 
         case enuSchemaObjectStoredProcedure:
             return EditStoredProcedure(objectID, name);
         case enuSchemaObjectTable:
-            return EditTable(objectID, name);
+            return EditTable(objectID, name, currentCopy);
         case enuSchemaObjectTrigger:
             return EditTrigger(objectID, name);
         case enuSchemaObjectUniqueConstraint:

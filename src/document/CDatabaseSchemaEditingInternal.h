@@ -66,24 +66,31 @@ bool RunManagerInsideSnapshot(CDatabaseSchema& document, std::unique_ptr<Dialog>
 // other outcome puts the document back from the snapshot taken before (the
 // database target stays as it is). With restoreOnCancel, a Cancel puts it
 // back only when the flag (which edit() sets, the editor's report of a
-// change) is true; a failure always does.
+// change) is true; a failure always does. Given currentCopy, a copy of the
+// document exactly as it stands now that its owner keeps (a window command's
+// copy taken with nothing changed since), that copy is the snapshot: no other
+// is taken, and putting the document back leaves it whole.
 template <typename Edit>
 bool EditInsideSnapshot(CDatabaseSchema& document, Edit edit, const QString& procedure,
-                        const bool* restoreOnCancel = nullptr)
+                        const bool* restoreOnCancel = nullptr, CDatabaseSchema* currentCopy = nullptr)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
+    CDatabaseSchema* before = currentCopy;
     try {
-        snapshot = document.TakeSnapshot();
-        if (!snapshot)
-            return false;
+        if (!before) {
+            snapshot = document.TakeSnapshot();
+            if (!snapshot)
+                return false;
+            before = snapshot.get();
+        }
         const bool accepted = edit();
         if (!accepted && (!restoreOnCancel || *restoreOnCancel))
-            document.RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+            document.RestoreDatabaseSchema(before, true, snapshot != nullptr, false, false);
         return accepted;
     } catch (...) {
         ReportFailure(procedure);
-        if (snapshot)
-            document.RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
+        if (before)
+            document.RestoreDatabaseSchema(before, true, snapshot != nullptr, false, false);
         return false;
     }
 }

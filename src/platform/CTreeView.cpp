@@ -292,17 +292,17 @@ void CTreeView::SetSorted(QTreeWidgetItem* node, bool sorted)
 namespace {
 
 // Which nodes were open or selected, and the current node: taking nodes out
-// of the tree forgets them.
+// of the tree forgets them, and the view may pick and select another current
+// node meanwhile. Putting back gives the selection and the current node as
+// they were, the current node selected only if it was.
 class KeptNodeStates {
 public:
-    explicit KeptNodeStates(QTreeWidgetItem* current) : m_current(current) {}
-    // The node and its descendants.
+    explicit KeptNodeStates(const QTreeWidget& tree) : m_current(tree.currentItem()), m_selected(tree.selectedItems()) {}
+    // The open ones among the node and its descendants.
     void Note(QTreeWidgetItem* item)
     {
         if (item->isExpanded())
             m_opened.push_back(item);
-        if (item->isSelected())
-            m_selected.push_back(item);
         for (int child = 0; child < item->childCount(); ++child)
             Note(item->child(child));
     }
@@ -310,16 +310,17 @@ public:
     {
         for (QTreeWidgetItem* each : m_opened)
             each->setExpanded(true);
+        tree.clearSelection();
         if (m_current && tree.currentItem() != m_current)
-            tree.setCurrentItem(m_current);
+            tree.setCurrentItem(m_current, 0, QItemSelectionModel::NoUpdate);
         for (QTreeWidgetItem* each : m_selected)
             each->setSelected(true);
     }
 
 private:
     QTreeWidgetItem* m_current;
-    QList<QTreeWidgetItem*> m_opened;
     QList<QTreeWidgetItem*> m_selected;
+    QList<QTreeWidgetItem*> m_opened;
 };
 
 } // namespace
@@ -337,7 +338,7 @@ void CTreeView::SortChildren(QTreeWidgetItem* node)
         return;
     // Taking the children out forgets which of them were open, selected or
     // current; put that back once they stand in order.
-    KeptNodeStates kept(currentItem());
+    KeptNodeStates kept(*this);
     for (int child = 0; child < holder->childCount(); ++child)
         kept.Note(holder->child(child));
     const QSignalBlocker quiet(this);
@@ -413,7 +414,7 @@ bool CTreeView::MoveSingleMisplacedChild(QTreeWidgetItem* holder)
         return false;
     // Taking it out forgets whether it and its descendants were open or
     // selected and whether it was current; put that back.
-    KeptNodeStates kept(currentItem());
+    KeptNodeStates kept(*this);
     kept.Note(node);
     const QSignalBlocker quiet(this);
     m_reordering = true;

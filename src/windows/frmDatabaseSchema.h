@@ -544,6 +544,10 @@ private:
     bool ResizeAllowed() const;
 
     std::unique_ptr<CDatabaseSchema> m_dbsDatabaseSchema;
+    // While RunCommand's operation runs: the copy taken just before it, which
+    // becomes the undo step (null without one). An operation whose first
+    // change is the table editor hands it to the editor for its Cancel.
+    CDatabaseSchema* m_dbsCommandCopy = nullptr;
 
 public:
     std::vector<std::unique_ptr<CDatabaseSchema>> dbsUndoStack;   // [0] the newest

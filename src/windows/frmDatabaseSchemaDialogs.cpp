@@ -164,8 +164,16 @@ void frmDatabaseSchema::Properties()
         QString name;
         QString description;
         int32_t lineType = 0;
-        if (document.PerformTableHitTest(x, y, true, name, description))
-            return document.EditTable(document.lngLastHitTableID(), name);
+        // The table editor puts the document back after a Cancel from the
+        // command's copy, taken before the hit was noted: it is noted again.
+        if (document.PerformTableHitTest(x, y, true, name, description)) {
+            const int32_t tableID = document.lngLastHitTableID();
+            if (document.EditTable(tableID, name, m_dbsCommandCopy))
+                return true;
+            document.ClearAllLastHitFlags();
+            document.setLngLastHitTableID(tableID);
+            return false;
+        }
         if (document.PerformViewHitTest(x, y, true, name, description))
             return document.EditView(document.lngLastHitViewID(), name);
         if (document.PerformForeignKeyEndPointHitTest(x, y, true, name))

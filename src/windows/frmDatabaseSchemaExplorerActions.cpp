@@ -43,7 +43,7 @@ void frmDatabaseSchema::EditSelectedSchemaExplorerObject()
                 return false;
             QString name;
             return m_dbsDatabaseSchema->EditSchemaObject(
-                modSchemaExplorerUtilities::GetSchemaExplorerNodeObjectID(node), tag.toInt(), name);
+                modSchemaExplorerUtilities::GetSchemaExplorerNodeObjectID(node), tag.toInt(), name, m_dbsCommandCopy);
         });
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::EditSelectedSchemaExplorerObject"));

@@ -61,8 +61,16 @@ bool frmDatabaseSchema::PerformDoubleClickTests(int16_t shift)
         QString description;
         QString noName;
         // Table, view, connector, comment: a connector over a comment wins.
-        if (document->PerformTableHitTest(x, y, true, name, description))
-            return document->EditSchemaObject(document->lngLastHitTableID(), KindTable, noName);
+        // The table editor puts the document back after a Cancel from the
+        // command's copy, taken before the hit was noted: it is noted again.
+        if (document->PerformTableHitTest(x, y, true, name, description)) {
+            const int32_t tableID = document->lngLastHitTableID();
+            if (document->EditSchemaObject(tableID, KindTable, noName, m_dbsCommandCopy))
+                return true;
+            document->ClearAllLastHitFlags();
+            document->setLngLastHitTableID(tableID);
+            return false;
+        }
         if (document->PerformViewHitTest(x, y, true, name, description))
             return document->EditSchemaObject(document->lngLastHitViewID(), KindView, noName);
         bool changed = false;

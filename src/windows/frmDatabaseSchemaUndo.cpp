@@ -8,6 +8,10 @@
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
+#include <QScopeGuard>
+
+#include <utility>
+
 namespace {
 
 // Makes room for the newest step of a stack held to the limit; false when
@@ -273,7 +277,11 @@ bool frmDatabaseSchema::RunCommand(const char* procedure, const udtCommandFrame&
                 copy = std::make_unique<CDatabaseSchema>();
                 copy->CopyDatabaseSchema(*m_dbsDatabaseSchema);
             }
-            result = operation();
+            {
+                CDatabaseSchema* const outer = std::exchange(m_dbsCommandCopy, copy.get());
+                const auto lent = qScopeGuard([this, outer] { m_dbsCommandCopy = outer; });
+                result = operation();
+            }
             // The copy taken before the operation becomes the undo step.
             const bool copied = copy != nullptr;
             if (result && copy)

@@ -3,6 +3,7 @@
 // hit tests, on a two-root tree with grandchildren.
 
 #include "modTreeViewUtilities.h"
+#include "modUtilitiesForms.h"
 
 #include "TestSupport.h"
 
@@ -10,6 +11,11 @@
 #include <QPixmap>
 #include <QToolTip>
 #include <QTest>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -231,6 +237,131 @@ TEST_F(TreeViewTest, NodesAddedInOneStepStandWhereAddingThemOneByOnePutsThem)
         EXPECT_EQ(inOneStep.NodeCount(), 1);
         EXPECT_EQ(inOneStep.NodeByKey(QStringLiteral("new1")), nullptr);
         EXPECT_EQ(inOneStep.NodeByKey(QStringLiteral("old0")), nullptr);
+    }
+}
+
+// A renamed node sorts into the place a full stable sort of the folder gives
+// it (front, end, middle, among equal texts by where it stood, nowhere), and
+// two renamed nodes sort the whole folder; either way the open, selected and
+// current nodes stay as they were and the collection keeps its order. Only
+// the renamed node leaves its place when it alone stands out of order.
+TEST_F(TreeViewTest, ARenamedNodeSortsIntoThePlaceAFullSortGivesIt)
+{
+    struct Rename { const char* key; const char* text; };
+    struct Case {
+        const char* what;
+        std::vector<Rename> renames;
+        int takenOut;   // children taken out of the folder: -1 for all
+    };
+    const Case cases[] = {
+        {"to the front", {{"a05", "0 first"}}, 1},
+        {"the last to the front", {{"z11", "0 first"}}, 1},
+        {"to the end", {{"a05", "zzz"}}, 1},
+        {"the first to the end", {{"a00", "zzz"}}, 1},
+        {"into the middle", {{"a02", "n"}}, 1},
+        {"among equal texts, from before them", {{"a05", "m"}}, 1},
+        {"among equal texts, from after them", {{"z03", "m"}}, 1},
+        {"before texts equal but for case", {{"z03", "M"}}, 1},
+        {"not moving", {{"a05", "a05 renamed"}}, 0},
+        {"two out of place", {{"a05", "zzz"}, {"z03", "0 first"}}, -1},
+    };
+    // Whose node is current and selected before the rename (null: none).
+    struct Focus { const char* what; const char* current; bool selected; };
+    const Focus focuses[] = {
+        {"the renamed node", "a05", true},
+        {"a sibling", "a08", true},
+        {"a node below the renamed one", "a05.1.x", true},
+        {"current without a selection", "a05", false},
+        {"a sibling, current without a selection", "a08", false},
+        {"nothing", nullptr, false},
+    };
+    // The folder: a00..a11, three "m", z00..z11 in order; a05 and a08 have
+    // children, a05.1 a grandchild.
+    QStringList texts;
+    for (int i = 0; i < 12; ++i)
+        texts << QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0'));
+    texts << QStringLiteral("m") << QStringLiteral("m") << QStringLiteral("m");
+    for (int i = 0; i < 12; ++i)
+        texts << QStringLiteral("z%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (const Case& c : cases) {
+        for (const Focus& f : focuses) {
+            SCOPED_TRACE(std::string(c.what) + ", current: " + f.what);
+            CTreeView sorted;
+            sorted.resize(300, 300);
+            QTreeWidgetItem* folder = sorted.AddNode(nullptr, QStringLiteral("folder"), QStringLiteral("Folder"));
+            sorted.SetSorted(folder, true);
+            for (int i = 0; i < texts.size(); ++i) {
+                const QString key = texts[i] == QStringLiteral("m") ? QStringLiteral("m%1").arg(i) : texts[i];
+                sorted.AddNode(folder, key, texts[i]);
+            }
+            for (const char* parent : {"a05", "a08"}) {
+                QTreeWidgetItem* node = sorted.NodeByKey(QLatin1String(parent));
+                sorted.AddNode(node, QLatin1String(parent) + QStringLiteral(".1"), QStringLiteral("one"));
+                sorted.AddNode(node, QLatin1String(parent) + QStringLiteral(".2"), QStringLiteral("two"));
+            }
+            sorted.AddNode(sorted.NodeByKey(QStringLiteral("a05.1")), QStringLiteral("a05.1.x"), QStringLiteral("x"));
+            for (const char* open : {"folder", "a05", "a05.1", "a08"})
+                sorted.NodeByKey(QLatin1String(open))->setExpanded(true);
+            sorted.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&sorted));
+            if (f.current) {
+                sorted.setCurrentItem(sorted.NodeByKey(QLatin1String(f.current)));
+                if (!f.selected)
+                    sorted.clearSelection();
+            }
+
+            struct State { bool expanded; bool selected; };
+            std::map<QString, State> before;
+            QStringList collection;
+            for (int32_t i = 1; i <= sorted.NodeCount(); ++i) {
+                const QTreeWidgetItem* node = sorted.Node(i);
+                before[CTreeView::Key(node)] = {node->isExpanded(), node->isSelected()};
+                collection << CTreeView::Key(node);
+            }
+            QTreeWidgetItem* current = sorted.currentItem();
+
+            // The order a full stable sort gives after the renames.
+            std::vector<std::pair<QString, QString>> expected;   // text, key
+            for (int i = 0; i < folder->childCount(); ++i) {
+                QString text = folder->child(i)->text(0);
+                const QString key = CTreeView::Key(folder->child(i));
+                for (const Rename& r : c.renames)
+                    if (key == QLatin1String(r.key))
+                        text = QLatin1String(r.text);
+                expected.emplace_back(text, key);
+            }
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](const auto& x, const auto& y) { return ListTextLess(x.first, y.first); });
+            QStringList expectedKeys;
+            for (const auto& [text, key] : expected)
+                expectedKeys << key;
+
+            int takenOut = 0;
+            QObject::connect(sorted.model(), &QAbstractItemModel::rowsAboutToBeRemoved, &sorted,
+                             [&](const QModelIndex& parent, int first, int last) {
+                                 if (sorted.itemFromIndex(parent) == folder)
+                                     takenOut += last - first + 1;
+                             });
+            for (const Rename& r : c.renames)
+                sorted.NodeByKey(QLatin1String(r.key))->setText(0, QLatin1String(r.text));
+            sorted.SetSorted(folder, true);
+
+            QStringList keys;
+            for (int i = 0; i < folder->childCount(); ++i)
+                keys << CTreeView::Key(folder->child(i));
+            EXPECT_EQ(keys, expectedKeys);
+            EXPECT_EQ(takenOut, c.takenOut < 0 ? folder->childCount() : c.takenOut);
+            EXPECT_EQ(sorted.currentItem(), current);
+            for (int32_t i = 1; i <= sorted.NodeCount(); ++i) {
+                const QTreeWidgetItem* node = sorted.Node(i);
+                const QString key = CTreeView::Key(node);
+                EXPECT_EQ(key, collection.value(i - 1));
+                EXPECT_EQ(node->isExpanded(), before[key].expanded) << key.toStdString();
+                EXPECT_EQ(node->isSelected(), before[key].selected) << key.toStdString();
+                EXPECT_EQ(sorted.NodeByKey(key), node) << key.toStdString();
+            }
+            EXPECT_EQ(sorted.NodeByKey(QStringLiteral("a05.1"))->child(0)->text(0), QStringLiteral("x"));
+        }
     }
 }
 

@@ -66,6 +66,49 @@ TEST_F(CanvasDoubleClickTest, ATableTakesTheDoubleClickOverAComment)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// A table editor opened by a double-click ends as one with a snapshot of its
+// own would: OK records one step whose Undo gives back the name and the
+// table last hit before; a Cancel, after a change or without one, records
+// nothing, leaves the name as it was and keeps the double-clicked table as
+// the last hit.
+TEST_F(CanvasDoubleClickTest, ATableEditorsEndingIsRecordedOrPutBackWhole)
+{
+    struct Case { const char* what; int result; bool change; int steps; };
+    const Case cases[] = {
+        {"OK", 1, true, 1},
+        {"Cancel after a change", 2, true, 0},
+        {"Cancel without one", 2, false, 0},
+    };
+    const int32_t id = customers->lngTableID();
+    const int32_t before = orders->lngTableID();
+    const QString name = customers->strTableName();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->ClearUndo();
+        document->setLngLastHitTableID(before);
+        editors.onTable = [&c](bool, CDatabaseSchema* schema, int32_t tableID, bool& dirty) {
+            if (c.change) {
+                CTable* table = schema->clsTable(schema->GetTableIndexFromID(tableID));
+                udtTableProperties record = table->udtTableProperties();
+                record.strRootName = QStringLiteral("Renamed");
+                table->setUdtTableProperties(record);
+            }
+            dirty = c.change;
+            return c.result;
+        };
+        DoubleClick(QPoint(200, 180));
+        const auto table = [this, id] { return document->clsTable(document->GetTableIndexFromID(id)); };
+        EXPECT_EQ(form->lngUndoCount(), c.steps);
+        EXPECT_EQ(table()->strTableName() != name, c.result == 1);
+        EXPECT_EQ(document->lngLastHitTableID(), id);
+        if (c.steps > 0) {
+            form->Undo();
+            EXPECT_EQ(table()->strTableName(), name);
+            EXPECT_EQ(document->lngLastHitTableID(), before);
+        }
+    }
+}
+
 TEST_F(CanvasDoubleClickTest, AViewTakesItOverACommentAndAnUnavailableEditorChangesNothing)
 {
     CView* view = AddView(QStringLiteral("Recent"), document);
