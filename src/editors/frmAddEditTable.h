@@ -17,9 +17,9 @@
 // One class over several files: frmAddEditTable.cpp holds the frame
 // (loading, the protocol, activation, the name with its boxes on the shared
 // CObjectNameBoxes, OK and Cancel), and each tab its own part with its
-// wiring: frmAddEditTableColumns.cpp, frmAddEditTableAdvanced.cpp,
-// frmAddEditTableConstraints.cpp, frmAddEditTableIndexes.cpp;
-// frmAddEditTableKeys.cpp holds the keyboard map's command runner. Every
+// wiring: frmAddEditTable.Columns.cpp, frmAddEditTable.Advanced.cpp,
+// frmAddEditTable.Constraints.cpp, frmAddEditTable.Indexes.cpp;
+// frmAddEditTable.Keys.cpp holds the keyboard map's command runner. Every
 // change of the table's record goes through EditTableRecord.
 
 #include "CLiveEditorForm.h"

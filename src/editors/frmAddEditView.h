@@ -14,11 +14,11 @@
 //
 // One class over several files: frmAddEditView.cpp the frame (wiring, the
 // protocol, activation, the tab switch, OK and Cancel, the name boxes on
-// CObjectNameBoxes), frmAddEditViewFrom.cpp (the General tab's load and the
-// from-object tree), frmAddEditViewSelect.cpp (the columns),
-// frmAddEditViewSQL.cpp (the SQL tab and the switch to hand-written SQL),
-// frmAddEditViewAdvanced.cpp, frmAddEditViewKeys.cpp (the keyboard map) and
-// frmAddEditViewSizing.cpp (the size, the sizing bars and the tips).
+// CObjectNameBoxes), frmAddEditView.From.cpp (the General tab's load and the
+// from-object tree), frmAddEditView.Select.cpp (the columns),
+// frmAddEditView.SQL.cpp (the SQL tab and the switch to hand-written SQL),
+// frmAddEditView.Advanced.cpp, frmAddEditView.Keys.cpp (the keyboard map) and
+// frmAddEditView.Sizing.cpp (the size, the sizing bars and the tips).
 
 #include "CLiveEditorForm.h"
 #include "IViewDialogs.h"
