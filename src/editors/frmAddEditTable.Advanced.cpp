@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+using namespace tableeditor;
+
 using textconstants::CRLF;
 
 void frmAddEditTable::WireAdvanced()
