@@ -106,13 +106,14 @@ bool ReadIniFileFromDisk(const QString& fileName, IniFile& ini)
 }
 
 // Reads the file, or the open batch's text of it.
-bool ReadIniFile(const QString& fileName, IniFile& ini)
+// The file's text as the profile functions see it: the open batch's own text
+// (changed in place), or the file read into `local`. Null when the file exists
+// but cannot be read.
+IniFile* IniFileText(const QString& fileName, IniFile& local)
 {
-    if (IsBatched(fileName)) {
-        ini = g_batch->ini;
-        return true;
-    }
-    return ReadIniFileFromDisk(fileName, ini);
+    if (IsBatched(fileName))
+        return &g_batch->ini;
+    return ReadIniFileFromDisk(fileName, local) ? &local : nullptr;
 }
 
 QByteArray IniFileBytes(const IniFile& ini)
@@ -136,7 +137,8 @@ bool WriteIniFileToDisk(const QString& fileName, const IniFile& ini)
 bool WriteIniFile(const QString& fileName, const IniFile& ini)
 {
     if (IsBatched(fileName)) {
-        g_batch->ini = ini;
+        if (&g_batch->ini != &ini)
+            g_batch->ini = ini;
         return true;
     }
     return WriteIniFileToDisk(fileName, ini);
@@ -256,9 +258,10 @@ int32_t GetPrivateProfileString(const std::optional<QString>& appName,
         if (returnedString.size() < size)
             returnedString.append(QString(size - returnedString.size(), QChar(0)));
 
-        IniFile ini;
-        if (!ReadIniFile(fileName, ini))
-            ini = IniFile();
+        IniFile local;
+        const IniFile* text = IniFileText(fileName, local);
+        const IniFile empty;
+        const IniFile& ini = text ? *text : empty;
 
         if (!appName) {
             QStringList sections;
@@ -318,9 +321,11 @@ bool WritePrivateProfileString(const QString& appName,
         if (value && HasControlCharacter(*value))
             return false;
 
-        IniFile ini;
-        if (!ReadIniFile(fileName, ini))
+        IniFile local;
+        IniFile* text = IniFileText(fileName, local);
+        if (!text)
             return false;
+        IniFile& ini = *text;
 
         const qsizetype header = FindSection(ini, section);
         if (!keyName) {
