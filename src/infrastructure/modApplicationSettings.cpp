@@ -373,19 +373,31 @@ void LoadGeneralApplicationSettings()
     }
 }
 
+namespace {
+
+// A window position or size as stored: the text's leading number, or 0 when
+// it does not fit a single (written back as "inf", it would read as 0 next time).
+float LeadingSingle(const QString& text)
+{
+    const float value = float(LeadingNumber(text));
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+} // namespace
+
 void LoadMainWindowStateSettings()
 {
     try {
         IMainWindowSettings& window = MainWindowSettings();
         QString text;
         LoadIniSetting(kWindowState, QStringLiteral("WindowTop"), SingleText(window.Top()), text);
-        window.setTop(float(LeadingNumber(text)));
+        window.setTop(LeadingSingle(text));
         LoadIniSetting(kWindowState, QStringLiteral("WindowLeft"), SingleText(window.Left()), text);
-        window.setLeft(float(LeadingNumber(text)));
+        window.setLeft(LeadingSingle(text));
         LoadIniSetting(kWindowState, QStringLiteral("WindowHeight"), SingleText(window.Height()), text);
-        window.setHeight(float(LeadingNumber(text)));
+        window.setHeight(LeadingSingle(text));
         LoadIniSetting(kWindowState, QStringLiteral("WindowWidth"), SingleText(window.Width()), text);
-        window.setWidth(float(LeadingNumber(text)));
+        window.setWidth(LeadingSingle(text));
         LoadIniSetting(kWindowState, QStringLiteral("WindowState"), QStringLiteral("0"), text);
         window.setWindowState(LeadingNumber(text) == 2 ? 2 : 0);
     } catch (...) {

@@ -321,6 +321,29 @@ TEST_F(ApplicationSettingsTest, AValueWithANulInTheFileReadsUpToItAndSavesStable
     }
 }
 
+// A window position or size too large for a single would be written back as
+// "inf", which reads as 0: it reads as 0 at once, and the save is stable.
+TEST_F(ApplicationSettingsTest, AWindowSizeBeyondASingleReadsAsZeroAndSavesStable)
+{
+    for (const char* value : {"1e53", "-1e53", "1e53Limit=20", "inf"}) {
+        SCOPED_TRACE(value);
+        ResetApplicationSettingsState();
+        window.Reset();
+        ASSERT_TRUE(WriteFile(GetINIFilePath(), QByteArray("[WindowState]\nWindowWidth=") + value + "\nWindowTop=300\n"));
+        Load();
+        EXPECT_EQ(window.Width(), 0.0f);
+        EXPECT_EQ(window.Top(), 300.0f);
+        Save();
+        const QByteArray first = ReadFile(GetINIFilePath());
+        EXPECT_FALSE(first.contains("inf")) << first.toStdString();
+        ResetApplicationSettingsState();
+        window.Reset();
+        Load();
+        Save();
+        EXPECT_EQ(ReadFile(GetINIFilePath()), first);
+    }
+}
+
 TEST_F(ApplicationSettingsTest, LoadsEveryStoredValue)
 {
     ASSERT_TRUE(WriteFile(GetINIFilePath(), kNonDefaultFile));
