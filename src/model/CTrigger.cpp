@@ -167,3 +167,10 @@ void CTrigger::WriteWholeRecord(::udtTriggerProperties& properties)
     properties.enuActivationType = enuActivationAfter;
     WriteProperties(properties);
 }
+
+void CTrigger::StoreReadRecord(::udtTriggerProperties record, int32_t ordinal)
+{
+    record.lngReferenceCount = 0;
+    WriteWholeRecord(record);
+    setLngReferenceCount(ordinal);
+}

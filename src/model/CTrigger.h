@@ -169,8 +169,8 @@ public:
     bool AddTriggerSilently(int32_t parentID);
     bool EditTrigger();
     // Fills this trigger from one of another document (binding itself to the
-    // target with a new ID); it keeps the source's naming and ends with a
-    // unique name and the target's ordinal.
+    // target with a new ID); it keeps the source's naming and is named and
+    // numbered in the target as a load names and numbers it.
     bool PasteTrigger(const CTrigger* source, CDatabaseSchema* target, int32_t parentID);
     // Fills this new trigger from a live database's: the record holds the
     // catalog's name (custom-named), owner, activation, actions and the whole
@@ -188,6 +188,11 @@ private:
     // A whole record from a file, a paste or a database: when its INSTEAD OF
     // is refused it is written again as AFTER, so nothing else is lost.
     void WriteWholeRecord(::udtTriggerProperties& properties);
+    // A record read from a file or a clipboard text, stored as every reader
+    // stores it: written (its root checked and repaired) under the first
+    // number, then numbered `ordinal` among its parent's triggers. A paste
+    // takes the same steps as a load, so the saved names reopen unchanged.
+    void StoreReadRecord(::udtTriggerProperties record, int32_t ordinal);
     QString PrefixInUse(bool useCustomName, const udtNamingConventionItem& item) const;
     void ReportName() const;
     // The owner-qualified SQL name of the parent (empty without one).

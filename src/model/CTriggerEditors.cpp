@@ -115,12 +115,11 @@ bool CTrigger::PasteTrigger(const CTrigger* source, CDatabaseSchema* target, int
         m_lngParentTableID = parentID;
         // The source's own naming travels with it: a custom prefix and suffix
         // stay.
-        ::udtTriggerProperties record = source->udtTriggerProperties();
+        const ::udtTriggerProperties record = source->udtTriggerProperties();
         m_properties.blnUseCustomName = record.blnUseCustomName;
-        WriteWholeRecord(record);
-        // The target's ordinal, then the name made valid and unique there.
-        m_properties.lngReferenceCount = target->GetTriggerReferenceCount(parentID) - 1;
-        UpdateTriggerName(true);
+        // Named and numbered as a load of the saved document does it; the
+        // trigger stands in the collection already, the last on its parent.
+        StoreReadRecord(record, target->GetTriggerReferenceCount(parentID) - 1);
         m_blnBeingEdited = false;
         m_blnDirty = true;
         return true;

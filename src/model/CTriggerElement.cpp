@@ -118,9 +118,8 @@ bool CTrigger::LoadTriggerFromXMLNode(pugi::xml_node element)
             return false;
         if (!LoadTriggerProperties(element, record))
             return false;
-        WriteWholeRecord(record);
-        int32_t ordinal = m_dbsParent ? m_dbsParent->GetTriggerReferenceCount(m_lngParentTableID) : 1;
-        setLngReferenceCount(ordinal);
+        // Not in the collection yet: one more than the parent's triggers.
+        StoreReadRecord(record, m_dbsParent ? m_dbsParent->GetTriggerReferenceCount(m_lngParentTableID) : 1);
         m_blnDirty = false;
         return true;
     } catch (...) {

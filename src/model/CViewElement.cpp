@@ -24,14 +24,17 @@
 using textconstants::CRLF;
 using textconstants::TAB;
 
+QString viewdetail::StoredText(const QString& text)
+{
+    return RepairSingleLineFeedCharacters(TrimBlanks(text));
+}
+
 namespace {
 
-
-// A text of the element as the reader stores it: blanks trimmed at both ends
-// and every line break made CR LF.
+// A text of the element as the reader stores it.
 QString TrimmedLines(const pugi::xml_node& node)
 {
-    return RepairSingleLineFeedCharacters(TrimBlanks(NodeText(node)));
+    return viewdetail::StoredText(NodeText(node));
 }
 
 

@@ -3,6 +3,7 @@
 // read from a live database, and breaking joins when their foreign key goes.
 
 #include "CView.h"
+#include "CViewInternal.h"
 
 #include "CDatabaseSchema.h"
 #include "IUserInterface.h"
@@ -67,7 +68,9 @@ bool CView::BuildAndSaveCreateSQLForManualEdit()
         if (!record.blnManualEdit) {
             // The header names the view by its current name and owner, so the
             // name stays: the root name becomes the whole view name.
-            record.strViewSQL = GenerateSQL(true);
+            // A computed column's text may hold bare line feeds, which
+            // the file's reader makes CR LF.
+            record.strViewSQL = viewdetail::StoredText(GenerateSQL(true));
             QString owner;
             const QString name = ExtractNameFromCreateSQL(record.strViewSQL, CreateSQLView, owner);
             if (!name.isEmpty())

@@ -981,8 +981,12 @@ QByteArray FuzzCorpusInput(const char* target, const char* name)
 // (a view on a view among them). A view the naming convention names after a
 // hand-written view it reads would carry that view's root under another
 // name; the file names a trigger's view by its root, so the derived root is
-// numbered and the trigger stays on its view.
-TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
+// numbered and the trigger stays on its view. A designed view whose source
+// is missing turns into its statement, built from a computed column that
+// holds a bare line feed: it is stored with the CR LF the reader makes of it.
+// A custom-named trigger with an empty root and the suffix "_#" is checked
+// under its first number, as a load checks it, where that name is a view's.
+TEST_F(DocumentFile, PastedObjectsComeBackFromASaveAndAReopenAsPasted)
 {
     // Every save writes the time: one moment for all of them.
     testsupport::ScopedFakeClock clock;
@@ -1005,13 +1009,20 @@ TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
     const QString onHandWritten =
         QString::fromUtf8(FuzzCorpusInput("paste", "convention-view-on-hand-written-view.clipboard.xml"));
     ASSERT_FALSE(onHandWritten.isEmpty());
-    struct Case { const char* name; QString text; QString pasteMessage; QByteArray base; };
+    const auto pasteInput = [](const char* name) { return QString::fromUtf8(FuzzCorpusInput("paste", name)); };
+    // reopenMessage: what a load of such a file always reports; nothing else
+    // is shown when the saved paste is reopened.
+    struct Case { const char* name; QString text; QString pasteMessage; QByteArray base; QString reopenMessage; };
     const Case cases[] = {
         {"JoinWithoutKey", nofk,
          QStringLiteral("The following Views contain invalid JOINs.\r\nThe JOIN reference will be dropped.\r\n - ")},
         {"SameRootName", twice, QString()},
         {"BesideTablesOfTheSameNames", fuzzViews, QString(), twoTables},
         {"ConventionViewOnAHandWrittenViewWithATrigger", onHandWritten, QString(), twoTables},
+        {"StatementFromAColumnWithALineFeed", pasteInput("view-text-line-drift.clipboard.xml"), QString(), twoTables},
+        // Two INSTEAD OF triggers on one view: the second fires on nothing.
+        {"CustomTriggerWithAnEmptyRoot", pasteInput("custom-trigger-empty-root.clipboard.xml"), QString(), twoTables,
+         QStringLiteral("which has rendered this Trigger invalid.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1042,7 +1053,11 @@ TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
         auto reopened = NewDocument();
         ui().Clear();
         ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(pastedPath));
-        EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QStringLiteral("|")).toStdString();
+        const QString atReopen = ShownMessages().join(QStringLiteral("|"));
+        if (c.reopenMessage.isEmpty())
+            EXPECT_TRUE(atReopen.isEmpty()) << atReopen.toStdString();
+        else
+            EXPECT_TRUE(atReopen.contains(c.reopenMessage)) << atReopen.toStdString();
         const QString reopenedPath = Path(QLatin1String(c.name) + QStringLiteral("-reopened.xtwr"));
         reopened->setStrPathAndFileName(reopenedPath);
         ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
@@ -1051,8 +1066,10 @@ TEST_F(DocumentFile, PastedViewsComeBackFromASaveAndAReopenAsPasted)
         for (int32_t i = 1; i <= document->lngViewCount(); ++i)
             EXPECT_EQ(reopened->clsView(i)->strViewName(), document->clsView(i)->strViewName());
         ASSERT_EQ(reopened->lngTriggerCount(), document->lngTriggerCount());
-        for (int32_t i = 1; i <= document->lngTriggerCount(); ++i)
+        for (int32_t i = 1; i <= document->lngTriggerCount(); ++i) {
             EXPECT_EQ(reopened->clsTrigger(i)->strParentTableName(), document->clsTrigger(i)->strParentTableName());
+            EXPECT_EQ(reopened->clsTrigger(i)->strTriggerName(), document->clsTrigger(i)->strTriggerName());
+        }
     }
     CClipboard::Clear();
 }
