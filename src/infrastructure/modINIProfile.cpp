@@ -198,6 +198,20 @@ QString StripQuotes(const QString& value)
     return value;
 }
 
+// The value as a line holds it so that it reads back as itself: a value
+// the reader would change (blanks or tabs around it, or a pair of matching
+// quotes around it, which the reader takes away) goes inside one pair of
+// quotes; any other value is written as it is.
+QString StoredValue(const QString& value)
+{
+    if (value.isEmpty())
+        return value;
+    const bool padded = IsBlankChar(value.front()) || IsBlankChar(value.back());
+    if (!padded && StripQuotes(value).size() == value.size())
+        return value;
+    return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
 // A line break, a NUL or another control character (a tab is text): the
 // file cannot hold it and give it back.
 bool HasControlCharacter(const QString& text)
@@ -346,7 +360,7 @@ bool WritePrivateProfileString(const QString& appName,
         if (keyLine >= 0) {
             // Keep the key's spelling as the file has it.
             const QString existingKey = ini.lines.at(keyLine).name;
-            ini.lines[keyLine] = MakeLine(ini, existingKey + QLatin1Char('=') + *value);
+            ini.lines[keyLine] = MakeLine(ini, existingKey + QLatin1Char('=') + StoredValue(*value));
         } else if (header >= 0) {
             // After the section's last line that is not blank.
             qsizetype insertAt = SectionEnd(ini, header);
@@ -354,7 +368,7 @@ bool WritePrivateProfileString(const QString& appName,
                 --insertAt;
             if (insertAt == ini.lines.size())
                 ini.finalNewline = true;
-            ini.lines.insert(insertAt, MakeLine(ini, key + QLatin1Char('=') + *value));
+            ini.lines.insert(insertAt, MakeLine(ini, key + QLatin1Char('=') + StoredValue(*value)));
         } else {
             if (!ini.lines.isEmpty() && !ini.lines.last().raw.trimmed().isEmpty()) {
                 ini.finalNewline = true;
@@ -362,7 +376,7 @@ bool WritePrivateProfileString(const QString& appName,
             }
             ini.finalNewline = true;
             ini.lines.append(MakeLine(ini, QLatin1Char('[') + section + QLatin1Char(']')));
-            ini.lines.append(MakeLine(ini, key + QLatin1Char('=') + *value));
+            ini.lines.append(MakeLine(ini, key + QLatin1Char('=') + StoredValue(*value)));
         }
         return WriteIniFile(fileName, ini);
     } catch (...) {

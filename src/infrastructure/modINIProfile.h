@@ -39,7 +39,9 @@ int32_t GetPrivateProfileString(const std::optional<QString>& appName,
 // existing file could not be read (it is then left alone), or when a name or
 // value would break the file's structure or could not be read back (a line
 // break, a NUL or another control character but a tab in any of them, "="
-// in a key, "]" in a section, a key or section that is empty or blank).
+// in a key, "]" in a section, a key or section that is empty or blank). A
+// value with blanks or tabs around it, or inside a pair of matching quotes,
+// is written inside one more pair of quotes, so that it reads back as itself.
 bool WritePrivateProfileString(const QString& appName,
                                const std::optional<QString>& keyName,
                                const std::optional<QString>& value,

@@ -204,6 +204,34 @@ TEST_F(INIProfileTest, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(ReadFile(path), first);
 }
 
+// A value the reader would trim or unquote is written so that it reads
+// back exactly, and a second write of what was read gives the same bytes.
+TEST_F(INIProfileTest, ValuesWithBlanksOrQuotesAroundThemReadBackAsWritten)
+{
+    struct Case { QString value; QByteArray line; };
+    const Case cases[] = {
+        {QStringLiteral("plain value"), "K=plain value"},
+        {QStringLiteral("  a  "), "K=\"  a  \""},
+        {QStringLiteral("a\t\t"), "K=\"a\t\t\""},
+        {QStringLiteral("\"quoted\""), "K=\"\"quoted\"\""},
+        {QStringLiteral("'single'"), "K=\"'single'\""},
+        {QStringLiteral("\"open"), "K=\"open"},
+        {QStringLiteral("\""), "K=\""},
+        {QStringLiteral("a \"b\" c"), "K=a \"b\" c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        QFile::remove(path);
+        ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("K"), c.value, path));
+        const QByteArray first = ReadFile(path);
+        EXPECT_TRUE(first.contains(c.line + '\n')) << first.toStdString();
+        const QString read = Read(QStringLiteral("S"), QStringLiteral("K"));
+        EXPECT_EQ(read, c.value);
+        ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("K"), read, path));
+        EXPECT_EQ(ReadFile(path), first);
+    }
+}
+
 TEST_F(INIProfileTest, RefusesWritesThatWouldBreakTheFile)
 {
     ASSERT_TRUE(WriteFile(path, kFixture));
