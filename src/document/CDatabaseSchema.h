@@ -264,7 +264,6 @@ public:
 
     CNamingConvention* clsNamingConvention() const { return m_clsNamingConvention.get(); }
 
-
     bool blnLoadingSchema() const { return m_blnLoadingSchema; }
     void setBlnLoadingSchema(bool value) { m_blnLoadingSchema = value; }
     bool blnDeletingObjects() const { return m_blnDeletingObjects; }
@@ -609,8 +608,6 @@ public:
     // Carries a view column's rename to the views built on the view and to
     // its indexes; true when the new name may be stored.
     bool ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName);
-    bool ProcessViewColumnNameChangeInViews(int32_t viewID, const QString& oldName, const QString& newName);
-    bool ProcessViewColumnNameChangeInIndexes(int32_t viewID, const QString& oldName, const QString& newName);
     // A column edit or move carried to what uses the column: name, primary-key
     // membership, data type, order, in that order. Nested calls answer True
     // at once. The before-image is always released (the caller's pointer ends
@@ -620,41 +617,13 @@ public:
                                              std::unique_ptr<CTable>& beforeImage,
                                              bool takeSnapshot);
     bool blnProcessingColumnReferences() const { return m_blnProcessingColumnReferences; }
-    bool ProcessTableColumnNameChange(int32_t tableID, int32_t columnIndex);
-    bool ProcessTableColumnNameChangeInForeignKeys(int32_t tableID, int32_t columnIndex);
-    bool ProcessTableColumnNameChangeInUniqueConstraints(int32_t tableID, int32_t columnIndex);
-    bool ProcessTableColumnNameChangeInIndexes(int32_t tableID, int32_t columnIndex);
-    bool ProcessTableColumnNameChangeInViews(int32_t tableID, int32_t columnIndex);
-    bool ProcessPrimaryKeyColumnChange(int32_t tableID, int32_t columnIndex);
-    bool ProcessColumnChangeFromPrimaryKey(int32_t tableID, int32_t columnIndex);
-    bool IsTablePrimaryKeyReferencedByForeignKeyParentTable(int32_t tableID);
-    bool DeleteTablePrimaryKeyColumnFromForeignKeys(int32_t tableID, int32_t columnIndex);
-    bool ProcessColumnChangeToPrimaryKey(int32_t tableIndex, int32_t columnIndex);
-    bool ProcessTableColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
-    bool ProcessUniqueConstraintColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
-    bool ProcessForeignKeyColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
-    bool ProcessIndexColumnDataTypeChange(int32_t tableID, int32_t columnIndex);
-    bool ProcessConstraintColumnReOrder(int32_t tableID);
 
     // Before a table column is deleted: true when nothing uses it any more;
     // false (Cancel, a refusal) leaves the document as it was.
     bool RemoveTableColumnReferencesBeforeDelete(int32_t tableID, int32_t columnIndex);
     // 1 Substitute, 2 Delete, 3 Cancel (also the close box and any failure).
     int32_t SubstituteDeleteCancel();
-    bool SubstituteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
-    bool SubstituteTableColumnInAllForeignKeys(int32_t tableIndex, int32_t columnIndex,
-                                               int32_t substituteColumnIndex);
-    bool SubstituteTableColumnInAllUniqueConstraints(int32_t tableIndex, int32_t columnIndex,
-                                                     int32_t substituteColumnIndex);
-    bool DeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
     bool ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
-    bool DeleteForeignKeyColumn(int32_t tableID, const QString& columnName, bool parentOnly);
-    bool DeleteUniqueConstraintColumn(int32_t tableID, const QString& columnName);
-    bool DeleteIndexColumn(int32_t objectID, const QString& columnName);
-    // The uses of a view column in the view's indexes, then in the views
-    // built on it; no question.
-    bool DeleteAllViewColumnReferences(int32_t viewID, int32_t columnIndex);
-    bool SubstitutePrimaryKeyColumn(int32_t tableIndex, int32_t columnIndex);
     bool GetSubstituteTableColumn(int32_t tableIndex, int32_t columnIndex,
                                   int32_t& substituteColumnIndex);
     // A column picked from the table or view with the ID (Cancel, or an ID of
@@ -2322,6 +2291,10 @@ public:
     udtRectangle GotoForeignKey(int32_t foreignKeyIndex);
 
 private:
+    // The steps of the areas that work on the collections themselves, each
+    // declared in its area's internal header.
+    friend struct DocumentColumnChanges;
+
     void ClearDatabaseSchemaProperties();
     // The frame of one deletion (CDatabaseSchemaDeleting.cpp): the answer
     // sets the confirmation flag, the snapshot is taken when asked and put

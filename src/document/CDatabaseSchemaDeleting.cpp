@@ -10,6 +10,7 @@
 // snapshot so tells a refusal from a failure. Nothing here redraws.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaColumnChangesInternal.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
@@ -475,7 +476,7 @@ bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int
         snapshot = TakeSnapshot();
         if (!snapshot)
             return false;
-        result = DeleteAllViewColumnReferences(viewID, columnIndex);
+        result = DocumentColumnChanges::DeleteAllViewColumnReferences(*this, viewID, columnIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete"));
         result = false;
