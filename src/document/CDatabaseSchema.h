@@ -547,7 +547,6 @@ public:
     void LoadTableIndexListItems(int32_t tableID, ITableIndexListTarget* target);
     void LoadTableIndexesIntoListView(int32_t tableID, ITableIndexListTarget* target, bool keepSelection);
     bool DeleteIndex(int32_t indexID, bool confirm);
-    bool ConfirmDeleteIndex(bool confirm, const QString& name);
     int32_t GetNonClusteredIndexCount(int32_t parentObjectID, int32_t& position, bool& isTable);
     bool IsNonClusteredIndexCountAboveMaximum(int32_t parentObjectID, bool show,
                                               const QString& closingText);
@@ -741,16 +740,9 @@ public:
     std::vector<CForeignKey*> ForeignKeysOfTable(int32_t tableID) const;
     bool DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool takeSnapshot,
                           bool updatePrefix);
-    bool ConfirmDeleteForeignKey(bool confirm, const QString& name);
-    // Breaks the view joins between the two tables once no foreign key joins
-    // them in either direction. False only after a failure.
-    bool RemoveForeignKeyViewReferences(int32_t parentTableID, int32_t childTableID);
 
     bool ProcessNewUniqueConstraintColumnReferences(int32_t uniqueConstraintID, int32_t columnIndex);
     bool ProcessDeletedUniqueConstraintColumn(int32_t uniqueConstraintID, int32_t columnIndex);
-    bool DeleteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex, int32_t columnIndex);
-    bool SubstituteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex, int32_t columnIndex);
-    bool SubstituteUniqueConstraintColumnReferences(int32_t constraintIndex, int32_t columnIndex);
     // nameFiled: the caller has just filed the constraint's present name in
     // the name index (AddToNameLookup answered true), so it is not filed again.
     void ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName,
@@ -825,10 +817,6 @@ public:
     // with it; on return it is false only after No. With takeSnapshot the
     // document is put back when a key cannot be deleted.
     bool DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& confirm, bool takeSnapshot);
-    bool ConfirmDeleteUniqueConstraint(bool confirm, int32_t uniqueConstraintID, const QString& name);
-    // Deletes every key holding the constraint's ID, each with its own
-    // snapshot and the flag as given; true when none is left.
-    bool DeleteForeignKeysUsingUniqueConstraint(int32_t uniqueConstraintID, bool confirm);
     // True when a key holds the constraint's ID; with includeUnresolved also
     // when a key not yet resolved (ID 0) names its root name.
     bool IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID, bool includeUnresolved) const;
@@ -1202,7 +1190,6 @@ public:
     bool AddStoredProcedure(int32_t& tableID);
     void GetNewStoredProcedureInformation(QString& name, int32_t& storedProcedureID) const;
     bool DeleteStoredProcedure(int32_t storedProcedureID, bool confirm);
-    bool ConfirmDeleteStoredProcedure(bool confirm, const QString& name);
     bool MoveStoredProcedureCreationOrder(int32_t fromIndex, int32_t toIndex);
 
     bool ManageFunctions();
@@ -1210,7 +1197,6 @@ public:
     bool AddFunction();
     void GetNewFunctionInformation(QString& name, int32_t& functionID) const;
     bool DeleteFunction(int32_t functionID, bool confirm);
-    bool ConfirmDeleteFunction(bool confirm, const QString& name);
     bool MoveFunctionCreationOrder(int32_t fromIndex, int32_t toIndex);
 
     // Triggers keep their numbers per table or view: a deletion lowers the
@@ -1221,7 +1207,6 @@ public:
     bool AddTrigger(int32_t parentObjectID);
     void GetNewTriggerInformation(QString& name, int32_t& triggerID) const;
     bool DeleteTrigger(int32_t triggerID, bool confirm);
-    bool ConfirmDeleteTrigger(bool confirm, const QString& name);
     bool MoveTriggerCreationOrder(int32_t fromIndex, int32_t toIndex);
 
     // A rule's deletion first unbinds it from every type, inside a snapshot
@@ -1232,8 +1217,6 @@ public:
     bool AddRule();
     void GetNewRuleInformation(QString& name, int32_t& ruleID) const;
     bool DeleteRule(int32_t ruleID, bool confirm);
-    bool ConfirmDeleteRule(bool confirm, const QString& name);
-    bool DeleteRuleFromTypes(int32_t ruleID);
 
     // A type that columns use is deleted only after "Delete or Convert Column
     // References": Yes deletes those columns (and every table that loses its
@@ -1244,13 +1227,7 @@ public:
     bool AddType();
     void GetNewTypeInformation(QString& name, int32_t& typeID) const;
     bool DeleteType(int32_t typeID, bool confirm);
-    bool ConfirmDeleteType(bool confirm, const QString& name);
     bool IsDataTypeReferencedByTableColumn(const QString& dataType) const;
-    bool RemoveTypeReferencesBeforeDelete(CType* type);
-    bool DeleteTableColumnsByType(const QString& typeName);
-    bool ConvertTypeReferencesToPhysicalStorageType(CType* type);
-    bool ConvertTableColumnsToPhysicalStorageType(CType* type);
-    bool ConvertForeignKeyColumnsToPhysicalStorageType(CType* type);
 
     // The column editor's data type list: the convention's data types, then
     // every type as "<name> - User Type" (item data its ID, selected when its
@@ -1914,35 +1891,13 @@ public:
     bool DeleteTable(int32_t tableID, bool& confirm, bool takeSnapshot, bool updatePrefix);
     bool DeleteView(int32_t viewID, bool& confirm, bool takeSnapshot);
     bool DeleteComment(int32_t commentID, bool& confirm, bool takeSnapshot);
-    bool ConfirmDeleteTable(bool ask, const QString& name);
-    bool ConfirmDeleteView(bool ask, const QString& name);
-    bool ConfirmDeleteComment(bool ask, const QString& name);
-    // The table leaves every view (views built only on it go), then its
-    // triggers, check constraints, foreign keys, unique constraints and
-    // indexes go, each step only after the one before succeeded.
-    bool DeleteTableReferences(int32_t tableID, bool updatePrefix);
-    // A table or view leaves the sources of every other view; a view left
-    // without sources is deleted (viewIndex then steps back by one).
-    bool DeleteViewReferences(int32_t objectID);
-    bool DeleteViewReference(int32_t objectID, int32_t& viewIndex);
     // The selected views, tables and comments, with status and progress; the
     // explorer is rebuilt and every name regenerated once at the end.
     bool DeleteSelectedObjects(bool& confirm);
-    bool ConfirmDeleteSelectedObjects(bool ask);
-    bool DeleteSelectedViews();
-    bool DeleteSelectedTables();
-    bool DeleteSelectedComments();
     // True when another view or an index uses the view's column.
     bool IsViewColumnReferenced(int32_t viewID, const QString& columnName);
-    // The steps by parent, each without questions, from the last object to
-    // the first (CDatabaseSchemaCodeObjects.cpp, *Keys.cpp, *Indexes.cpp,
-    // *CheckConstraints.cpp).
-    bool DeleteTriggerByParentObjectID(int32_t parentObjectID);
     bool DeleteForeignKeyByTableID(int32_t tableID, bool updatePrefix);
-    bool DeleteIndexByParentObjectID(int32_t parentObjectID);
-    bool DeleteCheckConstraintByParentTableID(int32_t tableID);
     bool DeleteCheckConstraint(int32_t checkConstraintID, bool confirm, bool takeSnapshot);
-    bool ConfirmDeleteCheckConstraint(bool confirm, const QString& name);
     // A key from the child to the parent table without a dialog
     // (CDatabaseSchemaKeys.cpp); limitRefused: the per-table limit refused it.
     bool AddForeignKeySilently(int32_t childTableID, int32_t parentTableID, bool& limitRefused);
@@ -2293,14 +2248,10 @@ public:
 private:
     // The steps of the areas that work on the collections themselves, each
     // declared in its area's internal header.
+    friend struct DocumentDeleting;
     friend struct DocumentColumnChanges;
 
     void ClearDatabaseSchemaProperties();
-    // The frame of one deletion (CDatabaseSchemaDeleting.cpp): the answer
-    // sets the confirmation flag, the snapshot is taken when asked and put
-    // back when the removal fails.
-    bool DeleteOneObject(bool yes, bool& confirm, bool takeSnapshot, const QString& procedure,
-                         const std::function<bool()>& remove);
     // A document for TakeSnapshot to fill (CDatabaseSchemaSnapshots.cpp):
     // what CDatabaseSchema() gives less the defaults the copy replaces.
     struct SnapshotCopy {};

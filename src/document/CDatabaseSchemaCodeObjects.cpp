@@ -3,6 +3,7 @@
 // and what the code objects ask of the document.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
@@ -196,14 +197,14 @@ void CDatabaseSchema::ResetTriggerReferences()
 // Walks from the last trigger to the first, so no remaining trigger of the
 // parent is ever renumbered; no question is asked.
 
-bool CDatabaseSchema::DeleteTriggerByParentObjectID(int32_t parentObjectID)
+bool DocumentDeleting::DeleteTriggerByParentObjectID(CDatabaseSchema& document, int32_t parentObjectID)
 {
     try {
         bool result = true;
-        for (int32_t i = lngTriggerCount(); i >= 1 && result; --i) {
-            const CTrigger* trigger = m_clsTriggers.Item(i);
+        for (int32_t i = document.lngTriggerCount(); i >= 1 && result; --i) {
+            const CTrigger* trigger = document.m_clsTriggers.Item(i);
             if (trigger && trigger->lngParentTableID() == parentObjectID)
-                result = DeleteTrigger(trigger->lngTriggerID(), false);
+                result = document.DeleteTrigger(trigger->lngTriggerID(), false);
             CatchUp(i, 25);
         }
         return result;

@@ -3,6 +3,7 @@
 // the "Indexes" container.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
@@ -329,7 +330,7 @@ void CDatabaseSchema::LoadTableIndexesIntoListView(int32_t tableID, ITableIndexL
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteIndex(bool confirm, const QString& name)
+bool DocumentDeleting::ConfirmDeleteIndex(CDatabaseSchema& document, bool confirm, const QString& name)
 {
     try {
         if (!confirm)
@@ -351,7 +352,7 @@ bool CDatabaseSchema::DeleteIndex(int32_t indexID, bool confirm)
         if (position <= 0)
             return false;
         CIndex* index = clsIndex(position);
-        if (!ConfirmDeleteIndex(confirm, index->strIndexName()))
+        if (!DocumentDeleting::ConfirmDeleteIndex(*this, confirm, index->strIndexName()))
             return false;
         const int32_t tableID = index->HasValidParentTable() ? index->lngParentTableID() : 0;
         // Callers may be running inside the index itself (its last column
@@ -376,14 +377,14 @@ bool CDatabaseSchema::DeleteIndex(int32_t indexID, bool confirm)
 
 // Every index of a table or view, from the last to the first, without
 // questions; the first failure ends the walk.
-bool CDatabaseSchema::DeleteIndexByParentObjectID(int32_t parentObjectID)
+bool DocumentDeleting::DeleteIndexByParentObjectID(CDatabaseSchema& document, int32_t parentObjectID)
 {
     try {
         bool result = true;
-        for (int32_t i = lngIndexCount(); i >= 1 && result; --i) {
-            const CIndex* index = m_clsIndexes.Item(i);
+        for (int32_t i = document.lngIndexCount(); i >= 1 && result; --i) {
+            const CIndex* index = document.m_clsIndexes.Item(i);
             if (index && index->lngParentTableID() == parentObjectID)
-                result = DeleteIndex(index->lngIndexID(), false);
+                result = document.DeleteIndex(index->lngIndexID(), false);
             CatchUp(i, 25);
         }
         return result;

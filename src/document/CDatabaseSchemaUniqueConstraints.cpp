@@ -17,6 +17,7 @@
 // again at once under the same ordinal.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaEditingInternal.h"
@@ -307,19 +308,19 @@ bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueCon
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteUniqueConstraint(bool confirm, int32_t uniqueConstraintID, const QString& name)
+bool DocumentDeleting::ConfirmDeleteUniqueConstraint(CDatabaseSchema& document, bool confirm, int32_t uniqueConstraintID, const QString& name)
 {
     if (!confirm)
         return true;
     try {
         QString prompt = QStringLiteral("Delete Unique Constraint: ") + name + CRLF;
-        if (IsUniqueConstraintReferencedByForeignKey(uniqueConstraintID, false))
+        if (document.IsUniqueConstraintReferencedByForeignKey(uniqueConstraintID, false))
             prompt += CRLF + QStringLiteral("One or more Foreign Key Constraints depend on this Unique Constraint.") + CRLF
                       + QStringLiteral("These Foreign Keys will also be deleted if you continue.") + CRLF + CRLF;
         prompt += CRLF + QStringLiteral("Are you sure?");
         const int answer =
             MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Delete Unique Constraint"));
-        RefreshTarget();
+        document.RefreshTarget();
         return answer == vbYes;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteUniqueConstraint"));
@@ -339,14 +340,14 @@ bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& c
         if (index == 0)
             return false;
         CUniqueConstraint* constraint = clsUniqueConstraint(index);
-        if (!ConfirmDeleteUniqueConstraint(confirm, uniqueConstraintID, constraint->strUniqueConstraintName())) {
+        if (!DocumentDeleting::ConfirmDeleteUniqueConstraint(*this, confirm, uniqueConstraintID, constraint->strUniqueConstraintName())) {
             confirm = false;
             return false;
         }
         confirm = true;
         if (takeSnapshot)
             snapshot = TakeSnapshot();
-        if (DeleteForeignKeysUsingUniqueConstraint(uniqueConstraintID, false)) {
+        if (DocumentDeleting::DeleteForeignKeysUsingUniqueConstraint(*this, uniqueConstraintID, false)) {
             // The keys' deletions may have moved the constraint.
             constraint = clsUniqueConstraint(GetUniqueConstraintIndexFromID(uniqueConstraintID));
             if (!constraint)
@@ -382,19 +383,19 @@ bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& c
 // Front to back, reading the count afresh: after a deletion the same
 // position holds the next key. Each key is asked with the flag as given and
 // takes its own snapshot; the first failure ends the walk.
-bool CDatabaseSchema::DeleteForeignKeysUsingUniqueConstraint(int32_t uniqueConstraintID, bool confirm)
+bool DocumentDeleting::DeleteForeignKeysUsingUniqueConstraint(CDatabaseSchema& document, int32_t uniqueConstraintID, bool confirm)
 {
     try {
         bool result = true;
         int32_t position = 1;
-        while (position <= lngForeignKeyCount()) {
-            const CForeignKey* key = m_clsForeignKeys.Item(position);
+        while (position <= document.lngForeignKeyCount()) {
+            const CForeignKey* key = document.m_clsForeignKeys.Item(position);
             if (key->lngConstraintID() != uniqueConstraintID) {
                 ++position;
                 continue;
             }
             bool keyConfirm = confirm;
-            result = DeleteForeignKey(key->lngForeignKeyID(), keyConfirm, true, true);
+            result = document.DeleteForeignKey(key->lngForeignKeyID(), keyConfirm, true, true);
             if (!result)
                 break;
         }
