@@ -1655,15 +1655,7 @@ public:
     void GetTypesSQL(const std::vector<int32_t>& ids, QStringList& statements);
     void GetUniqueConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements);
     void GetViewsSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    // GRANTs appended to the output: every ID of the list, or one object.
-    void GetFunctionsPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetProceduresPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetTablesPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetViewsPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetFunctionPermissionSQL(int32_t functionID, QStringList& statements);
-    void GetProcedurePermissionSQL(int32_t storedProcedureID, QStringList& statements);
     void GetTablePermissionSQL(int32_t tableID, QStringList& statements);
-    void GetViewPermissionSQL(int32_t viewID, QStringList& statements);
     // The dependants of a set of tables (of tables or views for triggers),
     // appended in the collection's order: keys between two listed tables,
     // the unique constraints, check constraints and indexes of listed
@@ -1683,31 +1675,16 @@ public:
     // Triggers, each under its banner and only when it has statements, each
     // statement followed by CR LF "GO" CR LF CR LF; empty when nothing applies.
     QString GetSelectedObjectsSQL();
-    void GetSelectedTableSQL(QStringList& tables, QStringList& foreignKeys, QStringList& uniqueConstraints,
-                             QStringList& checkConstraints, QStringList& indexes, QStringList& rules,
-                             QStringList& types);
     // The types the selected tables' columns use (first use, document table
     // order) and the rules bound to them, each once.
     void GetSelectedTableRuleAndTypeSQL(QStringList& rules, QStringList& types);
-    void GetTableRuleAndTypeSQL(const CType& type, QStringList& rules, QStringList& types,
-                                std::vector<int32_t>& emittedRuleIDs, std::vector<int32_t>& emittedTypeIDs);
     // One object's SQL by kind code (enuSchemaObjectType): 1 and 2 the after
     // and before script pages with "GO" lines, 4 nothing, an unknown code
     // nothing and a logged "Unknown Object Type: ". With the header flag
     // the kind's banner comes first. Empty for an ID of no such object.
     QString GetSchemaObjectSQL(int32_t kind, int32_t objectID, bool includeSectionHeader);
-    QString GetCheckConstraintSQL(int32_t checkConstraintID, bool includeSectionHeader);
-    QString GetForeignKeySQL(int32_t foreignKeyID, bool includeSectionHeader);
-    QString GetFunctionSQL(int32_t functionID, bool includeSectionHeader);
-    QString GetIndexSQL(int32_t indexID, bool includeSectionHeader);
-    QString GetRuleSQL(int32_t ruleID, bool includeSectionHeader);
-    QString GetStoredProcedureSQL(int32_t storedProcedureID, bool includeSectionHeader);
     // The table's own column widths.
     QString GetTableSQL(int32_t tableID, bool includeSectionHeader);
-    QString GetTriggerSQL(int32_t triggerID, bool includeSectionHeader);
-    QString GetTypeSQL(int32_t typeID, bool includeSectionHeader);
-    QString GetUniqueConstraintSQL(int32_t uniqueConstraintID, bool includeSectionHeader);
-    QString GetViewSQL(int32_t viewID, bool includeSectionHeader);
     // The INSERT templates of the selected tables in selection order, each
     // followed by two CR LF.
     QString GetSelectedTableInsertStatements();
@@ -1724,16 +1701,6 @@ public:
     // changes a changed flag or the paste counter.
     void CopySchemaObjectToClipboard(int32_t kind, int32_t objectID);
     void CopySchemaObjectSQLToClipboard(int32_t kind, int32_t objectID);
-    // The object's section under the objects element; true when written.
-    bool AddSchemaObjectXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t kind, int32_t objectID);
-    bool AddCommentXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t commentID);
-    bool AddFunctionXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t functionID);
-    bool AddIndexXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t indexID);
-    bool AddRuleXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t ruleID);
-    bool AddStoredProcedureXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t storedProcedureID);
-    bool AddTableXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t tableID);
-    bool AddTypeXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t typeID);
-    bool AddViewXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t viewID);
 
     // Reverse engineering into an empty document (check constraints, the
     // properties and the script pages do not count) through the installed
@@ -2248,6 +2215,7 @@ public:
 private:
     // The steps of the areas that work on the collections themselves, each
     // declared in its area's internal header.
+    friend struct DocumentSQL;
     friend struct DocumentDeleting;
     friend struct DocumentColumnChanges;
 

@@ -5,6 +5,7 @@
 // the generator through the seam of ISQLGenerator.h.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSQLInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaPermissions.h"
@@ -173,13 +174,13 @@ void CDatabaseSchema::GetPermissionSQL(bool functions, bool storedProcedures, bo
         tableSQL = NewStringArray();
         viewSQL = NewStringArray();
         if (functions)
-            GetFunctionsPermissionSQL(functionIDs, functionSQL);
+            DocumentSQL::GetFunctionsPermissionSQL(*this, functionIDs, functionSQL);
         if (storedProcedures)
-            GetProceduresPermissionSQL(storedProcedureIDs, storedProcedureSQL);
+            DocumentSQL::GetProceduresPermissionSQL(*this, storedProcedureIDs, storedProcedureSQL);
         if (tables)
-            GetTablesPermissionSQL(tableIDs, tableSQL);
+            DocumentSQL::GetTablesPermissionSQL(*this, tableIDs, tableSQL);
         if (views)
-            GetViewsPermissionSQL(viewIDs, viewSQL);
+            DocumentSQL::GetViewsPermissionSQL(*this, viewIDs, viewSQL);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetPermissionSQL"));
     }
@@ -308,41 +309,41 @@ void CDatabaseSchema::GetTablesSQL(const std::vector<int32_t>& ids, QStringList&
 
 // ---- GRANT statements --------------------------------------------------------------
 
-void CDatabaseSchema::GetFunctionsPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetFunctionsPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
-            GetFunctionPermissionSQL(ids[size_t(i)], statements);
+            GetFunctionPermissionSQL(document, ids[size_t(i)], statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetFunctionsPermissionSQL"));
     }
 }
 
-void CDatabaseSchema::GetProceduresPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetProceduresPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
-            GetProcedurePermissionSQL(ids[size_t(i)], statements);
+            GetProcedurePermissionSQL(document, ids[size_t(i)], statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetProceduresPermissionSQL"));
     }
 }
 
-void CDatabaseSchema::GetTablesPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetTablesPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
-            GetTablePermissionSQL(ids[size_t(i)], statements);
+            document.GetTablePermissionSQL(ids[size_t(i)], statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetTablesPermissionSQL"));
     }
 }
 
-void CDatabaseSchema::GetViewsPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetViewsPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
-            GetViewPermissionSQL(ids[size_t(i)], statements);
+            GetViewPermissionSQL(document, ids[size_t(i)], statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetViewsPermissionSQL"));
     }
@@ -353,18 +354,18 @@ void CDatabaseSchema::GetViewsPermissionSQL(const std::vector<int32_t>& ids, QSt
 // in the object's CREATE statement (owner-qualified, reserved words in
 // brackets).
 
-void CDatabaseSchema::GetFunctionPermissionSQL(int32_t functionID, QStringList& statements)
+void DocumentSQL::GetFunctionPermissionSQL(CDatabaseSchema& document, int32_t functionID, QStringList& statements)
 {
     try {
-        const int32_t position = GetFunctionIndexFromID(functionID);
+        const int32_t position = document.GetFunctionIndexFromID(functionID);
         if (position <= 0)
             return;
-        CFunction* function = clsFunction(position);
-        if (!function || !m_clsDatabaseSchemaPermissions)
+        CFunction* function = document.clsFunction(position);
+        if (!function || !document.m_clsDatabaseSchemaPermissions)
             RaiseObjectNotSet();
         const udtFunctionProperties properties = function->udtFunctionProperties();
         QStringList grants;
-        m_clsDatabaseSchemaPermissions->GenerateFunctionPermissionSQL(
+        document.m_clsDatabaseSchemaPermissions->GenerateFunctionPermissionSQL(
             SQLQualifiedIdentifier(properties.strOwner, properties.strRootName), grants,
             IsTableValuedFunctionSQL(properties.strFunctionSQL));
         ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
@@ -373,18 +374,18 @@ void CDatabaseSchema::GetFunctionPermissionSQL(int32_t functionID, QStringList& 
     }
 }
 
-void CDatabaseSchema::GetProcedurePermissionSQL(int32_t storedProcedureID, QStringList& statements)
+void DocumentSQL::GetProcedurePermissionSQL(CDatabaseSchema& document, int32_t storedProcedureID, QStringList& statements)
 {
     try {
-        const int32_t position = GetStoredProcedureIndexFromID(storedProcedureID);
+        const int32_t position = document.GetStoredProcedureIndexFromID(storedProcedureID);
         if (position <= 0)
             return;
-        CStoredProcedure* procedure = clsStoredProcedure(position);
-        if (!procedure || !m_clsDatabaseSchemaPermissions)
+        CStoredProcedure* procedure = document.clsStoredProcedure(position);
+        if (!procedure || !document.m_clsDatabaseSchemaPermissions)
             RaiseObjectNotSet();
         const udtStoredProcedureProperties properties = procedure->udtStoredProcedureProperties();
         QStringList grants;
-        m_clsDatabaseSchemaPermissions->GenerateProcedurePermissionSQL(
+        document.m_clsDatabaseSchemaPermissions->GenerateProcedurePermissionSQL(
             SQLQualifiedIdentifier(properties.strOwner, properties.strRootName), grants);
         ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
     } catch (...) {
@@ -409,17 +410,17 @@ void CDatabaseSchema::GetTablePermissionSQL(int32_t tableID, QStringList& statem
     }
 }
 
-void CDatabaseSchema::GetViewPermissionSQL(int32_t viewID, QStringList& statements)
+void DocumentSQL::GetViewPermissionSQL(CDatabaseSchema& document, int32_t viewID, QStringList& statements)
 {
     try {
-        const int32_t position = GetViewIndexFromID(viewID);
+        const int32_t position = document.GetViewIndexFromID(viewID);
         if (position <= 0)
             return;
-        CView* view = clsView(position);
-        if (!view || !m_clsDatabaseSchemaPermissions)
+        CView* view = document.clsView(position);
+        if (!view || !document.m_clsDatabaseSchemaPermissions)
             RaiseObjectNotSet();
         QStringList grants;
-        m_clsDatabaseSchemaPermissions->GenerateViewPermissionSQL(view->SQLViewNameWithOwner(), grants);
+        document.m_clsDatabaseSchemaPermissions->GenerateViewPermissionSQL(view->SQLViewNameWithOwner(), grants);
         ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetViewPermissionSQL"));
