@@ -1435,7 +1435,6 @@ public:
     bool Cut();
     bool Paste();
     bool PasteDatabaseSchema(CDatabaseSchema& pasted);
-    bool PasteDatabaseSchemaObjects(CDatabaseSchema& pasted);
     // Deletes the selection, or the object hit last when nothing is selected
     // (lastHitFirst: the object hit last first), inside a snapshot of its own
     // put back when nothing was deleted; confirm asks first. True when
@@ -1463,68 +1462,17 @@ public:
     bool SaveSelectedTableForeignKeys(pugi::xml_node objects, QString indentation);
     bool SaveSelectedTableAndViewTriggers(pugi::xml_node objects, QString indentation);
     bool SaveSelectedComments(pugi::xml_node objects, QString indentation);
-    // The types the selected tables' columns use and the rules bound to
-    // them, each once, in the order first met.
-    void GetSelectedTablesRulesAndTypes(std::vector<int32_t>& ruleIDs, std::vector<int32_t>& typeIDs);
     void SaveTableRuleAndTypeIDs(const CType& type, std::vector<int32_t>& ruleIDs, std::vector<int32_t>& typeIDs);
 
-    // The merge passes, called on the receiving document with the pasted
-    // one, in the order rules, types, tables, check constraints, unique
-    // constraints, foreign keys, functions, stored procedures, views,
-    // indexes, triggers, comments. Each merged object takes a fresh ID; the
-    // merge remembers the new ID of every pasted table, view, rule and
-    // unique constraint, through which the objects that belong to them find
-    // their copies. Types and rules the document already has are not added
-    // again. False fails the paste.
-    bool PasteDatabaseSchemaRules(CDatabaseSchema& pasted);
-    bool PasteDatabaseSchemaTypes(CDatabaseSchema& pasted);
     bool PasteDatabaseSchemaTables(CDatabaseSchema& pasted);
-    bool PasteDatabaseSchemaFunctions(CDatabaseSchema& pasted);
-    bool PasteDatabaseSchemaStoredProcedures(CDatabaseSchema& pasted);
-    bool PasteDatabaseSchemaViews(CDatabaseSchema& pasted);
-    bool PasteDatabaseSchemaComments(CDatabaseSchema& pasted);
-    bool PasteDatabaseSchemaCheckConstraints(CDatabaseSchema& pasted);
-    bool PasteDatabaseSchemaUniqueConstraints(CDatabaseSchema& pasted);
-    bool PasteDatabaseSchemaForeignKeys(CDatabaseSchema& pasted);
-    bool PasteDatabaseSchemaIndexes(CDatabaseSchema& pasted);
-    bool PasteDatabaseSchemaTriggers(CDatabaseSchema& pasted);
-    // One object each; stop (limitReached) comes back true when the kind's
-    // capacity refused it.
-    bool PasteRule(const CRule* rule, bool& stop);
     bool PasteType(const CType* type, bool& stop);
-    bool PasteTable(const CTable* table, bool& stop);
     bool PasteFunction(const CFunction* function, bool& stop);
     bool PasteStoredProcedure(const CStoredProcedure* storedProcedure, bool& stop);
-    bool PasteView(const CView* view, bool& stop);
-    bool PasteComment(const CComment* comment, bool& stop);
     bool PasteCheckConstraint(const CCheckConstraint* checkConstraint, bool& stop);
     bool PasteUniqueConstraint(const CUniqueConstraint* uniqueConstraint);
-    bool PasteDatabaseSchemaForeignKey(CDatabaseSchema& pasted, int32_t index);
     bool PasteForeignKey(const CForeignKey* source, CForeignKey* key);
-    // The parent table of a pasted key (its copy when it was pasted, else
-    // the table of its root name) and the key it references: -1 the primary
-    // key, a unique constraint's ID, 0 none (then no table).
-    CTable* FindPasteForeignKeyParentTableAndConstraint(const CForeignKey* source, int32_t& constraintID);
-    int32_t FindPasteForeignKeyPrimaryKey(const CForeignKey* source, const CTable* parent);
-    int32_t FindPasteForeignKeyUniqueConstraint(const CForeignKey* source, const CTable* parent);
     bool PasteIndex(const CIndex* index);
     bool PasteTrigger(const CTrigger* trigger, bool& limitReached);
-    // The fit checks take the last objects of a kind out of the pasted
-    // document until the rest fits under the kind's limit.
-    bool DeletePastedDatabaseSchemaTablesThatDoNotFit(CDatabaseSchema& pasted);
-    bool DeletePastedDatabaseSchemaFunctionsThatDoNotFit(CDatabaseSchema& pasted);
-    bool DeletePastedDatabaseSchemaStoredProceduresThatDoNotFit(CDatabaseSchema& pasted);
-    bool DeletePastedDatabaseSchemaViewsThatDoNotFit(CDatabaseSchema& pasted);
-    // Gives pasted tables whose root names this document's tables hold a
-    // numbered name ("_1", "_2", ... within 128 characters), in the pasted
-    // document, with its views following.
-    void RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& pasted);
-    void RepairPasteDatabaseSchemaTableName(CDatabaseSchema& pasted, int32_t tableIndex);
-    // The view stack (collection positions, back to front).
-    void GetViewZOrderArray(std::vector<int32_t>& zOrder) const;
-    // The new ID of a pasted table, view, rule or unique constraint during a
-    // merge; 0 when it has none.
-    int32_t GetPastedObjectNewID(int32_t pastedID) const;
 
 private:
     QHash<int32_t, int32_t> m_lngPastedObjectNewIDs;
@@ -2215,6 +2163,7 @@ public:
 private:
     // The steps of the areas that work on the collections themselves, each
     // declared in its area's internal header.
+    friend struct DocumentPaste;
     friend struct DocumentSQL;
     friend struct DocumentDeleting;
     friend struct DocumentColumnChanges;

@@ -7,6 +7,7 @@
 // changes whether the document reads as changed.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaPasteInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CColumn.h"
@@ -128,7 +129,7 @@ bool CDatabaseSchema::SaveSelectedRulesAndTypes(pugi::xml_node objects, const QS
     try {
         std::vector<int32_t> ruleIDs;
         std::vector<int32_t> typeIDs;
-        GetSelectedTablesRulesAndTypes(ruleIDs, typeIDs);
+        DocumentPaste::GetSelectedTablesRulesAndTypes(*this, ruleIDs, typeIDs);
         SaveSelectedRules(objects, indentation, ruleIDs);
         SaveSelectedTypes(objects, indentation, typeIDs);
         return true;
@@ -138,21 +139,21 @@ bool CDatabaseSchema::SaveSelectedRulesAndTypes(pugi::xml_node objects, const QS
     }
 }
 
-void CDatabaseSchema::GetSelectedTablesRulesAndTypes(std::vector<int32_t>& ruleIDs, std::vector<int32_t>& typeIDs)
+void DocumentPaste::GetSelectedTablesRulesAndTypes(CDatabaseSchema& document, std::vector<int32_t>& ruleIDs, std::vector<int32_t>& typeIDs)
 {
     try {
         ruleIDs.clear();
         typeIDs.clear();
-        for (int32_t p = 1; p <= lngSelectedTableCount(); ++p) {
-            const CTable* table = clsTable(GetTableIndexFromID(lngSelectedTableID(p)));
+        for (int32_t p = 1; p <= document.lngSelectedTableCount(); ++p) {
+            const CTable* table = document.clsTable(document.GetTableIndexFromID(document.lngSelectedTableID(p)));
             if (!table)
                 continue;
             for (int32_t c = 1; c <= table->lngColumnCount(); ++c) {
                 const QString dataType = table->clsColumn(c)->strDataType();
-                if (!IsDuplicateTypeName(dataType, 0, false))
+                if (!document.IsDuplicateTypeName(dataType, 0, false))
                     continue;
-                if (const CType* type = GetTypeFromName(dataType))
-                    SaveTableRuleAndTypeIDs(*type, ruleIDs, typeIDs);
+                if (const CType* type = document.GetTypeFromName(dataType))
+                    document.SaveTableRuleAndTypeIDs(*type, ruleIDs, typeIDs);
             }
         }
     } catch (...) {
