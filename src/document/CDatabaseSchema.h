@@ -696,15 +696,7 @@ public:
     // With topLevel the work lists are made here and emptied at the end;
     // nested calls use them.
     void UpdateTableReferencesPrefix(int32_t tableID, bool topLevel);
-    void UpdateChildTableReferencesPrefix(int32_t tableID);
-    QString BuildTableReferencesPrefix(int32_t tableIndex, const ReferencesPrefixForeignKeys& workList);
     void UpdateAllTableReferencesPrefix(bool showStatus, const QString& statusText);
-    // Every key, in creation order, that does not close a loop.
-    void GetForeignKeysForReferencesPrefixUpdate(ReferencesPrefixForeignKeys& workList);
-    // True when the target table is reached from the start table going from
-    // child to parent along keys whose child tables carry a prefix.
-    bool FindCircularForeignKeyReference(const ReferencesPrefixForeignKeys& candidates, int32_t startTableID,
-                                         int32_t targetTableID, bool reset);
 
     // ---- Data type names (CDatabaseSchemaDataTypes.cpp) --------------------
     bool IsValidDatatype(QString& dataType);
@@ -2163,6 +2155,7 @@ public:
 private:
     // The steps of the areas that work on the collections themselves, each
     // declared in its area's internal header.
+    friend struct DocumentPrefixes;
     friend struct DocumentPaste;
     friend struct DocumentSQL;
     friend struct DocumentDeleting;
