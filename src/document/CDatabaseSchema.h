@@ -401,7 +401,6 @@ public:
     void SetSelectedTable(int32_t tableID, bool select, bool deselectAllFirst,
                           bool configureMenus, bool smartRedraw);
     void SelectTable(int32_t tableID, bool smartRedraw);
-    void DeselectTable(int32_t tableID, bool smartRedraw);
     bool IsTableSelected(int32_t tableID) const;
     int32_t lngSelectedTableCount() const { return int32_t(m_lngSelectedTableIDs.size()); }
     // The ID at a 1-based position of the selection; 0 outside 1 to count.
@@ -428,7 +427,6 @@ public:
     const std::vector<int32_t>& lngSelectedTableIDBackup() const { return m_lngSelectedTableIDBackup; }
 
     void SelectView(int32_t viewID, bool smartRedraw);
-    void DeselectView(int32_t viewID, bool smartRedraw);
     CView* clsSelectedView(int32_t position);
     void SelectAllViews(bool configureMenus, bool deselectAllFirst);
     void FrameSelectViews(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
@@ -440,12 +438,10 @@ public:
     void SetSelectedComment(int32_t commentID, bool select, bool deselectAllFirst, bool configureMenus,
                             bool smartRedraw);
     void SelectComment(int32_t commentID, bool smartRedraw);
-    void DeselectComment(int32_t commentID, bool smartRedraw);
     bool IsCommentSelected(int32_t commentID) const;
     int32_t lngSelectedCommentCount() const { return int32_t(m_lngSelectedCommentIDs.size()); }
     int32_t lngSelectedCommentID(int32_t position) const;
     CComment* clsSelectedComment(int32_t position);
-    void DeselectAllComments(bool configureMenus);
     void SelectAllComments(bool configureMenus, bool deselectAllFirst);
     void FrameSelectComments(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
     void SmartDeselectAllComments(std::vector<int32_t>& changedIndexes);
@@ -454,7 +450,6 @@ public:
     const std::vector<int32_t>& lngSelectedCommentIDBackup() const { return m_lngSelectedCommentIDBackup; }
 
     void DeselectAllObjects(bool clearLastHits, bool configureMenus, bool smartRedraw);
-    void SmartDeselectAllObjects();
     // Comments, views, tables; then the menus.
     void SelectAllObjects();
     // Selects what was not selected and deselects what was, as far as
@@ -462,8 +457,6 @@ public:
     // the first index up).
     void InvertSelection(bool configureMenus);
     int32_t lngSelectedObjectCount() const;
-    // False at the limit, with the limit on the status bar.
-    bool CanISelectAnotherObject() const;
     static constexpr int32_t MaximumSelectedObjectCount = 1200;
     // The union of the selected boxes' bounding rectangles (tables, views,
     // comments), with includeForeignKeys also of the dragging rectangles of
@@ -1605,10 +1598,6 @@ public:
     void GetTableCheckConstraintSQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
     void GetTableIndexSQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
     void GetTableViewTriggerSQL(const std::vector<int32_t>& objectIDs, QStringList& statements);
-    // Whether the key at a 1-based position has its parent (child) table in
-    // the list; both false for position 0 or an empty list. The Or of both.
-    bool AreForeignKeyTablesInArray(int32_t foreignKeyIndex, const std::vector<int32_t>& tableIDs,
-                                    bool& parentInArray, bool& childInArray) const;
 
     // The Copy SQL text of the selection: sections Rules, Types, Tables,
     // Check Constraints, Unique Constraints, Foreign Keys, Indexes, Views,
@@ -2108,12 +2097,6 @@ public:
     // The page's rectangle in diagram pixels (neighbours share their edge);
     // (0, 0, 0, 0) for an invalid page number.
     udtRectangle GetSchemaPageRectangle(int32_t pageNumber);
-    // Whether every selected box of the kind lies on the page; an invalid
-    // page comes back as the page of the kind's first selected box. True
-    // with none selected.
-    bool AreSelectedTablesOnSamePage(int32_t& pageNumber);
-    bool AreSelectedViewsOnSamePage(int32_t& pageNumber);
-    bool AreSelectedCommentsOnSamePage(int32_t& pageNumber);
     // Whether all selected boxes share one page (true, page 0, with none).
     bool AreSelectedObjectsOnSamePage(int32_t& pageNumber);
     // Switches the formatting lock, refreshes the Format commands and marks
@@ -2155,6 +2138,7 @@ public:
 private:
     // The steps of the areas that work on the collections themselves, each
     // declared in its area's internal header.
+    friend struct DocumentSelection;
     friend struct DocumentPrefixes;
     friend struct DocumentPaste;
     friend struct DocumentSQL;

@@ -4,6 +4,7 @@
 // restores, and the container of the document file.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaContainers.h"
@@ -85,7 +86,7 @@ void CDatabaseSchema::CopySelectedComments(const CDatabaseSchema& source)
 {
     try {
         m_lngLastHitCommentID = source.m_lngLastHitCommentID;
-        DeselectAllComments(false);
+        DocumentSelection::DeselectAllComments(*this, false);
         // The source's selection order; an ID this document does not hold
         // is dropped.
         for (int32_t j = 1; j <= source.lngSelectedCommentCount(); ++j) {

@@ -6,6 +6,7 @@
 // offset the feedback showed.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -154,7 +155,7 @@ void CDatabaseSchema::InitializeTableDrag(udtRectangle& rectangle)
         for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
             bool parent = false;
             bool child = false;
-            if (!AreForeignKeyTablesInArray(index, tableIDs, parent, child))
+            if (!DocumentSelection::AreForeignKeyTablesInArray(*this, index, tableIDs, parent, child))
                 continue;
             rectangle = UnionRectangles(rectangle, clsForeignKey(index)->GetDraggingRectangle());
             m_udtDragForeignKeys.push_back({index, parent, child});

@@ -5,6 +5,7 @@
 // reference plus the move made.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -182,7 +183,7 @@ bool CDatabaseSchema::MoveTableForeignKeys(const std::vector<int32_t>& tableIDs,
                 RaiseObjectNotSet();
             bool parent = false;
             bool child = false;
-            AreForeignKeyTablesInArray(index, listed, parent, child);
+            DocumentSelection::AreForeignKeyTablesInArray(*this, index, listed, parent, child);
             if (parent && child) {
                 key->DragParentAndChildTableEndPointsAndLines(dx, dy);
                 key->CommitDrag();

@@ -4,6 +4,7 @@
 // formatting lock.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
 #include "CTable.h"
@@ -161,36 +162,36 @@ bool AreSelectedBoxesOnPage(CDatabaseSchema& document, int32_t count, int32_t& p
 
 } // namespace
 
-bool CDatabaseSchema::AreSelectedTablesOnSamePage(int32_t& pageNumber)
+bool DocumentSelection::AreSelectedTablesOnSamePage(CDatabaseSchema& document, int32_t& pageNumber)
 {
     try {
         return AreSelectedBoxesOnPage(
-            *this, lngSelectedTableCount(), pageNumber, [this](int32_t n) { return lngSelectedTableID(n); },
-            [this](int32_t id) { return GetTablePageNumber(id); });
+            document, document.lngSelectedTableCount(), pageNumber, [&document](int32_t n) { return document.lngSelectedTableID(n); },
+            [&document](int32_t id) { return document.GetTablePageNumber(id); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedTablesOnSamePage"));
         return false;
     }
 }
 
-bool CDatabaseSchema::AreSelectedViewsOnSamePage(int32_t& pageNumber)
+bool DocumentSelection::AreSelectedViewsOnSamePage(CDatabaseSchema& document, int32_t& pageNumber)
 {
     try {
         return AreSelectedBoxesOnPage(
-            *this, lngSelectedViewCount(), pageNumber, [this](int32_t n) { return lngSelectedViewID(n); },
-            [this](int32_t id) { return GetViewPageNumber(id); });
+            document, document.lngSelectedViewCount(), pageNumber, [&document](int32_t n) { return document.lngSelectedViewID(n); },
+            [&document](int32_t id) { return document.GetViewPageNumber(id); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedViewsOnSamePage"));
         return false;
     }
 }
 
-bool CDatabaseSchema::AreSelectedCommentsOnSamePage(int32_t& pageNumber)
+bool DocumentSelection::AreSelectedCommentsOnSamePage(CDatabaseSchema& document, int32_t& pageNumber)
 {
     try {
         return AreSelectedBoxesOnPage(
-            *this, lngSelectedCommentCount(), pageNumber, [this](int32_t n) { return lngSelectedCommentID(n); },
-            [this](int32_t id) { return GetCommentPageNumber(id); });
+            document, document.lngSelectedCommentCount(), pageNumber, [&document](int32_t n) { return document.lngSelectedCommentID(n); },
+            [&document](int32_t id) { return document.GetCommentPageNumber(id); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedCommentsOnSamePage"));
         return false;
@@ -201,13 +202,13 @@ bool CDatabaseSchema::AreSelectedObjectsOnSamePage(int32_t& pageNumber)
 {
     try {
         int32_t tablePage = 0;
-        if (!AreSelectedTablesOnSamePage(tablePage))
+        if (!DocumentSelection::AreSelectedTablesOnSamePage(*this, tablePage))
             return false;
         int32_t commentPage = tablePage;
-        if (!AreSelectedCommentsOnSamePage(commentPage))
+        if (!DocumentSelection::AreSelectedCommentsOnSamePage(*this, commentPage))
             return false;
         pageNumber = IsValidPageNumber(tablePage) ? tablePage : commentPage;
-        return AreSelectedViewsOnSamePage(pageNumber);
+        return DocumentSelection::AreSelectedViewsOnSamePage(*this, pageNumber);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedObjectsOnSamePage"));
         return false;

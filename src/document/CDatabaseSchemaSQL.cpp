@@ -5,6 +5,7 @@
 // the generator through the seam of ISQLGenerator.h.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 #include "CDatabaseSchemaSQLInternal.h"
 
 #include "CCheckConstraint.h"
@@ -429,15 +430,15 @@ void DocumentSQL::GetViewPermissionSQL(CDatabaseSchema& document, int32_t viewID
 
 // ---- Dependants of a set of tables (Copy SQL) ----------------------------------------
 
-bool CDatabaseSchema::AreForeignKeyTablesInArray(int32_t foreignKeyIndex, const std::vector<int32_t>& tableIDs,
-                                                 bool& parentInArray, bool& childInArray) const
+bool DocumentSelection::AreForeignKeyTablesInArray(const CDatabaseSchema& document, int32_t foreignKeyIndex, const std::vector<int32_t>& tableIDs,
+                                                 bool& parentInArray, bool& childInArray)
 {
     parentInArray = false;
     childInArray = false;
     try {
         if (foreignKeyIndex <= 0 || UBound(tableIDs) <= 0)
             return false;
-        const CForeignKey* key = clsForeignKey(foreignKeyIndex);
+        const CForeignKey* key = document.clsForeignKey(foreignKeyIndex);
         if (!key)
             RaiseObjectNotSet();
         parentInArray = IsInList(key->lngParentTableID(), tableIDs);
@@ -456,7 +457,7 @@ void CDatabaseSchema::GetTableForeignKeySQL(const std::vector<int32_t>& tableIDs
                      [this, &tableIDs](const CForeignKey&, int32_t position) {
                          bool parent = false;
                          bool child = false;
-                         AreForeignKeyTablesInArray(position, tableIDs, parent, child);
+                         DocumentSelection::AreForeignKeyTablesInArray(*this, position, tableIDs, parent, child);
                          return parent && child;
                      });
 }

@@ -7,6 +7,7 @@
 // told by SelectionOfKind.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
@@ -158,7 +159,7 @@ void DeselectStep(CDatabaseSchema& document, int32_t id, bool smartRedraw)
 template <typename T>
 void SelectStep(CDatabaseSchema& document, int32_t id, bool smartRedraw)
 {
-    if (!document.CanISelectAnotherObject())
+    if (!DocumentSelection::CanISelectAnotherObject(document))
         return;
     const int32_t index = SelectionOfKind<T>::IndexFromID(document, id);
     if (index == 0)
@@ -225,7 +226,7 @@ void SelectAllStep(CDatabaseSchema& document, bool configureMenus, bool deselect
         const int32_t id = ObjectID(*object);
         if (Holds(ids, id))
             continue;
-        if (!document.CanISelectAnotherObject())
+        if (!DocumentSelection::CanISelectAnotherObject(document))
             break;
         ids.push_back(id);
         object->setBlnSelected(true);
@@ -268,7 +269,7 @@ void FrameSelectStep(CDatabaseSchema& document, const udtRegion& region, std::ve
         if (!wanted)
             wanted = Holds(SelectionOfKind<T>::Backup(document), id);
         if (wanted && !object->blnSelected())
-            wanted = document.CanISelectAnotherObject();
+            wanted = DocumentSelection::CanISelectAnotherObject(document);
         if (wanted != object->blnSelected()) {
             (document.*setSelected)(id, wanted, false, false, false);
             AppendOnce(changedIndexes, index);
@@ -341,7 +342,7 @@ void CDatabaseSchema::SetSelectedTable(int32_t tableID, bool select, bool desele
         if (select)
             SelectTable(tableID, smartRedraw);
         else
-            DeselectTable(tableID, smartRedraw);
+            DocumentSelection::DeselectTable(*this, tableID, smartRedraw);
         if (configureMenus)
             ConfigureMenus(*this);
     } catch (...) {
@@ -358,10 +359,10 @@ void CDatabaseSchema::SelectTable(int32_t tableID, bool smartRedraw)
     }
 }
 
-void CDatabaseSchema::DeselectTable(int32_t tableID, bool smartRedraw)
+void DocumentSelection::DeselectTable(CDatabaseSchema& document, int32_t tableID, bool smartRedraw)
 {
     try {
-        DeselectStep<CTable>(*this, tableID, smartRedraw);
+        DeselectStep<CTable>(document, tableID, smartRedraw);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectTable"));
     }
@@ -453,7 +454,7 @@ void CDatabaseSchema::SetSelectedView(int32_t viewID, bool select, bool deselect
         if (select)
             SelectView(viewID, smartRedraw);
         else
-            DeselectView(viewID, smartRedraw);
+            DocumentSelection::DeselectView(*this, viewID, smartRedraw);
         if (configureMenus)
             ConfigureMenus(*this);
     } catch (...) {
@@ -470,10 +471,10 @@ void CDatabaseSchema::SelectView(int32_t viewID, bool smartRedraw)
     }
 }
 
-void CDatabaseSchema::DeselectView(int32_t viewID, bool smartRedraw)
+void DocumentSelection::DeselectView(CDatabaseSchema& document, int32_t viewID, bool smartRedraw)
 {
     try {
-        DeselectStep<CView>(*this, viewID, smartRedraw);
+        DeselectStep<CView>(document, viewID, smartRedraw);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectView"));
     }
@@ -565,7 +566,7 @@ void CDatabaseSchema::SetSelectedComment(int32_t commentID, bool select, bool de
         if (select)
             SelectComment(commentID, smartRedraw);
         else
-            DeselectComment(commentID, smartRedraw);
+            DocumentSelection::DeselectComment(*this, commentID, smartRedraw);
         if (configureMenus)
             ConfigureMenus(*this);
     } catch (...) {
@@ -582,10 +583,10 @@ void CDatabaseSchema::SelectComment(int32_t commentID, bool smartRedraw)
     }
 }
 
-void CDatabaseSchema::DeselectComment(int32_t commentID, bool smartRedraw)
+void DocumentSelection::DeselectComment(CDatabaseSchema& document, int32_t commentID, bool smartRedraw)
 {
     try {
-        DeselectStep<CComment>(*this, commentID, smartRedraw);
+        DeselectStep<CComment>(document, commentID, smartRedraw);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectComment"));
     }
@@ -611,10 +612,10 @@ CComment* CDatabaseSchema::clsSelectedComment(int32_t position)
     }
 }
 
-void CDatabaseSchema::DeselectAllComments(bool configureMenus)
+void DocumentSelection::DeselectAllComments(CDatabaseSchema& document, bool configureMenus)
 {
     try {
-        DeselectAllStep<CComment>(*this, configureMenus);
+        DeselectAllStep<CComment>(document, configureMenus);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllComments"));
     }
@@ -673,9 +674,9 @@ void CDatabaseSchema::DeselectAllObjects(bool clearLastHits, bool configureMenus
 {
     try {
         if (smartRedraw) {
-            SmartDeselectAllObjects();
+            DocumentSelection::SmartDeselectAllObjects(*this);
         } else {
-            DeselectAllComments(false);
+            DocumentSelection::DeselectAllComments(*this, false);
             DeselectAllTables(false);
             DeselectAllViews(false);
         }
@@ -688,19 +689,19 @@ void CDatabaseSchema::DeselectAllObjects(bool clearLastHits, bool configureMenus
     }
 }
 
-void CDatabaseSchema::SmartDeselectAllObjects()
+void DocumentSelection::SmartDeselectAllObjects(CDatabaseSchema& document)
 {
     try {
         std::vector<int32_t> tables;
         std::vector<int32_t> views;
         std::vector<int32_t> comments;
-        SmartDeselectAllTables(tables);
-        SmartDeselectAllViews(views);
-        SmartDeselectAllComments(comments);
-        m_lngSelectedTableIDs.clear();
-        m_lngSelectedViewIDs.clear();
-        m_lngSelectedCommentIDs.clear();
-        RedrawChangedBoxes(*this, tables, views, comments);
+        document.SmartDeselectAllTables(tables);
+        document.SmartDeselectAllViews(views);
+        document.SmartDeselectAllComments(comments);
+        document.m_lngSelectedTableIDs.clear();
+        document.m_lngSelectedViewIDs.clear();
+        document.m_lngSelectedCommentIDs.clear();
+        RedrawChangedBoxes(document, tables, views, comments);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDeselectAllObjects"));
     }
@@ -743,12 +744,12 @@ int32_t CDatabaseSchema::lngSelectedObjectCount() const
     return lngSelectedTableCount() + lngSelectedCommentCount() + lngSelectedViewCount();
 }
 
-bool CDatabaseSchema::CanISelectAnotherObject() const
+bool DocumentSelection::CanISelectAnotherObject(const CDatabaseSchema& document)
 {
     try {
-        if (lngSelectedObjectCount() < MaximumSelectedObjectCount)
+        if (document.lngSelectedObjectCount() < CDatabaseSchema::MaximumSelectedObjectCount)
             return true;
-        SetStatus(QStringLiteral("You can only select ") + QLocale(QLocale::English).toString(MaximumSelectedObjectCount)
+        SetStatus(QStringLiteral("You can only select ") + QLocale(QLocale::English).toString(CDatabaseSchema::MaximumSelectedObjectCount)
                   + QStringLiteral(" objects at a time."));
         return false;
     } catch (...) {
@@ -773,7 +774,7 @@ udtRectangle CDatabaseSchema::GetSelectedObjectsRectangle(bool includeForeignKey
             for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
                 bool parent = false;
                 bool child = false;
-                if (AreForeignKeyTablesInArray(index, tableIDs, parent, child))
+                if (DocumentSelection::AreForeignKeyTablesInArray(*this, index, tableIDs, parent, child))
                     rectangle = UnionRectangles(rectangle, clsForeignKey(index)->GetDraggingRectangle());
             }
         }
