@@ -2138,6 +2138,7 @@ public:
 private:
     // The steps of the areas that work on the collections themselves, each
     // declared in its area's internal header.
+    friend struct DocumentDragging;
     friend struct DocumentSelection;
     friend struct DocumentPrefixes;
     friend struct DocumentPaste;
@@ -2386,15 +2387,8 @@ public:
     // applies). TerminateObjectDrag frees every image and drag copy; safe in
     // any state.
     udtRectangle InitializeObjectDrag();
-    void InitializeCommentDrag(udtRectangle& rectangle);
-    void InitializeViewDrag(udtRectangle& rectangle);
-    void InitializeTableDrag(udtRectangle& rectangle);
     udtPoint DragSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, float zoom,
                                  bool dragForeignKeyLines);
-    void DragSelectedComments(int32_t dx, int32_t dy);
-    void DragSelectedViews(int32_t dx, int32_t dy);
-    void DragSelectedTables(int32_t dx, int32_t dy);
-    void DragSelectedTableForeignKeys(int32_t dx, int32_t dy);
     void TerminateObjectDrag();
     // The drag state, for the window and the tests.
     struct udtDragForeignKey {
@@ -2424,7 +2418,6 @@ public:
 
     // Connector drags of the end point or segment hit last.
     udtForeignKeyLine GetSelectedForeignKeyLine();
-    udtRectangle GetSelectedForeignKeyLineRectangle(int32_t x, int32_t y);
     udtRectangle GetSelectedEndPointTableRectangle();
     // The whole key moves only with exactly Ctrl, on a key whose ends lie on
     // parallel sides; index: the key's collection index.
@@ -2435,8 +2428,6 @@ public:
     // pointer untouched, otherwise.
     udtRectangle GetClipEntireSelectedForeignKeyRectangle(int32_t x, int32_t y, int32_t shiftState,
                                                           int32_t& mousePointer);
-    udtRectangle GetClipEntireSelectedForeignKey_Horizontal(int32_t foreignKeyIndex, int32_t x, int32_t y);
-    udtRectangle GetClipEntireSelectedForeignKey_Vertical(int32_t foreignKeyIndex, int32_t x, int32_t y);
     // One drag step from the press point to the current point (diagram
     // units): snapping unless the state is exactly Shift, rerouting with
     // exactly Alt.

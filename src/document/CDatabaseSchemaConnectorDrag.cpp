@@ -7,6 +7,7 @@
 // The rectangles are in diagram units; the window scales them.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDraggingInternal.h"
 
 #include "CForeignKey.h"
 #include "CForeignKeyDrawing.h"
@@ -97,15 +98,15 @@ udtForeignKeyLine CDatabaseSchema::GetSelectedForeignKeyLine()
     return udtForeignKeyLine();
 }
 
-udtRectangle CDatabaseSchema::GetSelectedForeignKeyLineRectangle(int32_t x, int32_t y)
+udtRectangle DocumentDragging::GetSelectedForeignKeyLineRectangle(CDatabaseSchema& document, int32_t x, int32_t y)
 {
     try {
-        if (!ConnectorDrag_::KeyOfID(*this, m_udtSelectedForeignKeyLine.lngForeignKeyID))
+        if (!ConnectorDrag_::KeyOfID(document, document.m_udtSelectedForeignKeyLine.lngForeignKeyID))
             return udtRectangle();
-        const udtForeignKeyLine line = GetSelectedForeignKeyLine();
+        const udtForeignKeyLine line = document.GetSelectedForeignKeyLine();
         if (line.enuLineType == enuLineVertical)
-            return udtRectangle{0, y, lngWidth(), y};
-        return udtRectangle{x, 0, x, lngHeight() - lngClientAreaScaleTop()};
+            return udtRectangle{0, y, document.lngWidth(), y};
+        return udtRectangle{x, 0, x, document.lngHeight() - document.lngClientAreaScaleTop()};
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetSelectedForeignKeyLineRectangle"));
         return udtRectangle();
@@ -169,29 +170,29 @@ udtRectangle CDatabaseSchema::GetClipEntireSelectedForeignKeyRectangle(int32_t x
         const CForeignKeyDrawing* drawing = clsForeignKey(index)->clsForeignKeyDrawing();
         if (ConnectorDrag_::IsWestOrEast(drawing->clsParentEndPoint()->enuOrientation())) {
             mousePointer = ConnectorDrag_::NorthSouthPointer;
-            return GetClipEntireSelectedForeignKey_Horizontal(index, x, y);
+            return DocumentDragging::GetClipEntireSelectedForeignKey_Horizontal(*this, index, x, y);
         }
         mousePointer = ConnectorDrag_::WestEastPointer;
-        return GetClipEntireSelectedForeignKey_Vertical(index, x, y);
+        return DocumentDragging::GetClipEntireSelectedForeignKey_Vertical(*this, index, x, y);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetClipEntireSelectedForeignKeyRectangle"));
         return udtRectangle();
     }
 }
 
-udtRectangle CDatabaseSchema::GetClipEntireSelectedForeignKey_Horizontal(int32_t foreignKeyIndex, int32_t x,
+udtRectangle DocumentDragging::GetClipEntireSelectedForeignKey_Horizontal(CDatabaseSchema& document, int32_t foreignKeyIndex, int32_t x,
                                                                          int32_t y)
 {
     try {
         ConnectorDrag_::WholeKeyGeometry key;
-        if (!ConnectorDrag_::MeasureWholeKey(*this, foreignKeyIndex, key))
+        if (!ConnectorDrag_::MeasureWholeKey(document, foreignKeyIndex, key))
             return udtRectangle();
         // The ends slide up and down: both connection points stay within
         // their tables' height, the connector within the schema rectangle.
         int32_t up = std::min(key.parentPoint.y - key.parentTable.top, key.childPoint.y - key.childTable.top);
         int32_t down =
             std::min(key.parentTable.bottom - key.parentPoint.y, key.childTable.bottom - key.childPoint.y);
-        const udtRectangle schema = GetSchemaRectangle(true);
+        const udtRectangle schema = document.GetSchemaRectangle(true);
         if (key.connector.top - up < schema.top)
             up = key.connector.top - schema.top;
         if (key.connector.bottom + down > schema.bottom)
@@ -203,17 +204,17 @@ udtRectangle CDatabaseSchema::GetClipEntireSelectedForeignKey_Horizontal(int32_t
     }
 }
 
-udtRectangle CDatabaseSchema::GetClipEntireSelectedForeignKey_Vertical(int32_t foreignKeyIndex, int32_t x,
+udtRectangle DocumentDragging::GetClipEntireSelectedForeignKey_Vertical(CDatabaseSchema& document, int32_t foreignKeyIndex, int32_t x,
                                                                        int32_t y)
 {
     try {
         ConnectorDrag_::WholeKeyGeometry key;
-        if (!ConnectorDrag_::MeasureWholeKey(*this, foreignKeyIndex, key))
+        if (!ConnectorDrag_::MeasureWholeKey(document, foreignKeyIndex, key))
             return udtRectangle();
         int32_t left = std::min(key.parentPoint.x - key.parentTable.left, key.childPoint.x - key.childTable.left);
         int32_t right =
             std::min(key.parentTable.right - key.parentPoint.x, key.childTable.right - key.childPoint.x);
-        const udtRectangle schema = GetSchemaRectangle(true);
+        const udtRectangle schema = document.GetSchemaRectangle(true);
         if (key.connector.left - left < schema.left)
             left = key.connector.left - schema.left;
         if (key.connector.right + right > schema.right)
