@@ -2127,17 +2127,11 @@ public:
     // Asks the go-to dialog (IDiagramDialogs.h) for a page or an object,
     // opening it on the last target, and goes there. True when reached.
     bool SchemaGoto();
-    // Each scrolls to the box's page and then to the box, selects it alone,
-    // has the window show it alone, and returns its rectangle (empty after a
-    // fault); a foreign key is scrolled to with nothing selected.
-    udtRectangle GotoTable(int32_t tableIndex);
-    udtRectangle GotoView(int32_t viewIndex);
-    udtRectangle GotoComment(int32_t commentIndex);
-    udtRectangle GotoForeignKey(int32_t foreignKeyIndex);
 
 private:
     // The steps of the areas that work on the collections themselves, each
     // declared in its area's internal header.
+    friend struct DocumentGoto;
     friend struct DocumentDragging;
     friend struct DocumentSelection;
     friend struct DocumentPrefixes;
