@@ -580,18 +580,11 @@ public:
     // snapshot copy.
     void RepairTableEndPointLocation(int32_t tableID);
 
-    // Clustering: at most one clustered structure per table.
-    bool IsTablesPrimaryKeyClustered(int32_t tableID, bool includeTable);
-    bool IsReferecedByClusteredIndex(int32_t objectID, bool includeIndexes);
     bool AreReferencesClustered(int32_t objectID, bool includeTable, bool includeIndexes,
                                 bool includeUniqueConstraints);
-    bool ConfirmMakeTableIndexesNonClustered(int32_t tableID, const QString& tableName,
-                                             bool ask, bool includeTable, bool includeIndexes,
-                                             bool includeUniqueConstraints, bool& declined);
     bool MakeTableIndexesNonClustered(int32_t tableID, bool ask, bool includeTable,
                                       bool includeIndexes, bool includeUniqueConstraints,
                                       bool takeSnapshot);
-    bool MakeTableIndexIndexesNonClustered(int32_t tableID, bool includeIndexes);
 
     // ---- Column changes (CDatabaseSchemaColumnChanges.cpp) and column
     // deletion (CDatabaseSchemaColumnDeletion.cpp) ---------------------------
@@ -785,8 +778,6 @@ public:
     // ---- Constraints of each table (CDatabaseSchemaKeyTables.cpp) ----
     // The constraints on the table, in collection order.
     std::vector<CUniqueConstraint*> UniqueConstraintsOfTable(int32_t tableID) const;
-    bool IsTableReferencedByClusteredUniqueConstraint(int32_t tableID, bool includeUniqueConstraints);
-    bool MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID, bool includeUniqueConstraints);
     // Adds a constraint through its editor (tableID 0 or less: none chosen
     // yet). Cancel, or a constraint over the table's non-clustered limit
     // ("Action Canceled."), puts the whole document back, the ID included.
@@ -2131,6 +2122,7 @@ public:
 private:
     // The steps of the areas that work on the collections themselves, each
     // declared in its area's internal header.
+    friend struct DocumentClustering;
     friend struct DocumentGoto;
     friend struct DocumentDragging;
     friend struct DocumentSelection;

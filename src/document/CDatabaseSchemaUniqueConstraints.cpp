@@ -17,6 +17,7 @@
 // again at once under the same ordinal.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaClusteringInternal.h"
 #include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CDatabaseSchemaContainers.h"
@@ -140,11 +141,11 @@ int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t tableID) c
     }
 }
 
-bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t tableID,
+bool DocumentClustering::IsTableReferencedByClusteredUniqueConstraint(CDatabaseSchema& document, int32_t tableID,
                                                                    bool includeUniqueConstraints)
 {
     try {
-        for (const CUniqueConstraint* constraint : UniqueConstraintsOfTable(tableID)) {
+        for (const CUniqueConstraint* constraint : document.UniqueConstraintsOfTable(tableID)) {
             if (constraint->blnBeingEdited() && !includeUniqueConstraints)
                 continue;
             if (constraint->enuIndexType() == 0)
@@ -157,12 +158,12 @@ bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t table
     }
 }
 
-bool CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID,
+bool DocumentClustering::MakeTableUniqueConstraintIndexesNonClustered(CDatabaseSchema& document, int32_t tableID,
                                                                    bool includeUniqueConstraints)
 {
     bool result = true;
     try {
-        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+        for (CUniqueConstraint* constraint : document.m_clsUniqueConstraints) {
             if (!result)
                 break;
             if (constraint->lngParentTableID() != tableID)
