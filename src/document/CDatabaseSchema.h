@@ -318,8 +318,6 @@ public:
     // Canvas size in pixels; 0 and a log entry without a window.
     int32_t lngHeight();
     int32_t lngWidth();
-    int32_t GetPageSetupHeight(udtPageSetup& setup, bool applyOrientation);
-    int32_t GetPageSetupWidth(udtPageSetup& setup, bool applyOrientation);
     // The printer's mean non-printable margin of the top and bottom (left
     // and right) edges in inches; 0 without a printer. A printer that cannot
     // be read gives 0, and the document logs the first two such failures of
@@ -2122,6 +2120,7 @@ public:
 private:
     // The steps of the areas that work on the collections themselves, each
     // declared in its area's internal header.
+    friend struct DocumentPageSetup;
     friend struct DocumentClustering;
     friend struct DocumentGoto;
     friend struct DocumentDragging;
@@ -2159,8 +2158,6 @@ private:
     void LoadTableAppearance(const pugi::xml_node& element);
     void LoadViewAppearance(const pugi::xml_node& element);
     bool LoadDatabaseTarget(const pugi::xml_node& element);
-    int32_t PixelsFromInches(double inches, bool vertical, const QString& caller);
-    float CalculatePrinterMargin(bool top, const QString& procedure);
     bool CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const;
     // The object at a position, or null and a logged failure under the
     // procedure's name outside 1 to the count (position 0 gives null without
