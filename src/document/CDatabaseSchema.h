@@ -1673,12 +1673,6 @@ public:
     // comments by title, equal titles by text. Status texts with showStatus.
     void SortObjectsForArrangement(bool showStatus);
     void SortTablesForArrangement(bool showStatus);
-    // The tables that are no key's child first, then those that are a
-    // child and no parent, then the rest, each group in the order it stood.
-    bool MoveForeignKeyTablesToFront();
-    // The children (by key order) of the table at a position that stand
-    // after the next position are pulled in right behind it.
-    bool SortTableForeignKeyChildren(int32_t tablePosition);
     // Alignment on the reference box (the last selected of the kind hit
     // last), every selected box in turn, kinds tables, views, comments; at
     // least two boxes selected. Centring moves the selection as one block
@@ -2120,6 +2114,7 @@ public:
 private:
     // The steps of the areas that work on the collections themselves, each
     // declared in its area's internal header.
+    friend struct DocumentArrangeOrder;
     friend struct DocumentPageSetup;
     friend struct DocumentClustering;
     friend struct DocumentGoto;
