@@ -383,7 +383,6 @@ public:
     // Removes and returns the table at a position (later tables move up).
     std::unique_ptr<CTable> RemoveTableAt(int32_t index);
     void GetNewTableInformation(QString& name, int32_t& tableID) const;
-    void SetNewTableInformation(const QString& name, int32_t tableID);
     void LoadAllTables(const pugi::xml_node& container, const QString& statusText);
     void LoadTable(const pugi::xml_node& element, bool& stop);
     bool SaveAllTables(pugi::xml_node parent, QString indentation, const QString& statusText);
@@ -518,7 +517,6 @@ public:
     // Removes and returns the index at a position (later indexes move up).
     std::unique_ptr<CIndex> RemoveIndexAt(int32_t index);
     void GetNewIndexInformation(QString& name, int32_t& indexID) const;
-    void SetNewIndexInformation(const QString& name, int32_t indexID);
     // Adds an index through its editor inside a whole-document snapshot:
     // OK within the non-clustered limit keeps it (the index added last, the
     // table recounts, an explorer node selected only while the table editor
@@ -1074,9 +1072,7 @@ public:
     bool CanIAddAnotherComment(QString& message) const;
     // The view and the comment added last (the table's: GetNewTableInformation).
     void GetNewViewInformation(QString& name, int32_t& viewID) const;
-    void SetNewViewInformation(const QString& name, int32_t viewID);
     void GetNewCommentInformation(QString& title, QString& text, int32_t& commentID) const;
-    void SetNewCommentInformation(const QString& title, const QString& text, int32_t commentID);
     // Copies (and restores) take the source's last-hit ID and its selection
     // of the kind in its order; a selected ID this document does not hold is
     // dropped.
@@ -1733,14 +1729,7 @@ public:
     // inside one put back unless the editor ends with OK; a comment is kept
     // out of the collection until OK. A new box lands at (14, 14).
     bool AddTable(bool withSelectedTables);
-    // Foreign keys from the table to every selected table that has primary-
-    // key columns or a unique constraint, in the order of selection (a key
-    // the per-table limit refuses is left out), then the table's references
-    // prefix; false at the first other failure.
-    bool AddForeignKeysWithSelectedTables(int32_t tableID);
     bool AddView(bool withSelectedObjects);
-    // Every selected table, then every selected view, as a source of the view.
-    bool AddViewWithSelectedObjects(int32_t viewID);
     bool AddComment();
     // The add, then the new box's left-top corner moved to a point of the
     // zoomed canvas (x, y, scroll included), taken back to 100 % halves to
@@ -2114,6 +2103,7 @@ public:
 private:
     // The steps of the areas that work on the collections themselves, each
     // declared in its area's internal header.
+    friend struct DocumentAdding;
     friend struct DocumentArrangeOrder;
     friend struct DocumentPageSetup;
     friend struct DocumentClustering;

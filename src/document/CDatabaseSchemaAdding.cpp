@@ -12,6 +12,7 @@
 // records its own copy of the document as one undo step only then.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
@@ -81,7 +82,7 @@ bool CDatabaseSchema::AddTable(bool withSelectedTables)
 
         bool keysAttempted = false;
         if (withSelectedTables) {
-            AddForeignKeysWithSelectedTables(tableID);
+            DocumentAdding::AddForeignKeysWithSelectedTables(*this, tableID);
             keysAttempted = true;
         }
         ISchemaExplorer* explorer = nullptr;
@@ -91,7 +92,7 @@ bool CDatabaseSchema::AddTable(bool withSelectedTables)
 
         bool dialogChanged = false;
         if (table->AddTable(dialogChanged)) {
-            SetNewTableInformation(table->strTableName(), tableID);
+            DocumentAdding::SetNewTableInformation(*this, table->strTableName(), tableID);
             AddToNameLookup(tableID, table->strTableName(), table->strTablePrimaryKeyName());
             if (GetTargetFormSchemaExplorer(explorer))
                 explorer->AddSchemaExplorerObjectName(enuSchemaObjectTable, tableID, table->strTableName(), true);
@@ -127,29 +128,29 @@ bool CDatabaseSchema::AddTable(bool withSelectedTables)
     }
 }
 
-bool CDatabaseSchema::AddForeignKeysWithSelectedTables(int32_t tableID)
+bool DocumentAdding::AddForeignKeysWithSelectedTables(CDatabaseSchema& document, int32_t tableID)
 {
     bool result = true;
     try {
-        for (int32_t i = 1; i <= lngSelectedTableCount() && result; ++i) {
-            const int32_t selectedID = lngSelectedTableID(i);
+        for (int32_t i = 1; i <= document.lngSelectedTableCount() && result; ++i) {
+            const int32_t selectedID = document.lngSelectedTableID(i);
             int32_t selectedIndex = 0;
             int32_t tableIndex = 0;
-            if (!IsValidTableID(selectedID, selectedIndex) || !IsValidTableID(tableID, tableIndex))
+            if (!document.IsValidTableID(selectedID, selectedIndex) || !document.IsValidTableID(tableID, tableIndex))
                 continue;
             int32_t constraintIndex = 0;
-            if (!DoesTableHaveAUniqueColumn(selectedID, constraintIndex)
-                && !clsTable(selectedIndex)->HasPrimaryKeyColumns())
+            if (!document.DoesTableHaveAUniqueColumn(selectedID, constraintIndex)
+                && !document.clsTable(selectedIndex)->HasPrimaryKeyColumns())
                 continue;
             bool limitRefused = false;
             // A key the per-table limit refuses is left out (logged only).
-            result = AddForeignKeySilently(tableID, selectedID, limitRefused) || limitRefused;
+            result = document.AddForeignKeySilently(tableID, selectedID, limitRefused) || limitRefused;
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AddForeignKeysWithSelectedTables"));
         result = false;
     }
-    UpdateTableReferencesPrefix(tableID, true);
+    document.UpdateTableReferencesPrefix(tableID, true);
     return result;
 }
 
@@ -251,12 +252,12 @@ bool CDatabaseSchema::AddView(bool withSelectedObjects)
         view->SetDatabaseSchema(this, viewID, true);
         AppendView(std::move(made));
 
-        const bool added = (!withSelectedObjects || AddViewWithSelectedObjects(viewID)) && view->AddView();
+        const bool added = (!withSelectedObjects || DocumentAdding::AddViewWithSelectedObjects(*this, viewID)) && view->AddView();
         if (!added) {
             RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
             return false;
         }
-        SetNewViewInformation(view->strViewName(), viewID);
+        DocumentAdding::SetNewViewInformation(*this, view->strViewName(), viewID);
         // The new view is on top of the stack (AppendView put it there).
         const int32_t position = m_clsViews.IndexFromID(viewID);
         if (GetViewZOrderPosition(position) == 0)
@@ -277,19 +278,19 @@ bool CDatabaseSchema::AddView(bool withSelectedObjects)
     }
 }
 
-bool CDatabaseSchema::AddViewWithSelectedObjects(int32_t viewID)
+bool DocumentAdding::AddViewWithSelectedObjects(CDatabaseSchema& document, int32_t viewID)
 {
     try {
-        const int32_t position = GetViewIndexFromID(viewID);
+        const int32_t position = document.GetViewIndexFromID(viewID);
         if (position == 0)
             return false;
-        CView* view = clsView(position);
-        for (int32_t i = 1; i <= lngSelectedTableCount(); ++i) {
-            if (!view->AddFromObjectSilently(lngSelectedTableID(i), enuSchemaObjectTable, QString(), QString()))
+        CView* view = document.clsView(position);
+        for (int32_t i = 1; i <= document.lngSelectedTableCount(); ++i) {
+            if (!view->AddFromObjectSilently(document.lngSelectedTableID(i), enuSchemaObjectTable, QString(), QString()))
                 return false;
         }
-        for (int32_t i = 1; i <= lngSelectedViewCount(); ++i) {
-            if (!view->AddFromObjectSilently(lngSelectedViewID(i), enuSchemaObjectView, QString(), QString()))
+        for (int32_t i = 1; i <= document.lngSelectedViewCount(); ++i) {
+            if (!view->AddFromObjectSilently(document.lngSelectedViewID(i), enuSchemaObjectView, QString(), QString()))
                 return false;
         }
         return true;
@@ -437,7 +438,7 @@ bool CDatabaseSchema::AddComment()
             return false;
         }
         AppendComment(std::move(made));
-        SetNewCommentInformation(comment->strCommentTitle(), comment->clsColumn(), commentID);
+        DocumentAdding::SetNewCommentInformation(*this, comment->strCommentTitle(), comment->clsColumn(), commentID);
         RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
         SetSelectedComment(commentID, true, true, true, false);
         BringCommentToFront(commentID);

@@ -4,6 +4,7 @@
 // restores, and the container of the document file.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
@@ -51,7 +52,7 @@ void CDatabaseSchema::ClearComments()
         m_clsComments.Clear();
         m_lngSelectedCommentIDs.clear();
         m_lngSelectedCommentIDBackup.clear();
-        SetNewCommentInformation(QString(), QString(), 0);
+        DocumentAdding::SetNewCommentInformation(*this, QString(), QString(), 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearComments"));
     }
@@ -111,11 +112,11 @@ void CDatabaseSchema::GetNewCommentInformation(QString& title, QString& text, in
     commentID = m_lngNewCommentID;
 }
 
-void CDatabaseSchema::SetNewCommentInformation(const QString& title, const QString& text, int32_t commentID)
+void DocumentAdding::SetNewCommentInformation(CDatabaseSchema& document, const QString& title, const QString& text, int32_t commentID)
 {
-    m_strNewCommentName = title;
-    m_strNewCommentText = text;
-    m_lngNewCommentID = commentID;
+    document.m_strNewCommentName = title;
+    document.m_strNewCommentText = text;
+    document.m_lngNewCommentID = commentID;
 }
 
 bool CDatabaseSchema::AreAnyCommentsDirty() const

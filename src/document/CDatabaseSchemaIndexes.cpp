@@ -3,6 +3,7 @@
 // the "Indexes" container.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CColumn.h"
@@ -200,10 +201,10 @@ void CDatabaseSchema::GetNewIndexInformation(QString& name, int32_t& indexID) co
     indexID = m_lngNewIndexID;
 }
 
-void CDatabaseSchema::SetNewIndexInformation(const QString& name, int32_t indexID)
+void DocumentAdding::SetNewIndexInformation(CDatabaseSchema& document, const QString& name, int32_t indexID)
 {
-    m_strNewIndexName = name;
-    m_lngNewIndexID = indexID;
+    document.m_strNewIndexName = name;
+    document.m_lngNewIndexID = indexID;
 }
 
 bool CDatabaseSchema::AddIndex(int32_t tableID)
@@ -228,7 +229,7 @@ bool CDatabaseSchema::AddIndex(int32_t tableID)
             && !IsNonClusteredIndexCountAboveMaximum(index->lngParentTableID(), true,
                                                      QStringLiteral("Action Canceled."))) {
             const QString name = index->strIndexName();
-            SetNewIndexInformation(name, indexID);
+            DocumentAdding::SetNewIndexInformation(*this, name, indexID);
             bool tableOpen = false;
             int32_t tablePosition = 0;
             if (IsValidTableID(index->lngParentTableID(), tablePosition)) {

@@ -6,6 +6,7 @@
 // sits inside a snapshot that is put back when the read fails.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CComment.h"
@@ -259,7 +260,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseTable(::udtTableProperties& record,
         },
         [&](CTable& table) { return table.ReverseEngineerTable(record, columns); },
         [this](CTable& table) {
-            SetNewTableInformation(table.strTableName(), table.lngTableID());
+            DocumentAdding::SetNewTableInformation(*this, table.strTableName(), table.lngTableID());
             AddToNameLookup(table.lngTableID(), table.strTableName(), table.strTablePrimaryKeyName());
         },
         [this] { ClearRemoved(RemoveTableAt(lngTableCount())); });
@@ -280,7 +281,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseView(::udtViewProperties& record, b
             return added;
         },
         [&](CView& view) { return view.ReverseEngineerView(record); },
-        [this](CView& view) { SetNewViewInformation(view.strViewName(), view.lngViewID()); },
+        [this](CView& view) { DocumentAdding::SetNewViewInformation(*this, view.strViewName(), view.lngViewID()); },
         [this] { ClearRemoved(RemoveViewAt(lngViewCount())); });
 }
 
@@ -394,7 +395,7 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseIndex(int32_t tableID, ::udtIn
         if (index->ReverseEngineerIndex(tableID, record, columns)
             && !IsNonClusteredIndexCountAboveMaximum(tableID, true,
                                                      QStringLiteral("Index Dropped: ") + index->strIndexName())) {
-            SetNewIndexInformation(index->strIndexName(), index->lngIndexID());
+            DocumentAdding::SetNewIndexInformation(*this, index->strIndexName(), index->lngIndexID());
             const int32_t tableIndex = GetTableIndexFromID(tableID);
             if (CTable* table = tableIndex > 0 ? clsTable(tableIndex) : nullptr) {
                 table->ResetColumnReferenceCounts();

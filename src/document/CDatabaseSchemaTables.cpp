@@ -3,6 +3,7 @@
 // record of the table added last and the "Tables" container.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
@@ -181,10 +182,10 @@ void CDatabaseSchema::GetNewTableInformation(QString& name, int32_t& tableID) co
     tableID = m_lngNewTableID;
 }
 
-void CDatabaseSchema::SetNewTableInformation(const QString& name, int32_t tableID)
+void DocumentAdding::SetNewTableInformation(CDatabaseSchema& document, const QString& name, int32_t tableID)
 {
-    m_strNewTableName = name;
-    m_lngNewTableID = tableID;
+    document.m_strNewTableName = name;
+    document.m_lngNewTableID = tableID;
 }
 
 void CDatabaseSchema::LoadAllTables(const pugi::xml_node& container, const QString& statusText)

@@ -5,6 +5,7 @@
 // (its name: CDatabaseSchemaViewRenames.cpp).
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
@@ -212,7 +213,7 @@ void CDatabaseSchema::ClearViews()
         m_lngSelectedViewIDs.clear();
         m_lngSelectedViewIDBackup.clear();
         m_lngViewZOrderIndexes.clear();
-        SetNewViewInformation(QString(), 0);
+        DocumentAdding::SetNewViewInformation(*this, QString(), 0);
         MarkViewNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearViews"));
@@ -279,10 +280,10 @@ void CDatabaseSchema::GetNewViewInformation(QString& name, int32_t& viewID) cons
     viewID = m_lngNewViewID;
 }
 
-void CDatabaseSchema::SetNewViewInformation(const QString& name, int32_t viewID)
+void DocumentAdding::SetNewViewInformation(CDatabaseSchema& document, const QString& name, int32_t viewID)
 {
-    m_strNewViewName = name;
-    m_lngNewViewID = viewID;
+    document.m_strNewViewName = name;
+    document.m_lngNewViewID = viewID;
 }
 
 bool CDatabaseSchema::AreAnyViewsDirty() const
