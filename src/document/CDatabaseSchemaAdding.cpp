@@ -59,6 +59,12 @@ void ReportAddRefused(const QString& procedure, const QString& message)
 
 // ---- Tables ------------------------------------------------------------------------------------
 
+// Each answers true when it changed the document. An add takes the next
+// object ID before its editor opens and gives it back when nothing is
+// kept. A table add runs inside a snapshot put back after a Cancel that
+// follows editor changes or keys to the selected tables; a view add
+// inside one put back unless the editor ends with OK; a comment is kept
+// out of the collection until OK. A new box lands at (14, 14).
 bool CDatabaseSchema::AddTable(bool withSelectedTables)
 {
     QString message;
@@ -154,6 +160,10 @@ bool DocumentAdding::AddForeignKeysWithSelectedTables(CDatabaseSchema& document,
     return result;
 }
 
+// The add, then the new box's left-top corner moved to a point of the
+// zoomed canvas (x, y, scroll included), taken back to 100 % halves to
+// the even neighbour; tables and views clamp the point into the canvas
+// less its border first. The commands are refreshed in every case.
 bool CDatabaseSchema::InsertTable(int32_t x, int32_t y, float zoom, bool withSelectedTables)
 {
     bool result = false;
@@ -183,6 +193,15 @@ bool CDatabaseSchema::InsertTable(int32_t x, int32_t y, float zoom, bool withSel
     return result;
 }
 
+// The editing operations of each kind, by ID; false for an ID that is not
+// found. Tables, views, indexes and unique constraints are edited inside
+// a whole-document snapshot that is put back unless the editor ends with
+// OK; foreign keys, triggers, stored procedures and functions on a copy
+// of the one object that is copied back on Cancel. OK hands back the
+// object's name and marks the document changed. The table editor given
+// currentCopy, a copy of this document exactly as it stands that the
+// caller keeps, puts the document back from it instead of a snapshot of
+// its own.
 bool CDatabaseSchema::EditTable(int32_t tableID, QString& name, CDatabaseSchema* currentCopy)
 {
     try {
@@ -223,6 +242,8 @@ bool CDatabaseSchema::EditTable(int32_t tableID, QString& name, CDatabaseSchema*
     }
 }
 
+// The manage dialogs act on the live document inside a snapshot put back
+// unless the dialog answers 1 (OK after a change).
 bool CDatabaseSchema::ManageTables()
 {
     return RunInsideSnapshot(
@@ -326,6 +347,8 @@ bool CDatabaseSchema::InsertView(int32_t x, int32_t y, float zoom, bool withSele
     return result;
 }
 
+// A new view moved in the creation order just before (after) the view
+// with the ID; -1 or an unknown ID leaves it last.
 bool CDatabaseSchema::InsertViewByCreationOrder(int32_t referenceViewID, bool after)
 {
     try {
@@ -345,6 +368,8 @@ bool CDatabaseSchema::InsertViewByCreationOrder(int32_t referenceViewID, bool af
     }
 }
 
+// Moves the view at one creation position to another (1-based), every
+// view keeping its place in the stack; false when either is outside.
 bool CDatabaseSchema::MoveViewCreationOrder(int32_t fromIndex, int32_t toIndex)
 {
     try {

@@ -18,6 +18,10 @@
 
 #include <numeric>
 
+// The order the arrangement places boxes in: tables by name, regrouped
+// so that parents stand before their children with each parent's
+// children right behind it; views by name with the view stack 1 to n;
+// comments by title, equal titles by text. Status texts with showStatus.
 void CDatabaseSchema::SortObjectsForArrangement(bool showStatus)
 {
     try {

@@ -3,14 +3,13 @@
 // the front, and a table's children sorted after it. A friend of the
 // document: the steps reorder its table collection.
 
-#include "CDatabaseSchema.h"
-
 #include <QString>
 
 #include <cstdint>
 
-struct DocumentArrangeOrder {
+class CDatabaseSchema;
 
+struct DocumentArrangeOrder {
     // The tables that are no key's child first, then those that are a
     // child and no parent, then the rest, each group in the order it stood.
     static bool MoveForeignKeyTablesToFront(CDatabaseSchema& document);

@@ -94,6 +94,8 @@ bool CDatabaseSchema::AreAnyCheckConstraintsDirty() const
 
 // ---- Ordinals ------------------------------------------------------------------------
 
+// 1 plus the number of check constraints on the table (a constraint
+// already in the collection counts itself).
 int32_t CDatabaseSchema::GetCheckConstraintReferenceCount(int32_t tableID) const
 {
     try {
@@ -109,6 +111,8 @@ int32_t CDatabaseSchema::GetCheckConstraintReferenceCount(int32_t tableID) const
     }
 }
 
+// Numbers the check constraints of every table 1, 2, 3 in collection
+// order (every other constraint 1), keeping their changed flags.
 void CDatabaseSchema::ResetCheckConstraintReferences()
 {
     try {
@@ -139,7 +143,8 @@ void CDatabaseSchema::ResetCheckConstraintReferences()
 
 // ---- Deleting check constraints ---------------------------------------------------------
 
-bool DocumentDeleting::ConfirmDeleteCheckConstraint(CDatabaseSchema& document, bool confirm, const QString& name)
+bool DocumentDeleting::ConfirmDeleteCheckConstraint(CDatabaseSchema& document, bool confirm,
+                                                    const QString& name)
 {
     try {
         if (!confirm)

@@ -66,6 +66,11 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id)
 
 } // namespace
 
+// The objects text: the selected tables, views and comments with the
+// rules and types of their columns, their check and unique constraints,
+// indexes, the keys they are the child of and the triggers of the tables
+// and views, written as the document file writes them; changed flags are
+// kept. Empty when nothing is selected.
 QString CDatabaseSchema::GetSelectedObjectsXMLForCopy()
 {
     try {
@@ -139,7 +144,8 @@ bool CDatabaseSchema::SaveSelectedRulesAndTypes(pugi::xml_node objects, const QS
     }
 }
 
-void DocumentPaste::GetSelectedTablesRulesAndTypes(CDatabaseSchema& document, std::vector<int32_t>& ruleIDs, std::vector<int32_t>& typeIDs)
+void DocumentPaste::GetSelectedTablesRulesAndTypes(CDatabaseSchema& document, std::vector<int32_t>& ruleIDs,
+                                                   std::vector<int32_t>& typeIDs)
 {
     try {
         ruleIDs.clear();

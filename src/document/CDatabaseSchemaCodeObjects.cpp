@@ -93,6 +93,8 @@ bool CDatabaseSchema::AreAnyTriggersDirty() const
     }
 }
 
+// 1 plus the number of triggers on the table or view (a trigger already
+// in the collection counts itself).
 int32_t CDatabaseSchema::GetTriggerReferenceCount(int32_t parentObjectID) const
 {
     try {
@@ -108,6 +110,8 @@ int32_t CDatabaseSchema::GetTriggerReferenceCount(int32_t parentObjectID) const
     }
 }
 
+// Which actions the INSTEAD OF triggers of the parent, other than the
+// asking one, take; true when any.
 bool CDatabaseSchema::FindInsteadOfTriggers(int32_t parentObjectID, int32_t triggerID, bool& insert, bool& update,
                                             bool& remove) const
 {
@@ -162,6 +166,8 @@ bool CDatabaseSchema::DoesChildTableHaveForeignKeyWithDeleteCascade(int32_t tabl
     }
 }
 
+// Numbers the triggers of every table and view 1, 2, 3 in collection
+// order (every other trigger 1), keeping their changed flags.
 void CDatabaseSchema::ResetTriggerReferences()
 {
     try {

@@ -35,6 +35,11 @@ void ReadColumnRename(const CTable* table, int32_t columnIndex, QString& oldName
 
 // ---- The dispatch -----------------------------------------------------------------
 
+// A column edit or move carried to what uses the column: name, primary-key
+// membership, data type, order, in that order. Nested calls answer True
+// at once. The before-image is always released (the caller's pointer ends
+// empty), except when a nested call returns at once; with takeSnapshot a
+// refusal puts the document and the table back as before the edit.
 bool CDatabaseSchema::ProcessChangedTableColumnReferences(int32_t tableID, int32_t columnIndex,
                                                           std::unique_ptr<CTable>& beforeImage,
                                                           bool takeSnapshot)
@@ -86,7 +91,8 @@ bool CDatabaseSchema::CheckColumnPosition(int32_t tableIndex, int32_t columnInde
 // Each member visits every object even after one refused, and answers False
 // when any update did.
 
-bool DocumentColumnChanges::ProcessTableColumnNameChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnNameChange(CDatabaseSchema& document, int32_t tableID,
+                                                         int32_t columnIndex)
 {
     try {
         return ProcessTableColumnNameChangeInForeignKeys(document, tableID, columnIndex)
@@ -100,7 +106,8 @@ bool DocumentColumnChanges::ProcessTableColumnNameChange(CDatabaseSchema& docume
 }
 
 
-bool DocumentColumnChanges::ProcessTableColumnNameChangeInForeignKeys(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnNameChangeInForeignKeys(CDatabaseSchema& document,
+                                                                      int32_t tableID, int32_t columnIndex)
 {
     try {
         QString oldName;
@@ -122,7 +129,9 @@ bool DocumentColumnChanges::ProcessTableColumnNameChangeInForeignKeys(CDatabaseS
     }
 }
 
-bool DocumentColumnChanges::ProcessTableColumnNameChangeInUniqueConstraints(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnNameChangeInUniqueConstraints(CDatabaseSchema& document,
+                                                                            int32_t tableID,
+                                                                            int32_t columnIndex)
 {
     try {
         QString oldName;
@@ -144,7 +153,8 @@ bool DocumentColumnChanges::ProcessTableColumnNameChangeInUniqueConstraints(CDat
     }
 }
 
-bool DocumentColumnChanges::ProcessTableColumnNameChangeInIndexes(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnNameChangeInIndexes(CDatabaseSchema& document, int32_t tableID,
+                                                                  int32_t columnIndex)
 {
     try {
         QString oldName;
@@ -166,7 +176,8 @@ bool DocumentColumnChanges::ProcessTableColumnNameChangeInIndexes(CDatabaseSchem
 
 // A view passes the new name on to the views built on it and to its own
 // indexes (ProcessViewColumnNameChange), each level under its own snapshot.
-bool DocumentColumnChanges::ProcessTableColumnNameChangeInViews(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnNameChangeInViews(CDatabaseSchema& document, int32_t tableID,
+                                                                int32_t columnIndex)
 {
     try {
         QString oldName;
@@ -196,6 +207,8 @@ bool DocumentColumnChanges::ProcessTableColumnNameChangeInViews(CDatabaseSchema&
 // takes: a step that refuses fails every level above it, and the first level
 // puts the whole chain back; the new name is stored only when every step
 // succeeded.
+// Carries a view column's rename to the views built on the view and to
+// its indexes; true when the new name may be stored.
 bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName)
 {
     if (IsSameText(oldName, newName, 0))
@@ -270,7 +283,8 @@ bool DocumentColumnChanges::ProcessViewColumnNameChangeInIndexes(CDatabaseSchema
 
 // ---- Primary-key membership ---------------------------------------------------------
 
-bool DocumentColumnChanges::ProcessPrimaryKeyColumnChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessPrimaryKeyColumnChange(CDatabaseSchema& document, int32_t tableID,
+                                                          int32_t columnIndex)
 {
     try {
         const int32_t tableIndex = document.GetTableIndexFromID(tableID);
@@ -290,7 +304,8 @@ bool DocumentColumnChanges::ProcessPrimaryKeyColumnChange(CDatabaseSchema& docum
 
 // A column left the key: only the foreign keys that reference the table's
 // primary key care, and the user chooses how they follow.
-bool DocumentColumnChanges::ProcessColumnChangeFromPrimaryKey(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessColumnChangeFromPrimaryKey(CDatabaseSchema& document, int32_t tableID,
+                                                              int32_t columnIndex)
 {
     try {
         if (!IsTablePrimaryKeyReferencedByForeignKeyParentTable(document, tableID))
@@ -309,7 +324,8 @@ bool DocumentColumnChanges::ProcessColumnChangeFromPrimaryKey(CDatabaseSchema& d
     }
 }
 
-bool DocumentColumnChanges::IsTablePrimaryKeyReferencedByForeignKeyParentTable(CDatabaseSchema& document, int32_t tableID)
+bool DocumentColumnChanges::IsTablePrimaryKeyReferencedByForeignKeyParentTable(CDatabaseSchema& document,
+                                                                               int32_t tableID)
 {
     try {
         for (const CForeignKey* key : document.m_clsForeignKeys) {
@@ -325,7 +341,8 @@ bool DocumentColumnChanges::IsTablePrimaryKeyReferencedByForeignKeyParentTable(C
 
 // The Delete answer was the confirmation: no further question. A key may
 // leave the collection, so the position is examined again after a removal.
-bool DocumentColumnChanges::DeleteTablePrimaryKeyColumnFromForeignKeys(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::DeleteTablePrimaryKeyColumnFromForeignKeys(CDatabaseSchema& document,
+                                                                       int32_t tableID, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
@@ -358,7 +375,8 @@ bool DocumentColumnChanges::DeleteTablePrimaryKeyColumnFromForeignKeys(CDatabase
 
 // A column joined the key: within the limit, and every foreign key that
 // references the primary key settled in one dialog acting on the document.
-bool DocumentColumnChanges::ProcessColumnChangeToPrimaryKey(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessColumnChangeToPrimaryKey(CDatabaseSchema& document, int32_t tableIndex,
+                                                            int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
@@ -388,7 +406,8 @@ bool DocumentColumnChanges::ProcessColumnChangeToPrimaryKey(CDatabaseSchema& doc
 
 // ---- A new data type ---------------------------------------------------------------------
 
-bool DocumentColumnChanges::ProcessTableColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID,
+                                                             int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
@@ -408,7 +427,8 @@ bool DocumentColumnChanges::ProcessTableColumnDataTypeChange(CDatabaseSchema& do
 
 // Every constraint listing the column records the new type; one that cannot
 // hold it says so itself. All are visited.
-bool DocumentColumnChanges::ProcessUniqueConstraintColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessUniqueConstraintColumnDataTypeChange(CDatabaseSchema& document,
+                                                                        int32_t tableID, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
@@ -433,7 +453,8 @@ bool DocumentColumnChanges::ProcessUniqueConstraintColumnDataTypeChange(CDatabas
 // Keys using the column on either side are settled in one dialog acting on
 // the document: a matching column added, a substitute picked or the key
 // deleted. Only OK accepts.
-bool DocumentColumnChanges::ProcessForeignKeyColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessForeignKeyColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID,
+                                                                  int32_t columnIndex)
 {
     try {
         if (!document.IsTableColumnReferencedByForeignKey(document.GetTableIndexFromID(tableID), columnIndex))
@@ -453,7 +474,8 @@ bool DocumentColumnChanges::ProcessForeignKeyColumnDataTypeChange(CDatabaseSchem
     }
 }
 
-bool DocumentColumnChanges::ProcessIndexColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessIndexColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID,
+                                                             int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;

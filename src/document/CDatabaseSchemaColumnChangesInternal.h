@@ -5,37 +5,56 @@
 // a column's uses before it goes. A friend of the document: the steps walk its
 // collections.
 
-#include "CDatabaseSchema.h"
-
 #include <QString>
 
 #include <cstdint>
 
-struct DocumentColumnChanges {
+class CDatabaseSchema;
 
-    static bool ProcessViewColumnNameChangeInViews(CDatabaseSchema& document, int32_t viewID, const QString& oldName, const QString& newName);
-    static bool ProcessViewColumnNameChangeInIndexes(CDatabaseSchema& document, int32_t viewID, const QString& oldName, const QString& newName);
+struct DocumentColumnChanges {
+    static bool ProcessViewColumnNameChangeInViews(CDatabaseSchema& document, int32_t viewID,
+                                                   const QString& oldName, const QString& newName);
+    static bool ProcessViewColumnNameChangeInIndexes(CDatabaseSchema& document, int32_t viewID,
+                                                     const QString& oldName, const QString& newName);
     static bool ProcessTableColumnNameChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
-    static bool ProcessTableColumnNameChangeInForeignKeys(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
-    static bool ProcessTableColumnNameChangeInUniqueConstraints(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
-    static bool ProcessTableColumnNameChangeInIndexes(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
-    static bool ProcessTableColumnNameChangeInViews(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
+    static bool ProcessTableColumnNameChangeInForeignKeys(CDatabaseSchema& document, int32_t tableID,
+                                                          int32_t columnIndex);
+    static bool ProcessTableColumnNameChangeInUniqueConstraints(CDatabaseSchema& document, int32_t tableID,
+                                                                int32_t columnIndex);
+    static bool ProcessTableColumnNameChangeInIndexes(CDatabaseSchema& document, int32_t tableID,
+                                                      int32_t columnIndex);
+    static bool ProcessTableColumnNameChangeInViews(CDatabaseSchema& document, int32_t tableID,
+                                                    int32_t columnIndex);
     static bool ProcessPrimaryKeyColumnChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
-    static bool ProcessColumnChangeFromPrimaryKey(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
+    static bool ProcessColumnChangeFromPrimaryKey(CDatabaseSchema& document, int32_t tableID,
+                                                  int32_t columnIndex);
     static bool IsTablePrimaryKeyReferencedByForeignKeyParentTable(CDatabaseSchema& document, int32_t tableID);
-    static bool DeleteTablePrimaryKeyColumnFromForeignKeys(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
-    static bool ProcessColumnChangeToPrimaryKey(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex);
-    static bool ProcessTableColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
-    static bool ProcessUniqueConstraintColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
-    static bool ProcessForeignKeyColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
-    static bool ProcessIndexColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID, int32_t columnIndex);
+    static bool DeleteTablePrimaryKeyColumnFromForeignKeys(CDatabaseSchema& document, int32_t tableID,
+                                                           int32_t columnIndex);
+    static bool ProcessColumnChangeToPrimaryKey(CDatabaseSchema& document, int32_t tableIndex,
+                                                int32_t columnIndex);
+    static bool ProcessTableColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID,
+                                                 int32_t columnIndex);
+    static bool ProcessUniqueConstraintColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID,
+                                                            int32_t columnIndex);
+    static bool ProcessForeignKeyColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID,
+                                                      int32_t columnIndex);
+    static bool ProcessIndexColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID,
+                                                 int32_t columnIndex);
     static bool ProcessConstraintColumnReOrder(CDatabaseSchema& document, int32_t tableID);
-    static bool SubstituteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex);
-    static bool SubstituteTableColumnInAllForeignKeys(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex, int32_t substituteColumnIndex);
-    static bool SubstituteTableColumnInAllUniqueConstraints(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex, int32_t substituteColumnIndex);
-    static bool DeleteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex);
-    static bool DeleteForeignKeyColumn(CDatabaseSchema& document, int32_t tableID, const QString& columnName, bool parentOnly);
-    static bool DeleteUniqueConstraintColumn(CDatabaseSchema& document, int32_t tableID, const QString& columnName);
+    static bool SubstituteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex,
+                                                   int32_t columnIndex);
+    static bool SubstituteTableColumnInAllForeignKeys(CDatabaseSchema& document, int32_t tableIndex,
+                                                      int32_t columnIndex, int32_t substituteColumnIndex);
+    static bool SubstituteTableColumnInAllUniqueConstraints(CDatabaseSchema& document, int32_t tableIndex,
+                                                            int32_t columnIndex,
+                                                            int32_t substituteColumnIndex);
+    static bool DeleteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex,
+                                               int32_t columnIndex);
+    static bool DeleteForeignKeyColumn(CDatabaseSchema& document, int32_t tableID, const QString& columnName,
+                                       bool parentOnly);
+    static bool DeleteUniqueConstraintColumn(CDatabaseSchema& document, int32_t tableID,
+                                             const QString& columnName);
     static bool DeleteIndexColumn(CDatabaseSchema& document, int32_t objectID, const QString& columnName);
     // The uses of a view column in the view's indexes, then in the views
     // built on it; no question.

@@ -27,6 +27,8 @@ using textconstants::CRLF;
 
 // ---- Column deletion and substitution ------------------------------------------
 
+// Before a table column is deleted: true when nothing uses it any more;
+// false (Cancel, a refusal) leaves the document as it was.
 bool CDatabaseSchema::RemoveTableColumnReferencesBeforeDelete(int32_t tableID, int32_t columnIndex)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
@@ -72,7 +74,8 @@ int32_t CDatabaseSchema::SubstituteDeleteCancel()
     }
 }
 
-bool DocumentColumnChanges::SubstituteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex)
+bool DocumentColumnChanges::SubstituteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex,
+                                                               int32_t columnIndex)
 {
     try {
         int32_t substitute = 0;
@@ -154,7 +157,8 @@ bool DocumentColumnChanges::SubstituteTableColumnInAllUniqueConstraints(CDatabas
     }
 }
 
-bool DocumentColumnChanges::DeleteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex)
+bool DocumentColumnChanges::DeleteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex,
+                                                           int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
@@ -204,7 +208,8 @@ bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, 
 
 // The removal walks: an object may leave its collection when it loses the
 // column, so the same position is examined again after every removal.
-bool DocumentColumnChanges::DeleteForeignKeyColumn(CDatabaseSchema& document, int32_t tableID, const QString& columnName, bool parentOnly)
+bool DocumentColumnChanges::DeleteForeignKeyColumn(CDatabaseSchema& document, int32_t tableID,
+                                                   const QString& columnName, bool parentOnly)
 {
     try {
         bool result = true;
@@ -231,7 +236,8 @@ bool DocumentColumnChanges::DeleteForeignKeyColumn(CDatabaseSchema& document, in
     }
 }
 
-bool DocumentColumnChanges::DeleteUniqueConstraintColumn(CDatabaseSchema& document, int32_t tableID, const QString& columnName)
+bool DocumentColumnChanges::DeleteUniqueConstraintColumn(CDatabaseSchema& document, int32_t tableID,
+                                                         const QString& columnName)
 {
     try {
         bool result = true;
@@ -335,7 +341,8 @@ bool CDatabaseSchema::DeleteViewColumn(int32_t objectID, const QString& columnNa
 
 // Before a view column goes: its uses in the view's indexes, then in the
 // views built on the view. No question is asked here.
-bool DocumentColumnChanges::DeleteAllViewColumnReferences(CDatabaseSchema& document, int32_t viewID, int32_t columnIndex)
+bool DocumentColumnChanges::DeleteAllViewColumnReferences(CDatabaseSchema& document, int32_t viewID,
+                                                          int32_t columnIndex)
 {
     try {
         const int32_t position = document.GetViewIndexFromID(viewID);
@@ -352,7 +359,8 @@ bool DocumentColumnChanges::DeleteAllViewColumnReferences(CDatabaseSchema& docum
     }
 }
 
-bool DocumentColumnChanges::DeleteIndexColumn(CDatabaseSchema& document, int32_t objectID, const QString& columnName)
+bool DocumentColumnChanges::DeleteIndexColumn(CDatabaseSchema& document, int32_t objectID,
+                                              const QString& columnName)
 {
     try {
         bool result = true;
@@ -404,6 +412,10 @@ bool CDatabaseSchema::GetSubstituteTableColumn(int32_t tableIndex, int32_t colum
 // One column of a table (frmSelectTableColumn) or of a view
 // (frmSelectViewColumn) by the object's ID; an ID of neither gives False
 // without a dialog. The picker is unloaded in every case.
+// A column picked from the table or view with the ID (Cancel, or an ID of
+// neither: False); leaveOut (1-based, element 0 unused) is left out of
+// the list while the picker's show-referenced box, enabled or not as
+// asked, is unticked.
 bool CDatabaseSchema::GetColumn(int32_t objectID, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled,
                                 int32_t& columnIndex)
 {
@@ -447,7 +459,8 @@ bool CDatabaseSchema::GetColumn(int32_t objectID, const std::vector<int32_t>& le
 // A column left a primary key that foreign keys reference: a picked column
 // joins the key in its place (its update meets the running dispatch's guard)
 // and takes its place in every key that names it as a parent column.
-bool DocumentColumnChanges::SubstitutePrimaryKeyColumn(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex)
+bool DocumentColumnChanges::SubstitutePrimaryKeyColumn(CDatabaseSchema& document, int32_t tableIndex,
+                                                       int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;

@@ -112,7 +112,8 @@ void CDatabaseSchema::GetNewCommentInformation(QString& title, QString& text, in
     commentID = m_lngNewCommentID;
 }
 
-void DocumentAdding::SetNewCommentInformation(CDatabaseSchema& document, const QString& title, const QString& text, int32_t commentID)
+void DocumentAdding::SetNewCommentInformation(CDatabaseSchema& document, const QString& title,
+                                              const QString& text, int32_t commentID)
 {
     document.m_strNewCommentName = title;
     document.m_strNewCommentText = text;

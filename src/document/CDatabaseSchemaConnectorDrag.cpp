@@ -98,7 +98,8 @@ udtForeignKeyLine CDatabaseSchema::GetSelectedForeignKeyLine()
     return udtForeignKeyLine();
 }
 
-udtRectangle DocumentDragging::GetSelectedForeignKeyLineRectangle(CDatabaseSchema& document, int32_t x, int32_t y)
+udtRectangle DocumentDragging::GetSelectedForeignKeyLineRectangle(CDatabaseSchema& document, int32_t x,
+                                                                  int32_t y)
 {
     try {
         if (!ConnectorDrag_::KeyOfID(document, document.m_udtSelectedForeignKeyLine.lngForeignKeyID))
@@ -129,6 +130,8 @@ udtRectangle CDatabaseSchema::GetSelectedEndPointTableRectangle()
 
 // ---- Whole-key drags -----------------------------------------------------------------------
 
+// The whole key moves only with exactly Ctrl, on a key whose ends lie on
+// parallel sides; index: the key's collection index.
 bool CDatabaseSchema::CanIDragEntireSelectedForeignKey(int32_t shiftState, int32_t& foreignKeyIndex)
 {
     foreignKeyIndex = 0;
@@ -160,6 +163,9 @@ bool CDatabaseSchema::CanIDragEntireForeignKey(int32_t foreignKeyIndex)
     }
 }
 
+// The strip the mouse may move in while the whole key is dragged (same
+// Ctrl test), with pointer 7 (north-south) or 9 (west-east); empty, the
+// pointer untouched, otherwise.
 udtRectangle CDatabaseSchema::GetClipEntireSelectedForeignKeyRectangle(int32_t x, int32_t y, int32_t shiftState,
                                                                        int32_t& mousePointer)
 {
@@ -228,6 +234,9 @@ udtRectangle DocumentDragging::GetClipEntireSelectedForeignKey_Vertical(CDatabas
 
 // ---- Drag steps and commits ----------------------------------------------------------------
 
+// One drag step from the press point to the current point (diagram
+// units): snapping unless the state is exactly Shift, rerouting with
+// exactly Alt.
 void CDatabaseSchema::DragSelectedForeignKey(int32_t shiftState, int32_t fromX, int32_t fromY, int32_t toX,
                                              int32_t toY)
 {

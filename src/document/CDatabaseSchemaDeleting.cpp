@@ -141,6 +141,10 @@ bool DocumentDeleting::DeleteOneObject(CDatabaseSchema& document, bool yes, bool
     return result;
 }
 
+// confirm in: ask first; out: false only after a No, untouched when the
+// ID names no object. takeSnapshot: a snapshot of its own, put back when
+// the deletion fails. updatePrefix rebuilds the references prefix of the
+// child tables of the deleted keys at once.
 bool CDatabaseSchema::DeleteTable(int32_t tableID, bool& confirm, bool takeSnapshot, bool updatePrefix)
 {
     const QString procedure = QStringLiteral("CDatabaseSchema::DeleteTable");
@@ -333,6 +337,8 @@ bool DocumentDeleting::ConfirmDeleteSelectedObjects(CDatabaseSchema& document, b
                        QStringLiteral("CDatabaseSchema::ConfirmDeleteSelectedObjects"));
 }
 
+// The selected views, tables and comments, with status and progress; the
+// explorer is rebuilt and every name regenerated once at the end.
 bool CDatabaseSchema::DeleteSelectedObjects(bool& confirm)
 {
     bool result = false;
@@ -459,6 +465,8 @@ bool CDatabaseSchema::ConfirmDeleteViewColumn(int32_t viewID, int32_t columnInde
     }
 }
 
+// Before a view column is deleted: removes its uses by other views and
+// by indexes; true when the column may go.
 bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int32_t columnIndex, bool confirm)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
@@ -487,6 +495,11 @@ bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int
     return result;
 }
 
+// Deletes what was hit last: a foreign key by its selected end point or
+// segment, else the table, view or comment hit last (the selection when
+// that box is selected). nothingHit is set when nothing was hit; confirm
+// asks first and comes back true when a deletion went ahead. False
+// under the formatting lock.
 bool CDatabaseSchema::DeleteLastHitObject(bool& nothingHit, bool& confirm)
 {
     try {
@@ -523,6 +536,10 @@ bool CDatabaseSchema::DeleteLastHitObject(bool& nothingHit, bool& confirm)
 // The selection falls in for the object hit last only when nothing was hit:
 // a declined or failed deletion of the object hit last stands. A deletion
 // that went ahead (was not declined) and failed is rolled back whole.
+// Deletes the selection, or the object hit last when nothing is selected
+// (lastHitFirst: the object hit last first), inside a snapshot of its own
+// put back when nothing was deleted; confirm asks first. True when
+// something was deleted.
 bool CDatabaseSchema::Delete(bool lastHitFirst, bool confirm)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;

@@ -4,26 +4,33 @@
 // selection's deletion, and what a rule or type leaves behind. A friend of the
 // document: the removals work on its collections.
 
-#include "CDatabaseSchema.h"
-
 #include <QString>
 
 #include <cstdint>
 
-struct DocumentDeleting {
+class CDatabaseSchema;
+class CType;
 
+struct DocumentDeleting {
     static bool ConfirmDeleteIndex(CDatabaseSchema& document, bool confirm, const QString& name);
     static bool ConfirmDeleteForeignKey(CDatabaseSchema& document, bool confirm, const QString& name);
     // Breaks the view joins between the two tables once no foreign key joins
     // them in either direction. False only after a failure.
-    static bool RemoveForeignKeyViewReferences(CDatabaseSchema& document, int32_t parentTableID, int32_t childTableID);
-    static bool DeleteUniqueConstraintColumnReferencesAndDelete(CDatabaseSchema& document, int32_t constraintIndex, int32_t columnIndex);
-    static bool SubstituteUniqueConstraintColumnReferencesAndDelete(CDatabaseSchema& document, int32_t constraintIndex, int32_t columnIndex);
-    static bool SubstituteUniqueConstraintColumnReferences(CDatabaseSchema& document, int32_t constraintIndex, int32_t columnIndex);
-    static bool ConfirmDeleteUniqueConstraint(CDatabaseSchema& document, bool confirm, int32_t uniqueConstraintID, const QString& name);
+    static bool RemoveForeignKeyViewReferences(CDatabaseSchema& document, int32_t parentTableID,
+                                               int32_t childTableID);
+    static bool DeleteUniqueConstraintColumnReferencesAndDelete(CDatabaseSchema& document,
+                                                                int32_t constraintIndex, int32_t columnIndex);
+    static bool SubstituteUniqueConstraintColumnReferencesAndDelete(CDatabaseSchema& document,
+                                                                    int32_t constraintIndex,
+                                                                    int32_t columnIndex);
+    static bool SubstituteUniqueConstraintColumnReferences(CDatabaseSchema& document, int32_t constraintIndex,
+                                                           int32_t columnIndex);
+    static bool ConfirmDeleteUniqueConstraint(CDatabaseSchema& document, bool confirm,
+                                              int32_t uniqueConstraintID, const QString& name);
     // Deletes every key holding the constraint's ID, each with its own
     // snapshot and the flag as given; true when none is left.
-    static bool DeleteForeignKeysUsingUniqueConstraint(CDatabaseSchema& document, int32_t uniqueConstraintID, bool confirm);
+    static bool DeleteForeignKeysUsingUniqueConstraint(CDatabaseSchema& document, int32_t uniqueConstraintID,
+                                                       bool confirm);
     static bool ConfirmDeleteStoredProcedure(CDatabaseSchema& document, bool confirm, const QString& name);
     static bool ConfirmDeleteFunction(CDatabaseSchema& document, bool confirm, const QString& name);
     static bool ConfirmDeleteTrigger(CDatabaseSchema& document, bool confirm, const QString& name);
@@ -60,6 +67,7 @@ struct DocumentDeleting {
     // The frame of one deletion (CDatabaseSchemaDeleting.cpp): the answer
     // sets the confirmation flag, the snapshot is taken when asked and put
     // back when the removal fails.
-    static bool DeleteOneObject(CDatabaseSchema& document, bool yes, bool& confirm, bool takeSnapshot, const QString& procedure, const std::function<bool()>& remove);
+    static bool DeleteOneObject(CDatabaseSchema& document, bool yes, bool& confirm, bool takeSnapshot,
+                                const QString& procedure, const std::function<bool()>& remove);
 
 };

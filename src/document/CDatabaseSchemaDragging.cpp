@@ -73,6 +73,14 @@ void DrawDragImages(const CDatabaseSchema& document, const std::vector<int32_t>&
 
 // ---- Preparing -----------------------------------------------------------------------------
 
+// Dragging the selection. InitializeObjectDrag makes the drag images and
+// returns the dragged block: the selected boxes and the dragging
+// rectangles of the keys of the selected tables. DragSelectedObjects
+// draws the feedback for the mouse offset (canvas units at the zoom),
+// held so that the block stays inside the schema rectangle, and returns
+// that offset in diagram units (the one a drop with MoveSelectedObjects
+// applies). TerminateObjectDrag frees every image and drag copy; safe in
+// any state.
 udtRectangle CDatabaseSchema::InitializeObjectDrag()
 {
     m_udtDragRectangle = udtRectangle();

@@ -4,14 +4,14 @@
 // a dragged key line. A friend of the document: the steps keep its drag
 // state.
 
-#include "CDatabaseSchema.h"
-
 #include <QString>
 
 #include <cstdint>
 
-struct DocumentDragging {
+class CDatabaseSchema;
+struct udtRectangle;
 
+struct DocumentDragging {
     static void InitializeCommentDrag(CDatabaseSchema& document, udtRectangle& rectangle);
     static void InitializeViewDrag(CDatabaseSchema& document, udtRectangle& rectangle);
     static void InitializeTableDrag(CDatabaseSchema& document, udtRectangle& rectangle);
@@ -20,7 +20,11 @@ struct DocumentDragging {
     static void DragSelectedTables(CDatabaseSchema& document, int32_t dx, int32_t dy);
     static void DragSelectedTableForeignKeys(CDatabaseSchema& document, int32_t dx, int32_t dy);
     static udtRectangle GetSelectedForeignKeyLineRectangle(CDatabaseSchema& document, int32_t x, int32_t y);
-    static udtRectangle GetClipEntireSelectedForeignKey_Horizontal(CDatabaseSchema& document, int32_t foreignKeyIndex, int32_t x, int32_t y);
-    static udtRectangle GetClipEntireSelectedForeignKey_Vertical(CDatabaseSchema& document, int32_t foreignKeyIndex, int32_t x, int32_t y);
+    static udtRectangle GetClipEntireSelectedForeignKey_Horizontal(CDatabaseSchema& document,
+                                                                   int32_t foreignKeyIndex, int32_t x,
+                                                                   int32_t y);
+    static udtRectangle GetClipEntireSelectedForeignKey_Vertical(CDatabaseSchema& document,
+                                                                 int32_t foreignKeyIndex, int32_t x,
+                                                                 int32_t y);
 
 };

@@ -26,6 +26,8 @@ udtRectangle InflateGotoRectangle(const udtRectangle& rectangle, int32_t amount)
 
 } // namespace
 
+// Asks the go-to dialog (IDiagramDialogs.h) for a page or an object,
+// opening it on the last target, and goes there. True when reached.
 bool CDatabaseSchema::SchemaGoto()
 {
     try {
@@ -60,6 +62,10 @@ bool CDatabaseSchema::SchemaGoto()
     }
 }
 
+// Go-to (CDatabaseSchemaGoto.cpp): selects the table (kind 11), view
+// (15) or comment (4) alone, or deselects everything for a foreign key
+// (5), and remembers the kind and ID; false, remembering nothing, for
+// an ID of no object or another kind.
 bool CDatabaseSchema::SchemaGotoObject(int32_t objectID, int32_t& kind)
 {
     try {

@@ -3,14 +3,14 @@
 // table, view, comment or key, by collection position. A friend of the
 // document: the steps read its collections.
 
-#include "CDatabaseSchema.h"
-
 #include <QString>
 
 #include <cstdint>
 
-struct DocumentGoto {
+class CDatabaseSchema;
+struct udtRectangle;
 
+struct DocumentGoto {
     // Each scrolls to the box's page and then to the box, selects it alone,
     // has the window show it alone, and returns its rectangle (empty after a
     // fault); a foreign key is scrolled to with nothing selected.

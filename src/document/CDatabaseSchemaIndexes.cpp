@@ -52,6 +52,8 @@ bool CDatabaseSchema::IsValidIndexID(int32_t indexID, int32_t& position) const
     return m_clsIndexes.IsValidID(indexID, position);
 }
 
+// True when an index other than the one with indexID has a full name
+// alike to indexName (letter case ignored as IsSameText mode 1 does).
 bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID) const
 {
     try {
@@ -207,6 +209,13 @@ void DocumentAdding::SetNewIndexInformation(CDatabaseSchema& document, const QSt
     document.m_lngNewIndexID = indexID;
 }
 
+// Adds an index through its editor inside a whole-document snapshot:
+// OK within the non-clustered limit keeps it (the index added last, the
+// table recounts, an explorer node selected only while the table editor
+// is closed); a Cancel after editor changes or a limit refusal puts the
+// document back, a Cancel without changes removes the index and gives
+// its ID back. tableID: the table (or view) offered; 0 lets the editor
+// choose.
 bool CDatabaseSchema::AddIndex(int32_t tableID)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
@@ -272,6 +281,11 @@ bool CDatabaseSchema::ManageIndexes()
         QStringLiteral("CDatabaseSchema::ManageIndexes"));
 }
 
+// The table editor's index list: one row per index of the table in
+// collection order (name, "Clustered" or "NonClustered", the ID; the
+// tooltip name " - " type). With keepSelection the selected position and
+// the top row stay (the last row when the list got shorter); otherwise
+// the first row is selected.
 void CDatabaseSchema::InitializeListViewForLoadingTableIndexes(ITableIndexListTarget* target)
 {
     try {
@@ -395,6 +409,9 @@ bool DocumentDeleting::DeleteIndexByParentObjectID(CDatabaseSchema& document, in
     }
 }
 
+// The table's primary key and non-clustered unique constraints, or
+// nothing for a view, as GetNonClusteredIndexCount counts them beside
+// the indexes (position and isTable as it sets them).
 int32_t CDatabaseSchema::NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable)
 {
     position = 0;

@@ -89,7 +89,8 @@ bool DocumentDeleting::ConfirmDeleteForeignKey(CDatabaseSchema& document, bool c
            == vbYes;
 }
 
-bool DocumentDeleting::RemoveForeignKeyViewReferences(CDatabaseSchema& document, int32_t parentTableID, int32_t childTableID)
+bool DocumentDeleting::RemoveForeignKeyViewReferences(CDatabaseSchema& document, int32_t parentTableID,
+                                                      int32_t childTableID)
 {
     try {
         if (document.AreTablesReferencedByForeignKey(parentTableID, childTableID))
@@ -314,7 +315,9 @@ bool CDatabaseSchema::ProcessDeletedUniqueConstraintColumn(int32_t uniqueConstra
     return result;
 }
 
-bool DocumentDeleting::DeleteUniqueConstraintColumnReferencesAndDelete(CDatabaseSchema& document, int32_t constraintIndex, int32_t columnIndex)
+bool DocumentDeleting::DeleteUniqueConstraintColumnReferencesAndDelete(CDatabaseSchema& document,
+                                                                       int32_t constraintIndex,
+                                                                       int32_t columnIndex)
 {
     bool result = true;
     try {
@@ -381,7 +384,8 @@ bool DocumentDeleting::SubstituteUniqueConstraintColumnReferencesAndDelete(CData
     }
 }
 
-bool DocumentDeleting::SubstituteUniqueConstraintColumnReferences(CDatabaseSchema& document, int32_t constraintIndex, int32_t columnIndex)
+bool DocumentDeleting::SubstituteUniqueConstraintColumnReferences(CDatabaseSchema& document,
+                                                                  int32_t constraintIndex, int32_t columnIndex)
 {
     try {
         CUniqueConstraint* constraint = document.clsUniqueConstraint(constraintIndex);
@@ -419,6 +423,8 @@ bool DocumentDeleting::SubstituteUniqueConstraintColumnReferences(CDatabaseSchem
     }
 }
 
+// nameFiled: the caller has just filed the constraint's present name in
+// the name index (AddToNameLookup answered true), so it is not filed again.
 void CDatabaseSchema::ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName,
                                                          bool nameFiled)
 {
@@ -527,6 +533,8 @@ bool CDatabaseSchema::IsTableForeignKeyCountAboveMaximum(int32_t tableID) const
     return GetTableForeignKeyCount(tableID) > MaximumTableForeignKeyCount;
 }
 
+// True, with the message filled, when the key's parent or child table is
+// over the limit (the key itself, already in the collection, counts).
 bool CDatabaseSchema::AreForeignKeyTablesAboveMaximumForeignKeyLimit(const CForeignKey& key, QString& message) const
 {
     try {

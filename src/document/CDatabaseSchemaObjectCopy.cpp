@@ -132,7 +132,8 @@ bool DocumentSQL::AddSchemaObjectXMLNode(CDatabaseSchema& document, XMLDocument&
     }
 }
 
-bool DocumentSQL::AddCommentXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects, int32_t commentID)
+bool DocumentSQL::AddCommentXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                    int32_t commentID)
 {
     return AddObjectSection(document, objects, commentID, QStringLiteral("CDatabaseSchema::AddCommentXMLNode"),
                             QStringLiteral("Comments"), &CDatabaseSchema::GetCommentIndexFromID,
@@ -142,7 +143,8 @@ bool DocumentSQL::AddCommentXMLNode(CDatabaseSchema& document, XMLDocument& /*xm
                             });
 }
 
-bool DocumentSQL::AddFunctionXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects, int32_t functionID)
+bool DocumentSQL::AddFunctionXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                     int32_t functionID)
 {
     return AddObjectSection(document, objects, functionID, QStringLiteral("CDatabaseSchema::AddFunctionXMLNode"),
                             QStringLiteral("Functions"), &CDatabaseSchema::GetFunctionIndexFromID,
@@ -152,7 +154,8 @@ bool DocumentSQL::AddFunctionXMLNode(CDatabaseSchema& document, XMLDocument& /*x
                             });
 }
 
-bool DocumentSQL::AddIndexXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects, int32_t indexID)
+bool DocumentSQL::AddIndexXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                  int32_t indexID)
 {
     return AddObjectSection(document, objects, indexID, QStringLiteral("CDatabaseSchema::AddIndexXMLNode"),
                             QStringLiteral("Indexes"), &CDatabaseSchema::GetIndexIndexFromID,
@@ -162,7 +165,8 @@ bool DocumentSQL::AddIndexXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*
                             });
 }
 
-bool DocumentSQL::AddRuleXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects, int32_t ruleID)
+bool DocumentSQL::AddRuleXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                 int32_t ruleID)
 {
     return AddObjectSection(document, objects, ruleID, QStringLiteral("CDatabaseSchema::AddRuleXMLNode"),
                             QStringLiteral("Rules"), &CDatabaseSchema::GetRuleIndexFromID, &CDatabaseSchema::clsRule,
@@ -183,7 +187,8 @@ bool DocumentSQL::AddStoredProcedureXMLNode(CDatabaseSchema& document, XMLDocume
                             });
 }
 
-bool DocumentSQL::AddTableXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects, int32_t tableID)
+bool DocumentSQL::AddTableXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                  int32_t tableID)
 {
     return AddObjectSection(document, objects, tableID, QStringLiteral("CDatabaseSchema::AddTableXMLNode"),
                             QStringLiteral("Tables"), &CDatabaseSchema::GetTableIndexFromID,
@@ -193,7 +198,8 @@ bool DocumentSQL::AddTableXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*
                             });
 }
 
-bool DocumentSQL::AddTypeXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects, int32_t typeID)
+bool DocumentSQL::AddTypeXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                 int32_t typeID)
 {
     return AddObjectSection(document, objects, typeID, QStringLiteral("CDatabaseSchema::AddTypeXMLNode"),
                             QStringLiteral("Types"), &CDatabaseSchema::GetTypeIndexFromID, &CDatabaseSchema::clsType,
@@ -202,7 +208,8 @@ bool DocumentSQL::AddTypeXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/
                             });
 }
 
-bool DocumentSQL::AddViewXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects, int32_t viewID)
+bool DocumentSQL::AddViewXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                 int32_t viewID)
 {
     // A view travelling alone stands first in its stack.
     return AddObjectSection(document, objects, viewID, QStringLiteral("CDatabaseSchema::AddViewXMLNode"),

@@ -83,6 +83,10 @@ int32_t CDatabaseSchema::lngPageCount() const
     return m_udtPageSetup.lngHeightInPages * m_udtPageSetup.lngWidthInPages;
 }
 
+// The printer's mean non-printable margin of the top and bottom (left
+// and right) edges in inches; 0 without a printer. A printer that cannot
+// be read gives 0, and the document logs the first two such failures of
+// its life.
 float CDatabaseSchema::CalculatePrinterTopMargin()
 {
     return DocumentPageSetup::CalculatePrinterMargin(*this, true, QStringLiteral("CDatabaseSchema::CalculatePrinterTopMargin"));
@@ -120,7 +124,8 @@ float DocumentPageSetup::CalculatePrinterMargin(CDatabaseSchema& document, bool 
     }
 }
 
-int32_t DocumentPageSetup::PixelsFromInches(CDatabaseSchema& document, double inches, bool vertical, const QString& /*caller*/)
+int32_t DocumentPageSetup::PixelsFromInches(CDatabaseSchema& document, double inches, bool vertical,
+                                            const QString& /*caller*/)
 {
     if (!document.m_frmTarget)
         RaiseObjectNotSet();
@@ -130,7 +135,8 @@ int32_t DocumentPageSetup::PixelsFromInches(CDatabaseSchema& document, double in
     return int32_t(std::nearbyint(pixels));
 }
 
-int32_t DocumentPageSetup::GetPageSetupHeight(CDatabaseSchema& document, udtPageSetup& setup, bool applyOrientation)
+int32_t DocumentPageSetup::GetPageSetupHeight(CDatabaseSchema& document, udtPageSetup& setup,
+                                              bool applyOrientation)
 {
     try {
         float length = 0.0f;
@@ -148,7 +154,8 @@ int32_t DocumentPageSetup::GetPageSetupHeight(CDatabaseSchema& document, udtPage
     }
 }
 
-int32_t DocumentPageSetup::GetPageSetupWidth(CDatabaseSchema& document, udtPageSetup& setup, bool applyOrientation)
+int32_t DocumentPageSetup::GetPageSetupWidth(CDatabaseSchema& document, udtPageSetup& setup,
+                                             bool applyOrientation)
 {
     try {
         float length = 0.0f;

@@ -3,17 +3,18 @@
 // pixels of the window's display, and the printer's margins they take. A
 // friend of the document: the steps keep its count of printer failures.
 
-#include "CDatabaseSchema.h"
-
 #include <QString>
 
 #include <cstdint>
 
-struct DocumentPageSetup {
+class CDatabaseSchema;
+struct udtPageSetup;
 
+struct DocumentPageSetup {
     static int32_t GetPageSetupHeight(CDatabaseSchema& document, udtPageSetup& setup, bool applyOrientation);
     static int32_t GetPageSetupWidth(CDatabaseSchema& document, udtPageSetup& setup, bool applyOrientation);
-    static int32_t PixelsFromInches(CDatabaseSchema& document, double inches, bool vertical, const QString& caller);
+    static int32_t PixelsFromInches(CDatabaseSchema& document, double inches, bool vertical,
+                                    const QString& caller);
     static float CalculatePrinterMargin(CDatabaseSchema& document, bool top, const QString& procedure);
 
 };

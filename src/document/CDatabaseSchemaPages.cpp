@@ -38,6 +38,10 @@ int32_t PageGridIndex(int32_t coordinate, int32_t gridExtent, int32_t pages)
 
 } // namespace
 
+// Pages are numbered from 1 row by row from the top-left page. A
+// point's page is found from the page rectangles, both ends inclusive,
+// a shared edge going to the left or upper page; 0 for a point off the
+// grid. A box's page holds its top-left corner (0 for an ID of no box).
 int32_t CDatabaseSchema::GetPageNumber(int32_t x, int32_t y)
 {
     try {
@@ -109,6 +113,8 @@ bool CDatabaseSchema::IsValidPageNumber(int32_t pageNumber)
     }
 }
 
+// The 1-based column and row of a valid page; false, leaving both, for
+// another number.
 bool CDatabaseSchema::GetPageColumnRowIndexes(int32_t pageNumber, int32_t& column, int32_t& row)
 {
     try {
@@ -124,6 +130,8 @@ bool CDatabaseSchema::GetPageColumnRowIndexes(int32_t pageNumber, int32_t& colum
     }
 }
 
+// The page's rectangle in diagram pixels (neighbours share their edge);
+// (0, 0, 0, 0) for an invalid page number.
 udtRectangle CDatabaseSchema::GetSchemaPageRectangle(int32_t pageNumber)
 {
     try {
@@ -215,6 +223,8 @@ bool CDatabaseSchema::AreSelectedObjectsOnSamePage(int32_t& pageNumber)
     }
 }
 
+// Switches the formatting lock, refreshes the Format commands and marks
+// the document changed.
 void CDatabaseSchema::ToggleFormatLock()
 {
     try {

@@ -296,7 +296,8 @@ bool CDatabaseSchema::PasteDatabaseSchemaTables(CDatabaseSchema& pasted)
     }
 }
 
-bool DocumentPaste::DeletePastedDatabaseSchemaTablesThatDoNotFit(CDatabaseSchema& document, CDatabaseSchema& pasted)
+bool DocumentPaste::DeletePastedDatabaseSchemaTablesThatDoNotFit(CDatabaseSchema& document,
+                                                                 CDatabaseSchema& pasted)
 {
     try {
         return RemoveWhatDoesNotFit(
@@ -356,7 +357,8 @@ void DocumentPaste::RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& documen
     }
 }
 
-void DocumentPaste::RepairPasteDatabaseSchemaTableName(CDatabaseSchema& document, CDatabaseSchema& pasted, int32_t tableIndex)
+void DocumentPaste::RepairPasteDatabaseSchemaTableName(CDatabaseSchema& document, CDatabaseSchema& pasted,
+                                                       int32_t tableIndex)
 {
     CTable* table = nullptr;
     try {
@@ -448,7 +450,8 @@ bool DocumentPaste::PasteDatabaseSchemaFunctions(CDatabaseSchema& document, CDat
     }
 }
 
-bool DocumentPaste::DeletePastedDatabaseSchemaFunctionsThatDoNotFit(CDatabaseSchema& document, CDatabaseSchema& pasted)
+bool DocumentPaste::DeletePastedDatabaseSchemaFunctionsThatDoNotFit(CDatabaseSchema& document,
+                                                                    CDatabaseSchema& pasted)
 {
     try {
         return RemoveWhatDoesNotFit(
@@ -506,7 +509,8 @@ bool DocumentPaste::PasteDatabaseSchemaStoredProcedures(CDatabaseSchema& documen
     }
 }
 
-bool DocumentPaste::DeletePastedDatabaseSchemaStoredProceduresThatDoNotFit(CDatabaseSchema& document, CDatabaseSchema& pasted)
+bool DocumentPaste::DeletePastedDatabaseSchemaStoredProceduresThatDoNotFit(CDatabaseSchema& document,
+                                                                           CDatabaseSchema& pasted)
 {
     try {
         return RemoveWhatDoesNotFit(
@@ -617,7 +621,8 @@ bool DocumentPaste::PasteDatabaseSchemaViews(CDatabaseSchema& document, CDatabas
     }
 }
 
-bool DocumentPaste::DeletePastedDatabaseSchemaViewsThatDoNotFit(CDatabaseSchema& document, CDatabaseSchema& pasted)
+bool DocumentPaste::DeletePastedDatabaseSchemaViewsThatDoNotFit(CDatabaseSchema& document,
+                                                                CDatabaseSchema& pasted)
 {
     try {
         return RemoveWhatDoesNotFit(

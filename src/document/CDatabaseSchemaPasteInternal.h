@@ -1,14 +1,22 @@
-// The status frame that every pass of a paste merge shares.
+// The merge of a pasted document: the status frame every pass shares, and
+// the passes.
 
 #pragma once
 
-#include "CDatabaseSchema.h"
 #include "IUserInterface.h"
 #include "modUtilities.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+class CComment;
+class CDatabaseSchema;
+class CForeignKey;
+class CRule;
+class CTable;
+class CView;
 
 namespace pasting {
 
@@ -42,11 +50,11 @@ bool RunPastePass(const QString& stem, int32_t count, int32_t yieldEvery, Merge&
 // checks and the repair of pasted table names. A friend of the document: the
 // passes add to its collections and keep the pasted objects' new IDs.
 struct DocumentPaste {
-
     static bool PasteDatabaseSchemaObjects(CDatabaseSchema& document, CDatabaseSchema& pasted);
     // The types the selected tables' columns use and the rules bound to
     // them, each once, in the order first met.
-    static void GetSelectedTablesRulesAndTypes(CDatabaseSchema& document, std::vector<int32_t>& ruleIDs, std::vector<int32_t>& typeIDs);
+    static void GetSelectedTablesRulesAndTypes(CDatabaseSchema& document, std::vector<int32_t>& ruleIDs,
+                                               std::vector<int32_t>& typeIDs);
     // The merge passes, called on the receiving document with the pasted
     // one, in the order rules, types, tables, check constraints, unique
     // constraints, foreign keys, functions, stored procedures, views,
@@ -72,24 +80,34 @@ struct DocumentPaste {
     static bool PasteTable(CDatabaseSchema& document, const CTable* table, bool& stop);
     static bool PasteView(CDatabaseSchema& document, const CView* view, bool& stop);
     static bool PasteComment(CDatabaseSchema& document, const CComment* comment, bool& stop);
-    static bool PasteDatabaseSchemaForeignKey(CDatabaseSchema& document, CDatabaseSchema& pasted, int32_t index);
+    static bool PasteDatabaseSchemaForeignKey(CDatabaseSchema& document, CDatabaseSchema& pasted,
+                                              int32_t index);
     // The parent table of a pasted key (its copy when it was pasted, else
     // the table of its root name) and the key it references: -1 the primary
     // key, a unique constraint's ID, 0 none (then no table).
-    static CTable* FindPasteForeignKeyParentTableAndConstraint(CDatabaseSchema& document, const CForeignKey* source, int32_t& constraintID);
-    static int32_t FindPasteForeignKeyPrimaryKey(CDatabaseSchema& document, const CForeignKey* source, const CTable* parent);
-    static int32_t FindPasteForeignKeyUniqueConstraint(CDatabaseSchema& document, const CForeignKey* source, const CTable* parent);
+    static CTable* FindPasteForeignKeyParentTableAndConstraint(CDatabaseSchema& document,
+                                                               const CForeignKey* source,
+                                                               int32_t& constraintID);
+    static int32_t FindPasteForeignKeyPrimaryKey(CDatabaseSchema& document, const CForeignKey* source,
+                                                 const CTable* parent);
+    static int32_t FindPasteForeignKeyUniqueConstraint(CDatabaseSchema& document, const CForeignKey* source,
+                                                       const CTable* parent);
     // The fit checks take the last objects of a kind out of the pasted
     // document until the rest fits under the kind's limit.
-    static bool DeletePastedDatabaseSchemaTablesThatDoNotFit(CDatabaseSchema& document, CDatabaseSchema& pasted);
-    static bool DeletePastedDatabaseSchemaFunctionsThatDoNotFit(CDatabaseSchema& document, CDatabaseSchema& pasted);
-    static bool DeletePastedDatabaseSchemaStoredProceduresThatDoNotFit(CDatabaseSchema& document, CDatabaseSchema& pasted);
-    static bool DeletePastedDatabaseSchemaViewsThatDoNotFit(CDatabaseSchema& document, CDatabaseSchema& pasted);
+    static bool DeletePastedDatabaseSchemaTablesThatDoNotFit(CDatabaseSchema& document,
+                                                             CDatabaseSchema& pasted);
+    static bool DeletePastedDatabaseSchemaFunctionsThatDoNotFit(CDatabaseSchema& document,
+                                                                CDatabaseSchema& pasted);
+    static bool DeletePastedDatabaseSchemaStoredProceduresThatDoNotFit(CDatabaseSchema& document,
+                                                                       CDatabaseSchema& pasted);
+    static bool DeletePastedDatabaseSchemaViewsThatDoNotFit(CDatabaseSchema& document,
+                                                            CDatabaseSchema& pasted);
     // Gives pasted tables whose root names this document's tables hold a
     // numbered name ("_1", "_2", ... within 128 characters), in the pasted
     // document, with its views following.
     static void RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& document, CDatabaseSchema& pasted);
-    static void RepairPasteDatabaseSchemaTableName(CDatabaseSchema& document, CDatabaseSchema& pasted, int32_t tableIndex);
+    static void RepairPasteDatabaseSchemaTableName(CDatabaseSchema& document, CDatabaseSchema& pasted,
+                                                   int32_t tableIndex);
     // The view stack (collection positions, back to front).
     static void GetViewZOrderArray(const CDatabaseSchema& document, std::vector<int32_t>& zOrder);
     // The new ID of a pasted table, view, rule or unique constraint during a

@@ -143,7 +143,8 @@ bool DocumentPaste::PasteDatabaseSchemaForeignKeys(CDatabaseSchema& document, CD
     }
 }
 
-bool DocumentPaste::PasteDatabaseSchemaForeignKey(CDatabaseSchema& document, CDatabaseSchema& pasted, int32_t index)
+bool DocumentPaste::PasteDatabaseSchemaForeignKey(CDatabaseSchema& document, CDatabaseSchema& pasted,
+                                                  int32_t index)
 {
     const int32_t countBefore = document.lngForeignKeyCount();
     try {
@@ -224,7 +225,8 @@ CTable* DocumentPaste::FindPasteForeignKeyParentTableAndConstraint(CDatabaseSche
     }
 }
 
-int32_t DocumentPaste::FindPasteForeignKeyPrimaryKey(CDatabaseSchema& document, const CForeignKey* source, const CTable* parent)
+int32_t DocumentPaste::FindPasteForeignKeyPrimaryKey(CDatabaseSchema& document, const CForeignKey* source,
+                                                     const CTable* parent)
 {
     try {
         if (!source || !parent)
@@ -253,7 +255,8 @@ int32_t DocumentPaste::FindPasteForeignKeyPrimaryKey(CDatabaseSchema& document, 
     }
 }
 
-int32_t DocumentPaste::FindPasteForeignKeyUniqueConstraint(CDatabaseSchema& document, const CForeignKey* source, const CTable* parent)
+int32_t DocumentPaste::FindPasteForeignKeyUniqueConstraint(CDatabaseSchema& document,
+                                                           const CForeignKey* source, const CTable* parent)
 {
     try {
         if (!source || !parent || source->lngColumnCount() == 0)

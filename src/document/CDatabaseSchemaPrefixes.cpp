@@ -25,6 +25,8 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id)
 
 } // namespace
 
+// With topLevel the work lists are made here and emptied at the end;
+// nested calls use them.
 void CDatabaseSchema::UpdateTableReferencesPrefix(int32_t tableID, bool topLevel)
 {
     int32_t previousPointer = vbDefault;
@@ -78,7 +80,8 @@ void DocumentPrefixes::UpdateChildTableReferencesPrefix(CDatabaseSchema& documen
     }
 }
 
-QString DocumentPrefixes::BuildTableReferencesPrefix(CDatabaseSchema& document, int32_t tableIndex, const CDatabaseSchema::ReferencesPrefixForeignKeys& workList)
+QString DocumentPrefixes::BuildTableReferencesPrefix(CDatabaseSchema& document, int32_t tableIndex,
+                                                     const CDatabaseSchema::ReferencesPrefixForeignKeys& workList)
 {
     QString prefix;
     try {
@@ -143,7 +146,8 @@ void CDatabaseSchema::UpdateAllTableReferencesPrefix(bool showStatus, const QStr
     }
 }
 
-void DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(CDatabaseSchema& document, CDatabaseSchema::ReferencesPrefixForeignKeys& workList)
+void DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(CDatabaseSchema& document,
+                                                               CDatabaseSchema::ReferencesPrefixForeignKeys& workList)
 {
     workList.clear();
     try {

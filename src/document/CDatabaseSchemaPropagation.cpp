@@ -33,6 +33,10 @@ using textconstants::CRLF;
 
 // ---- Table renames and the names built from others ------------------------------
 
+// A table's names changed: the name index, the explorer, its prefix and
+// those below it (with updateReferencesPrefix), the views' sources, its
+// connector end points and the names of everything named after it
+// (unique constraints, keys, indexes, views, triggers, check constraints).
 void CDatabaseSchema::ProcessTableNameChange(int32_t tableID, const QString& previousRootName,
                                              bool updateReferencesPrefix)
 {
@@ -211,6 +215,9 @@ void CDatabaseSchema::UpdateAllViewNames(int32_t& done, int32_t total, bool show
 
 // ---- Connector end points of a table --------------------------------------------
 
+// Puts the connector end points of every key touching the table back
+// onto their tables' borders (a key to its own table once); nothing in a
+// snapshot copy.
 void CDatabaseSchema::RepairTableEndPointLocation(int32_t tableID)
 {
     try {
@@ -230,7 +237,8 @@ void CDatabaseSchema::RepairTableEndPointLocation(int32_t tableID)
 
 // ---- Clustering ---------------------------------------------------------------------
 
-bool DocumentClustering::IsTablesPrimaryKeyClustered(CDatabaseSchema& document, int32_t tableID, bool includeTable)
+bool DocumentClustering::IsTablesPrimaryKeyClustered(CDatabaseSchema& document, int32_t tableID,
+                                                     bool includeTable)
 {
     try {
         const int32_t position = document.GetTableIndexFromID(tableID);
@@ -246,7 +254,8 @@ bool DocumentClustering::IsTablesPrimaryKeyClustered(CDatabaseSchema& document, 
     }
 }
 
-bool DocumentClustering::IsReferecedByClusteredIndex(CDatabaseSchema& document, int32_t objectID, bool includeIndexes)
+bool DocumentClustering::IsReferecedByClusteredIndex(CDatabaseSchema& document, int32_t objectID,
+                                                     bool includeIndexes)
 {
     try {
         for (const CIndex* index : document.IndexesOfTable(objectID)) {
@@ -343,7 +352,8 @@ bool CDatabaseSchema::MakeTableIndexesNonClustered(int32_t tableID, bool ask, bo
     }
 }
 
-bool DocumentClustering::MakeTableIndexIndexesNonClustered(CDatabaseSchema& document, int32_t tableID, bool includeIndexes)
+bool DocumentClustering::MakeTableIndexIndexesNonClustered(CDatabaseSchema& document, int32_t tableID,
+                                                           bool includeIndexes)
 {
     try {
         bool result = true;

@@ -112,6 +112,8 @@ void ClearRemoved(std::unique_ptr<T> removed)
 
 // ---- The run ---------------------------------------------------------------------------
 
+// Tables, views, foreign keys, indexes, unique constraints, triggers,
+// comments, stored procedures, functions, rules and types.
 int32_t CDatabaseSchema::GetTotalObjectCount() const
 {
     return lngTableCount() + lngViewCount() + lngForeignKeyCount() + lngIndexCount() + lngUniqueConstraintCount()
@@ -119,6 +121,12 @@ int32_t CDatabaseSchema::GetTotalObjectCount() const
            + lngTypeCount();
 }
 
+// Reverse engineering into an empty document (check constraints, the
+// properties and the script pages do not count) through the installed
+// reader (IReverseEngineerReader.h), inside a snapshot put back when the
+// read fails; on success the diagram is arranged and the explorer
+// rebuilt. ReverseEngineerDatabase empties the document, runs the reader
+// and stacks the views in creation order.
 bool CDatabaseSchema::ReverseEngineer()
 {
     bool result = false;

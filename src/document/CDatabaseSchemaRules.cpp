@@ -192,6 +192,8 @@ void CDatabaseSchema::GetNewRuleInformation(QString& name, int32_t& ruleID) cons
     ruleID = m_udtNewRule.lngID;
 }
 
+// Rules, user-defined types and comments are held as their elements and
+// have no editor yet: these open nothing and give false.
 bool CDatabaseSchema::EditRule(int32_t ruleID, QString& name)
 {
     // A rename changes no type: the types hold the rule's ID.

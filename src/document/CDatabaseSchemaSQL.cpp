@@ -162,6 +162,9 @@ void CDatabaseSchema::GetSQL(const std::vector<int32_t>& checkConstraintIDs, con
     }
 }
 
+// Empties the four GRANT lists and fills those whose flag is set from
+// the permission templates: per object in ID order, one statement per
+// template row of the kind.
 void CDatabaseSchema::GetPermissionSQL(bool functions, bool storedProcedures, bool tables, bool views,
                                        const std::vector<int32_t>& functionIDs,
                                        const std::vector<int32_t>& storedProcedureIDs,
@@ -189,6 +192,11 @@ void CDatabaseSchema::GetPermissionSQL(bool functions, bool storedProcedures, bo
 
 // ---- One kind's pass -------------------------------------------------------------
 
+// One kind's pass: the output is replaced by the statements of the IDs
+// found, in ID order (a repeated ID repeats); status "Generating <Kind>
+// SQL" with " 0%", the running percentage and " 100%"; nothing shown
+// for an empty list. Tables share one name width and one data-type
+// width over the whole list.
 void CDatabaseSchema::GetCheckConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements)
 {
     RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetCheckConstraintsSQL"),
@@ -310,7 +318,8 @@ void CDatabaseSchema::GetTablesSQL(const std::vector<int32_t>& ids, QStringList&
 
 // ---- GRANT statements --------------------------------------------------------------
 
-void DocumentSQL::GetFunctionsPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetFunctionsPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                            QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
@@ -320,7 +329,8 @@ void DocumentSQL::GetFunctionsPermissionSQL(CDatabaseSchema& document, const std
     }
 }
 
-void DocumentSQL::GetProceduresPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetProceduresPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                             QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
@@ -330,7 +340,8 @@ void DocumentSQL::GetProceduresPermissionSQL(CDatabaseSchema& document, const st
     }
 }
 
-void DocumentSQL::GetTablesPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetTablesPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                         QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
@@ -340,7 +351,8 @@ void DocumentSQL::GetTablesPermissionSQL(CDatabaseSchema& document, const std::v
     }
 }
 
-void DocumentSQL::GetViewsPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetViewsPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                        QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
@@ -355,7 +367,8 @@ void DocumentSQL::GetViewsPermissionSQL(CDatabaseSchema& document, const std::ve
 // in the object's CREATE statement (owner-qualified, reserved words in
 // brackets).
 
-void DocumentSQL::GetFunctionPermissionSQL(CDatabaseSchema& document, int32_t functionID, QStringList& statements)
+void DocumentSQL::GetFunctionPermissionSQL(CDatabaseSchema& document, int32_t functionID,
+                                           QStringList& statements)
 {
     try {
         const int32_t position = document.GetFunctionIndexFromID(functionID);
@@ -375,7 +388,8 @@ void DocumentSQL::GetFunctionPermissionSQL(CDatabaseSchema& document, int32_t fu
     }
 }
 
-void DocumentSQL::GetProcedurePermissionSQL(CDatabaseSchema& document, int32_t storedProcedureID, QStringList& statements)
+void DocumentSQL::GetProcedurePermissionSQL(CDatabaseSchema& document, int32_t storedProcedureID,
+                                            QStringList& statements)
 {
     try {
         const int32_t position = document.GetStoredProcedureIndexFromID(storedProcedureID);
@@ -451,6 +465,10 @@ bool DocumentSelection::AreForeignKeyTablesInArray(const CDatabaseSchema& docume
     }
 }
 
+// The dependants of a set of tables (of tables or views for triggers),
+// appended in the collection's order: keys between two listed tables,
+// the unique constraints, check constraints and indexes of listed
+// tables, the triggers on listed tables or views.
 void CDatabaseSchema::GetTableForeignKeySQL(const std::vector<int32_t>& tableIDs, QStringList& statements)
 {
     AppendDependants(m_clsForeignKeys, statements, QStringLiteral("CDatabaseSchema::GetTableForeignKeySQL"), false,

@@ -34,7 +34,8 @@ struct SelectionOfKind<CTable> {
     static std::vector<int32_t>& IDs(CDatabaseSchema& document) { return document.m_lngSelectedTableIDs; }
     static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_lngSelectedTableIDBackup; }
     static const CSchemaObjectList<CTable>& Objects(const CDatabaseSchema& document) { return document.m_clsTables; }
-    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetTableIndexFromID(id); }
+    static int32_t IndexFromID(const CDatabaseSchema& document,
+                               int32_t id) { return document.GetTableIndexFromID(id); }
     static bool InRegion(CTable& table, const udtRegion& region, bool onlyDisplayed)
     {
         return table.IsTableInRegion(region, onlyDisplayed);
@@ -55,7 +56,8 @@ struct SelectionOfKind<CView> {
     static std::vector<int32_t>& IDs(CDatabaseSchema& document) { return document.m_lngSelectedViewIDs; }
     static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_lngSelectedViewIDBackup; }
     static const CSchemaObjectList<CView>& Objects(const CDatabaseSchema& document) { return document.m_clsViews; }
-    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetViewIndexFromID(id); }
+    static int32_t IndexFromID(const CDatabaseSchema& document,
+                               int32_t id) { return document.GetViewIndexFromID(id); }
     static bool InRegion(CView& view, const udtRegion& region, bool onlyDisplayed)
     {
         return view.IsViewInRegion(region, onlyDisplayed);
@@ -333,6 +335,12 @@ void UniteSelectedBoxes(CDatabaseSchema& document, udtRectangle& rectangle)
 
 // ---- Tables -----------------------------------------------------------------------------
 
+// One list of selected IDs per kind in the order of selection, kept in
+// step with each object's blnSelected; at most MaximumSelectedObjectCount
+// IDs in all. A hidden box is never selected one by one, by inverting,
+// restoring or framing; Select All selects it. Nothing here marks the
+// document changed. configureMenus refreshes the Cut, Copy, Paste and
+// Format commands; smartRedraw asks for the redraw of the changed boxes.
 void CDatabaseSchema::SetSelectedTable(int32_t tableID, bool select, bool deselectAllFirst,
                                        bool configureMenus, bool smartRedraw)
 {
@@ -378,6 +386,8 @@ int32_t CDatabaseSchema::lngSelectedTableID(int32_t position) const
     return IDAt(m_lngSelectedTableIDs, position);
 }
 
+// The selected table at a position; null outside, and null for an ID
+// that names no table any more (which then leaves the selection).
 CTable* CDatabaseSchema::clsSelectedTable(int32_t position)
 {
     try {
@@ -406,6 +416,10 @@ void CDatabaseSchema::SelectAllTables(bool configureMenus, bool deselectAllFirst
     }
 }
 
+// One kind's share of the rubber band: every box the region meets, or
+// whose ID the backup holds, ends selected as far as the limit allows
+// (a box selected already stays so); the collection index of each box
+// whose selection changed is appended to changedIndexes once.
 void CDatabaseSchema::FrameSelectTables(const udtRegion& region, std::vector<int32_t>& changedIndexes,
                                         bool onlyDisplayed)
 {
@@ -416,6 +430,8 @@ void CDatabaseSchema::FrameSelectTables(const udtRegion& region, std::vector<int
     }
 }
 
+// Deselects the selected boxes (the ID list stays) and gives the
+// collection indexes of those the window shows at least in part.
 void CDatabaseSchema::SmartDeselectAllTables(std::vector<int32_t>& changedIndexes)
 {
     try {
@@ -425,6 +441,9 @@ void CDatabaseSchema::SmartDeselectAllTables(std::vector<int32_t>& changedIndexe
     }
 }
 
+// The backup: a copy of the selection list, kept from the backup to the
+// clear. Clearing with restore selects the saved IDs again through the
+// select step (existence, display and the limit count again).
 void CDatabaseSchema::BackupSelectedTableIDs()
 {
     try {
@@ -719,6 +738,9 @@ void CDatabaseSchema::SelectAllObjects()
     }
 }
 
+// Selects what was not selected and deselects what was, as far as
+// hidden boxes and the limit allow (comments, tables, views, each from
+// the first index up).
 void CDatabaseSchema::InvertSelection(bool configureMenus)
 {
     try {
@@ -758,6 +780,9 @@ bool DocumentSelection::CanISelectAnotherObject(const CDatabaseSchema& document)
     }
 }
 
+// The union of the selected boxes' bounding rectangles (tables, views,
+// comments), with includeForeignKeys also of the dragging rectangles of
+// the selected tables' keys; the empty rectangle when nothing is selected.
 udtRectangle CDatabaseSchema::GetSelectedObjectsRectangle(bool includeForeignKeys)
 {
     udtRectangle rectangle;

@@ -5,14 +5,14 @@
 // same-page tests of the format commands. A friend of the document: the steps
 // keep its selection lists.
 
-#include "CDatabaseSchema.h"
-
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+class CDatabaseSchema;
 
 struct DocumentSelection {
-
     static void DeselectTable(CDatabaseSchema& document, int32_t tableID, bool smartRedraw);
     static void DeselectView(CDatabaseSchema& document, int32_t viewID, bool smartRedraw);
     static void DeselectComment(CDatabaseSchema& document, int32_t commentID, bool smartRedraw);
@@ -22,7 +22,9 @@ struct DocumentSelection {
     static bool CanISelectAnotherObject(const CDatabaseSchema& document);
     // Whether the key at a 1-based position has its parent (child) table in
     // the list; both false for position 0 or an empty list. The Or of both.
-    static bool AreForeignKeyTablesInArray(const CDatabaseSchema& document, int32_t foreignKeyIndex, const std::vector<int32_t>& tableIDs, bool& parentInArray, bool& childInArray);
+    static bool AreForeignKeyTablesInArray(const CDatabaseSchema& document, int32_t foreignKeyIndex,
+                                           const std::vector<int32_t>& tableIDs, bool& parentInArray,
+                                           bool& childInArray);
     // Whether every selected box of the kind lies on the page; an invalid
     // page comes back as the page of the kind's first selected box. True
     // with none selected.

@@ -87,6 +87,10 @@ QString OneObjectSQL(const CDatabaseSchema& document, int32_t objectID, bool inc
 
 // ---- The Copy SQL text ---------------------------------------------------------------
 
+// The Copy SQL text of the selection: sections Rules, Types, Tables,
+// Check Constraints, Unique Constraints, Foreign Keys, Indexes, Views,
+// Triggers, each under its banner and only when it has statements, each
+// statement followed by CR LF "GO" CR LF CR LF; empty when nothing applies.
 QString CDatabaseSchema::GetSelectedObjectsSQL()
 {
     try {
@@ -180,6 +184,8 @@ void DocumentSQL::GetSelectedTableSQL(CDatabaseSchema& document, QStringList& ta
     }
 }
 
+// The types the selected tables' columns use (first use, document table
+// order) and the rules bound to them, each once.
 void CDatabaseSchema::GetSelectedTableRuleAndTypeSQL(QStringList& rules, QStringList& types)
 {
     try {
@@ -281,7 +287,8 @@ QString CDatabaseSchema::GetSchemaObjectSQL(int32_t kind, int32_t objectID, bool
     }
 }
 
-QString DocumentSQL::GetCheckConstraintSQL(CDatabaseSchema& document, int32_t checkConstraintID, bool includeSectionHeader)
+QString DocumentSQL::GetCheckConstraintSQL(CDatabaseSchema& document, int32_t checkConstraintID,
+                                           bool includeSectionHeader)
 {
     return OneObjectSQL(document, checkConstraintID, includeSectionHeader,
                         QStringLiteral("CDatabaseSchema::GetCheckConstraintSQL"), QStringLiteral("Check Constraints"),
@@ -289,7 +296,8 @@ QString DocumentSQL::GetCheckConstraintSQL(CDatabaseSchema& document, int32_t ch
                         [](CCheckConstraint& object) { return object.GenerateSQL(); });
 }
 
-QString DocumentSQL::GetForeignKeySQL(CDatabaseSchema& document, int32_t foreignKeyID, bool includeSectionHeader)
+QString DocumentSQL::GetForeignKeySQL(CDatabaseSchema& document, int32_t foreignKeyID,
+                                      bool includeSectionHeader)
 {
     return OneObjectSQL(document, foreignKeyID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetForeignKeySQL"),
                         QStringLiteral("Foreign Keys"), &CDatabaseSchema::GetForeignKeyIndexFromID,
@@ -317,7 +325,8 @@ QString DocumentSQL::GetRuleSQL(CDatabaseSchema& document, int32_t ruleID, bool 
                         [](CRule& object) { return object.GenerateSQL(); });
 }
 
-QString DocumentSQL::GetStoredProcedureSQL(CDatabaseSchema& document, int32_t storedProcedureID, bool includeSectionHeader)
+QString DocumentSQL::GetStoredProcedureSQL(CDatabaseSchema& document, int32_t storedProcedureID,
+                                           bool includeSectionHeader)
 {
     return OneObjectSQL(document, storedProcedureID, includeSectionHeader,
                         QStringLiteral("CDatabaseSchema::GetStoredProcedureSQL"), QStringLiteral("Stored Procedures"),
@@ -352,7 +361,8 @@ QString DocumentSQL::GetTypeSQL(CDatabaseSchema& document, int32_t typeID, bool 
                         [](CType& object) { return object.GenerateSQL(); });
 }
 
-QString DocumentSQL::GetUniqueConstraintSQL(CDatabaseSchema& document, int32_t uniqueConstraintID, bool includeSectionHeader)
+QString DocumentSQL::GetUniqueConstraintSQL(CDatabaseSchema& document, int32_t uniqueConstraintID,
+                                            bool includeSectionHeader)
 {
     return OneObjectSQL(document, uniqueConstraintID, includeSectionHeader,
                         QStringLiteral("CDatabaseSchema::GetUniqueConstraintSQL"), QStringLiteral("Unique Constraints"),
@@ -369,6 +379,8 @@ QString DocumentSQL::GetViewSQL(CDatabaseSchema& document, int32_t viewID, bool 
 
 // ---- INSERT templates ------------------------------------------------------------------
 
+// The INSERT templates of the selected tables in selection order, each
+// followed by two CR LF.
 QString CDatabaseSchema::GetSelectedTableInsertStatements()
 {
     try {

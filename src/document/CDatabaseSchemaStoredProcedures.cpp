@@ -55,7 +55,8 @@ bool CDatabaseSchema::DeleteStoredProcedure(int32_t storedProcedureID, bool conf
     }
 }
 
-bool DocumentDeleting::ConfirmDeleteStoredProcedure(CDatabaseSchema& document, bool confirm, const QString& name)
+bool DocumentDeleting::ConfirmDeleteStoredProcedure(CDatabaseSchema& document, bool confirm,
+                                                    const QString& name)
 {
     return pattern::ConfirmDelete<CStoredProcedure>(document, confirm, name);
 }

@@ -10,6 +10,9 @@
 
 namespace pattern = codeobjectcollection;
 
+// Triggers keep their numbers per table or view: a deletion lowers the
+// numbers of the parent's later triggers, a move renumbers them all and
+// reloads the explorer; changed flags stay as they were.
 bool CDatabaseSchema::ManageTriggers()
 {
     return pattern::Manage<CTrigger>(*this);

@@ -215,6 +215,11 @@ bool CDatabaseSchema::SaveAllTypes(pugi::xml_node parent, QString indentation, c
 
 namespace pattern = codeobjectcollection;
 
+// A type that columns use is deleted only after "Delete or Convert Column
+// References": Yes deletes those columns (and every table that loses its
+// last column), No converts them, the foreign-key pairs and the unique
+// constraints to the storage type, Cancel keeps the type; a refusal or
+// failure puts the document back from a snapshot.
 bool CDatabaseSchema::ManageTypes()
 {
     return pattern::Manage<CType>(*this);

@@ -185,6 +185,9 @@ bool DocumentClustering::MakeTableUniqueConstraintIndexesNonClustered(CDatabaseS
 // table's non-clustered limit puts the whole document back as it was before,
 // the ID counter with it, so an abandoned constraint leaves no trace (also
 // none of what the editor changed on other objects).
+// Adds a constraint through its editor (tableID 0 or less: none chosen
+// yet). Cancel, or a constraint over the table's non-clustered limit
+// ("Action Canceled."), puts the whole document back, the ID included.
 bool CDatabaseSchema::AddUniqueConstraint(int32_t tableID)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
@@ -240,6 +243,8 @@ bool CDatabaseSchema::AddUniqueConstraint(int32_t tableID)
 }
 
 // Inside a whole-document snapshot put back on every end but OK.
+// Edits one constraint inside a whole-document snapshot put back unless
+// OK; on OK the name holds the constraint's full name.
 bool CDatabaseSchema::EditUniqueConstraint(int32_t uniqueConstraintID, QString& name)
 {
     try {
@@ -271,6 +276,8 @@ bool CDatabaseSchema::EditUniqueConstraint(int32_t uniqueConstraintID, QString& 
     }
 }
 
+// The manage dialog on the live document: its changes stay only when it
+// answers 1 (OK after a change).
 bool CDatabaseSchema::ManageUniqueConstraints()
 {
     return RunInsideSnapshot(
@@ -280,6 +287,8 @@ bool CDatabaseSchema::ManageUniqueConstraints()
 
 // ---- Deleting --------------------------------------------------------------------------------
 
+// True when a key holds the constraint's ID; with includeUnresolved also
+// when a key not yet resolved (ID 0) names its root name.
 bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID,
                                                                bool includeUnresolved) const
 {
@@ -309,7 +318,8 @@ bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueCon
     }
 }
 
-bool DocumentDeleting::ConfirmDeleteUniqueConstraint(CDatabaseSchema& document, bool confirm, int32_t uniqueConstraintID, const QString& name)
+bool DocumentDeleting::ConfirmDeleteUniqueConstraint(CDatabaseSchema& document, bool confirm,
+                                                     int32_t uniqueConstraintID, const QString& name)
 {
     if (!confirm)
         return true;
@@ -332,6 +342,10 @@ bool DocumentDeleting::ConfirmDeleteUniqueConstraint(CDatabaseSchema& document, 
 // The constraint goes only after every key that references it; when a key
 // cannot be deleted the snapshot (when asked for) puts the keys back. On
 // return confirm is false only when the user answered No.
+// Deletes a constraint with the foreign keys that reference it. confirm
+// asks one Yes/No question (No the default) that says whether keys go
+// with it; on return it is false only after No. With takeSnapshot the
+// document is put back when a key cannot be deleted.
 bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& confirm, bool takeSnapshot)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
@@ -384,7 +398,8 @@ bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& c
 // Front to back, reading the count afresh: after a deletion the same
 // position holds the next key. Each key is asked with the flag as given and
 // takes its own snapshot; the first failure ends the walk.
-bool DocumentDeleting::DeleteForeignKeysUsingUniqueConstraint(CDatabaseSchema& document, int32_t uniqueConstraintID, bool confirm)
+bool DocumentDeleting::DeleteForeignKeysUsingUniqueConstraint(CDatabaseSchema& document,
+                                                              int32_t uniqueConstraintID, bool confirm)
 {
     try {
         bool result = true;

@@ -75,6 +75,8 @@ std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
     return view;
 }
 
+// The first view (collection order) other than the excluded one with
+// the name; none when no view has it. Logs nothing.
 CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
 {
     auto nameOf = [compareFullNames](const CView& view) {
@@ -120,6 +122,9 @@ CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNam
     }
 }
 
+// Whether a view other than the excluded one has the root name (letter
+// case ignored). The document file names a view by its root alone, so a
+// root two views carry reads back as the first of them.
 bool CDatabaseSchema::IsViewRootNameTaken(const QString& rootName, int32_t excludeViewID) const
 {
     try {
@@ -130,6 +135,9 @@ bool CDatabaseSchema::IsViewRootNameTaken(const QString& rootName, int32_t exclu
     }
 }
 
+// Whether the reader reads the view, itself or through the views its
+// sources resolve to. A source that would close such a ring is never
+// resolved: each view of a ring would take its name from the next.
 bool CDatabaseSchema::ViewReadsView(int32_t readerViewID, int32_t viewID) const
 {
     try {
