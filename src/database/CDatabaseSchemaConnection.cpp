@@ -2,7 +2,7 @@
 // a local event loop.
 #include "CDatabaseSchemaConnection.h"
 
-#include "CDatabaseSchema.h"
+#include "udtDatabaseSchemaProperties.h"
 #include "modApplicationSettings.h"
 #include "modINIProfile.h"
 #include "modSQLUtilities.h"

@@ -2,7 +2,7 @@
 // a statement as a log entry may show it; and the catalog's owner column.
 #include "CDatabaseSchemaConnection.h"
 
-#include "CDatabaseSchema.h"
+#include "udtDatabaseSchemaProperties.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"

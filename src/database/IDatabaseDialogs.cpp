@@ -2,7 +2,7 @@
 #include "IDatabaseDialogs.h"
 
 #include "CDatabaseSchemaConnection.h"
-#include "CDatabaseSchema.h"
+#include "udtDatabaseSchemaProperties.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "frmServerLogin.h"
 #include "ui_frmServerLogin.h"
 
+#include "CDatabaseSchema.h"
 #include "CDatabaseSchemaConnection.h"
 #include "CToolTip.h"
 #include "IClock.h"

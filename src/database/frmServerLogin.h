@@ -15,8 +15,8 @@
 // Cancel, the strip). Fixed size.
 
 #include "CDialogForm.h"
-#include "CDatabaseSchema.h"
 #include "IDatabaseDialogs.h"
+#include "udtDatabaseSchemaProperties.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+class CDatabaseSchema;
 class CDatabaseSchemaConnection;
 class CToolTip;
 

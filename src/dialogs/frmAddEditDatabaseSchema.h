@@ -12,9 +12,9 @@
 // frame per tab, OK and Cancel below). Fixed size; only the frame of the tab
 // in front is enabled, so each page's access keys reach that page only.
 
-#include "CDatabaseSchema.h"
 #include "CDialogForm.h"
 #include "IDocumentDialogs.h"
+#include "udtDatabaseSchemaProperties.h"
 
 #include <QDateTime>
 

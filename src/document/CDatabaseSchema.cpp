@@ -112,6 +112,8 @@ void CDatabaseSchema::ClearIndexes()
     }
 }
 
+// Adds one to the object ID counter and returns the new value (0 and a
+// log entry when the counter is at its maximum).
 int32_t CDatabaseSchema::lngNewSchemaObjectIndex()
 {
     try {
@@ -133,6 +135,9 @@ void CDatabaseSchema::ReleaseLastSchemaObjectIndex()
         --m_lngNewSchemaObjectIndex;
 }
 
+// Gives back the ID of an object a load did not keep, when no ID was
+// taken after it: the objects kept are numbered as the next load of the
+// saved file numbers them.
 void CDatabaseSchema::ReleaseRefusedSchemaObjectIndex(int32_t objectID)
 {
     if (objectID > 0 && objectID == m_lngNewSchemaObjectIndex)
@@ -152,6 +157,8 @@ void CDatabaseSchema::setBlnCopy(bool value)
     }
 }
 
+// The window's schema explorer; false while objects are being deleted or
+// without a window or explorer.
 bool CDatabaseSchema::GetTargetFormSchemaExplorer(ISchemaExplorer*& explorer) const
 {
     explorer = nullptr;

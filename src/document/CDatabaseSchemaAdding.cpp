@@ -12,6 +12,7 @@
 // records its own copy of the document as one undo step only then.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
@@ -58,6 +59,12 @@ void ReportAddRefused(const QString& procedure, const QString& message)
 
 // ---- Tables ------------------------------------------------------------------------------------
 
+// Each answers true when it changed the document. An add takes the next
+// object ID before its editor opens and gives it back when nothing is
+// kept. A table add runs inside a snapshot put back after a Cancel that
+// follows editor changes or keys to the selected tables; a view add
+// inside one put back unless the editor ends with OK; a comment is kept
+// out of the collection until OK. A new box lands at (14, 14).
 bool CDatabaseSchema::AddTable(bool withSelectedTables)
 {
     QString message;
@@ -81,7 +88,7 @@ bool CDatabaseSchema::AddTable(bool withSelectedTables)
 
         bool keysAttempted = false;
         if (withSelectedTables) {
-            AddForeignKeysWithSelectedTables(tableID);
+            DocumentAdding::AddForeignKeysWithSelectedTables(*this, tableID);
             keysAttempted = true;
         }
         ISchemaExplorer* explorer = nullptr;
@@ -91,7 +98,7 @@ bool CDatabaseSchema::AddTable(bool withSelectedTables)
 
         bool dialogChanged = false;
         if (table->AddTable(dialogChanged)) {
-            SetNewTableInformation(table->strTableName(), tableID);
+            DocumentAdding::SetNewTableInformation(*this, table->strTableName(), tableID);
             AddToNameLookup(tableID, table->strTableName(), table->strTablePrimaryKeyName());
             if (GetTargetFormSchemaExplorer(explorer))
                 explorer->AddSchemaExplorerObjectName(enuSchemaObjectTable, tableID, table->strTableName(), true);
@@ -127,32 +134,36 @@ bool CDatabaseSchema::AddTable(bool withSelectedTables)
     }
 }
 
-bool CDatabaseSchema::AddForeignKeysWithSelectedTables(int32_t tableID)
+bool DocumentAdding::AddForeignKeysWithSelectedTables(CDatabaseSchema& document, int32_t tableID)
 {
     bool result = true;
     try {
-        for (int32_t i = 1; i <= lngSelectedTableCount() && result; ++i) {
-            const int32_t selectedID = lngSelectedTableID(i);
+        for (int32_t i = 1; i <= document.lngSelectedTableCount() && result; ++i) {
+            const int32_t selectedID = document.lngSelectedTableID(i);
             int32_t selectedIndex = 0;
             int32_t tableIndex = 0;
-            if (!IsValidTableID(selectedID, selectedIndex) || !IsValidTableID(tableID, tableIndex))
+            if (!document.IsValidTableID(selectedID, selectedIndex) || !document.IsValidTableID(tableID, tableIndex))
                 continue;
             int32_t constraintIndex = 0;
-            if (!DoesTableHaveAUniqueColumn(selectedID, constraintIndex)
-                && !clsTable(selectedIndex)->HasPrimaryKeyColumns())
+            if (!document.DoesTableHaveAUniqueColumn(selectedID, constraintIndex)
+                && !document.clsTable(selectedIndex)->HasPrimaryKeyColumns())
                 continue;
             bool limitRefused = false;
             // A key the per-table limit refuses is left out (logged only).
-            result = AddForeignKeySilently(tableID, selectedID, limitRefused) || limitRefused;
+            result = document.AddForeignKeySilently(tableID, selectedID, limitRefused) || limitRefused;
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AddForeignKeysWithSelectedTables"));
         result = false;
     }
-    UpdateTableReferencesPrefix(tableID, true);
+    document.UpdateTableReferencesPrefix(tableID, true);
     return result;
 }
 
+// The add, then the new box's left-top corner moved to a point of the
+// zoomed canvas (x, y, scroll included), taken back to 100 % halves to
+// the even neighbour; tables and views clamp the point into the canvas
+// less its border first. The commands are refreshed in every case.
 bool CDatabaseSchema::InsertTable(int32_t x, int32_t y, float zoom, bool withSelectedTables)
 {
     bool result = false;
@@ -182,6 +193,15 @@ bool CDatabaseSchema::InsertTable(int32_t x, int32_t y, float zoom, bool withSel
     return result;
 }
 
+// The editing operations of each kind, by ID; false for an ID that is not
+// found. Tables, views, indexes and unique constraints are edited inside
+// a whole-document snapshot that is put back unless the editor ends with
+// OK; foreign keys, triggers, stored procedures and functions on a copy
+// of the one object that is copied back on Cancel. OK hands back the
+// object's name and marks the document changed. The table editor given
+// currentCopy, a copy of this document exactly as it stands that the
+// caller keeps, puts the document back from it instead of a snapshot of
+// its own.
 bool CDatabaseSchema::EditTable(int32_t tableID, QString& name, CDatabaseSchema* currentCopy)
 {
     try {
@@ -222,6 +242,8 @@ bool CDatabaseSchema::EditTable(int32_t tableID, QString& name, CDatabaseSchema*
     }
 }
 
+// The manage dialogs act on the live document inside a snapshot put back
+// unless the dialog answers 1 (OK after a change).
 bool CDatabaseSchema::ManageTables()
 {
     return RunInsideSnapshot(
@@ -251,12 +273,12 @@ bool CDatabaseSchema::AddView(bool withSelectedObjects)
         view->SetDatabaseSchema(this, viewID, true);
         AppendView(std::move(made));
 
-        const bool added = (!withSelectedObjects || AddViewWithSelectedObjects(viewID)) && view->AddView();
+        const bool added = (!withSelectedObjects || DocumentAdding::AddViewWithSelectedObjects(*this, viewID)) && view->AddView();
         if (!added) {
             RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
             return false;
         }
-        SetNewViewInformation(view->strViewName(), viewID);
+        DocumentAdding::SetNewViewInformation(*this, view->strViewName(), viewID);
         // The new view is on top of the stack (AppendView put it there).
         const int32_t position = m_clsViews.IndexFromID(viewID);
         if (GetViewZOrderPosition(position) == 0)
@@ -277,19 +299,19 @@ bool CDatabaseSchema::AddView(bool withSelectedObjects)
     }
 }
 
-bool CDatabaseSchema::AddViewWithSelectedObjects(int32_t viewID)
+bool DocumentAdding::AddViewWithSelectedObjects(CDatabaseSchema& document, int32_t viewID)
 {
     try {
-        const int32_t position = GetViewIndexFromID(viewID);
+        const int32_t position = document.GetViewIndexFromID(viewID);
         if (position == 0)
             return false;
-        CView* view = clsView(position);
-        for (int32_t i = 1; i <= lngSelectedTableCount(); ++i) {
-            if (!view->AddFromObjectSilently(lngSelectedTableID(i), enuSchemaObjectTable, QString(), QString()))
+        CView* view = document.clsView(position);
+        for (int32_t i = 1; i <= document.lngSelectedTableCount(); ++i) {
+            if (!view->AddFromObjectSilently(document.lngSelectedTableID(i), enuSchemaObjectTable, QString(), QString()))
                 return false;
         }
-        for (int32_t i = 1; i <= lngSelectedViewCount(); ++i) {
-            if (!view->AddFromObjectSilently(lngSelectedViewID(i), enuSchemaObjectView, QString(), QString()))
+        for (int32_t i = 1; i <= document.lngSelectedViewCount(); ++i) {
+            if (!view->AddFromObjectSilently(document.lngSelectedViewID(i), enuSchemaObjectView, QString(), QString()))
                 return false;
         }
         return true;
@@ -325,6 +347,8 @@ bool CDatabaseSchema::InsertView(int32_t x, int32_t y, float zoom, bool withSele
     return result;
 }
 
+// A new view moved in the creation order just before (after) the view
+// with the ID; -1 or an unknown ID leaves it last.
 bool CDatabaseSchema::InsertViewByCreationOrder(int32_t referenceViewID, bool after)
 {
     try {
@@ -344,6 +368,8 @@ bool CDatabaseSchema::InsertViewByCreationOrder(int32_t referenceViewID, bool af
     }
 }
 
+// Moves the view at one creation position to another (1-based), every
+// view keeping its place in the stack; false when either is outside.
 bool CDatabaseSchema::MoveViewCreationOrder(int32_t fromIndex, int32_t toIndex)
 {
     try {
@@ -437,7 +463,7 @@ bool CDatabaseSchema::AddComment()
             return false;
         }
         AppendComment(std::move(made));
-        SetNewCommentInformation(comment->strCommentTitle(), comment->clsColumn(), commentID);
+        DocumentAdding::SetNewCommentInformation(*this, comment->strCommentTitle(), comment->clsColumn(), commentID);
         RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
         SetSelectedComment(commentID, true, true, true, false);
         BringCommentToFront(commentID);

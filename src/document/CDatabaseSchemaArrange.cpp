@@ -12,6 +12,13 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+// Lays every box of the diagram out anew over the pages and rebuilds the
+// foreign-key lines (the layout: modDatabaseSchemaFormatUtilities).
+// snapshot: the document comes back when the arrangement fails;
+// showStatus: the status texts; showProgress: the elapsed-time panel and
+// the progress bar; prompt: ask for the space between boxes (75 without
+// asking). Refused (false, nothing asked or moved) under the formatting
+// lock.
 bool CDatabaseSchema::ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool showProgress, bool prompt)
 {
     // Refused before anything starts: the layout could not rebuild the

@@ -5,6 +5,7 @@
 // tables and comments stack in collection order, their stacking follows.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaArrangeOrderInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -17,6 +18,10 @@
 
 #include <numeric>
 
+// The order the arrangement places boxes in: tables by name, regrouped
+// so that parents stand before their children with each parent's
+// children right behind it; views by name with the view stack 1 to n;
+// comments by title, equal titles by text. Status texts with showStatus.
 void CDatabaseSchema::SortObjectsForArrangement(bool showStatus)
 {
     try {
@@ -56,11 +61,11 @@ void CDatabaseSchema::SortTablesForArrangement(bool showStatus)
         const QString byKey = QStringLiteral("Sorting Tables by Foreign Key");
         if (showStatus)
             SetStatus(byKey);
-        MoveForeignKeyTablesToFront();
+        DocumentArrangeOrder::MoveForeignKeyTablesToFront(*this);
         for (int32_t i = 1; i <= count; ++i) {
             if (showStatus)
                 SetStatusWithPercentage(byKey, i, count);
-            sorted = SortTableForeignKeyChildren(i);
+            sorted = DocumentArrangeOrder::SortTableForeignKeyChildren(*this, i);
             if (!sorted)
                 break;
             CatchUp(i, 25);
@@ -76,21 +81,21 @@ void CDatabaseSchema::SortTablesForArrangement(bool showStatus)
     }
 }
 
-bool CDatabaseSchema::MoveForeignKeyTablesToFront()
+bool DocumentArrangeOrder::MoveForeignKeyTablesToFront(CDatabaseSchema& document)
 {
     try {
-        const int32_t count = lngTableCount();
+        const int32_t count = document.lngTableCount();
         int32_t front = 0;
         // The tables that are no key's child (those in no key among them),
         // then those that are a child and no parent, each in the order they
         // stand; a table moves only forward past tables that stay behind.
         const auto gather = [&](bool childOnly) {
             for (int32_t i = 1; i <= count; ++i) {
-                const int32_t tableID = m_clsTables.Item(i)->lngTableID();
-                const bool child = IsTableReferencedByForeignKey(tableID, false, true);
-                const bool wanted = childOnly ? child && !IsTableReferencedByForeignKey(tableID, true, false) : !child;
+                const int32_t tableID = document.m_clsTables.Item(i)->lngTableID();
+                const bool child = document.IsTableReferencedByForeignKey(tableID, false, true);
+                const bool wanted = childOnly ? child && !document.IsTableReferencedByForeignKey(tableID, true, false) : !child;
                 if (wanted) {
-                    MoveTableZOrder(i, front + 1);
+                    document.MoveTableZOrder(i, front + 1);
                     ++front;
                 }
                 CatchUp(i, 25);
@@ -105,19 +110,19 @@ bool CDatabaseSchema::MoveForeignKeyTablesToFront()
     }
 }
 
-bool CDatabaseSchema::SortTableForeignKeyChildren(int32_t tablePosition)
+bool DocumentArrangeOrder::SortTableForeignKeyChildren(CDatabaseSchema& document, int32_t tablePosition)
 {
     try {
-        const CTable* table = clsTable(tablePosition);
+        const CTable* table = document.clsTable(tablePosition);
         if (!table)
             RaiseError(9, QStringLiteral("Subscript out of range"));
         const int32_t tableID = table->lngTableID();
-        for (int32_t k = 1; k <= lngForeignKeyCount(); ++k) {
-            const CForeignKey* key = m_clsForeignKeys.Item(k);
+        for (int32_t k = 1; k <= document.lngForeignKeyCount(); ++k) {
+            const CForeignKey* key = document.m_clsForeignKeys.Item(k);
             if (key->lngParentTableID() != key->lngChildTableID() && key->lngParentTableID() == tableID) {
-                const int32_t childPosition = GetTableIndexFromID(key->lngChildTableID());
+                const int32_t childPosition = document.GetTableIndexFromID(key->lngChildTableID());
                 if (childPosition > tablePosition + 1)
-                    MoveTableZOrder(childPosition, tablePosition + 1);
+                    document.MoveTableZOrder(childPosition, tablePosition + 1);
             }
             CatchUp(k, 25);
         }

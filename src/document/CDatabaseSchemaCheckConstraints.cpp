@@ -4,6 +4,7 @@
 // the document file.
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaContainers.h"
@@ -93,6 +94,8 @@ bool CDatabaseSchema::AreAnyCheckConstraintsDirty() const
 
 // ---- Ordinals ------------------------------------------------------------------------
 
+// 1 plus the number of check constraints on the table (a constraint
+// already in the collection counts itself).
 int32_t CDatabaseSchema::GetCheckConstraintReferenceCount(int32_t tableID) const
 {
     try {
@@ -108,6 +111,8 @@ int32_t CDatabaseSchema::GetCheckConstraintReferenceCount(int32_t tableID) const
     }
 }
 
+// Numbers the check constraints of every table 1, 2, 3 in collection
+// order (every other constraint 1), keeping their changed flags.
 void CDatabaseSchema::ResetCheckConstraintReferences()
 {
     try {
@@ -138,7 +143,8 @@ void CDatabaseSchema::ResetCheckConstraintReferences()
 
 // ---- Deleting check constraints ---------------------------------------------------------
 
-bool CDatabaseSchema::ConfirmDeleteCheckConstraint(bool confirm, const QString& name)
+bool DocumentDeleting::ConfirmDeleteCheckConstraint(CDatabaseSchema& document, bool confirm,
+                                                    const QString& name)
 {
     try {
         if (!confirm)
@@ -146,7 +152,7 @@ bool CDatabaseSchema::ConfirmDeleteCheckConstraint(bool confirm, const QString& 
         const int answer = MsgBox(QStringLiteral("Delete Check Constraint: ") + name + CRLF
                                       + QStringLiteral("Are you sure?"),
                                   vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Delete Check Constraint"));
-        RefreshTarget();
+        document.RefreshTarget();
         return answer == vbYes;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteCheckConstraint"));
@@ -161,7 +167,7 @@ bool CDatabaseSchema::DeleteCheckConstraint(int32_t checkConstraintID, bool conf
         const int32_t position = GetCheckConstraintIndexFromID(checkConstraintID);
         if (position == 0)
             return false;
-        if (!ConfirmDeleteCheckConstraint(confirm, clsCheckConstraint(position)->strCheckConstraintName()))
+        if (!DocumentDeleting::ConfirmDeleteCheckConstraint(*this, confirm, clsCheckConstraint(position)->strCheckConstraintName()))
             return false;
         if (takeSnapshot) {
             snapshot = TakeSnapshot();
@@ -189,14 +195,14 @@ bool CDatabaseSchema::DeleteCheckConstraint(int32_t checkConstraintID, bool conf
 
 // Every check constraint of a table, from the last to the first, without
 // questions or snapshots; the first failure ends the walk.
-bool CDatabaseSchema::DeleteCheckConstraintByParentTableID(int32_t tableID)
+bool DocumentDeleting::DeleteCheckConstraintByParentTableID(CDatabaseSchema& document, int32_t tableID)
 {
     try {
         bool result = true;
-        for (int32_t i = lngCheckConstraintCount(); i >= 1 && result; --i) {
-            const CCheckConstraint* constraint = m_clsCheckConstraints.Item(i);
+        for (int32_t i = document.lngCheckConstraintCount(); i >= 1 && result; --i) {
+            const CCheckConstraint* constraint = document.m_clsCheckConstraints.Item(i);
             if (constraint && constraint->lngParentTableID() == tableID)
-                result = DeleteCheckConstraint(constraint->lngCheckConstraintID(), false, false);
+                result = document.DeleteCheckConstraint(constraint->lngCheckConstraintID(), false, false);
             CatchUp(i, 25);
         }
         return result;

@@ -259,6 +259,8 @@ void CDatabaseSchema::LoadPastedForeignKey(const pugi::xml_node& element)
 
 // ---- Copy, Cut and Paste --------------------------------------------------------------------------
 
+// True when the clipboard holds plain text that is XML with this
+// program's document root (nothing is logged): Paste is then offered.
 bool CDatabaseSchema::IsClipboardTextPastable()
 {
     try {

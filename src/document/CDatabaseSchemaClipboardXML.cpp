@@ -7,6 +7,7 @@
 // changes whether the document reads as changed.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaPasteInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CColumn.h"
@@ -65,6 +66,11 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id)
 
 } // namespace
 
+// The objects text: the selected tables, views and comments with the
+// rules and types of their columns, their check and unique constraints,
+// indexes, the keys they are the child of and the triggers of the tables
+// and views, written as the document file writes them; changed flags are
+// kept. Empty when nothing is selected.
 QString CDatabaseSchema::GetSelectedObjectsXMLForCopy()
 {
     try {
@@ -128,7 +134,7 @@ bool CDatabaseSchema::SaveSelectedRulesAndTypes(pugi::xml_node objects, const QS
     try {
         std::vector<int32_t> ruleIDs;
         std::vector<int32_t> typeIDs;
-        GetSelectedTablesRulesAndTypes(ruleIDs, typeIDs);
+        DocumentPaste::GetSelectedTablesRulesAndTypes(*this, ruleIDs, typeIDs);
         SaveSelectedRules(objects, indentation, ruleIDs);
         SaveSelectedTypes(objects, indentation, typeIDs);
         return true;
@@ -138,21 +144,22 @@ bool CDatabaseSchema::SaveSelectedRulesAndTypes(pugi::xml_node objects, const QS
     }
 }
 
-void CDatabaseSchema::GetSelectedTablesRulesAndTypes(std::vector<int32_t>& ruleIDs, std::vector<int32_t>& typeIDs)
+void DocumentPaste::GetSelectedTablesRulesAndTypes(CDatabaseSchema& document, std::vector<int32_t>& ruleIDs,
+                                                   std::vector<int32_t>& typeIDs)
 {
     try {
         ruleIDs.clear();
         typeIDs.clear();
-        for (int32_t p = 1; p <= lngSelectedTableCount(); ++p) {
-            const CTable* table = clsTable(GetTableIndexFromID(lngSelectedTableID(p)));
+        for (int32_t p = 1; p <= document.lngSelectedTableCount(); ++p) {
+            const CTable* table = document.clsTable(document.GetTableIndexFromID(document.lngSelectedTableID(p)));
             if (!table)
                 continue;
             for (int32_t c = 1; c <= table->lngColumnCount(); ++c) {
                 const QString dataType = table->clsColumn(c)->strDataType();
-                if (!IsDuplicateTypeName(dataType, 0, false))
+                if (!document.IsDuplicateTypeName(dataType, 0, false))
                     continue;
-                if (const CType* type = GetTypeFromName(dataType))
-                    SaveTableRuleAndTypeIDs(*type, ruleIDs, typeIDs);
+                if (const CType* type = document.GetTypeFromName(dataType))
+                    document.SaveTableRuleAndTypeIDs(*type, ruleIDs, typeIDs);
             }
         }
     } catch (...) {

@@ -3,6 +3,7 @@
 // and what the code objects ask of the document.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
@@ -92,6 +93,8 @@ bool CDatabaseSchema::AreAnyTriggersDirty() const
     }
 }
 
+// 1 plus the number of triggers on the table or view (a trigger already
+// in the collection counts itself).
 int32_t CDatabaseSchema::GetTriggerReferenceCount(int32_t parentObjectID) const
 {
     try {
@@ -107,6 +110,8 @@ int32_t CDatabaseSchema::GetTriggerReferenceCount(int32_t parentObjectID) const
     }
 }
 
+// Which actions the INSTEAD OF triggers of the parent, other than the
+// asking one, take; true when any.
 bool CDatabaseSchema::FindInsteadOfTriggers(int32_t parentObjectID, int32_t triggerID, bool& insert, bool& update,
                                             bool& remove) const
 {
@@ -161,6 +166,8 @@ bool CDatabaseSchema::DoesChildTableHaveForeignKeyWithDeleteCascade(int32_t tabl
     }
 }
 
+// Numbers the triggers of every table and view 1, 2, 3 in collection
+// order (every other trigger 1), keeping their changed flags.
 void CDatabaseSchema::ResetTriggerReferences()
 {
     try {
@@ -196,14 +203,14 @@ void CDatabaseSchema::ResetTriggerReferences()
 // Walks from the last trigger to the first, so no remaining trigger of the
 // parent is ever renumbered; no question is asked.
 
-bool CDatabaseSchema::DeleteTriggerByParentObjectID(int32_t parentObjectID)
+bool DocumentDeleting::DeleteTriggerByParentObjectID(CDatabaseSchema& document, int32_t parentObjectID)
 {
     try {
         bool result = true;
-        for (int32_t i = lngTriggerCount(); i >= 1 && result; --i) {
-            const CTrigger* trigger = m_clsTriggers.Item(i);
+        for (int32_t i = document.lngTriggerCount(); i >= 1 && result; --i) {
+            const CTrigger* trigger = document.m_clsTriggers.Item(i);
             if (trigger && trigger->lngParentTableID() == parentObjectID)
-                result = DeleteTrigger(trigger->lngTriggerID(), false);
+                result = document.DeleteTrigger(trigger->lngTriggerID(), false);
             CatchUp(i, 25);
         }
         return result;

@@ -159,7 +159,8 @@ struct CodeObjectCollection<CRule> {
         return document.RemoveRuleAt(position);
     }
     // The position of the ID; 0, reported outside loading, when none has it.
-    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetRuleIndexFromID(id); }
+    static int32_t IndexFromID(const CDatabaseSchema& document,
+                               int32_t id) { return document.GetRuleIndexFromID(id); }
     static constexpr int32_t Code = enuSchemaObjectRule;
     static constexpr bool InNameIndex = true;
     static constexpr bool ReportsOnlyRenames = true;
@@ -187,7 +188,8 @@ struct CodeObjectCollection<CType> {
         return document.RemoveTypeAt(position);
     }
     // The position of the ID; 0, reported outside loading, when none has it.
-    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetTypeIndexFromID(id); }
+    static int32_t IndexFromID(const CDatabaseSchema& document,
+                               int32_t id) { return document.GetTypeIndexFromID(id); }
     static constexpr int32_t Code = enuSchemaObjectType;
     static constexpr bool InNameIndex = false;
     static constexpr bool ReportsOnlyRenames = true;

@@ -4,6 +4,7 @@
 // primary key, a new data type, and the table's column order.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaColumnChangesInternal.h"
 
 #include "CColumn.h"
 #include "CForeignKey.h"
@@ -34,6 +35,11 @@ void ReadColumnRename(const CTable* table, int32_t columnIndex, QString& oldName
 
 // ---- The dispatch -----------------------------------------------------------------
 
+// A column edit or move carried to what uses the column: name, primary-key
+// membership, data type, order, in that order. Nested calls answer True
+// at once. The before-image is always released (the caller's pointer ends
+// empty), except when a nested call returns at once; with takeSnapshot a
+// refusal puts the document and the table back as before the edit.
 bool CDatabaseSchema::ProcessChangedTableColumnReferences(int32_t tableID, int32_t columnIndex,
                                                           std::unique_ptr<CTable>& beforeImage,
                                                           bool takeSnapshot)
@@ -45,13 +51,13 @@ bool CDatabaseSchema::ProcessChangedTableColumnReferences(int32_t tableID, int32
     try {
         if (takeSnapshot)
             snapshot = TakeSnapshot();
-        bool outcome = ProcessTableColumnNameChange(tableID, columnIndex);
+        bool outcome = DocumentColumnChanges::ProcessTableColumnNameChange(*this, tableID, columnIndex);
         if (outcome)
-            outcome = ProcessPrimaryKeyColumnChange(tableID, columnIndex);
+            outcome = DocumentColumnChanges::ProcessPrimaryKeyColumnChange(*this, tableID, columnIndex);
         if (outcome)
-            outcome = ProcessTableColumnDataTypeChange(tableID, columnIndex);
+            outcome = DocumentColumnChanges::ProcessTableColumnDataTypeChange(*this, tableID, columnIndex);
         if (outcome)
-            outcome = ProcessConstraintColumnReOrder(tableID);
+            outcome = DocumentColumnChanges::ProcessConstraintColumnReOrder(*this, tableID);
         RestoreDatabaseSchema(snapshot.get(), !outcome, true, true, false);
         snapshot.reset();
         if (outcome)
@@ -85,13 +91,14 @@ bool CDatabaseSchema::CheckColumnPosition(int32_t tableIndex, int32_t columnInde
 // Each member visits every object even after one refused, and answers False
 // when any update did.
 
-bool CDatabaseSchema::ProcessTableColumnNameChange(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnNameChange(CDatabaseSchema& document, int32_t tableID,
+                                                         int32_t columnIndex)
 {
     try {
-        return ProcessTableColumnNameChangeInForeignKeys(tableID, columnIndex)
-               && ProcessTableColumnNameChangeInUniqueConstraints(tableID, columnIndex)
-               && ProcessTableColumnNameChangeInIndexes(tableID, columnIndex)
-               && ProcessTableColumnNameChangeInViews(tableID, columnIndex);
+        return ProcessTableColumnNameChangeInForeignKeys(document, tableID, columnIndex)
+               && ProcessTableColumnNameChangeInUniqueConstraints(document, tableID, columnIndex)
+               && ProcessTableColumnNameChangeInIndexes(document, tableID, columnIndex)
+               && ProcessTableColumnNameChangeInViews(document, tableID, columnIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableColumnNameChange"));
         return false;
@@ -99,16 +106,17 @@ bool CDatabaseSchema::ProcessTableColumnNameChange(int32_t tableID, int32_t colu
 }
 
 
-bool CDatabaseSchema::ProcessTableColumnNameChangeInForeignKeys(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnNameChangeInForeignKeys(CDatabaseSchema& document,
+                                                                      int32_t tableID, int32_t columnIndex)
 {
     try {
         QString oldName;
         QString newName;
         CTable* table = nullptr;
-        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        document.CheckColumnPosition(document.GetTableIndexFromID(tableID), columnIndex, table);
         ReadColumnRename(table, columnIndex, oldName, newName);
         bool result = true;
-        for (CForeignKey* key : m_clsForeignKeys) {
+        for (CForeignKey* key : document.m_clsForeignKeys) {
             int32_t pair = 0;
             if (key->IsTableColumnReferenced(tableID, oldName, pair)
                 && !key->UpdateColumnName(tableID, oldName, newName))
@@ -121,16 +129,18 @@ bool CDatabaseSchema::ProcessTableColumnNameChangeInForeignKeys(int32_t tableID,
     }
 }
 
-bool CDatabaseSchema::ProcessTableColumnNameChangeInUniqueConstraints(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnNameChangeInUniqueConstraints(CDatabaseSchema& document,
+                                                                            int32_t tableID,
+                                                                            int32_t columnIndex)
 {
     try {
         QString oldName;
         QString newName;
         CTable* table = nullptr;
-        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        document.CheckColumnPosition(document.GetTableIndexFromID(tableID), columnIndex, table);
         ReadColumnRename(table, columnIndex, oldName, newName);
         bool result = true;
-        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+        for (CUniqueConstraint* constraint : document.m_clsUniqueConstraints) {
             int32_t place = 0;
             if (constraint->IsTableColumnReferenced(tableID, oldName, place)
                 && !constraint->UpdateColumnName(tableID, oldName, newName))
@@ -143,16 +153,17 @@ bool CDatabaseSchema::ProcessTableColumnNameChangeInUniqueConstraints(int32_t ta
     }
 }
 
-bool CDatabaseSchema::ProcessTableColumnNameChangeInIndexes(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnNameChangeInIndexes(CDatabaseSchema& document, int32_t tableID,
+                                                                  int32_t columnIndex)
 {
     try {
         QString oldName;
         QString newName;
         CTable* table = nullptr;
-        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        document.CheckColumnPosition(document.GetTableIndexFromID(tableID), columnIndex, table);
         ReadColumnRename(table, columnIndex, oldName, newName);
         bool result = true;
-        for (CIndex* index : m_clsIndexes) {
+        for (CIndex* index : document.m_clsIndexes) {
             if (index->IsColumnReferenced(tableID, oldName) && !index->UpdateColumnName(tableID, oldName, newName))
                 result = false;
         }
@@ -165,18 +176,19 @@ bool CDatabaseSchema::ProcessTableColumnNameChangeInIndexes(int32_t tableID, int
 
 // A view passes the new name on to the views built on it and to its own
 // indexes (ProcessViewColumnNameChange), each level under its own snapshot.
-bool CDatabaseSchema::ProcessTableColumnNameChangeInViews(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnNameChangeInViews(CDatabaseSchema& document, int32_t tableID,
+                                                                int32_t columnIndex)
 {
     try {
         QString oldName;
         QString newName;
         CTable* table = nullptr;
-        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        document.CheckColumnPosition(document.GetTableIndexFromID(tableID), columnIndex, table);
         ReadColumnRename(table, columnIndex, oldName, newName);
         bool result = true;
-        const int32_t count = lngViewCount();
-        for (int32_t position = 1; position <= count && position <= lngViewCount(); ++position) {
-            CView* view = m_clsViews.Item(position);
+        const int32_t count = document.lngViewCount();
+        for (int32_t position = 1; position <= count && position <= document.lngViewCount(); ++position) {
+            CView* view = document.m_clsViews.Item(position);
             if (view->IsFromObjectColumnReferenced(tableID, oldName)
                 && !view->UpdateFromObjectColumnName(tableID, oldName, newName))
                 result = false;
@@ -195,6 +207,8 @@ bool CDatabaseSchema::ProcessTableColumnNameChangeInViews(int32_t tableID, int32
 // takes: a step that refuses fails every level above it, and the first level
 // puts the whole chain back; the new name is stored only when every step
 // succeeded.
+// Carries a view column's rename to the views built on the view and to
+// its indexes; true when the new name may be stored.
 bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString& oldName, const QString& newName)
 {
     if (IsSameText(oldName, newName, 0))
@@ -218,9 +232,9 @@ bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString&
             return true;
         if (firstLevel)
             snapshot = TakeSnapshot();
-        result = ProcessViewColumnNameChangeInViews(viewID, oldName, newName);
+        result = DocumentColumnChanges::ProcessViewColumnNameChangeInViews(*this, viewID, oldName, newName);
         if (result)
-            result = ProcessViewColumnNameChangeInIndexes(viewID, oldName, newName);
+            result = DocumentColumnChanges::ProcessViewColumnNameChangeInIndexes(*this, viewID, oldName, newName);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessViewColumnNameChange"));
         result = false;
@@ -230,13 +244,13 @@ bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString&
     return result;
 }
 
-bool CDatabaseSchema::ProcessViewColumnNameChangeInViews(int32_t viewID, const QString& oldName,
+bool DocumentColumnChanges::ProcessViewColumnNameChangeInViews(CDatabaseSchema& document, int32_t viewID, const QString& oldName,
                                                          const QString& newName)
 {
     try {
-        const int32_t count = lngViewCount();
-        for (int32_t i = 1; i <= count && i <= lngViewCount(); ++i) {
-            CView* other = m_clsViews.Item(i);
+        const int32_t count = document.lngViewCount();
+        for (int32_t i = 1; i <= count && i <= document.lngViewCount(); ++i) {
+            CView* other = document.m_clsViews.Item(i);
             if (other->lngViewID() != viewID && other->IsFromObjectColumnReferenced(viewID, oldName)
                 && !other->UpdateFromObjectColumnName(viewID, oldName, newName))
                 return false;
@@ -250,13 +264,13 @@ bool CDatabaseSchema::ProcessViewColumnNameChangeInViews(int32_t viewID, const Q
 
 // Every index of the view is asked: one that does not list the old name
 // still rebuilds its generated name.
-bool CDatabaseSchema::ProcessViewColumnNameChangeInIndexes(int32_t viewID, const QString& oldName,
+bool DocumentColumnChanges::ProcessViewColumnNameChangeInIndexes(CDatabaseSchema& document, int32_t viewID, const QString& oldName,
                                                            const QString& newName)
 {
     try {
-        const int32_t count = lngIndexCount();
-        for (int32_t i = 1; i <= count && i <= lngIndexCount(); ++i) {
-            CIndex* index = m_clsIndexes.Item(i);
+        const int32_t count = document.lngIndexCount();
+        for (int32_t i = 1; i <= count && i <= document.lngIndexCount(); ++i) {
+            CIndex* index = document.m_clsIndexes.Item(i);
             if (index->lngParentTableID() == viewID && !index->UpdateColumnName(viewID, oldName, newName))
                 return false;
         }
@@ -269,18 +283,19 @@ bool CDatabaseSchema::ProcessViewColumnNameChangeInIndexes(int32_t viewID, const
 
 // ---- Primary-key membership ---------------------------------------------------------
 
-bool CDatabaseSchema::ProcessPrimaryKeyColumnChange(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessPrimaryKeyColumnChange(CDatabaseSchema& document, int32_t tableID,
+                                                          int32_t columnIndex)
 {
     try {
-        const int32_t tableIndex = GetTableIndexFromID(tableID);
+        const int32_t tableIndex = document.GetTableIndexFromID(tableID);
         CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
+        document.CheckColumnPosition(tableIndex, columnIndex, table);
         const ::udtColumnProperties record = table->clsColumn(columnIndex)->udtColumnProperties();
         if (record.blnPrimaryKeyBeforeEdit == record.blnPrimaryKey)
             return true;
         if (record.blnPrimaryKeyBeforeEdit)
-            return ProcessColumnChangeFromPrimaryKey(tableID, columnIndex);
-        return ProcessColumnChangeToPrimaryKey(tableIndex, columnIndex);
+            return ProcessColumnChangeFromPrimaryKey(document, tableID, columnIndex);
+        return ProcessColumnChangeToPrimaryKey(document, tableIndex, columnIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessPrimaryKeyColumnChange"));
         return false;
@@ -289,16 +304,17 @@ bool CDatabaseSchema::ProcessPrimaryKeyColumnChange(int32_t tableID, int32_t col
 
 // A column left the key: only the foreign keys that reference the table's
 // primary key care, and the user chooses how they follow.
-bool CDatabaseSchema::ProcessColumnChangeFromPrimaryKey(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessColumnChangeFromPrimaryKey(CDatabaseSchema& document, int32_t tableID,
+                                                              int32_t columnIndex)
 {
     try {
-        if (!IsTablePrimaryKeyReferencedByForeignKeyParentTable(tableID))
+        if (!IsTablePrimaryKeyReferencedByForeignKeyParentTable(document, tableID))
             return true;
-        switch (SubstituteDeleteCancel()) {
+        switch (document.SubstituteDeleteCancel()) {
         case 1:
-            return SubstitutePrimaryKeyColumn(GetTableIndexFromID(tableID), columnIndex);
+            return SubstitutePrimaryKeyColumn(document, document.GetTableIndexFromID(tableID), columnIndex);
         case 2:
-            return DeleteTablePrimaryKeyColumnFromForeignKeys(tableID, columnIndex);
+            return DeleteTablePrimaryKeyColumnFromForeignKeys(document, tableID, columnIndex);
         default:
             return false;
         }
@@ -308,10 +324,11 @@ bool CDatabaseSchema::ProcessColumnChangeFromPrimaryKey(int32_t tableID, int32_t
     }
 }
 
-bool CDatabaseSchema::IsTablePrimaryKeyReferencedByForeignKeyParentTable(int32_t tableID)
+bool DocumentColumnChanges::IsTablePrimaryKeyReferencedByForeignKeyParentTable(CDatabaseSchema& document,
+                                                                               int32_t tableID)
 {
     try {
-        for (const CForeignKey* key : m_clsForeignKeys) {
+        for (const CForeignKey* key : document.m_clsForeignKeys) {
             if (key->lngParentTableID() == tableID && key->IsPrimaryKeyReferenced())
                 return true;
         }
@@ -324,20 +341,21 @@ bool CDatabaseSchema::IsTablePrimaryKeyReferencedByForeignKeyParentTable(int32_t
 
 // The Delete answer was the confirmation: no further question. A key may
 // leave the collection, so the position is examined again after a removal.
-bool CDatabaseSchema::DeleteTablePrimaryKeyColumnFromForeignKeys(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::DeleteTablePrimaryKeyColumnFromForeignKeys(CDatabaseSchema& document,
+                                                                       int32_t tableID, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        const int32_t tableIndex = GetTableIndexFromID(tableID);
+        const int32_t tableIndex = document.GetTableIndexFromID(tableID);
         if (tableIndex == 0)
             return false;
-        CheckColumnPosition(tableIndex, columnIndex, table);
+        document.CheckColumnPosition(tableIndex, columnIndex, table);
         const QString name = table->clsColumn(columnIndex)->strColumnName();
         bool result = true;
         int32_t position = 0;
-        while (position < lngForeignKeyCount()) {
+        while (position < document.lngForeignKeyCount()) {
             ++position;
-            CForeignKey* key = m_clsForeignKeys.Item(position);
+            CForeignKey* key = document.m_clsForeignKeys.Item(position);
             int32_t pair = 0;
             if (key->lngParentTableID() != tableID || !key->IsPrimaryKeyReferenced()
                 || !key->IsTableColumnReferencedInParent(tableID, name, pair))
@@ -357,23 +375,24 @@ bool CDatabaseSchema::DeleteTablePrimaryKeyColumnFromForeignKeys(int32_t tableID
 
 // A column joined the key: within the limit, and every foreign key that
 // references the primary key settled in one dialog acting on the document.
-bool CDatabaseSchema::ProcessColumnChangeToPrimaryKey(int32_t tableIndex, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessColumnChangeToPrimaryKey(CDatabaseSchema& document, int32_t tableIndex,
+                                                            int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
+        document.CheckColumnPosition(tableIndex, columnIndex, table);
         QString message;
         if (!table->CanIAddAnotherPrimaryKeyColumn(columnIndex, message)) {
             MsgBox(message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
             return false;
         }
         const int32_t tableID = table->lngTableID();
-        if (!IsTablePrimaryKeyReferencedByForeignKeyParentTable(tableID))
+        if (!IsTablePrimaryKeyReferencedByForeignKeyParentTable(document, tableID))
             return true;
         // A dialog that is not built answers as a cancelled one.
         int32_t answer = 2;
         if (std::unique_ptr<IKeyColumnResolutionDialog> dialog = AvailableDialog(KeyDialogs().NewAddPrimaryKeyColumnToForeignKeys(), "frmAddPrimaryKeyColumnToForeignKeys")) {
-            dialog->SetFormValues(this, tableID, columnIndex);
+            dialog->SetFormValues(&document, tableID, columnIndex);
             dialog->ShowModal();
             answer = dialog->GetResult();
         }
@@ -387,18 +406,19 @@ bool CDatabaseSchema::ProcessColumnChangeToPrimaryKey(int32_t tableIndex, int32_
 
 // ---- A new data type ---------------------------------------------------------------------
 
-bool CDatabaseSchema::ProcessTableColumnDataTypeChange(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessTableColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID,
+                                                             int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        document.CheckColumnPosition(document.GetTableIndexFromID(tableID), columnIndex, table);
         const ::udtColumnProperties record = table->clsColumn(columnIndex)->udtColumnProperties();
         // A change of letter case alone counts.
         if (IsSameText(record.strDataType, record.strDataTypeBeforeEdit, 0))
             return true;
-        return ProcessUniqueConstraintColumnDataTypeChange(tableID, columnIndex)
-               && ProcessForeignKeyColumnDataTypeChange(tableID, columnIndex)
-               && ProcessIndexColumnDataTypeChange(tableID, columnIndex);
+        return ProcessUniqueConstraintColumnDataTypeChange(document, tableID, columnIndex)
+               && ProcessForeignKeyColumnDataTypeChange(document, tableID, columnIndex)
+               && ProcessIndexColumnDataTypeChange(document, tableID, columnIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessTableColumnDataTypeChange"));
         return false;
@@ -407,16 +427,17 @@ bool CDatabaseSchema::ProcessTableColumnDataTypeChange(int32_t tableID, int32_t 
 
 // Every constraint listing the column records the new type; one that cannot
 // hold it says so itself. All are visited.
-bool CDatabaseSchema::ProcessUniqueConstraintColumnDataTypeChange(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessUniqueConstraintColumnDataTypeChange(CDatabaseSchema& document,
+                                                                        int32_t tableID, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        document.CheckColumnPosition(document.GetTableIndexFromID(tableID), columnIndex, table);
         const CColumn* column = table->clsColumn(columnIndex);
         const QString name = column->strColumnName();
         const QString dataType = column->strDataType();
         bool result = true;
-        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+        for (CUniqueConstraint* constraint : document.m_clsUniqueConstraints) {
             int32_t place = 0;
             if (constraint->IsTableColumnReferenced(tableID, name, place)
                 && !constraint->UpdateColumnDataTypeByTableID(tableID, name, dataType))
@@ -432,15 +453,16 @@ bool CDatabaseSchema::ProcessUniqueConstraintColumnDataTypeChange(int32_t tableI
 // Keys using the column on either side are settled in one dialog acting on
 // the document: a matching column added, a substitute picked or the key
 // deleted. Only OK accepts.
-bool CDatabaseSchema::ProcessForeignKeyColumnDataTypeChange(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessForeignKeyColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID,
+                                                                  int32_t columnIndex)
 {
     try {
-        if (!IsTableColumnReferencedByForeignKey(GetTableIndexFromID(tableID), columnIndex))
+        if (!document.IsTableColumnReferencedByForeignKey(document.GetTableIndexFromID(tableID), columnIndex))
             return true;
         int32_t answer = 2;
         if (std::unique_ptr<IKeyColumnResolutionDialog> dialog =
                 AvailableDialog(KeyDialogs().NewProcessForeignKeyColumnDataTypeChange(), "frmProcessForeignKeyColumnDataTypeChange")) {
-            dialog->SetFormValues(this, tableID, columnIndex);
+            dialog->SetFormValues(&document, tableID, columnIndex);
             dialog->ShowModal();
             UserInterface().ProcessEvents();
             answer = dialog->GetResult();
@@ -452,16 +474,17 @@ bool CDatabaseSchema::ProcessForeignKeyColumnDataTypeChange(int32_t tableID, int
     }
 }
 
-bool CDatabaseSchema::ProcessIndexColumnDataTypeChange(int32_t tableID, int32_t columnIndex)
+bool DocumentColumnChanges::ProcessIndexColumnDataTypeChange(CDatabaseSchema& document, int32_t tableID,
+                                                             int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(GetTableIndexFromID(tableID), columnIndex, table);
+        document.CheckColumnPosition(document.GetTableIndexFromID(tableID), columnIndex, table);
         CColumn* column = table->clsColumn(columnIndex);
         const QString name = column->strColumnName();
         // A user-defined type is judged by the storage type behind it.
-        const QString storageType = GetDataTypePhysicalStorageType(column->strDataType());
-        for (CIndex* index : m_clsIndexes) {
+        const QString storageType = document.GetDataTypePhysicalStorageType(column->strDataType());
+        for (CIndex* index : document.m_clsIndexes) {
             if (!index->IsColumnReferenced(tableID, name))
                 continue;
             QString message;
@@ -484,20 +507,20 @@ bool CDatabaseSchema::ProcessIndexColumnDataTypeChange(int32_t tableID, int32_t 
 // Keys of which the table is the parent take its column order; keys of which
 // it is only the child keep theirs. Constraints reorder and rebuild their
 // names; indexes refresh the table positions they keep.
-bool CDatabaseSchema::ProcessConstraintColumnReOrder(int32_t tableID)
+bool DocumentColumnChanges::ProcessConstraintColumnReOrder(CDatabaseSchema& document, int32_t tableID)
 {
     try {
-        for (CForeignKey* key : m_clsForeignKeys) {
+        for (CForeignKey* key : document.m_clsForeignKeys) {
             if (key->lngParentTableID() == tableID)
                 key->ProcessColumnOrderChange();
         }
-        const int32_t count = lngUniqueConstraintCount();
-        for (int32_t position = 1; position <= count && position <= lngUniqueConstraintCount(); ++position) {
-            CUniqueConstraint* constraint = m_clsUniqueConstraints.Item(position);
+        const int32_t count = document.lngUniqueConstraintCount();
+        for (int32_t position = 1; position <= count && position <= document.lngUniqueConstraintCount(); ++position) {
+            CUniqueConstraint* constraint = document.m_clsUniqueConstraints.Item(position);
             if (constraint->lngParentTableID() == tableID)
                 constraint->ProcessColumnOrderChange();
         }
-        for (CIndex* index : IndexesOfTable(tableID))
+        for (CIndex* index : document.IndexesOfTable(tableID))
             index->ProcessColumnOrderChange();
         return true;
     } catch (...) {

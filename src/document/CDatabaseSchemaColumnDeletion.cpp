@@ -5,6 +5,7 @@
 // pickers.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaColumnChangesInternal.h"
 
 #include "CColumn.h"
 #include "CForeignKey.h"
@@ -26,6 +27,8 @@ using textconstants::CRLF;
 
 // ---- Column deletion and substitution ------------------------------------------
 
+// Before a table column is deleted: true when nothing uses it any more;
+// false (Cancel, a refusal) leaves the document as it was.
 bool CDatabaseSchema::RemoveTableColumnReferencesBeforeDelete(int32_t tableID, int32_t columnIndex)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
@@ -36,10 +39,10 @@ bool CDatabaseSchema::RemoveTableColumnReferencesBeforeDelete(int32_t tableID, i
         if (IsTableColumnReferenced(tableIndex, columnIndex)) {
             switch (SubstituteDeleteCancel()) {
             case 1:
-                result = SubstituteAllTableColumnReferences(tableIndex, columnIndex);
+                result = DocumentColumnChanges::SubstituteAllTableColumnReferences(*this, tableIndex, columnIndex);
                 break;
             case 2:
-                result = DeleteAllTableColumnReferences(tableIndex, columnIndex);
+                result = DocumentColumnChanges::DeleteAllTableColumnReferences(*this, tableIndex, columnIndex);
                 break;
             default:
                 result = false;
@@ -71,22 +74,23 @@ int32_t CDatabaseSchema::SubstituteDeleteCancel()
     }
 }
 
-bool CDatabaseSchema::SubstituteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex)
+bool DocumentColumnChanges::SubstituteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex,
+                                                               int32_t columnIndex)
 {
     try {
         int32_t substitute = 0;
-        if (!GetSubstituteTableColumn(tableIndex, columnIndex, substitute))
+        if (!document.GetSubstituteTableColumn(tableIndex, columnIndex, substitute))
             return false;
-        if (IsTableColumnReferencedByParentTableInForeignKey(tableIndex, substitute)) {
+        if (document.IsTableColumnReferencedByParentTableInForeignKey(tableIndex, substitute)) {
             MsgBox(QStringLiteral("You cannot choose a column that is already in the parent of a Foreign Key."),
                    vbOKOnly | vbInformation, QStringLiteral("Substitute Error"));
-            RefreshTarget();
+            document.RefreshTarget();
             return false;
         }
-        return SubstituteTableColumnInAllForeignKeys(tableIndex, columnIndex, substitute)
-               && SubstituteTableColumnInAllUniqueConstraints(tableIndex, columnIndex, substitute)
-               && SubstituteTableColumnInAllIndexes(tableIndex, columnIndex, substitute)
-               && SubstituteTableColumnInAllViews(tableIndex, columnIndex, substitute);
+        return SubstituteTableColumnInAllForeignKeys(document, tableIndex, columnIndex, substitute)
+               && SubstituteTableColumnInAllUniqueConstraints(document, tableIndex, columnIndex, substitute)
+               && document.SubstituteTableColumnInAllIndexes(tableIndex, columnIndex, substitute)
+               && document.SubstituteTableColumnInAllViews(tableIndex, columnIndex, substitute);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SubstituteAllTableColumnReferences"));
         return false;
@@ -96,19 +100,19 @@ bool CDatabaseSchema::SubstituteAllTableColumnReferences(int32_t tableIndex, int
 // A substitute taking a primary-key column's place in a key's parent becomes
 // a key column itself, written straight to the column (no propagation of its
 // own). A substitution removes no key.
-bool CDatabaseSchema::SubstituteTableColumnInAllForeignKeys(int32_t tableIndex, int32_t columnIndex,
+bool DocumentColumnChanges::SubstituteTableColumnInAllForeignKeys(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex,
                                                             int32_t substituteColumnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
-        CheckColumnPosition(tableIndex, substituteColumnIndex, table);
+        document.CheckColumnPosition(tableIndex, columnIndex, table);
+        document.CheckColumnPosition(tableIndex, substituteColumnIndex, table);
         const int32_t tableID = table->lngTableID();
         const QString name = table->clsColumn(columnIndex)->strColumnName();
         bool result = true;
-        const int32_t count = lngForeignKeyCount();
+        const int32_t count = document.lngForeignKeyCount();
         for (int32_t position = 1; position <= count && result; ++position) {
-            CForeignKey* key = m_clsForeignKeys.Item(position);
+            CForeignKey* key = document.m_clsForeignKeys.Item(position);
             int32_t pair = 0;
             if (key->IsTableColumnReferencedInParent(tableID, name, pair)) {
                 CColumn* substitute = table->clsColumn(substituteColumnIndex);
@@ -130,18 +134,18 @@ bool CDatabaseSchema::SubstituteTableColumnInAllForeignKeys(int32_t tableIndex, 
 
 // A constraint that already lists the substitute drops the replaced column
 // instead, so it never holds a column twice.
-bool CDatabaseSchema::SubstituteTableColumnInAllUniqueConstraints(int32_t tableIndex, int32_t columnIndex,
+bool DocumentColumnChanges::SubstituteTableColumnInAllUniqueConstraints(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex,
                                                                   int32_t substituteColumnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
+        document.CheckColumnPosition(tableIndex, columnIndex, table);
         const int32_t tableID = table->lngTableID();
         const QString name = table->clsColumn(columnIndex)->strColumnName();
         bool result = true;
-        const int32_t count = lngUniqueConstraintCount();
+        const int32_t count = document.lngUniqueConstraintCount();
         for (int32_t position = 1; position <= count && result; ++position) {
-            CUniqueConstraint* constraint = m_clsUniqueConstraints.Item(position);
+            CUniqueConstraint* constraint = document.m_clsUniqueConstraints.Item(position);
             int32_t place = 0;
             if (constraint->IsTableColumnReferenced(tableID, name, place))
                 result = constraint->SubstituteColumn(tableID, columnIndex, substituteColumnIndex);
@@ -153,17 +157,18 @@ bool CDatabaseSchema::SubstituteTableColumnInAllUniqueConstraints(int32_t tableI
     }
 }
 
-bool CDatabaseSchema::DeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex)
+bool DocumentColumnChanges::DeleteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex,
+                                                           int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
+        document.CheckColumnPosition(tableIndex, columnIndex, table);
         const int32_t tableID = table->lngTableID();
         const QString name = table->clsColumn(columnIndex)->strColumnName();
-        if (!ConfirmDeleteAllTableColumnReferences(tableIndex, columnIndex))
+        if (!document.ConfirmDeleteAllTableColumnReferences(tableIndex, columnIndex))
             return false;
-        return DeleteForeignKeyColumn(tableID, name, false) && DeleteUniqueConstraintColumn(tableID, name)
-               && DeleteIndexColumn(tableID, name) && DeleteViewColumn(tableID, name);
+        return DeleteForeignKeyColumn(document, tableID, name, false) && DeleteUniqueConstraintColumn(document, tableID, name)
+               && DeleteIndexColumn(document, tableID, name) && document.DeleteViewColumn(tableID, name);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteAllTableColumnReferences"));
         return false;
@@ -203,14 +208,15 @@ bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, 
 
 // The removal walks: an object may leave its collection when it loses the
 // column, so the same position is examined again after every removal.
-bool CDatabaseSchema::DeleteForeignKeyColumn(int32_t tableID, const QString& columnName, bool parentOnly)
+bool DocumentColumnChanges::DeleteForeignKeyColumn(CDatabaseSchema& document, int32_t tableID,
+                                                   const QString& columnName, bool parentOnly)
 {
     try {
         bool result = true;
         int32_t position = 0;
-        while (position < lngForeignKeyCount()) {
+        while (position < document.lngForeignKeyCount()) {
             ++position;
-            CForeignKey* key = m_clsForeignKeys.Item(position);
+            CForeignKey* key = document.m_clsForeignKeys.Item(position);
             int32_t pair = 0;
             if (!key->IsTableColumnReferenced(tableID, columnName, pair))
                 continue;
@@ -222,7 +228,7 @@ bool CDatabaseSchema::DeleteForeignKeyColumn(int32_t tableID, const QString& col
             --position;
         }
         if (result)
-            UpdateTableReferencesPrefix(tableID, true);
+            document.UpdateTableReferencesPrefix(tableID, true);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteForeignKeyColumn"));
@@ -230,14 +236,15 @@ bool CDatabaseSchema::DeleteForeignKeyColumn(int32_t tableID, const QString& col
     }
 }
 
-bool CDatabaseSchema::DeleteUniqueConstraintColumn(int32_t tableID, const QString& columnName)
+bool DocumentColumnChanges::DeleteUniqueConstraintColumn(CDatabaseSchema& document, int32_t tableID,
+                                                         const QString& columnName)
 {
     try {
         bool result = true;
         int32_t position = 0;
-        while (position < lngUniqueConstraintCount()) {
+        while (position < document.lngUniqueConstraintCount()) {
             ++position;
-            CUniqueConstraint* constraint = m_clsUniqueConstraints.Item(position);
+            CUniqueConstraint* constraint = document.m_clsUniqueConstraints.Item(position);
             int32_t place = 0;
             if (!constraint->IsTableColumnReferenced(tableID, columnName, place))
                 continue;
@@ -334,31 +341,33 @@ bool CDatabaseSchema::DeleteViewColumn(int32_t objectID, const QString& columnNa
 
 // Before a view column goes: its uses in the view's indexes, then in the
 // views built on the view. No question is asked here.
-bool CDatabaseSchema::DeleteAllViewColumnReferences(int32_t viewID, int32_t columnIndex)
+bool DocumentColumnChanges::DeleteAllViewColumnReferences(CDatabaseSchema& document, int32_t viewID,
+                                                          int32_t columnIndex)
 {
     try {
-        const int32_t position = GetViewIndexFromID(viewID);
+        const int32_t position = document.GetViewIndexFromID(viewID);
         if (position == 0)
             return false;
-        const CViewColumn* column = clsView(position)->clsColumn(columnIndex);
+        const CViewColumn* column = document.clsView(position)->clsColumn(columnIndex);
         if (!column)
             return false;
         const QString columnName = column->strColumnName();
-        return DeleteIndexColumn(viewID, columnName) && DeleteViewColumn(viewID, columnName);
+        return DeleteIndexColumn(document, viewID, columnName) && document.DeleteViewColumn(viewID, columnName);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteAllViewColumnReferences"));
         return false;
     }
 }
 
-bool CDatabaseSchema::DeleteIndexColumn(int32_t objectID, const QString& columnName)
+bool DocumentColumnChanges::DeleteIndexColumn(CDatabaseSchema& document, int32_t objectID,
+                                              const QString& columnName)
 {
     try {
         bool result = true;
         int32_t position = 0;
-        while (position < lngIndexCount()) {
+        while (position < document.lngIndexCount()) {
             ++position;
-            CIndex* index = m_clsIndexes.Item(position);
+            CIndex* index = document.m_clsIndexes.Item(position);
             if (!index->IsColumnReferenced(objectID, columnName))
                 continue;
             // The index may leave the collection here; the same position is
@@ -403,6 +412,10 @@ bool CDatabaseSchema::GetSubstituteTableColumn(int32_t tableIndex, int32_t colum
 // One column of a table (frmSelectTableColumn) or of a view
 // (frmSelectViewColumn) by the object's ID; an ID of neither gives False
 // without a dialog. The picker is unloaded in every case.
+// A column picked from the table or view with the ID (Cancel, or an ID of
+// neither: False); leaveOut (1-based, element 0 unused) is left out of
+// the list while the picker's show-referenced box, enabled or not as
+// asked, is unticked.
 bool CDatabaseSchema::GetColumn(int32_t objectID, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled,
                                 int32_t& columnIndex)
 {
@@ -446,30 +459,31 @@ bool CDatabaseSchema::GetColumn(int32_t objectID, const std::vector<int32_t>& le
 // A column left a primary key that foreign keys reference: a picked column
 // joins the key in its place (its update meets the running dispatch's guard)
 // and takes its place in every key that names it as a parent column.
-bool CDatabaseSchema::SubstitutePrimaryKeyColumn(int32_t tableIndex, int32_t columnIndex)
+bool DocumentColumnChanges::SubstitutePrimaryKeyColumn(CDatabaseSchema& document, int32_t tableIndex,
+                                                       int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
+        document.CheckColumnPosition(tableIndex, columnIndex, table);
         const int32_t tableID = table->lngTableID();
         int32_t substitute = 0;
-        if (!GetSubstituteTableColumn(tableIndex, columnIndex, substitute))
+        if (!document.GetSubstituteTableColumn(tableIndex, columnIndex, substitute))
             return false;
-        CheckColumnPosition(tableIndex, substitute, table);
+        document.CheckColumnPosition(tableIndex, substitute, table);
         ::udtColumnProperties record = table->clsColumn(substitute)->udtColumnProperties();
         if (record.blnPrimaryKey) {
             MsgBox(QStringLiteral("You cannot use ") + record.strColumnName + QStringLiteral(" as a substitute column")
                        + CRLF + QStringLiteral("because it is already a Primary Key column."),
                    vbOKOnly | vbCritical, QStringLiteral("Substitution Error"));
-            RefreshTarget();
+            document.RefreshTarget();
             return false;
         }
         record.blnPrimaryKey = true;
         bool result = table->UpdateColumn(record.strColumnName, record, true);
         const QString name = table->clsColumn(columnIndex)->strColumnName();
-        const int32_t count = lngForeignKeyCount();
+        const int32_t count = document.lngForeignKeyCount();
         for (int32_t position = 1; position <= count && result; ++position) {
-            CForeignKey* key = m_clsForeignKeys.Item(position);
+            CForeignKey* key = document.m_clsForeignKeys.Item(position);
             int32_t pair = 0;
             if (key->IsTableColumnReferencedInParent(tableID, name, pair))
                 result = key->SubstituteColumn(tableID, columnIndex, substitute);

@@ -4,6 +4,8 @@
 // restores, and the container of the document file.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaContainers.h"
@@ -50,7 +52,7 @@ void CDatabaseSchema::ClearComments()
         m_clsComments.Clear();
         m_lngSelectedCommentIDs.clear();
         m_lngSelectedCommentIDBackup.clear();
-        SetNewCommentInformation(QString(), QString(), 0);
+        DocumentAdding::SetNewCommentInformation(*this, QString(), QString(), 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearComments"));
     }
@@ -85,7 +87,7 @@ void CDatabaseSchema::CopySelectedComments(const CDatabaseSchema& source)
 {
     try {
         m_lngLastHitCommentID = source.m_lngLastHitCommentID;
-        DeselectAllComments(false);
+        DocumentSelection::DeselectAllComments(*this, false);
         // The source's selection order; an ID this document does not hold
         // is dropped.
         for (int32_t j = 1; j <= source.lngSelectedCommentCount(); ++j) {
@@ -110,11 +112,12 @@ void CDatabaseSchema::GetNewCommentInformation(QString& title, QString& text, in
     commentID = m_lngNewCommentID;
 }
 
-void CDatabaseSchema::SetNewCommentInformation(const QString& title, const QString& text, int32_t commentID)
+void DocumentAdding::SetNewCommentInformation(CDatabaseSchema& document, const QString& title,
+                                              const QString& text, int32_t commentID)
 {
-    m_strNewCommentName = title;
-    m_strNewCommentText = text;
-    m_lngNewCommentID = commentID;
+    document.m_strNewCommentName = title;
+    document.m_strNewCommentText = text;
+    document.m_lngNewCommentID = commentID;
 }
 
 bool CDatabaseSchema::AreAnyCommentsDirty() const

@@ -92,6 +92,13 @@ bool RunOnKeyHitLast(CDatabaseSchema& document, bool reset, const QString& proce
 
 } // namespace ConnectorCommands_
 
+// Connector commands. Straightening keeps a key's end points and lays a
+// fresh chain between them; resetting places the end points afresh.
+// Scopes: the key hit last (else the selected tables' keys), the keys of
+// the selected tables (each key once), all keys. Under the formatting
+// lock every command does nothing and gives False; a command with
+// nothing to do gives True. A failure puts every key back. A key whose
+// geometry came out different is marked changed.
 bool CDatabaseSchema::StraightenSelectedForeignKeyLines()
 {
     return ConnectorCommands_::RunOnKeyHitLast(*this, false,
@@ -203,6 +210,8 @@ bool CDatabaseSchema::ResetSelectedTableForeignKeyEndPoints()
                                QStringLiteral("CDatabaseSchema::ResetSelectedTableForeignKeyEndPoints"));
 }
 
+// The keys of one table not yet in handledIDs; each done key's ID is
+// appended. False at the first key that fails.
 bool CDatabaseSchema::StraightenTableForeignKeyLines(int32_t tableID, std::vector<int32_t>& handledIDs)
 {
     return ConnectorCommands_::RunOnTableKeys(*this, tableID, handledIDs, false,

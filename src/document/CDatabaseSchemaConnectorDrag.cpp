@@ -7,6 +7,7 @@
 // The rectangles are in diagram units; the window scales them.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDraggingInternal.h"
 
 #include "CForeignKey.h"
 #include "CForeignKeyDrawing.h"
@@ -97,15 +98,16 @@ udtForeignKeyLine CDatabaseSchema::GetSelectedForeignKeyLine()
     return udtForeignKeyLine();
 }
 
-udtRectangle CDatabaseSchema::GetSelectedForeignKeyLineRectangle(int32_t x, int32_t y)
+udtRectangle DocumentDragging::GetSelectedForeignKeyLineRectangle(CDatabaseSchema& document, int32_t x,
+                                                                  int32_t y)
 {
     try {
-        if (!ConnectorDrag_::KeyOfID(*this, m_udtSelectedForeignKeyLine.lngForeignKeyID))
+        if (!ConnectorDrag_::KeyOfID(document, document.m_udtSelectedForeignKeyLine.lngForeignKeyID))
             return udtRectangle();
-        const udtForeignKeyLine line = GetSelectedForeignKeyLine();
+        const udtForeignKeyLine line = document.GetSelectedForeignKeyLine();
         if (line.enuLineType == enuLineVertical)
-            return udtRectangle{0, y, lngWidth(), y};
-        return udtRectangle{x, 0, x, lngHeight() - lngClientAreaScaleTop()};
+            return udtRectangle{0, y, document.lngWidth(), y};
+        return udtRectangle{x, 0, x, document.lngHeight() - document.lngClientAreaScaleTop()};
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetSelectedForeignKeyLineRectangle"));
         return udtRectangle();
@@ -128,6 +130,8 @@ udtRectangle CDatabaseSchema::GetSelectedEndPointTableRectangle()
 
 // ---- Whole-key drags -----------------------------------------------------------------------
 
+// The whole key moves only with exactly Ctrl, on a key whose ends lie on
+// parallel sides; index: the key's collection index.
 bool CDatabaseSchema::CanIDragEntireSelectedForeignKey(int32_t shiftState, int32_t& foreignKeyIndex)
 {
     foreignKeyIndex = 0;
@@ -159,6 +163,9 @@ bool CDatabaseSchema::CanIDragEntireForeignKey(int32_t foreignKeyIndex)
     }
 }
 
+// The strip the mouse may move in while the whole key is dragged (same
+// Ctrl test), with pointer 7 (north-south) or 9 (west-east); empty, the
+// pointer untouched, otherwise.
 udtRectangle CDatabaseSchema::GetClipEntireSelectedForeignKeyRectangle(int32_t x, int32_t y, int32_t shiftState,
                                                                        int32_t& mousePointer)
 {
@@ -169,29 +176,29 @@ udtRectangle CDatabaseSchema::GetClipEntireSelectedForeignKeyRectangle(int32_t x
         const CForeignKeyDrawing* drawing = clsForeignKey(index)->clsForeignKeyDrawing();
         if (ConnectorDrag_::IsWestOrEast(drawing->clsParentEndPoint()->enuOrientation())) {
             mousePointer = ConnectorDrag_::NorthSouthPointer;
-            return GetClipEntireSelectedForeignKey_Horizontal(index, x, y);
+            return DocumentDragging::GetClipEntireSelectedForeignKey_Horizontal(*this, index, x, y);
         }
         mousePointer = ConnectorDrag_::WestEastPointer;
-        return GetClipEntireSelectedForeignKey_Vertical(index, x, y);
+        return DocumentDragging::GetClipEntireSelectedForeignKey_Vertical(*this, index, x, y);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetClipEntireSelectedForeignKeyRectangle"));
         return udtRectangle();
     }
 }
 
-udtRectangle CDatabaseSchema::GetClipEntireSelectedForeignKey_Horizontal(int32_t foreignKeyIndex, int32_t x,
+udtRectangle DocumentDragging::GetClipEntireSelectedForeignKey_Horizontal(CDatabaseSchema& document, int32_t foreignKeyIndex, int32_t x,
                                                                          int32_t y)
 {
     try {
         ConnectorDrag_::WholeKeyGeometry key;
-        if (!ConnectorDrag_::MeasureWholeKey(*this, foreignKeyIndex, key))
+        if (!ConnectorDrag_::MeasureWholeKey(document, foreignKeyIndex, key))
             return udtRectangle();
         // The ends slide up and down: both connection points stay within
         // their tables' height, the connector within the schema rectangle.
         int32_t up = std::min(key.parentPoint.y - key.parentTable.top, key.childPoint.y - key.childTable.top);
         int32_t down =
             std::min(key.parentTable.bottom - key.parentPoint.y, key.childTable.bottom - key.childPoint.y);
-        const udtRectangle schema = GetSchemaRectangle(true);
+        const udtRectangle schema = document.GetSchemaRectangle(true);
         if (key.connector.top - up < schema.top)
             up = key.connector.top - schema.top;
         if (key.connector.bottom + down > schema.bottom)
@@ -203,17 +210,17 @@ udtRectangle CDatabaseSchema::GetClipEntireSelectedForeignKey_Horizontal(int32_t
     }
 }
 
-udtRectangle CDatabaseSchema::GetClipEntireSelectedForeignKey_Vertical(int32_t foreignKeyIndex, int32_t x,
+udtRectangle DocumentDragging::GetClipEntireSelectedForeignKey_Vertical(CDatabaseSchema& document, int32_t foreignKeyIndex, int32_t x,
                                                                        int32_t y)
 {
     try {
         ConnectorDrag_::WholeKeyGeometry key;
-        if (!ConnectorDrag_::MeasureWholeKey(*this, foreignKeyIndex, key))
+        if (!ConnectorDrag_::MeasureWholeKey(document, foreignKeyIndex, key))
             return udtRectangle();
         int32_t left = std::min(key.parentPoint.x - key.parentTable.left, key.childPoint.x - key.childTable.left);
         int32_t right =
             std::min(key.parentTable.right - key.parentPoint.x, key.childTable.right - key.childPoint.x);
-        const udtRectangle schema = GetSchemaRectangle(true);
+        const udtRectangle schema = document.GetSchemaRectangle(true);
         if (key.connector.left - left < schema.left)
             left = key.connector.left - schema.left;
         if (key.connector.right + right > schema.right)
@@ -227,6 +234,9 @@ udtRectangle CDatabaseSchema::GetClipEntireSelectedForeignKey_Vertical(int32_t f
 
 // ---- Drag steps and commits ----------------------------------------------------------------
 
+// One drag step from the press point to the current point (diagram
+// units): snapping unless the state is exactly Shift, rerouting with
+// exactly Alt.
 void CDatabaseSchema::DragSelectedForeignKey(int32_t shiftState, int32_t fromX, int32_t fromY, int32_t toX,
                                              int32_t toY)
 {

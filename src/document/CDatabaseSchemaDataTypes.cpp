@@ -35,6 +35,8 @@ bool CDatabaseSchema::IsValidDatatype(QString& dataType)
     }
 }
 
+// True when checkPhysical and the name is a storage type, or when a type
+// with another ID bears the name (letter case ignored).
 bool CDatabaseSchema::IsDuplicateTypeName(const QString& name, int32_t typeID, bool checkPhysical)
 {
     try {
@@ -67,6 +69,11 @@ QString CDatabaseSchema::GetDataTypePhysicalStorageType(const QString& dataType)
     }
 }
 
+// A type was renamed: every column and naming-convention data-type item
+// whose data type is the old name (letter case ignored) takes the new
+// one, as one unit: when a column's propagation refuses, the document is
+// put back as before and the answer is false. An empty old name renames
+// nothing.
 bool CDatabaseSchema::ProcessTypeNameChange(const QString& oldName, const QString& newName)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;

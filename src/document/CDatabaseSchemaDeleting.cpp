@@ -10,6 +10,8 @@
 // snapshot so tells a refusal from a failure. Nothing here redraws.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaColumnChangesInternal.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
@@ -92,28 +94,28 @@ bool DeleteSelectedPass(const QString& statusText, int32_t progressStart, Count 
 
 // ---- One table, view or comment -------------------------------------------------------------
 
-bool CDatabaseSchema::ConfirmDeleteTable(bool ask, const QString& name)
+bool DocumentDeleting::ConfirmDeleteTable(CDatabaseSchema& document, bool ask, const QString& name)
 {
-    return AskToDelete(*this, ask, QStringLiteral("Delete Table: ") + name + CRLF + QStringLiteral("Are you sure?"),
+    return AskToDelete(document, ask, QStringLiteral("Delete Table: ") + name + CRLF + QStringLiteral("Are you sure?"),
                        QStringLiteral("Delete Table"), 0, QStringLiteral("CDatabaseSchema::ConfirmDeleteTable"));
 }
 
-bool CDatabaseSchema::ConfirmDeleteView(bool ask, const QString& name)
+bool DocumentDeleting::ConfirmDeleteView(CDatabaseSchema& document, bool ask, const QString& name)
 {
-    return AskToDelete(*this, ask, QStringLiteral("Delete View: ") + name + CRLF + QStringLiteral("Are you sure?"),
+    return AskToDelete(document, ask, QStringLiteral("Delete View: ") + name + CRLF + QStringLiteral("Are you sure?"),
                        QStringLiteral("Delete View"), 0, QStringLiteral("CDatabaseSchema::ConfirmDeleteView"));
 }
 
-bool CDatabaseSchema::ConfirmDeleteComment(bool ask, const QString& name)
+bool DocumentDeleting::ConfirmDeleteComment(CDatabaseSchema& document, bool ask, const QString& name)
 {
-    return AskToDelete(*this, ask, QStringLiteral("Delete Comment: ") + name + CRLF + QStringLiteral("Are you sure?"),
+    return AskToDelete(document, ask, QStringLiteral("Delete Comment: ") + name + CRLF + QStringLiteral("Are you sure?"),
                        QStringLiteral("Delete Comment"), 0, QStringLiteral("CDatabaseSchema::ConfirmDeleteComment"));
 }
 
 // The frame every single deletion shares: the answer to its question sets
 // the confirmation flag, the snapshot is taken when asked, and a removal that
 // fails puts the snapshot back.
-bool CDatabaseSchema::DeleteOneObject(bool yes, bool& confirm, bool takeSnapshot, const QString& procedure,
+bool DocumentDeleting::DeleteOneObject(CDatabaseSchema& document, bool yes, bool& confirm, bool takeSnapshot, const QString& procedure,
                                       const std::function<bool()>& remove)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
@@ -125,7 +127,7 @@ bool CDatabaseSchema::DeleteOneObject(bool yes, bool& confirm, bool takeSnapshot
         }
         confirm = true;
         if (takeSnapshot) {
-            snapshot = TakeSnapshot();
+            snapshot = document.TakeSnapshot();
             if (!snapshot)
                 return false;
         }
@@ -135,10 +137,14 @@ bool CDatabaseSchema::DeleteOneObject(bool yes, bool& confirm, bool takeSnapshot
         result = false;
     }
     if (snapshot)
-        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+        document.RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
     return result;
 }
 
+// confirm in: ask first; out: false only after a No, untouched when the
+// ID names no object. takeSnapshot: a snapshot of its own, put back when
+// the deletion fails. updatePrefix rebuilds the references prefix of the
+// child tables of the deleted keys at once.
 bool CDatabaseSchema::DeleteTable(int32_t tableID, bool& confirm, bool takeSnapshot, bool updatePrefix)
 {
     const QString procedure = QStringLiteral("CDatabaseSchema::DeleteTable");
@@ -146,9 +152,9 @@ bool CDatabaseSchema::DeleteTable(int32_t tableID, bool& confirm, bool takeSnaps
         const int32_t position = GetTableIndexFromID(tableID);
         if (position == 0)
             return false;
-        const bool yes = ConfirmDeleteTable(confirm, clsTable(position)->strTableName());
-        return DeleteOneObject(yes, confirm, takeSnapshot, procedure, [&] {
-            if (!DeleteTableReferences(tableID, updatePrefix))
+        const bool yes = DocumentDeleting::ConfirmDeleteTable(*this, confirm, clsTable(position)->strTableName());
+        return DocumentDeleting::DeleteOneObject(*this, yes, confirm, takeSnapshot, procedure, [&] {
+            if (!DocumentDeleting::DeleteTableReferences(*this, tableID, updatePrefix))
                 return false;
             if (m_lngLastHitTableID == tableID)
                 m_lngLastHitTableID = 0;
@@ -179,11 +185,11 @@ bool CDatabaseSchema::DeleteView(int32_t viewID, bool& confirm, bool takeSnapsho
         const int32_t position = GetViewIndexFromID(viewID);
         if (position == 0)
             return false;
-        const bool yes = ConfirmDeleteView(confirm, clsView(position)->strViewName());
-        return DeleteOneObject(yes, confirm, takeSnapshot, procedure, [&] {
+        const bool yes = DocumentDeleting::ConfirmDeleteView(*this, confirm, clsView(position)->strViewName());
+        return DocumentDeleting::DeleteOneObject(*this, yes, confirm, takeSnapshot, procedure, [&] {
             // The views built on this one, then its triggers, then its indexes.
-            if (!DeleteViewReferences(viewID) || !DeleteTriggerByParentObjectID(viewID)
-                || !DeleteIndexByParentObjectID(viewID))
+            if (!DocumentDeleting::DeleteViewReferences(*this, viewID) || !DocumentDeleting::DeleteTriggerByParentObjectID(*this, viewID)
+                || !DocumentDeleting::DeleteIndexByParentObjectID(*this, viewID))
                 return false;
             if (m_lngLastHitViewID == viewID)
                 m_lngLastHitViewID = 0;
@@ -214,8 +220,8 @@ bool CDatabaseSchema::DeleteComment(int32_t commentID, bool& confirm, bool takeS
         const int32_t position = GetCommentIndexFromID(commentID);
         if (position == 0)
             return false;
-        const bool yes = ConfirmDeleteComment(confirm, CommentDisplayName(*clsComment(position)));
-        return DeleteOneObject(yes, confirm, takeSnapshot, procedure, [&] {
+        const bool yes = DocumentDeleting::ConfirmDeleteComment(*this, confirm, CommentDisplayName(*clsComment(position)));
+        return DocumentDeleting::DeleteOneObject(*this, yes, confirm, takeSnapshot, procedure, [&] {
             if (m_lngLastHitCommentID == commentID)
                 m_lngLastHitCommentID = 0;
             RemoveCommentAt(position).reset();
@@ -234,18 +240,18 @@ bool CDatabaseSchema::DeleteComment(int32_t commentID, bool& confirm, bool takeS
 
 // ---- What depends on a table or a view -------------------------------------------------------
 
-bool CDatabaseSchema::DeleteTableReferences(int32_t tableID, bool updatePrefix)
+bool DocumentDeleting::DeleteTableReferences(CDatabaseSchema& document, int32_t tableID, bool updatePrefix)
 {
     try {
         // Each step only when every earlier one succeeded.
-        if (!DeleteViewReferences(tableID))
+        if (!DeleteViewReferences(document, tableID))
             return false;
         const std::function<bool()> steps[] = {
-            [&] { return DeleteTriggerByParentObjectID(tableID); },
-            [&] { return DeleteCheckConstraintByParentTableID(tableID); },
-            [&] { return DeleteForeignKeyByTableID(tableID, updatePrefix); },
-            [&] { return DeleteUniqueConstraintByParentObjectID(tableID); },
-            [&] { return DeleteIndexByParentObjectID(tableID); },
+            [&] { return DeleteTriggerByParentObjectID(document, tableID); },
+            [&] { return DeleteCheckConstraintByParentTableID(document, tableID); },
+            [&] { return document.DeleteForeignKeyByTableID(tableID, updatePrefix); },
+            [&] { return document.DeleteUniqueConstraintByParentObjectID(tableID); },
+            [&] { return DeleteIndexByParentObjectID(document, tableID); },
         };
         for (const auto& step : steps) {
             const bool done = step();
@@ -260,17 +266,17 @@ bool CDatabaseSchema::DeleteTableReferences(int32_t tableID, bool updatePrefix)
     }
 }
 
-bool CDatabaseSchema::DeleteViewReferences(int32_t objectID)
+bool DocumentDeleting::DeleteViewReferences(CDatabaseSchema& document, int32_t objectID)
 {
     try {
         bool result = true;
         int32_t i = 0;
-        while (i < lngViewCount()) {
+        while (i < document.lngViewCount()) {
             ++i;
             // A view never counts as a user of its own ID.
-            if (m_clsViews.Item(i)->lngViewID() != objectID)
-                result = DeleteViewReference(objectID, i);
-            const int32_t count = lngViewCount();
+            if (document.m_clsViews.Item(i)->lngViewID() != objectID)
+                result = DeleteViewReference(document, objectID, i);
+            const int32_t count = document.lngViewCount();
             if (!result)
                 i = count;
             CatchUp(i, 25);
@@ -282,10 +288,10 @@ bool CDatabaseSchema::DeleteViewReferences(int32_t objectID)
     }
 }
 
-bool CDatabaseSchema::DeleteViewReference(int32_t objectID, int32_t& viewIndex)
+bool DocumentDeleting::DeleteViewReference(CDatabaseSchema& document, int32_t objectID, int32_t& viewIndex)
 {
     try {
-        CView* view = clsView(viewIndex);
+        CView* view = document.clsView(viewIndex);
         if (!view)
             return false;
         const int32_t viewID = view->lngViewID();
@@ -299,7 +305,7 @@ bool CDatabaseSchema::DeleteViewReference(int32_t objectID, int32_t& viewIndex)
                 // The object was the view's last source: the view goes too,
                 // without a question of its own.
                 bool ask = false;
-                if (!DeleteView(viewID, ask, false))
+                if (!document.DeleteView(viewID, ask, false))
                     return false;
                 --viewIndex;
                 return true;
@@ -318,25 +324,27 @@ bool CDatabaseSchema::DeleteViewReference(int32_t objectID, int32_t& viewIndex)
 
 // ---- The selection -----------------------------------------------------------------------------
 
-bool CDatabaseSchema::ConfirmDeleteSelectedObjects(bool ask)
+bool DocumentDeleting::ConfirmDeleteSelectedObjects(CDatabaseSchema& document, bool ask)
 {
     if (!ask)
         return true;
-    QString prompt = QStringLiteral("Deleting ") + QString::number(lngSelectedObjectCount())
+    QString prompt = QStringLiteral("Deleting ") + QString::number(document.lngSelectedObjectCount())
                      + QStringLiteral(" Schema Objects.");
-    if (lngSelectedTableCount() > 0 || lngSelectedViewCount() > 0)
+    if (document.lngSelectedTableCount() > 0 || document.lngSelectedViewCount() > 0)
         prompt += CRLF + QStringLiteral("Any related Constraints, Indexes, Triggers or Views may also be deleted.");
     prompt += CRLF + CRLF + QStringLiteral("Are you sure?");
-    return AskToDelete(*this, true, prompt, QStringLiteral("Delete?"), vbQuestion,
+    return AskToDelete(document, true, prompt, QStringLiteral("Delete?"), vbQuestion,
                        QStringLiteral("CDatabaseSchema::ConfirmDeleteSelectedObjects"));
 }
 
+// The selected views, tables and comments, with status and progress; the
+// explorer is rebuilt and every name regenerated once at the end.
 bool CDatabaseSchema::DeleteSelectedObjects(bool& confirm)
 {
     bool result = false;
     bool refused = false;
     try {
-        if (!ConfirmDeleteSelectedObjects(confirm)) {
+        if (!DocumentDeleting::ConfirmDeleteSelectedObjects(*this, confirm)) {
             confirm = false;
             refused = true;
         } else {
@@ -348,7 +356,7 @@ bool CDatabaseSchema::DeleteSelectedObjects(bool& confirm)
                 m_blnDeletingObjects = true;
                 const auto deleting = qScopeGuard([this] { m_blnDeletingObjects = false; });
                 MainWindowServices().StartDisplayedTimer();
-                result = DeleteSelectedViews() && DeleteSelectedTables() && DeleteSelectedComments();
+                result = DocumentDeleting::DeleteSelectedViews(*this) && DocumentDeleting::DeleteSelectedTables(*this) && DocumentDeleting::DeleteSelectedComments(*this);
             }
             if (result) {
                 SetStatus(QStringLiteral("Resetting Reference Counts"), true, 75);
@@ -377,15 +385,15 @@ bool CDatabaseSchema::DeleteSelectedObjects(bool& confirm)
     return result;
 }
 
-bool CDatabaseSchema::DeleteSelectedViews()
+bool DocumentDeleting::DeleteSelectedViews(CDatabaseSchema& document)
 {
     try {
         return DeleteSelectedPass(
-            QStringLiteral("Deleting Selected Views"), 0, [this] { return lngSelectedViewCount(); },
-            [this] { return lngSelectedViewID(1); },
-            [this](int32_t id) {
+            QStringLiteral("Deleting Selected Views"), 0, [&document] { return document.lngSelectedViewCount(); },
+            [&document] { return document.lngSelectedViewID(1); },
+            [&document](int32_t id) {
                 bool ask = false;
-                return DeleteView(id, ask, false);
+                return document.DeleteView(id, ask, false);
             });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteSelectedViews"));
@@ -393,15 +401,15 @@ bool CDatabaseSchema::DeleteSelectedViews()
     }
 }
 
-bool CDatabaseSchema::DeleteSelectedTables()
+bool DocumentDeleting::DeleteSelectedTables(CDatabaseSchema& document)
 {
     try {
         return DeleteSelectedPass(
-            QStringLiteral("Deleting Selected Tables"), 25, [this] { return lngSelectedTableCount(); },
-            [this] { return lngSelectedTableID(1); },
-            [this](int32_t id) {
+            QStringLiteral("Deleting Selected Tables"), 25, [&document] { return document.lngSelectedTableCount(); },
+            [&document] { return document.lngSelectedTableID(1); },
+            [&document](int32_t id) {
                 bool ask = false;
-                return DeleteTable(id, ask, false, false);
+                return document.DeleteTable(id, ask, false, false);
             });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteSelectedTables"));
@@ -409,15 +417,15 @@ bool CDatabaseSchema::DeleteSelectedTables()
     }
 }
 
-bool CDatabaseSchema::DeleteSelectedComments()
+bool DocumentDeleting::DeleteSelectedComments(CDatabaseSchema& document)
 {
     try {
         return DeleteSelectedPass(
-            QStringLiteral("Deleting Selected Comments"), 50, [this] { return lngSelectedCommentCount(); },
-            [this] { return lngSelectedCommentID(1); },
-            [this](int32_t id) {
+            QStringLiteral("Deleting Selected Comments"), 50, [&document] { return document.lngSelectedCommentCount(); },
+            [&document] { return document.lngSelectedCommentID(1); },
+            [&document](int32_t id) {
                 bool ask = false;
-                return DeleteComment(id, ask, false);
+                return document.DeleteComment(id, ask, false);
             });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeleteSelectedComments"));
@@ -457,6 +465,8 @@ bool CDatabaseSchema::ConfirmDeleteViewColumn(int32_t viewID, int32_t columnInde
     }
 }
 
+// Before a view column is deleted: removes its uses by other views and
+// by indexes; true when the column may go.
 bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int32_t columnIndex, bool confirm)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
@@ -475,7 +485,7 @@ bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int
         snapshot = TakeSnapshot();
         if (!snapshot)
             return false;
-        result = DeleteAllViewColumnReferences(viewID, columnIndex);
+        result = DocumentColumnChanges::DeleteAllViewColumnReferences(*this, viewID, columnIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete"));
         result = false;
@@ -485,6 +495,11 @@ bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int
     return result;
 }
 
+// Deletes what was hit last: a foreign key by its selected end point or
+// segment, else the table, view or comment hit last (the selection when
+// that box is selected). nothingHit is set when nothing was hit; confirm
+// asks first and comes back true when a deletion went ahead. False
+// under the formatting lock.
 bool CDatabaseSchema::DeleteLastHitObject(bool& nothingHit, bool& confirm)
 {
     try {
@@ -521,6 +536,10 @@ bool CDatabaseSchema::DeleteLastHitObject(bool& nothingHit, bool& confirm)
 // The selection falls in for the object hit last only when nothing was hit:
 // a declined or failed deletion of the object hit last stands. A deletion
 // that went ahead (was not declined) and failed is rolled back whole.
+// Deletes the selection, or the object hit last when nothing is selected
+// (lastHitFirst: the object hit last first), inside a snapshot of its own
+// put back when nothing was deleted; confirm asks first. True when
+// something was deleted.
 bool CDatabaseSchema::Delete(bool lastHitFirst, bool confirm)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;

@@ -6,6 +6,8 @@
 // offset the feedback showed.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -71,14 +73,22 @@ void DrawDragImages(const CDatabaseSchema& document, const std::vector<int32_t>&
 
 // ---- Preparing -----------------------------------------------------------------------------
 
+// Dragging the selection. InitializeObjectDrag makes the drag images and
+// returns the dragged block: the selected boxes and the dragging
+// rectangles of the keys of the selected tables. DragSelectedObjects
+// draws the feedback for the mouse offset (canvas units at the zoom),
+// held so that the block stays inside the schema rectangle, and returns
+// that offset in diagram units (the one a drop with MoveSelectedObjects
+// applies). TerminateObjectDrag frees every image and drag copy; safe in
+// any state.
 udtRectangle CDatabaseSchema::InitializeObjectDrag()
 {
     m_udtDragRectangle = udtRectangle();
     try {
         udtRectangle rectangle;
-        InitializeCommentDrag(rectangle);
-        InitializeViewDrag(rectangle);
-        InitializeTableDrag(rectangle);
+        DocumentDragging::InitializeCommentDrag(*this, rectangle);
+        DocumentDragging::InitializeViewDrag(*this, rectangle);
+        DocumentDragging::InitializeTableDrag(*this, rectangle);
         m_udtDragRectangle = rectangle;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::InitializeObjectDrag"));
@@ -86,36 +96,36 @@ udtRectangle CDatabaseSchema::InitializeObjectDrag()
     return m_udtDragRectangle;
 }
 
-void CDatabaseSchema::InitializeCommentDrag(udtRectangle& rectangle)
+void DocumentDragging::InitializeCommentDrag(CDatabaseSchema& document, udtRectangle& rectangle)
 {
     try {
-        m_lngDragCommentIndexes.clear();
-        const float zoom = sngClientAreaZoomPercentage();
-        for (int32_t position = 1; position <= lngSelectedCommentCount(); ++position) {
-            const int32_t index = GetCommentIndexFromID(lngSelectedCommentID(position));
-            CComment* comment = index > 0 ? clsComment(index) : nullptr;
+        document.m_lngDragCommentIndexes.clear();
+        const float zoom = document.sngClientAreaZoomPercentage();
+        for (int32_t position = 1; position <= document.lngSelectedCommentCount(); ++position) {
+            const int32_t index = document.GetCommentIndexFromID(document.lngSelectedCommentID(position));
+            CComment* comment = index > 0 ? document.clsComment(index) : nullptr;
             if (!comment)
                 continue;
             rectangle = UnionRectangles(rectangle, comment->GetBoundingRectangle());
-            m_lngDragCommentIndexes.push_back(index);
+            document.m_lngDragCommentIndexes.push_back(index);
             comment->InitializeDrag(zoom);
         }
         // Boxes further back are drawn first.
-        std::sort(m_lngDragCommentIndexes.begin(), m_lngDragCommentIndexes.end());
+        std::sort(document.m_lngDragCommentIndexes.begin(), document.m_lngDragCommentIndexes.end());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::InitializeCommentDrag"));
     }
 }
 
-void CDatabaseSchema::InitializeViewDrag(udtRectangle& rectangle)
+void DocumentDragging::InitializeViewDrag(CDatabaseSchema& document, udtRectangle& rectangle)
 {
     try {
-        m_lngDragViewIndexes.clear();
+        document.m_lngDragViewIndexes.clear();
         std::vector<int32_t> indexes;
-        const float zoom = m_frmTarget ? m_frmTarget->sngZoomPercentage() : sngClientAreaZoomPercentage();
-        for (int32_t position = 1; position <= lngSelectedViewCount(); ++position) {
-            const int32_t index = GetViewIndexFromID(lngSelectedViewID(position));
-            CView* view = index > 0 ? clsView(index) : nullptr;
+        const float zoom = document.m_frmTarget ? document.m_frmTarget->sngZoomPercentage() : document.sngClientAreaZoomPercentage();
+        for (int32_t position = 1; position <= document.lngSelectedViewCount(); ++position) {
+            const int32_t index = document.GetViewIndexFromID(document.lngSelectedViewID(position));
+            CView* view = index > 0 ? document.clsView(index) : nullptr;
             if (!view)
                 continue;
             rectangle = UnionRectangles(rectangle, view->GetBoundingRectangle());
@@ -123,41 +133,41 @@ void CDatabaseSchema::InitializeViewDrag(udtRectangle& rectangle)
             view->InitializeDrag(zoom);
         }
         // In the order of the view stack.
-        for (int32_t index : m_lngViewZOrderIndexes) {
+        for (int32_t index : document.m_lngViewZOrderIndexes) {
             if (std::find(indexes.begin(), indexes.end(), index) != indexes.end())
-                m_lngDragViewIndexes.push_back(index);
+                document.m_lngDragViewIndexes.push_back(index);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::InitializeViewDrag"));
     }
 }
 
-void CDatabaseSchema::InitializeTableDrag(udtRectangle& rectangle)
+void DocumentDragging::InitializeTableDrag(CDatabaseSchema& document, udtRectangle& rectangle)
 {
     try {
-        m_lngDragTableIndexes.clear();
-        m_udtDragForeignKeys.clear();
-        if (lngSelectedTableCount() == 0)
+        document.m_lngDragTableIndexes.clear();
+        document.m_udtDragForeignKeys.clear();
+        if (document.lngSelectedTableCount() == 0)
             return;
-        const float zoom = sngClientAreaZoomPercentage();
-        for (int32_t position = 1; position <= lngSelectedTableCount(); ++position) {
-            const int32_t index = GetTableIndexFromID(lngSelectedTableID(position));
-            CTable* table = index > 0 ? clsTable(index) : nullptr;
+        const float zoom = document.sngClientAreaZoomPercentage();
+        for (int32_t position = 1; position <= document.lngSelectedTableCount(); ++position) {
+            const int32_t index = document.GetTableIndexFromID(document.lngSelectedTableID(position));
+            CTable* table = index > 0 ? document.clsTable(index) : nullptr;
             if (!table)
                 continue;
             rectangle = UnionRectangles(rectangle, table->GetBoundingRectangle());
-            m_lngDragTableIndexes.push_back(index);
+            document.m_lngDragTableIndexes.push_back(index);
             table->InitializeDrag(zoom);
         }
-        std::sort(m_lngDragTableIndexes.begin(), m_lngDragTableIndexes.end());
-        const std::vector<int32_t> tableIDs = Dragging_::SelectedTableList(*this);
-        for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
+        std::sort(document.m_lngDragTableIndexes.begin(), document.m_lngDragTableIndexes.end());
+        const std::vector<int32_t> tableIDs = Dragging_::SelectedTableList(document);
+        for (int32_t index = 1; index <= document.lngForeignKeyCount(); ++index) {
             bool parent = false;
             bool child = false;
-            if (!AreForeignKeyTablesInArray(index, tableIDs, parent, child))
+            if (!DocumentSelection::AreForeignKeyTablesInArray(document, index, tableIDs, parent, child))
                 continue;
-            rectangle = UnionRectangles(rectangle, clsForeignKey(index)->GetDraggingRectangle());
-            m_udtDragForeignKeys.push_back({index, parent, child});
+            rectangle = UnionRectangles(rectangle, document.clsForeignKey(index)->GetDraggingRectangle());
+            document.m_udtDragForeignKeys.push_back({index, parent, child});
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::InitializeTableDrag"));
@@ -181,55 +191,55 @@ udtPoint CDatabaseSchema::DragSelectedObjects(int32_t fromX, int32_t fromY, int3
             offset.x = CheckedLong(int64_t(offset.x) + corner.x - shifted.left);
             offset.y = CheckedLong(int64_t(offset.y) + corner.y - shifted.top);
         }
-        DragSelectedComments(offset.x, offset.y);
-        DragSelectedViews(offset.x, offset.y);
+        DocumentDragging::DragSelectedComments(*this, offset.x, offset.y);
+        DocumentDragging::DragSelectedViews(*this, offset.x, offset.y);
         if (dragForeignKeyLines)
-            DragSelectedTableForeignKeys(offset.x, offset.y);
-        DragSelectedTables(offset.x, offset.y);
+            DocumentDragging::DragSelectedTableForeignKeys(*this, offset.x, offset.y);
+        DocumentDragging::DragSelectedTables(*this, offset.x, offset.y);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DragSelectedObjects"));
     }
     return offset;
 }
 
-void CDatabaseSchema::DragSelectedComments(int32_t dx, int32_t dy)
+void DocumentDragging::DragSelectedComments(CDatabaseSchema& document, int32_t dx, int32_t dy)
 {
     try {
         Dragging_::DrawDragImages<CComment>(
-            *this, m_lngDragCommentIndexes, dx, dy, [this](int32_t index) { return clsComment(index); },
+            document, document.m_lngDragCommentIndexes, dx, dy, [&document](int32_t index) { return document.clsComment(index); },
             [](CComment& comment, int32_t left, int32_t top) { comment.DragComment(left, top); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DragSelectedComments"));
     }
 }
 
-void CDatabaseSchema::DragSelectedViews(int32_t dx, int32_t dy)
+void DocumentDragging::DragSelectedViews(CDatabaseSchema& document, int32_t dx, int32_t dy)
 {
     try {
         Dragging_::DrawDragImages<CView>(
-            *this, m_lngDragViewIndexes, dx, dy, [this](int32_t index) { return clsView(index); },
+            document, document.m_lngDragViewIndexes, dx, dy, [&document](int32_t index) { return document.clsView(index); },
             [](CView& view, int32_t left, int32_t top) { view.DragView(left, top); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DragSelectedViews"));
     }
 }
 
-void CDatabaseSchema::DragSelectedTables(int32_t dx, int32_t dy)
+void DocumentDragging::DragSelectedTables(CDatabaseSchema& document, int32_t dx, int32_t dy)
 {
     try {
         Dragging_::DrawDragImages<CTable>(
-            *this, m_lngDragTableIndexes, dx, dy, [this](int32_t index) { return clsTable(index); },
+            document, document.m_lngDragTableIndexes, dx, dy, [&document](int32_t index) { return document.clsTable(index); },
             [](CTable& table, int32_t left, int32_t top) { table.DragTable(left, top); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DragSelectedTables"));
     }
 }
 
-void CDatabaseSchema::DragSelectedTableForeignKeys(int32_t dx, int32_t dy)
+void DocumentDragging::DragSelectedTableForeignKeys(CDatabaseSchema& document, int32_t dx, int32_t dy)
 {
     try {
-        for (const udtDragForeignKey& record : m_udtDragForeignKeys) {
-            CForeignKey* key = clsForeignKey(record.lngForeignKeyIndex);
+        for (const CDatabaseSchema::udtDragForeignKey& record : document.m_udtDragForeignKeys) {
+            CForeignKey* key = document.clsForeignKey(record.lngForeignKeyIndex);
             if (!key)
                 continue;
             if (record.blnParentTableDragged && record.blnChildTableDragged)

@@ -166,6 +166,10 @@ void DrawShownBoxes(CDatabaseSchema& document, bool status)
 
 } // namespace
 
+// Drawing (CDatabaseSchemaDrawing.cpp). Each pass paints its kind
+// bottom to top; a box is painted (with the same force) when force is
+// set or any part of it shows in the window. A box that fails to paint
+// ends its pass. Nothing without a window unless forced.
 void CDatabaseSchema::DrawComments(bool force)
 {
     try {
@@ -206,6 +210,13 @@ void CDatabaseSchema::DrawTables(bool force)
     }
 }
 
+// (CDatabaseSchemaDrawing.cpp, *Pages.cpp, *PrintCommands.cpp,
+// *Deleting.cpp, *Enabling.cpp, *Goto.cpp)
+// The full redraw onto the window's canvas: foreign keys (with force the
+// glyph cache emptied first; keys out of view are never drawn), then
+// comments, views and tables, each kind bottom to top; with status the
+// four "Drawing ..." texts and an empty status at the end. Nothing for
+// a snapshot or without a window; nothing is cleared first.
 void CDatabaseSchema::DrawDatabaseSchema(bool force, bool status)
 {
     try {
@@ -396,6 +407,13 @@ void SmartDrawTables(CDatabaseSchema& document, udtRegion& area, std::vector<int
 
 } // namespace
 
+// Paints again the boxes at the listed collection positions in the
+// order comments, views, tables, each kind bottom to top, with every
+// shown box above them that overlaps what is repainted (the lists are
+// sorted and extended in place); views and tables over what the kinds
+// before them repainted are taken in too. Overlap counts a box's last
+// column and row. The window is told the rectangles painted. False,
+// painting nothing, for a snapshot or when all three lists are empty.
 bool CDatabaseSchema::SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
                                               std::vector<int32_t>& commentIndexes)
 {

@@ -99,6 +99,8 @@ bool CDatabaseSchema::EditSchemaObject(int32_t objectID, int32_t kind, QString& 
 
 // ---- Target database and properties ---------------------------------------------------------
 
+// The target database. OK replaces the target, forgets the remembered
+// login (also when nothing changed) and marks the document changed.
 bool CDatabaseSchema::EditTargetDatabase()
 {
     try {
@@ -123,6 +125,9 @@ bool CDatabaseSchema::EditTargetDatabase()
     }
 }
 
+// The properties dialog (add: for a document being created). OK stores
+// what it hands back (SaveEditedSchemaProperties) and marks the document
+// changed.
 bool CDatabaseSchema::EditSchemaProperties(bool add)
 {
     try {
@@ -191,6 +196,9 @@ void CDatabaseSchema::SaveEditedSchemaProperties(const ::udtDatabaseSchemaProper
 
 // ---- Before and after scripts ---------------------------------------------------------------
 
+// The script pages (before: opens on the before-script pages). OK after
+// a change takes both page sets back, closes their gaps, reloads the
+// explorer's "Scripts" folder and marks the document changed.
 bool CDatabaseSchema::EditBeforeAfterScripts(bool before)
 {
     try {
@@ -225,6 +233,10 @@ bool CDatabaseSchema::EditBeforeAfterScripts(bool before)
 
 // ---- Name, owner and permission managers ----------------------------------------------------
 
+// The name, owner and permission managers change the document (its
+// permission templates) while open, inside a snapshot that is put back
+// unless the dialog ends with OK after a change; that OK marks the
+// document changed (names: the explorer is rebuilt too).
 bool CDatabaseSchema::ManageObjectNames()
 {
     try {

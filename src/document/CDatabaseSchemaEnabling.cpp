@@ -20,6 +20,9 @@ bool WasAKeyHitLast(CDatabaseSchema& document)
 
 } // namespace
 
+// The main window's Cut, Copy and Paste commands, and its Format
+// commands, for this document's selection and formatting lock (nothing
+// for a snapshot).
 void CDatabaseSchema::ConfigureCutCopyPastFunctionality()
 {
     try {
@@ -82,6 +85,9 @@ void CDatabaseSchema::ConfigureFormatFunctionality()
     }
 }
 
+// The right-click Straighten Lines and Reset End Points flags: both
+// true, unless locked, when a key's end point or segment was hit last or
+// a selected table has a key.
 void CDatabaseSchema::ConfigureRightClickForegnKeyFunctionality(bool& straighten, bool& reset)
 {
     try {

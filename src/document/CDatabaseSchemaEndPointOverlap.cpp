@@ -102,6 +102,10 @@ void CDatabaseSchema::PreventAllForeignKeyEndPointOverlap()
     }
 }
 
+// The obstacles for one end of the key at a collection position: the
+// boxes, 3 units larger each way, of the other keys' end points on that
+// end's table whose other table is shown (for a key on its own table,
+// also its other end); none when there is no obstacle.
 std::optional<udtRegion> CDatabaseSchema::BuildEndPointPreventionRegion(int32_t foreignKeyIndex, bool parentEnd)
 {
     try {
@@ -138,6 +142,8 @@ std::optional<udtRegion> CDatabaseSchema::BuildEndPointPreventionRegion(int32_t 
     }
 }
 
+// Slides the end point along its side of the table clear of the region;
+// it keeps its place when neither direction has room.
 void CDatabaseSchema::RepairForeignKeyEndPointOverlap(CTable* table, const udtRegion& region,
                                                       CForeignKeyEndPoint* endPoint)
 {
@@ -169,6 +175,10 @@ void CDatabaseSchema::RepairForeignKeyEndPointOverlap(CTable* table, const udtRe
     }
 }
 
+// The slide itself: the box's first free left (north or south side)
+// or top (west or east side) within the table's left to right (top to
+// bottom) coordinates, first towards the nearer end of the side, then
+// the other way; the box's own when neither has room.
 int32_t CDatabaseSchema::RepairForeignKeyEndPointOverlap_Vertical(const udtRectangle& table, const udtRegion& region,
                                                                   const udtRectangle& box)
 {

@@ -26,6 +26,8 @@ using textconstants::CRLF;
 
 } // namespace
 
+// The key added last by AddForeignKey or AddForeignKeySilently (empty
+// and 0 after the collection is cleared).
 void CDatabaseSchema::GetNewForeignKeyInformation(QString& name, int32_t& foreignKeyID) const
 {
     name = m_strNewForeignKeyName;
@@ -85,6 +87,10 @@ bool CDatabaseSchema::AddForeignKey(int32_t childTableID, int32_t parentTableID,
     return result;
 }
 
+// AddForeignKey, then the new key moved next to the key with the
+// reference ID (before it, or after it with after; below 1: it stays
+// last); with gotoKey the new key is gone to. The Cut, Copy, Paste and
+// Format commands are refreshed in every case.
 bool CDatabaseSchema::InsertForeignKeyByCreationOrder(int32_t referenceID, bool after, int32_t childTableID,
                                                       int32_t parentTableID, bool gotoKey, bool childLock)
 {
@@ -117,6 +123,10 @@ bool CDatabaseSchema::InsertForeignKeyByCreationOrder(int32_t referenceID, bool 
     return result;
 }
 
+// Moves the key at one slot to another, the keys between shifting one
+// slot toward where it came from; then the moved key's child prefix, the
+// ordinals between its two tables, the explorer and the changed flag. A
+// slot outside 1 to the count changes nothing and answers false.
 bool CDatabaseSchema::MoveForeignKeyCreationOrder(int32_t fromIndex, int32_t toIndex)
 {
     try {
@@ -178,6 +188,8 @@ bool CDatabaseSchema::EditForeignKey(int32_t foreignKeyID, QString& name)
     }
 }
 
+// The manager of foreign keys over the live document; everything done in
+// it is kept only when it ends with OK after a change.
 bool CDatabaseSchema::ManageForeignKeys()
 {
     return schemaediting::RunInsideSnapshot(
@@ -185,6 +197,9 @@ bool CDatabaseSchema::ManageForeignKeys()
         QStringLiteral("CDatabaseSchema::ManageForeignKeys"));
 }
 
+// Paints the connectors of the keys any part of which shows in the
+// window, in creation order (none without a window). The glyph flag
+// empties the connector drawer's glyph cache first.
 void CDatabaseSchema::DrawForeignKeys(bool freeGlyphCache)
 {
     try {

@@ -43,6 +43,15 @@ namespace fmt = modDatabaseSchemaFormatUtilities;
 
 // ---- Alignment: two boxes at least -------------------------------------------------------
 
+// Alignment on the reference box (the last selected of the kind hit
+// last), every selected box in turn, kinds tables, views, comments; at
+// least two boxes selected. Centring moves the selection as one block
+// into the middle of its page or of the page grid; one box is enough.
+// Spacing over the selection sorted across (down): Make Equal needs
+// three boxes, the others two. Each runs inside a snapshot put back when
+// it fails, ends with the repair of boxes outside the pages, refreshes
+// the Format commands and is refused (false, untouched) under the
+// formatting lock.
 bool CDatabaseSchema::LeftAlignSelectedObjects()
 {
     return RunFormatCommand(*this, 2, fmt::LeftAlignSelectedDatabaseSchemaObjects, "LeftAlignSelectedObjects");

@@ -5,6 +5,7 @@
 // and its container are in CDatabaseSchemaCodeObjects.cpp.
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 namespace pattern = codeobjectcollection;
 
@@ -43,7 +44,7 @@ bool CDatabaseSchema::DeleteFunction(int32_t functionID, bool confirm)
         const int32_t position = GetFunctionIndexFromID(functionID);
         if (position == 0)
             return false;
-        if (!ConfirmDeleteFunction(confirm, clsFunction(position)->strFunctionName()))
+        if (!DocumentDeleting::ConfirmDeleteFunction(*this, confirm, clsFunction(position)->strFunctionName()))
             return false;
         // Nothing else of the document refers to a function.
         pattern::RemoveObjectAt(*this, m_clsFunctions, position);
@@ -54,9 +55,9 @@ bool CDatabaseSchema::DeleteFunction(int32_t functionID, bool confirm)
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteFunction(bool confirm, const QString& name)
+bool DocumentDeleting::ConfirmDeleteFunction(CDatabaseSchema& document, bool confirm, const QString& name)
 {
-    return pattern::ConfirmDelete<CFunction>(*this, confirm, name);
+    return pattern::ConfirmDelete<CFunction>(document, confirm, name);
 }
 
 bool CDatabaseSchema::MoveFunctionCreationOrder(int32_t fromIndex, int32_t toIndex)

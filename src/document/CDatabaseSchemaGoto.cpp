@@ -5,6 +5,7 @@
 // dialog opens on it.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaGotoInternal.h"
 
 #include "CComment.h"
 #include "CTable.h"
@@ -25,6 +26,8 @@ udtRectangle InflateGotoRectangle(const udtRectangle& rectangle, int32_t amount)
 
 } // namespace
 
+// Asks the go-to dialog (IDiagramDialogs.h) for a page or an object,
+// opening it on the last target, and goes there. True when reached.
 bool CDatabaseSchema::SchemaGoto()
 {
     try {
@@ -59,24 +62,28 @@ bool CDatabaseSchema::SchemaGoto()
     }
 }
 
+// Go-to (CDatabaseSchemaGoto.cpp): selects the table (kind 11), view
+// (15) or comment (4) alone, or deselects everything for a foreign key
+// (5), and remembers the kind and ID; false, remembering nothing, for
+// an ID of no object or another kind.
 bool CDatabaseSchema::SchemaGotoObject(int32_t objectID, int32_t& kind)
 {
     try {
         udtRectangle target;
         switch (kind) {
         case enuSchemaObjectComment:
-            target = GotoComment(GetCommentIndexFromID(objectID));
+            target = DocumentGoto::GotoComment(*this, GetCommentIndexFromID(objectID));
             break;
         case enuSchemaObjectForeignKey:
-            target = GotoForeignKey(GetForeignKeyIndexFromID(objectID));
+            target = DocumentGoto::GotoForeignKey(*this, GetForeignKeyIndexFromID(objectID));
             if (!IsRectangleEmpty(target))
                 target = InflateGotoRectangle(target, 3);
             break;
         case enuSchemaObjectTable:
-            target = GotoTable(GetTableIndexFromID(objectID));
+            target = DocumentGoto::GotoTable(*this, GetTableIndexFromID(objectID));
             break;
         case enuSchemaObjectView:
-            target = GotoView(GetViewIndexFromID(objectID));
+            target = DocumentGoto::GotoView(*this, GetViewIndexFromID(objectID));
             break;
         default:
             break;
@@ -118,15 +125,15 @@ udtRectangle GotoBox(CDatabaseSchema& document, Box* box, int32_t page, Select&&
 
 } // namespace
 
-udtRectangle CDatabaseSchema::GotoTable(int32_t tableIndex)
+udtRectangle DocumentGoto::GotoTable(CDatabaseSchema& document, int32_t tableIndex)
 {
     try {
-        CTable* table = clsTable(tableIndex);
+        CTable* table = document.clsTable(tableIndex);
         if (!table)
             return udtRectangle();
         const int32_t tableID = table->lngTableID();
         return GotoBox(
-            *this, table, GetTablePageNumber(tableID), [&] { SetSelectedTable(tableID, true, true, true, false); },
+            document, table, document.GetTablePageNumber(tableID), [&] { document.SetSelectedTable(tableID, true, true, true, false); },
             [&] { table->DrawTable(false); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GotoTable"));
@@ -134,15 +141,15 @@ udtRectangle CDatabaseSchema::GotoTable(int32_t tableIndex)
     }
 }
 
-udtRectangle CDatabaseSchema::GotoView(int32_t viewIndex)
+udtRectangle DocumentGoto::GotoView(CDatabaseSchema& document, int32_t viewIndex)
 {
     try {
-        CView* view = clsView(viewIndex);
+        CView* view = document.clsView(viewIndex);
         if (!view)
             return udtRectangle();
         const int32_t viewID = view->lngViewID();
         return GotoBox(
-            *this, view, GetViewPageNumber(viewID), [&] { SetSelectedView(viewID, true, true, true, false); },
+            document, view, document.GetViewPageNumber(viewID), [&] { document.SetSelectedView(viewID, true, true, true, false); },
             [&] { view->DrawView(false); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GotoView"));
@@ -150,36 +157,36 @@ udtRectangle CDatabaseSchema::GotoView(int32_t viewIndex)
     }
 }
 
-udtRectangle CDatabaseSchema::GotoComment(int32_t commentIndex)
+udtRectangle DocumentGoto::GotoComment(CDatabaseSchema& document, int32_t commentIndex)
 {
     try {
-        CComment* comment = clsComment(commentIndex);
+        CComment* comment = document.clsComment(commentIndex);
         if (!comment)
             return udtRectangle();
         const int32_t commentID = comment->lngCommentID();
         return GotoBox(
-            *this, comment, GetCommentPageNumber(commentID),
-            [&] { SetSelectedComment(commentID, true, true, true, false); }, [&] { comment->DrawComment(false); });
+            document, comment, document.GetCommentPageNumber(commentID),
+            [&] { document.SetSelectedComment(commentID, true, true, true, false); }, [&] { comment->DrawComment(false); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GotoComment"));
         return udtRectangle();
     }
 }
 
-udtRectangle CDatabaseSchema::GotoForeignKey(int32_t foreignKeyIndex)
+udtRectangle DocumentGoto::GotoForeignKey(CDatabaseSchema& document, int32_t foreignKeyIndex)
 {
     try {
-        CForeignKey* key = clsForeignKey(foreignKeyIndex);
+        CForeignKey* key = document.clsForeignKey(foreignKeyIndex);
         if (!key)
             return udtRectangle();
         const udtRectangle rectangle = key->GetBoundingRectangle();
-        if (m_frmTarget)
-            m_frmTarget->ScrollToRectangle(rectangle);
-        DeselectAllObjects(true, true, false);
-        if (m_frmTarget) {
-            m_frmTarget->ClearClientArea(true);
+        if (document.m_frmTarget)
+            document.m_frmTarget->ScrollToRectangle(rectangle);
+        document.DeselectAllObjects(true, true, false);
+        if (document.m_frmTarget) {
+            document.m_frmTarget->ClearClientArea(true);
             key->DrawForeignKey();
-            RefreshTarget();
+            document.RefreshTarget();
         }
         return rectangle;
     } catch (...) {

@@ -22,6 +22,10 @@ void CDatabaseSchema::ClearAllLastHitFlags()
     m_udtSelectedForeignKeyEndPoint.lngForeignKeyID = 0;
 }
 
+// The hit tests look from the front of each stack (x, y in diagram
+// units). With record set they forget every earlier last hit and note
+// their own, or 0 on a miss. The table test empties its outputs first;
+// the view and comment tests change theirs only on a hit.
 bool CDatabaseSchema::PerformTableHitTest(int32_t x, int32_t y, bool record, QString& name, QString& description)
 {
     try {
@@ -138,6 +142,10 @@ int32_t CDatabaseSchema::GetForeignKeyLineByCoordinates(int32_t x, int32_t y, in
     return 0;
 }
 
+// Hit tests of connectors (x, y in diagram units; keys whose two tables
+// are not both shown never hit; the key created last wins). The record
+// flag forgets every earlier last hit and notes this one, on a hit only.
+// lineType: 1 horizontal, 2 vertical.
 bool CDatabaseSchema::PerformForeignKeyLineHitTest(int32_t x, int32_t y, bool record, QString& name,
                                                    int32_t& lineType)
 {
@@ -206,6 +214,8 @@ bool CDatabaseSchema::PerformForeignKeyEndPointHitTest(int32_t x, int32_t y, boo
     }
 }
 
+// True when the end point or segment hit last names a key (index: its
+// collection index, 0 when it was deleted since).
 bool CDatabaseSchema::WasAForeignKeyHitLast(QString& name, int32_t& foreignKeyIndex)
 {
     name.clear();

@@ -3,6 +3,8 @@
 // the "Indexes" container.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
@@ -50,6 +52,8 @@ bool CDatabaseSchema::IsValidIndexID(int32_t indexID, int32_t& position) const
     return m_clsIndexes.IsValidID(indexID, position);
 }
 
+// True when an index other than the one with indexID has a full name
+// alike to indexName (letter case ignored as IsSameText mode 1 does).
 bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID) const
 {
     try {
@@ -199,12 +203,19 @@ void CDatabaseSchema::GetNewIndexInformation(QString& name, int32_t& indexID) co
     indexID = m_lngNewIndexID;
 }
 
-void CDatabaseSchema::SetNewIndexInformation(const QString& name, int32_t indexID)
+void DocumentAdding::SetNewIndexInformation(CDatabaseSchema& document, const QString& name, int32_t indexID)
 {
-    m_strNewIndexName = name;
-    m_lngNewIndexID = indexID;
+    document.m_strNewIndexName = name;
+    document.m_lngNewIndexID = indexID;
 }
 
+// Adds an index through its editor inside a whole-document snapshot:
+// OK within the non-clustered limit keeps it (the index added last, the
+// table recounts, an explorer node selected only while the table editor
+// is closed); a Cancel after editor changes or a limit refusal puts the
+// document back, a Cancel without changes removes the index and gives
+// its ID back. tableID: the table (or view) offered; 0 lets the editor
+// choose.
 bool CDatabaseSchema::AddIndex(int32_t tableID)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
@@ -227,7 +238,7 @@ bool CDatabaseSchema::AddIndex(int32_t tableID)
             && !IsNonClusteredIndexCountAboveMaximum(index->lngParentTableID(), true,
                                                      QStringLiteral("Action Canceled."))) {
             const QString name = index->strIndexName();
-            SetNewIndexInformation(name, indexID);
+            DocumentAdding::SetNewIndexInformation(*this, name, indexID);
             bool tableOpen = false;
             int32_t tablePosition = 0;
             if (IsValidTableID(index->lngParentTableID(), tablePosition)) {
@@ -270,6 +281,11 @@ bool CDatabaseSchema::ManageIndexes()
         QStringLiteral("CDatabaseSchema::ManageIndexes"));
 }
 
+// The table editor's index list: one row per index of the table in
+// collection order (name, "Clustered" or "NonClustered", the ID; the
+// tooltip name " - " type). With keepSelection the selected position and
+// the top row stay (the last row when the list got shorter); otherwise
+// the first row is selected.
 void CDatabaseSchema::InitializeListViewForLoadingTableIndexes(ITableIndexListTarget* target)
 {
     try {
@@ -329,7 +345,7 @@ void CDatabaseSchema::LoadTableIndexesIntoListView(int32_t tableID, ITableIndexL
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteIndex(bool confirm, const QString& name)
+bool DocumentDeleting::ConfirmDeleteIndex(CDatabaseSchema& document, bool confirm, const QString& name)
 {
     try {
         if (!confirm)
@@ -351,7 +367,7 @@ bool CDatabaseSchema::DeleteIndex(int32_t indexID, bool confirm)
         if (position <= 0)
             return false;
         CIndex* index = clsIndex(position);
-        if (!ConfirmDeleteIndex(confirm, index->strIndexName()))
+        if (!DocumentDeleting::ConfirmDeleteIndex(*this, confirm, index->strIndexName()))
             return false;
         const int32_t tableID = index->HasValidParentTable() ? index->lngParentTableID() : 0;
         // Callers may be running inside the index itself (its last column
@@ -376,14 +392,14 @@ bool CDatabaseSchema::DeleteIndex(int32_t indexID, bool confirm)
 
 // Every index of a table or view, from the last to the first, without
 // questions; the first failure ends the walk.
-bool CDatabaseSchema::DeleteIndexByParentObjectID(int32_t parentObjectID)
+bool DocumentDeleting::DeleteIndexByParentObjectID(CDatabaseSchema& document, int32_t parentObjectID)
 {
     try {
         bool result = true;
-        for (int32_t i = lngIndexCount(); i >= 1 && result; --i) {
-            const CIndex* index = m_clsIndexes.Item(i);
+        for (int32_t i = document.lngIndexCount(); i >= 1 && result; --i) {
+            const CIndex* index = document.m_clsIndexes.Item(i);
             if (index && index->lngParentTableID() == parentObjectID)
-                result = DeleteIndex(index->lngIndexID(), false);
+                result = document.DeleteIndex(index->lngIndexID(), false);
             CatchUp(i, 25);
         }
         return result;
@@ -393,6 +409,9 @@ bool CDatabaseSchema::DeleteIndexByParentObjectID(int32_t parentObjectID)
     }
 }
 
+// The table's primary key and non-clustered unique constraints, or
+// nothing for a view, as GetNonClusteredIndexCount counts them beside
+// the indexes (position and isTable as it sets them).
 int32_t CDatabaseSchema::NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable)
 {
     position = 0;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+// The look-ups built from the objects (CDatabaseSchemaLookups.h), made
+// on first use, and the change counter they are built against.
 CDatabaseSchemaLookups& CDatabaseSchema::Lookups() const
 {
     if (!m_lookups)
@@ -96,6 +98,8 @@ std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t index)
     return removed;
 }
 
+// The keys whose parent or child table is the table, in collection
+// order.
 std::vector<CForeignKey*> CDatabaseSchema::ForeignKeysOfTable(int32_t tableID) const
 {
     CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;

@@ -5,6 +5,7 @@
 // CDatabaseSchemaUniqueConstraints.cpp.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaNameLookup.h"
@@ -79,7 +80,7 @@ int32_t CDatabaseSchema::GetTableForeignKeyReferenceCount(int32_t childTableID, 
     return count;
 }
 
-bool CDatabaseSchema::ConfirmDeleteForeignKey(bool confirm, const QString& name)
+bool DocumentDeleting::ConfirmDeleteForeignKey(CDatabaseSchema& document, bool confirm, const QString& name)
 {
     if (!confirm)
         return true;
@@ -88,12 +89,13 @@ bool CDatabaseSchema::ConfirmDeleteForeignKey(bool confirm, const QString& name)
            == vbYes;
 }
 
-bool CDatabaseSchema::RemoveForeignKeyViewReferences(int32_t parentTableID, int32_t childTableID)
+bool DocumentDeleting::RemoveForeignKeyViewReferences(CDatabaseSchema& document, int32_t parentTableID,
+                                                      int32_t childTableID)
 {
     try {
-        if (AreTablesReferencedByForeignKey(parentTableID, childTableID))
+        if (document.AreTablesReferencedByForeignKey(parentTableID, childTableID))
             return true;
-        for (CView* view : Views()) {
+        for (CView* view : document.Views()) {
             int32_t position = 0;
             if (view->IsFromObjectIDReferenced(parentTableID, position)
                 && view->IsFromObjectIDReferenced(childTableID, position))
@@ -116,7 +118,7 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool
         if (index == 0)
             return false;
         CForeignKey* key = clsForeignKey(index);
-        if (!ConfirmDeleteForeignKey(confirm, key->strForeignKeyName())) {
+        if (!DocumentDeleting::ConfirmDeleteForeignKey(*this, confirm, key->strForeignKeyName())) {
             confirm = false;
             return false;
         }
@@ -145,7 +147,7 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool
             UpdateTableReferencesPrefix(childTableID, true);
         // Views lose the join that rested on the last key between the two
         // tables; when that fails the snapshot puts the key back.
-        if (RemoveForeignKeyViewReferences(parentTableID, childTableID)) {
+        if (DocumentDeleting::RemoveForeignKeyViewReferences(*this, parentTableID, childTableID)) {
             int32_t tableIndex = 0;
             if (IsValidTableID(parentTableID, tableIndex))
                 clsTable(tableIndex)->ResetColumnReferenceCounts();
@@ -300,9 +302,9 @@ bool CDatabaseSchema::ProcessDeletedUniqueConstraintColumn(int32_t uniqueConstra
         const int32_t index = GetUniqueConstraintIndexFromID(uniqueConstraintID);
         const int32_t choice = SubstituteDeleteCancel();
         if (choice == 1)
-            result = SubstituteUniqueConstraintColumnReferencesAndDelete(index, columnIndex);
+            result = DocumentDeleting::SubstituteUniqueConstraintColumnReferencesAndDelete(*this, index, columnIndex);
         else if (choice == 2)
-            result = DeleteUniqueConstraintColumnReferencesAndDelete(index, columnIndex);
+            result = DocumentDeleting::DeleteUniqueConstraintColumnReferencesAndDelete(*this, index, columnIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ProcessDeletedUniqueConstraintColumn"));
         result = false;
@@ -313,11 +315,13 @@ bool CDatabaseSchema::ProcessDeletedUniqueConstraintColumn(int32_t uniqueConstra
     return result;
 }
 
-bool CDatabaseSchema::DeleteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex, int32_t columnIndex)
+bool DocumentDeleting::DeleteUniqueConstraintColumnReferencesAndDelete(CDatabaseSchema& document,
+                                                                       int32_t constraintIndex,
+                                                                       int32_t columnIndex)
 {
     bool result = true;
     try {
-        CUniqueConstraint* constraint = clsUniqueConstraint(constraintIndex);
+        CUniqueConstraint* constraint = document.clsUniqueConstraint(constraintIndex);
         CTable* table = constraint ? constraint->tblParentTable() : nullptr;
         if (!table)
             RaiseObjectNotSet();
@@ -331,13 +335,13 @@ bool CDatabaseSchema::DeleteUniqueConstraintColumnReferencesAndDelete(int32_t co
                     + QStringLiteral("Foreign Key Constraints to be deleted.") + CRLF + CRLF
                     + QStringLiteral("Are you sure you want to do this?"),
                 vbYesNo | vbQuestion | vbDefaultButton1, QStringLiteral("Delete ") + columnName + QStringLiteral("?"));
-            RefreshTarget();
+            document.RefreshTarget();
             if (answer != vbYes)
                 return false;
-            result = DeleteForeignKeysUsingUniqueConstraint(constraintID, false);
+            result = DeleteForeignKeysUsingUniqueConstraint(document, constraintID, false);
         } else {
-            for (int32_t i = 1; i <= lngForeignKeyCount(); ++i) {
-                CForeignKey* key = m_clsForeignKeys.Item(i);
+            for (int32_t i = 1; i <= document.lngForeignKeyCount(); ++i) {
+                CForeignKey* key = document.m_clsForeignKeys.Item(i);
                 int32_t pairIndex = 0;
                 if (key->lngConstraintID() != constraintID || !key->IsTableColumnReferenced(tableID, columnName, pairIndex))
                     continue;
@@ -348,8 +352,8 @@ bool CDatabaseSchema::DeleteUniqueConstraintColumnReferencesAndDelete(int32_t co
             }
         }
         if (result) {
-            const int32_t index = GetUniqueConstraintIndexFromID(constraintID);
-            CUniqueConstraint* current = clsUniqueConstraint(index);
+            const int32_t index = document.GetUniqueConstraintIndexFromID(constraintID);
+            CUniqueConstraint* current = document.clsUniqueConstraint(index);
             result = current && current->DeleteColumn(tableID, columnName);
         }
     } catch (...) {
@@ -359,17 +363,17 @@ bool CDatabaseSchema::DeleteUniqueConstraintColumnReferencesAndDelete(int32_t co
     return result;
 }
 
-bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferencesAndDelete(int32_t constraintIndex,
+bool DocumentDeleting::SubstituteUniqueConstraintColumnReferencesAndDelete(CDatabaseSchema& document, int32_t constraintIndex,
                                                                           int32_t columnIndex)
 {
     try {
-        CUniqueConstraint* constraint = clsUniqueConstraint(constraintIndex);
+        CUniqueConstraint* constraint = document.clsUniqueConstraint(constraintIndex);
         if (!constraint)
             RaiseObjectNotSet();
         const int32_t constraintID = constraint->lngUniqueConstraintID();
-        if (!SubstituteUniqueConstraintColumnReferences(constraintIndex, columnIndex))
+        if (!SubstituteUniqueConstraintColumnReferences(document, constraintIndex, columnIndex))
             return false;
-        constraint = clsUniqueConstraint(GetUniqueConstraintIndexFromID(constraintID));
+        constraint = document.clsUniqueConstraint(document.GetUniqueConstraintIndexFromID(constraintID));
         CTable* table = constraint ? constraint->tblParentTable() : nullptr;
         if (!table)
             return false;
@@ -380,16 +384,17 @@ bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferencesAndDelete(int32_
     }
 }
 
-bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t constraintIndex, int32_t columnIndex)
+bool DocumentDeleting::SubstituteUniqueConstraintColumnReferences(CDatabaseSchema& document,
+                                                                  int32_t constraintIndex, int32_t columnIndex)
 {
     try {
-        CUniqueConstraint* constraint = clsUniqueConstraint(constraintIndex);
+        CUniqueConstraint* constraint = document.clsUniqueConstraint(constraintIndex);
         if (!constraint)
             RaiseObjectNotSet();
         const int32_t tableID = constraint->lngParentTableID();
         const int32_t constraintID = constraint->lngUniqueConstraintID();
         int32_t substitute = 0;
-        if (!GetSubstituteTableColumn(GetTableIndexFromID(tableID), columnIndex, substitute))
+        if (!document.GetSubstituteTableColumn(document.GetTableIndexFromID(tableID), columnIndex, substitute))
             return false;
         CTable* table = constraint->tblParentTable();
         if (!table || !table->clsColumn(substitute))
@@ -399,11 +404,11 @@ bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t constra
         if (constraint->IsTableColumnReferenced(tableID, substituteName, place)) {
             MsgBox(QStringLiteral("You cannot choose a column that is already Unique."), vbOKOnly | vbInformation,
                    QStringLiteral("Substitute Error"));
-            RefreshTarget();
+            document.RefreshTarget();
             return false;
         }
         bool result = true;
-        for (CForeignKey* key : m_clsForeignKeys) {
+        for (CForeignKey* key : document.m_clsForeignKeys) {
             if (!result)
                 break;
             if (key->lngConstraintID() == constraintID)
@@ -418,6 +423,8 @@ bool CDatabaseSchema::SubstituteUniqueConstraintColumnReferences(int32_t constra
     }
 }
 
+// nameFiled: the caller has just filed the constraint's present name in
+// the name index (AddToNameLookup answered true), so it is not filed again.
 void CDatabaseSchema::ProcessUniqueConstraintNameChange(CUniqueConstraint* constraint, const QString& oldRootName,
                                                          bool nameFiled)
 {
@@ -526,6 +533,8 @@ bool CDatabaseSchema::IsTableForeignKeyCountAboveMaximum(int32_t tableID) const
     return GetTableForeignKeyCount(tableID) > MaximumTableForeignKeyCount;
 }
 
+// True, with the message filled, when the key's parent or child table is
+// over the limit (the key itself, already in the collection, counts).
 bool CDatabaseSchema::AreForeignKeyTablesAboveMaximumForeignKeyLimit(const CForeignKey& key, QString& message) const
 {
     try {

@@ -5,6 +5,7 @@
 // reference plus the move made.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -92,6 +93,8 @@ udtPoint CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(const udtRectangl
 
 // ---- One box -----------------------------------------------------------------------------
 
+// One box by collection position; false, with nothing changed, outside
+// 1 to the count or after a failure.
 bool CDatabaseSchema::MoveTable(int32_t tableIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY)
 {
     try {
@@ -130,6 +133,13 @@ bool CDatabaseSchema::MoveComment(int32_t commentIndex, int32_t fromX, int32_t f
 
 // ---- Lists of boxes and the selection ----------------------------------------------------
 
+// Every listed box in list order, stopping at the first that cannot be
+// moved (an ID of no box included); with snapshot, a failure puts the
+// whole document back. An empty list or no move is True. Tables also
+// mark the document changed, and their foreign keys follow the offset
+// that stood after the last table (MoveTableForeignKeys), or, with
+// resetEndPoints, the selected tables' keys are reset; straighten then
+// straightens the selected tables' keys.
 bool CDatabaseSchema::MoveTables(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t& toX,
                                  int32_t& toY, bool snapshot, bool resetEndPoints, bool straighten)
 {
@@ -165,6 +175,10 @@ bool CDatabaseSchema::MoveTables(const std::vector<int32_t>& tableIDs, int32_t f
     return result;
 }
 
+// Carries the foreign keys of moved tables along by (toX - fromX,
+// toY - fromY): a key with both tables listed shifts whole, one with
+// one table has that end moved and its chain laid again. False for an
+// empty list.
 bool CDatabaseSchema::MoveTableForeignKeys(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY,
                                            int32_t toX, int32_t toY)
 {
@@ -182,7 +196,7 @@ bool CDatabaseSchema::MoveTableForeignKeys(const std::vector<int32_t>& tableIDs,
                 RaiseObjectNotSet();
             bool parent = false;
             bool child = false;
-            AreForeignKeyTablesInArray(index, listed, parent, child);
+            DocumentSelection::AreForeignKeyTablesInArray(*this, index, listed, parent, child);
             if (parent && child) {
                 key->DragParentAndChildTableEndPointsAndLines(dx, dy);
                 key->CommitDrag();
@@ -243,6 +257,11 @@ bool CDatabaseSchema::MoveComments(const std::vector<int32_t>& commentIDs, int32
     return result;
 }
 
+// The selection as one block (its boxes and the connectors of its
+// tables, GetSelectedObjectsRectangle(true)): the offset is shortened
+// once to keep the block inside the schema rectangle, then the selected
+// tables, comments and views move by it; then the Format commands are
+// refreshed.
 bool CDatabaseSchema::MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool snapshot,
                                           bool resetEndPoints, bool straighten)
 {

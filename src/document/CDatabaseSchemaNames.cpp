@@ -87,6 +87,8 @@ void CDatabaseSchema::NumberedNameMemory::NoteNumberTaken(const QString& family,
     }
 }
 
+// An object reports its new name: the name index (except kinds 1, 2, 4,
+// 7, 9 and 14) and its explorer node follow; nothing while being edited.
 void CDatabaseSchema::SyncronizeObjectName(int32_t kind, int32_t objectID, const QString& name,
                                            const QString& secondName, bool beingEdited)
 {

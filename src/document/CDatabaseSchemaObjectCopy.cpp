@@ -4,6 +4,7 @@
 // paste counter alone.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSQLInternal.h"
 
 #include "CClipboard.h"
 #include "CComment.h"
@@ -69,7 +70,7 @@ void CDatabaseSchema::CopySchemaObjectToClipboard(int32_t kind, int32_t objectID
             RaiseObjectNotSet();
         AppendText(root, CRLF + CRLF);
         pugi::xml_node objects = AppendNode(root, QStringLiteral("DatabaseSchemaObjects"), QString(), TAB, true);
-        if (AddSchemaObjectXMLNode(document, objects, kind, objectID)) {
+        if (DocumentSQL::AddSchemaObjectXMLNode(*this, document, objects, kind, objectID)) {
             const QString text = SuperTrim(document.ToString());
             if (!text.isEmpty())
                 CClipboard::SetText(text);
@@ -84,35 +85,35 @@ void CDatabaseSchema::CopySchemaObjectToClipboard(int32_t kind, int32_t objectID
     }
 }
 
-bool CDatabaseSchema::AddSchemaObjectXMLNode(XMLDocument& document, pugi::xml_node objects, int32_t kind,
+bool DocumentSQL::AddSchemaObjectXMLNode(CDatabaseSchema& document, XMLDocument& xml, pugi::xml_node objects, int32_t kind,
                                              int32_t objectID)
 {
     try {
         bool written = false;
         switch (kind) {
         case enuSchemaObjectComment:
-            written = AddCommentXMLNode(document, objects, objectID);
+            written = AddCommentXMLNode(document, xml, objects, objectID);
             break;
         case enuSchemaObjectFunction:
-            written = AddFunctionXMLNode(document, objects, objectID);
+            written = AddFunctionXMLNode(document, xml, objects, objectID);
             break;
         case enuSchemaObjectIndex:
-            written = AddIndexXMLNode(document, objects, objectID);
+            written = AddIndexXMLNode(document, xml, objects, objectID);
             break;
         case enuSchemaObjectRule:
-            written = AddRuleXMLNode(document, objects, objectID);
+            written = AddRuleXMLNode(document, xml, objects, objectID);
             break;
         case enuSchemaObjectStoredProcedure:
-            written = AddStoredProcedureXMLNode(document, objects, objectID);
+            written = AddStoredProcedureXMLNode(document, xml, objects, objectID);
             break;
         case enuSchemaObjectTable:
-            written = AddTableXMLNode(document, objects, objectID);
+            written = AddTableXMLNode(document, xml, objects, objectID);
             break;
         case enuSchemaObjectType:
-            written = AddTypeXMLNode(document, objects, objectID);
+            written = AddTypeXMLNode(document, xml, objects, objectID);
             break;
         case enuSchemaObjectView:
-            written = AddViewXMLNode(document, objects, objectID);
+            written = AddViewXMLNode(document, xml, objects, objectID);
             break;
         default:
             // Scripts, constraints, keys, triggers and the properties do not
@@ -123,7 +124,7 @@ bool CDatabaseSchema::AddSchemaObjectXMLNode(XMLDocument& document, pugi::xml_no
             return false;
         AppendText(objects, TAB + CRLF);
         AppendText(objects, TAB);
-        AppendText(document.doc().document_element(), CRLF);
+        AppendText(xml.doc().document_element(), CRLF);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AddSchemaObjectXMLNode"));
@@ -131,9 +132,10 @@ bool CDatabaseSchema::AddSchemaObjectXMLNode(XMLDocument& document, pugi::xml_no
     }
 }
 
-bool CDatabaseSchema::AddCommentXMLNode(XMLDocument& /*document*/, pugi::xml_node objects, int32_t commentID)
+bool DocumentSQL::AddCommentXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                    int32_t commentID)
 {
-    return AddObjectSection(*this, objects, commentID, QStringLiteral("CDatabaseSchema::AddCommentXMLNode"),
+    return AddObjectSection(document, objects, commentID, QStringLiteral("CDatabaseSchema::AddCommentXMLNode"),
                             QStringLiteral("Comments"), &CDatabaseSchema::GetCommentIndexFromID,
                             &CDatabaseSchema::clsComment,
                             [](CComment& object, pugi::xml_node container, const QString& indentation) {
@@ -141,9 +143,10 @@ bool CDatabaseSchema::AddCommentXMLNode(XMLDocument& /*document*/, pugi::xml_nod
                             });
 }
 
-bool CDatabaseSchema::AddFunctionXMLNode(XMLDocument& /*document*/, pugi::xml_node objects, int32_t functionID)
+bool DocumentSQL::AddFunctionXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                     int32_t functionID)
 {
-    return AddObjectSection(*this, objects, functionID, QStringLiteral("CDatabaseSchema::AddFunctionXMLNode"),
+    return AddObjectSection(document, objects, functionID, QStringLiteral("CDatabaseSchema::AddFunctionXMLNode"),
                             QStringLiteral("Functions"), &CDatabaseSchema::GetFunctionIndexFromID,
                             &CDatabaseSchema::clsFunction,
                             [](CFunction& object, pugi::xml_node container, const QString& indentation) {
@@ -151,9 +154,10 @@ bool CDatabaseSchema::AddFunctionXMLNode(XMLDocument& /*document*/, pugi::xml_no
                             });
 }
 
-bool CDatabaseSchema::AddIndexXMLNode(XMLDocument& /*document*/, pugi::xml_node objects, int32_t indexID)
+bool DocumentSQL::AddIndexXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                  int32_t indexID)
 {
-    return AddObjectSection(*this, objects, indexID, QStringLiteral("CDatabaseSchema::AddIndexXMLNode"),
+    return AddObjectSection(document, objects, indexID, QStringLiteral("CDatabaseSchema::AddIndexXMLNode"),
                             QStringLiteral("Indexes"), &CDatabaseSchema::GetIndexIndexFromID,
                             &CDatabaseSchema::clsIndex,
                             [](CIndex& object, pugi::xml_node container, const QString& indentation) {
@@ -161,19 +165,20 @@ bool CDatabaseSchema::AddIndexXMLNode(XMLDocument& /*document*/, pugi::xml_node 
                             });
 }
 
-bool CDatabaseSchema::AddRuleXMLNode(XMLDocument& /*document*/, pugi::xml_node objects, int32_t ruleID)
+bool DocumentSQL::AddRuleXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                 int32_t ruleID)
 {
-    return AddObjectSection(*this, objects, ruleID, QStringLiteral("CDatabaseSchema::AddRuleXMLNode"),
+    return AddObjectSection(document, objects, ruleID, QStringLiteral("CDatabaseSchema::AddRuleXMLNode"),
                             QStringLiteral("Rules"), &CDatabaseSchema::GetRuleIndexFromID, &CDatabaseSchema::clsRule,
                             [](CRule& object, pugi::xml_node container, const QString& indentation) {
                                 return object.SaveRule(container, indentation);
                             });
 }
 
-bool CDatabaseSchema::AddStoredProcedureXMLNode(XMLDocument& /*document*/, pugi::xml_node objects,
+bool DocumentSQL::AddStoredProcedureXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
                                                 int32_t storedProcedureID)
 {
-    return AddObjectSection(*this, objects, storedProcedureID,
+    return AddObjectSection(document, objects, storedProcedureID,
                             QStringLiteral("CDatabaseSchema::AddStoredProcedureXMLNode"),
                             QStringLiteral("StoredProcedures"), &CDatabaseSchema::GetStoredProcedureIndexFromID,
                             &CDatabaseSchema::clsStoredProcedure,
@@ -182,9 +187,10 @@ bool CDatabaseSchema::AddStoredProcedureXMLNode(XMLDocument& /*document*/, pugi:
                             });
 }
 
-bool CDatabaseSchema::AddTableXMLNode(XMLDocument& /*document*/, pugi::xml_node objects, int32_t tableID)
+bool DocumentSQL::AddTableXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                  int32_t tableID)
 {
-    return AddObjectSection(*this, objects, tableID, QStringLiteral("CDatabaseSchema::AddTableXMLNode"),
+    return AddObjectSection(document, objects, tableID, QStringLiteral("CDatabaseSchema::AddTableXMLNode"),
                             QStringLiteral("Tables"), &CDatabaseSchema::GetTableIndexFromID,
                             &CDatabaseSchema::clsTable,
                             [](CTable& object, pugi::xml_node container, const QString& indentation) {
@@ -192,19 +198,21 @@ bool CDatabaseSchema::AddTableXMLNode(XMLDocument& /*document*/, pugi::xml_node 
                             });
 }
 
-bool CDatabaseSchema::AddTypeXMLNode(XMLDocument& /*document*/, pugi::xml_node objects, int32_t typeID)
+bool DocumentSQL::AddTypeXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                 int32_t typeID)
 {
-    return AddObjectSection(*this, objects, typeID, QStringLiteral("CDatabaseSchema::AddTypeXMLNode"),
+    return AddObjectSection(document, objects, typeID, QStringLiteral("CDatabaseSchema::AddTypeXMLNode"),
                             QStringLiteral("Types"), &CDatabaseSchema::GetTypeIndexFromID, &CDatabaseSchema::clsType,
                             [](CType& object, pugi::xml_node container, const QString& indentation) {
                                 return object.SaveType(container, indentation);
                             });
 }
 
-bool CDatabaseSchema::AddViewXMLNode(XMLDocument& /*document*/, pugi::xml_node objects, int32_t viewID)
+bool DocumentSQL::AddViewXMLNode(CDatabaseSchema& document, XMLDocument& /*xml*/, pugi::xml_node objects,
+                                 int32_t viewID)
 {
     // A view travelling alone stands first in its stack.
-    return AddObjectSection(*this, objects, viewID, QStringLiteral("CDatabaseSchema::AddViewXMLNode"),
+    return AddObjectSection(document, objects, viewID, QStringLiteral("CDatabaseSchema::AddViewXMLNode"),
                             QStringLiteral("Views"), &CDatabaseSchema::GetViewIndexFromID, &CDatabaseSchema::clsView,
                             [](CView& object, pugi::xml_node container, const QString& indentation) {
                                 return object.SaveView(container, indentation, 1);

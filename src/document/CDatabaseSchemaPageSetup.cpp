@@ -3,6 +3,7 @@
 // the printer's non-printable margins that every page keeps at least.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaPageSetupInternal.h"
 
 #include "IDatabaseSchemaWindow.h"
 #include "IPrinterDialog.h"
@@ -82,20 +83,24 @@ int32_t CDatabaseSchema::lngPageCount() const
     return m_udtPageSetup.lngHeightInPages * m_udtPageSetup.lngWidthInPages;
 }
 
+// The printer's mean non-printable margin of the top and bottom (left
+// and right) edges in inches; 0 without a printer. A printer that cannot
+// be read gives 0, and the document logs the first two such failures of
+// its life.
 float CDatabaseSchema::CalculatePrinterTopMargin()
 {
-    return CalculatePrinterMargin(true, QStringLiteral("CDatabaseSchema::CalculatePrinterTopMargin"));
+    return DocumentPageSetup::CalculatePrinterMargin(*this, true, QStringLiteral("CDatabaseSchema::CalculatePrinterTopMargin"));
 }
 
 float CDatabaseSchema::CalculatePrinterLeftMargin()
 {
-    return CalculatePrinterMargin(false, QStringLiteral("CDatabaseSchema::CalculatePrinterLeftMargin"));
+    return DocumentPageSetup::CalculatePrinterMargin(*this, false, QStringLiteral("CDatabaseSchema::CalculatePrinterLeftMargin"));
 }
 
 // Half of what the paper has beyond the printable area along one direction:
 // the mean margin of the two opposite edges. Asked anew at every call, so a
 // change of printer or paper shows at once.
-float CDatabaseSchema::CalculatePrinterMargin(bool top, const QString& procedure)
+float DocumentPageSetup::CalculatePrinterMargin(CDatabaseSchema& document, bool top, const QString& procedure)
 {
     try {
         const IPrinterMetrics& metrics = PrinterMetrics();
@@ -104,7 +109,7 @@ float CDatabaseSchema::CalculatePrinterMargin(bool top, const QString& procedure
         udtPrinterPage page;
         if (!metrics.ReadPrinterPage(page)) {
             // Each document logs the first two failures of its life.
-            if (++m_lngPrinterMarginErrorCount <= 2)
+            if (++document.m_lngPrinterMarginErrorCount <= 2)
                 ReportExpectedFailure(procedure, kPrinterError, QStringLiteral("Printer error"));
             return 0.0f;
         }
@@ -113,52 +118,55 @@ float CDatabaseSchema::CalculatePrinterMargin(bool top, const QString& procedure
         const float margin = float(unprintable / 2.0);
         return std::isfinite(margin) && margin > 0.0f ? margin : 0.0f;
     } catch (...) {
-        if (++m_lngPrinterMarginErrorCount <= 2)
+        if (++document.m_lngPrinterMarginErrorCount <= 2)
             ReportFailure(procedure);
         return 0.0f;
     }
 }
 
-int32_t CDatabaseSchema::PixelsFromInches(double inches, bool vertical, const QString& /*caller*/)
+int32_t DocumentPageSetup::PixelsFromInches(CDatabaseSchema& document, double inches, bool vertical,
+                                            const QString& /*caller*/)
 {
-    if (!m_frmTarget)
+    if (!document.m_frmTarget)
         RaiseObjectNotSet();
-    const double pixels = vertical ? m_frmTarget->ScaleInchesToPixelsY(inches)
-                                      : m_frmTarget->ScaleInchesToPixelsX(inches);
+    const double pixels = vertical ? document.m_frmTarget->ScaleInchesToPixelsY(inches)
+                                      : document.m_frmTarget->ScaleInchesToPixelsX(inches);
     // Nearest whole pixel, a half to the even neighbour.
     return int32_t(std::nearbyint(pixels));
 }
 
-int32_t CDatabaseSchema::GetPageSetupHeight(udtPageSetup& setup, bool applyOrientation)
+int32_t DocumentPageSetup::GetPageSetupHeight(CDatabaseSchema& document, udtPageSetup& setup,
+                                              bool applyOrientation)
 {
     try {
         float length = 0.0f;
         if (applyOrientation && setup.lngPageOrientation == 2) {
-            HoldLayoutMargin(setup, CalculatePrinterLeftMargin());
+            HoldLayoutMargin(setup, document.CalculatePrinterLeftMargin());
             length = (setup.sngPageWidth - 2.0f * setup.sngMargin) * float(setup.lngHeightInPages);
         } else {
-            HoldLayoutMargin(setup, CalculatePrinterTopMargin());
+            HoldLayoutMargin(setup, document.CalculatePrinterTopMargin());
             length = (setup.sngPageHeight - 2.0f * setup.sngMargin) * float(setup.lngHeightInPages);
         }
-        return PixelsFromInches(length, true, QStringLiteral("GetPageSetupHeight"));
+        return PixelsFromInches(document, length, true, QStringLiteral("GetPageSetupHeight"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetPageSetupHeight"));
         return 0;
     }
 }
 
-int32_t CDatabaseSchema::GetPageSetupWidth(udtPageSetup& setup, bool applyOrientation)
+int32_t DocumentPageSetup::GetPageSetupWidth(CDatabaseSchema& document, udtPageSetup& setup,
+                                             bool applyOrientation)
 {
     try {
         float length = 0.0f;
         if (applyOrientation && setup.lngPageOrientation == 2) {
-            HoldLayoutMargin(setup, CalculatePrinterTopMargin());
+            HoldLayoutMargin(setup, document.CalculatePrinterTopMargin());
             length = (setup.sngPageHeight - 2.0f * setup.sngMargin) * float(setup.lngWidthInPages);
         } else {
-            HoldLayoutMargin(setup, CalculatePrinterLeftMargin());
+            HoldLayoutMargin(setup, document.CalculatePrinterLeftMargin());
             length = (setup.sngPageWidth - 2.0f * setup.sngMargin) * float(setup.lngWidthInPages);
         }
-        return PixelsFromInches(length, false, QStringLiteral("GetPageSetupWidth"));
+        return PixelsFromInches(document, length, false, QStringLiteral("GetPageSetupWidth"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetPageSetupWidth"));
         return 0;
@@ -168,21 +176,21 @@ int32_t CDatabaseSchema::GetPageSetupWidth(udtPageSetup& setup, bool applyOrient
 int32_t CDatabaseSchema::lngHeight()
 {
     udtPageSetup setup = m_udtPageSetup;
-    return GetPageSetupHeight(setup, true);
+    return DocumentPageSetup::GetPageSetupHeight(*this, setup, true);
 }
 
 int32_t CDatabaseSchema::lngWidth()
 {
     udtPageSetup setup = m_udtPageSetup;
-    return GetPageSetupWidth(setup, true);
+    return DocumentPageSetup::GetPageSetupWidth(*this, setup, true);
 }
 
 udtRectangle CDatabaseSchema::GetPageSetupRectangle(udtPageSetup& setup, bool applyBorderBuffer)
 {
     udtRectangle rect;
     try {
-        rect.bottom = GetPageSetupHeight(setup, true);
-        rect.right = GetPageSetupWidth(setup, true);
+        rect.bottom = DocumentPageSetup::GetPageSetupHeight(*this, setup, true);
+        rect.right = DocumentPageSetup::GetPageSetupWidth(*this, setup, true);
         if (applyBorderBuffer) {
             const int32_t border = bytBorderBuffer();
             rect.left = border;

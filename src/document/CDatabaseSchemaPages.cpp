@@ -4,6 +4,7 @@
 // formatting lock.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
 #include "CTable.h"
@@ -37,6 +38,10 @@ int32_t PageGridIndex(int32_t coordinate, int32_t gridExtent, int32_t pages)
 
 } // namespace
 
+// Pages are numbered from 1 row by row from the top-left page. A
+// point's page is found from the page rectangles, both ends inclusive,
+// a shared edge going to the left or upper page; 0 for a point off the
+// grid. A box's page holds its top-left corner (0 for an ID of no box).
 int32_t CDatabaseSchema::GetPageNumber(int32_t x, int32_t y)
 {
     try {
@@ -108,6 +113,8 @@ bool CDatabaseSchema::IsValidPageNumber(int32_t pageNumber)
     }
 }
 
+// The 1-based column and row of a valid page; false, leaving both, for
+// another number.
 bool CDatabaseSchema::GetPageColumnRowIndexes(int32_t pageNumber, int32_t& column, int32_t& row)
 {
     try {
@@ -123,6 +130,8 @@ bool CDatabaseSchema::GetPageColumnRowIndexes(int32_t pageNumber, int32_t& colum
     }
 }
 
+// The page's rectangle in diagram pixels (neighbours share their edge);
+// (0, 0, 0, 0) for an invalid page number.
 udtRectangle CDatabaseSchema::GetSchemaPageRectangle(int32_t pageNumber)
 {
     try {
@@ -161,36 +170,36 @@ bool AreSelectedBoxesOnPage(CDatabaseSchema& document, int32_t count, int32_t& p
 
 } // namespace
 
-bool CDatabaseSchema::AreSelectedTablesOnSamePage(int32_t& pageNumber)
+bool DocumentSelection::AreSelectedTablesOnSamePage(CDatabaseSchema& document, int32_t& pageNumber)
 {
     try {
         return AreSelectedBoxesOnPage(
-            *this, lngSelectedTableCount(), pageNumber, [this](int32_t n) { return lngSelectedTableID(n); },
-            [this](int32_t id) { return GetTablePageNumber(id); });
+            document, document.lngSelectedTableCount(), pageNumber, [&document](int32_t n) { return document.lngSelectedTableID(n); },
+            [&document](int32_t id) { return document.GetTablePageNumber(id); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedTablesOnSamePage"));
         return false;
     }
 }
 
-bool CDatabaseSchema::AreSelectedViewsOnSamePage(int32_t& pageNumber)
+bool DocumentSelection::AreSelectedViewsOnSamePage(CDatabaseSchema& document, int32_t& pageNumber)
 {
     try {
         return AreSelectedBoxesOnPage(
-            *this, lngSelectedViewCount(), pageNumber, [this](int32_t n) { return lngSelectedViewID(n); },
-            [this](int32_t id) { return GetViewPageNumber(id); });
+            document, document.lngSelectedViewCount(), pageNumber, [&document](int32_t n) { return document.lngSelectedViewID(n); },
+            [&document](int32_t id) { return document.GetViewPageNumber(id); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedViewsOnSamePage"));
         return false;
     }
 }
 
-bool CDatabaseSchema::AreSelectedCommentsOnSamePage(int32_t& pageNumber)
+bool DocumentSelection::AreSelectedCommentsOnSamePage(CDatabaseSchema& document, int32_t& pageNumber)
 {
     try {
         return AreSelectedBoxesOnPage(
-            *this, lngSelectedCommentCount(), pageNumber, [this](int32_t n) { return lngSelectedCommentID(n); },
-            [this](int32_t id) { return GetCommentPageNumber(id); });
+            document, document.lngSelectedCommentCount(), pageNumber, [&document](int32_t n) { return document.lngSelectedCommentID(n); },
+            [&document](int32_t id) { return document.GetCommentPageNumber(id); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedCommentsOnSamePage"));
         return false;
@@ -201,19 +210,21 @@ bool CDatabaseSchema::AreSelectedObjectsOnSamePage(int32_t& pageNumber)
 {
     try {
         int32_t tablePage = 0;
-        if (!AreSelectedTablesOnSamePage(tablePage))
+        if (!DocumentSelection::AreSelectedTablesOnSamePage(*this, tablePage))
             return false;
         int32_t commentPage = tablePage;
-        if (!AreSelectedCommentsOnSamePage(commentPage))
+        if (!DocumentSelection::AreSelectedCommentsOnSamePage(*this, commentPage))
             return false;
         pageNumber = IsValidPageNumber(tablePage) ? tablePage : commentPage;
-        return AreSelectedViewsOnSamePage(pageNumber);
+        return DocumentSelection::AreSelectedViewsOnSamePage(*this, pageNumber);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedObjectsOnSamePage"));
         return false;
     }
 }
 
+// Switches the formatting lock, refreshes the Format commands and marks
+// the document changed.
 void CDatabaseSchema::ToggleFormatLock()
 {
     try {

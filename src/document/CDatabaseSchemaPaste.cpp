@@ -79,14 +79,14 @@ bool RemoveWhatDoesNotFit(const QString& word, int32_t targetCount, Count&& past
 
 } // namespace
 
-int32_t CDatabaseSchema::GetPastedObjectNewID(int32_t pastedID) const
+int32_t DocumentPaste::GetPastedObjectNewID(const CDatabaseSchema& document, int32_t pastedID)
 {
-    return m_lngPastedObjectNewIDs.value(pastedID, 0);
+    return document.m_lngPastedObjectNewIDs.value(pastedID, 0);
 }
 
-void CDatabaseSchema::GetViewZOrderArray(std::vector<int32_t>& zOrder) const
+void DocumentPaste::GetViewZOrderArray(const CDatabaseSchema& document, std::vector<int32_t>& zOrder)
 {
-    zOrder = m_lngViewZOrderIndexes;
+    zOrder = document.m_lngViewZOrderIndexes;
 }
 
 // ---- The merge ----------------------------------------------------------------------------------
@@ -103,7 +103,7 @@ bool CDatabaseSchema::PasteDatabaseSchema(CDatabaseSchema& pasted)
             RaiseObjectNotSet();
         const int32_t offset = 20 * ++m_lngPasteCount;
         DeselectAllObjects(true, false, false);
-        result = PasteDatabaseSchemaObjects(pasted);
+        result = DocumentPaste::PasteDatabaseSchemaObjects(*this, pasted);
         if (result) {
             SetStatus(QStringLiteral("Setting Paste Offset"));
             MoveSelectedObjects(0, 0, offset, offset, false, false, false);
@@ -126,33 +126,33 @@ bool CDatabaseSchema::PasteDatabaseSchema(CDatabaseSchema& pasted)
     return result;
 }
 
-bool CDatabaseSchema::PasteDatabaseSchemaObjects(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaObjects(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
-        using Pass = bool (CDatabaseSchema::*)(CDatabaseSchema&);
+        using Pass = bool (*)(CDatabaseSchema&, CDatabaseSchema&);
         struct Step {
             Pass pass;
             int32_t progressAfter;
         };
         static const Step steps[] = {
-            {&CDatabaseSchema::PasteDatabaseSchemaRules, 28},
-            {&CDatabaseSchema::PasteDatabaseSchemaTypes, 30},
-            {&CDatabaseSchema::PasteDatabaseSchemaTables, 32},
-            {&CDatabaseSchema::PasteDatabaseSchemaCheckConstraints, 34},
-            {&CDatabaseSchema::PasteDatabaseSchemaUniqueConstraints, 36},
-            {&CDatabaseSchema::PasteDatabaseSchemaForeignKeys, 38},
-            {&CDatabaseSchema::PasteDatabaseSchemaFunctions, 40},
-            {&CDatabaseSchema::PasteDatabaseSchemaStoredProcedures, 42},
-            {&CDatabaseSchema::PasteDatabaseSchemaViews, 44},
-            {&CDatabaseSchema::PasteDatabaseSchemaIndexes, 46},
-            {&CDatabaseSchema::PasteDatabaseSchemaTriggers, 48},
-            {&CDatabaseSchema::PasteDatabaseSchemaComments, 50},
+            {&PasteDatabaseSchemaRules, 28},
+            {&PasteDatabaseSchemaTypes, 30},
+            {[](CDatabaseSchema& into, CDatabaseSchema& from) { return into.PasteDatabaseSchemaTables(from); }, 32},
+            {&PasteDatabaseSchemaCheckConstraints, 34},
+            {&PasteDatabaseSchemaUniqueConstraints, 36},
+            {&PasteDatabaseSchemaForeignKeys, 38},
+            {&PasteDatabaseSchemaFunctions, 40},
+            {&PasteDatabaseSchemaStoredProcedures, 42},
+            {&PasteDatabaseSchemaViews, 44},
+            {&PasteDatabaseSchemaIndexes, 46},
+            {&PasteDatabaseSchemaTriggers, 48},
+            {&PasteDatabaseSchemaComments, 50},
         };
         SetProgress(26);
         bool result = true;
         for (const Step& step : steps) {
             if (result)
-                result = (this->*step.pass)(pasted);
+                result = step.pass(document, pasted);
             SetProgress(step.progressAfter);
             UserInterface().ProcessEvents();
         }
@@ -165,18 +165,18 @@ bool CDatabaseSchema::PasteDatabaseSchemaObjects(CDatabaseSchema& pasted)
 
 // ---- Rules and types ----------------------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchemaRules(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaRules(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         return pasting::RunPastePass(QStringLiteral("Pasting Rules"), pasted.lngRuleCount(), 25,
-                            [&](int32_t i, bool& stop) { return PasteRule(pasted.clsRule(i), stop); });
+                            [&](int32_t i, bool& stop) { return PasteRule(document, pasted.clsRule(i), stop); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaRules"));
         return false;
     }
 }
 
-bool CDatabaseSchema::PasteRule(const CRule* rule, bool& stop)
+bool DocumentPaste::PasteRule(CDatabaseSchema& document, const CRule* rule, bool& stop)
 {
     stop = false;
     try {
@@ -184,30 +184,30 @@ bool CDatabaseSchema::PasteRule(const CRule* rule, bool& stop)
             return false;
         // A rule this document already has (same name, owner and condition)
         // is used as it is.
-        for (const CRule* own : m_clsRules) {
+        for (const CRule* own : document.m_clsRules) {
             if (own && IsSameText(own->strRuleName(), rule->strRuleName(), 1)
                 && IsSameText(own->strRuleOwner(), rule->strRuleOwner(), 1) && own->strRuleSQL() == rule->strRuleSQL()) {
-                m_lngPastedObjectNewIDs.insert(rule->lngRuleID(), own->lngRuleID());
+                document.m_lngPastedObjectNewIDs.insert(rule->lngRuleID(), own->lngRuleID());
                 return true;
             }
         }
         QString message;
-        if (!CanIAddAnotherRule(message)) {
+        if (!document.CanIAddAnotherRule(message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteRule"), message, QStringLiteral("Rules"));
             stop = true;
             return false;
         }
         auto made = std::make_unique<CRule>();
         CRule* added = made.get();
-        added->CopyRule(*rule, this);
-        const int32_t ruleID = lngNewSchemaObjectIndex();
-        added->SetDatabaseSchema(this, ruleID);
-        AppendRule(std::move(made));
+        added->CopyRule(*rule, &document);
+        const int32_t ruleID = document.lngNewSchemaObjectIndex();
+        added->SetDatabaseSchema(&document, ruleID);
+        document.AppendRule(std::move(made));
         // A name another object of this document bears is numbered.
         added->setStrRuleName(rule->strRuleName());
-        AddToNameLookup(ruleID, added->strRuleName(), QString());
+        document.AddToNameLookup(ruleID, added->strRuleName(), QString());
         added->setBlnDirty(true);
-        m_lngPastedObjectNewIDs.insert(rule->lngRuleID(), ruleID);
+        document.m_lngPastedObjectNewIDs.insert(rule->lngRuleID(), ruleID);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteRule"));
@@ -215,11 +215,11 @@ bool CDatabaseSchema::PasteRule(const CRule* rule, bool& stop)
     }
 }
 
-bool CDatabaseSchema::PasteDatabaseSchemaTypes(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaTypes(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         return pasting::RunPastePass(QStringLiteral("Pasting Types"), pasted.lngTypeCount(), 25,
-                            [&](int32_t i, bool& stop) { return PasteType(pasted.clsType(i), stop); });
+                            [&](int32_t i, bool& stop) { return document.PasteType(pasted.clsType(i), stop); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaTypes"));
         return false;
@@ -249,7 +249,7 @@ bool CDatabaseSchema::PasteType(const CType* type, bool& stop)
         const QString boundName = type->udtTypeProperties().strBindToRule;
         if (pasted && !boundName.isEmpty()) {
             if (const CRule* pastedRule = pasted->GetRuleFromName(boundName, 0))
-                rule = clsRule(GetRuleIndexFromID(GetPastedObjectNewID(pastedRule->lngRuleID())));
+                rule = clsRule(GetRuleIndexFromID(DocumentPaste::GetPastedObjectNewID(*this, pastedRule->lngRuleID())));
         }
         CType source;
         source.CopyType(*type, nullptr);
@@ -284,23 +284,24 @@ bool CDatabaseSchema::PasteDatabaseSchemaTables(CDatabaseSchema& pasted)
     try {
         if (pasted.lngTableCount() == 0)
             return true;
-        DeletePastedDatabaseSchemaTablesThatDoNotFit(pasted);
+        DocumentPaste::DeletePastedDatabaseSchemaTablesThatDoNotFit(*this, pasted);
         if (pasted.lngTableCount() == 0)
             return true;
-        RepairPasteDatabaseSchemaTableNames(pasted);
+        DocumentPaste::RepairPasteDatabaseSchemaTableNames(*this, pasted);
         return pasting::RunPastePass(QStringLiteral("Pasting Tables"), pasted.lngTableCount(), 25,
-                            [&](int32_t i, bool& stop) { return PasteTable(pasted.clsTable(i), stop); });
+                            [&](int32_t i, bool& stop) { return DocumentPaste::PasteTable(*this, pasted.clsTable(i), stop); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaTables"));
         return false;
     }
 }
 
-bool CDatabaseSchema::DeletePastedDatabaseSchemaTablesThatDoNotFit(CDatabaseSchema& pasted)
+bool DocumentPaste::DeletePastedDatabaseSchemaTablesThatDoNotFit(CDatabaseSchema& document,
+                                                                 CDatabaseSchema& pasted)
 {
     try {
         return RemoveWhatDoesNotFit(
-            QStringLiteral("Tables"), lngTableCount(), [&] { return pasted.lngTableCount(); },
+            QStringLiteral("Tables"), document.lngTableCount(), [&] { return pasted.lngTableCount(); },
             [&] {
                 bool confirm = false;
                 return pasted.DeleteTable(pasted.clsTable(pasted.lngTableCount())->lngTableID(), confirm, false, false);
@@ -311,7 +312,7 @@ bool CDatabaseSchema::DeletePastedDatabaseSchemaTablesThatDoNotFit(CDatabaseSche
     }
 }
 
-void CDatabaseSchema::RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& pasted)
+void DocumentPaste::RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         const int32_t count = pasted.lngTableCount();
@@ -339,7 +340,7 @@ void CDatabaseSchema::RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& paste
             if (table && pasted.IsTableReferencedByForeignKey(table->lngTableID(), false, true))
                 deferred.push_back(i);
             else
-                RepairPasteDatabaseSchemaTableName(pasted, i);
+                RepairPasteDatabaseSchemaTableName(document, pasted, i);
         }
         SetStatus(stem + QStringLiteral(" 100%"));
         if (deferred.empty())
@@ -348,7 +349,7 @@ void CDatabaseSchema::RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& paste
         SetStatus(keyStem + QStringLiteral(" 0%"));
         for (size_t k = 0; k < deferred.size(); ++k) {
             SetStatusWithPercentage(keyStem, int32_t(k + 1), int32_t(deferred.size()));
-            RepairPasteDatabaseSchemaTableName(pasted, deferred[k]);
+            RepairPasteDatabaseSchemaTableName(document, pasted, deferred[k]);
         }
         SetStatus(keyStem + QStringLiteral(" 100%"));
     } catch (...) {
@@ -356,7 +357,8 @@ void CDatabaseSchema::RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& paste
     }
 }
 
-void CDatabaseSchema::RepairPasteDatabaseSchemaTableName(CDatabaseSchema& pasted, int32_t tableIndex)
+void DocumentPaste::RepairPasteDatabaseSchemaTableName(CDatabaseSchema& document, CDatabaseSchema& pasted,
+                                                       int32_t tableIndex)
 {
     CTable* table = nullptr;
     try {
@@ -371,7 +373,7 @@ void CDatabaseSchema::RepairPasteDatabaseSchemaTableName(CDatabaseSchema& pasted
         // Only a name this document's tables hold starts the numbering; the
         // first candidate free here and among the other pasted tables is
         // taken. A references prefix stays in front of the root.
-        if (!IsDuplicateTableRootName(oldName, 0))
+        if (!document.IsDuplicateTableRootName(oldName, 0))
             return;
         QString prefix = oldName;
         if (prefix.endsWith(root))
@@ -388,7 +390,7 @@ void CDatabaseSchema::RepairPasteDatabaseSchemaTableName(CDatabaseSchema& pasted
             if (excess > 0)
                 root.chop(excess);
             candidate = root + suffix;
-        } while (IsDuplicateTableRootName(prefix + candidate, 0)
+        } while (document.IsDuplicateTableRootName(prefix + candidate, 0)
                  || pasted.IsDuplicateTableRootName(prefix + candidate, table->lngTableID()));
         table->setBlnBeingEdited(true);
         record.strRootName = candidate;
@@ -402,29 +404,29 @@ void CDatabaseSchema::RepairPasteDatabaseSchemaTableName(CDatabaseSchema& pasted
     }
 }
 
-bool CDatabaseSchema::PasteTable(const CTable* table, bool& stop)
+bool DocumentPaste::PasteTable(CDatabaseSchema& document, const CTable* table, bool& stop)
 {
     stop = false;
     try {
         if (!table)
             return false;
         QString message;
-        if (!CanIAddAnotherTable(message)) {
+        if (!document.CanIAddAnotherTable(message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteTable"), message, QStringLiteral("Tables"));
             stop = true;
             return false;
         }
         auto made = std::make_unique<CTable>();
         CTable* added = made.get();
-        added->CopyTable(*table, this);
-        const int32_t tableID = lngNewSchemaObjectIndex();
+        added->CopyTable(*table, &document);
+        const int32_t tableID = document.lngNewSchemaObjectIndex();
         // The table keeps the naming it brought.
-        added->SetDatabaseSchema(this, tableID, false);
+        added->SetDatabaseSchema(&document, tableID, false);
         added->setBlnDirty(true);
-        AppendTable(std::move(made));
-        AddToNameLookup(tableID, added->strTableName(), added->strTablePrimaryKeyName());
-        SetSelectedTable(tableID, true, false, false, false);
-        m_lngPastedObjectNewIDs.insert(table->lngTableID(), tableID);
+        document.AppendTable(std::move(made));
+        document.AddToNameLookup(tableID, added->strTableName(), added->strTablePrimaryKeyName());
+        document.SetSelectedTable(tableID, true, false, false, false);
+        document.m_lngPastedObjectNewIDs.insert(table->lngTableID(), tableID);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteTable"));
@@ -434,25 +436,26 @@ bool CDatabaseSchema::PasteTable(const CTable* table, bool& stop)
 
 // ---- Functions and stored procedures ------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchemaFunctions(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaFunctions(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         if (pasted.lngFunctionCount() == 0)
             return true;
-        DeletePastedDatabaseSchemaFunctionsThatDoNotFit(pasted);
+        DeletePastedDatabaseSchemaFunctionsThatDoNotFit(document, pasted);
         return pasting::RunPastePass(QStringLiteral("Pasting Functions"), pasted.lngFunctionCount(), 25,
-                            [&](int32_t i, bool& stop) { return PasteFunction(pasted.clsFunction(i), stop); });
+                            [&](int32_t i, bool& stop) { return document.PasteFunction(pasted.clsFunction(i), stop); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaFunctions"));
         return false;
     }
 }
 
-bool CDatabaseSchema::DeletePastedDatabaseSchemaFunctionsThatDoNotFit(CDatabaseSchema& pasted)
+bool DocumentPaste::DeletePastedDatabaseSchemaFunctionsThatDoNotFit(CDatabaseSchema& document,
+                                                                    CDatabaseSchema& pasted)
 {
     try {
         return RemoveWhatDoesNotFit(
-            QStringLiteral("Functions"), lngFunctionCount(), [&] { return pasted.lngFunctionCount(); },
+            QStringLiteral("Functions"), document.lngFunctionCount(), [&] { return pasted.lngFunctionCount(); },
             [&] { return pasted.DeleteFunction(pasted.clsFunction(pasted.lngFunctionCount())->lngFunctionID(), false); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeletePastedDatabaseSchemaFunctionsThatDoNotFit"));
@@ -490,15 +493,15 @@ bool CDatabaseSchema::PasteFunction(const CFunction* function, bool& stop)
     }
 }
 
-bool CDatabaseSchema::PasteDatabaseSchemaStoredProcedures(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaStoredProcedures(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         if (pasted.lngStoredProcedureCount() == 0)
             return true;
-        DeletePastedDatabaseSchemaStoredProceduresThatDoNotFit(pasted);
+        DeletePastedDatabaseSchemaStoredProceduresThatDoNotFit(document, pasted);
         return pasting::RunPastePass(QStringLiteral("Pasting Stored Procedures"), pasted.lngStoredProcedureCount(), 25,
                             [&](int32_t i, bool& stop) {
-                                return PasteStoredProcedure(pasted.clsStoredProcedure(i), stop);
+                                return document.PasteStoredProcedure(pasted.clsStoredProcedure(i), stop);
                             });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaStoredProcedures"));
@@ -506,11 +509,12 @@ bool CDatabaseSchema::PasteDatabaseSchemaStoredProcedures(CDatabaseSchema& paste
     }
 }
 
-bool CDatabaseSchema::DeletePastedDatabaseSchemaStoredProceduresThatDoNotFit(CDatabaseSchema& pasted)
+bool DocumentPaste::DeletePastedDatabaseSchemaStoredProceduresThatDoNotFit(CDatabaseSchema& document,
+                                                                           CDatabaseSchema& pasted)
 {
     try {
         return RemoveWhatDoesNotFit(
-            QStringLiteral("StoredProcedures"), lngStoredProcedureCount(),
+            QStringLiteral("StoredProcedures"), document.lngStoredProcedureCount(),
             [&] { return pasted.lngStoredProcedureCount(); },
             [&] {
                 return pasted.DeleteStoredProcedure(
@@ -552,24 +556,24 @@ bool CDatabaseSchema::PasteStoredProcedure(const CStoredProcedure* storedProcedu
 
 // ---- Views --------------------------------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchemaViews(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaViews(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         if (pasted.lngViewCount() == 0)
             return true;
-        DeletePastedDatabaseSchemaViewsThatDoNotFit(pasted);
-        const int32_t countBefore = lngViewCount();
+        DeletePastedDatabaseSchemaViewsThatDoNotFit(document, pasted);
+        const int32_t countBefore = document.lngViewCount();
         // Back to front, so the pasted views keep their stacking among
         // themselves and lie in front of this document's views.
         std::vector<int32_t> zOrder;
-        pasted.GetViewZOrderArray(zOrder);
+        GetViewZOrderArray(pasted, zOrder);
         std::vector<std::pair<const CView*, CView*>> merged;
         const bool result =
             pasting::RunPastePass(QStringLiteral("Pasting Views"), int32_t(zOrder.size()), 1, [&](int32_t i, bool& stop) {
                 const CView* source = pasted.clsView(zOrder[size_t(i - 1)]);
-                if (!PasteView(source, stop))
+                if (!PasteView(document, source, stop))
                     return false;
-                merged.emplace_back(source, clsView(lngViewCount()));
+                merged.emplace_back(source, document.clsView(document.lngViewCount()));
                 return true;
             });
         // A pasted view read by another pasted view is that view's source,
@@ -597,19 +601,19 @@ bool CDatabaseSchema::PasteDatabaseSchemaViews(CDatabaseSchema& pasted)
         for (const auto& merge : merged) {
             CView* copy = merge.second;
             copy->UpdateViewName(true);
-            AddToNameLookup(copy->lngViewID(), copy->strViewName(), QString());
+            document.AddToNameLookup(copy->lngViewID(), copy->strViewName(), QString());
         }
         std::vector<CView*> added;
-        for (int32_t i = countBefore + 1; i <= lngViewCount(); ++i) {
-            if (CView* view = clsView(i)) {
-                ValidateView(*view);
+        for (int32_t i = countBefore + 1; i <= document.lngViewCount(); ++i) {
+            if (CView* view = document.clsView(i)) {
+                document.ValidateView(*view);
                 added.push_back(view);
             }
         }
         // As a load checks the joins once every container is read: the
         // keys are pasted by now, and a join none of them supports goes
         // with the load's message, so the saved file reopens as pasted.
-        ValidateViewForeignKeyFollows(added);
+        document.ValidateViewForeignKeyFollows(added);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaViews"));
@@ -617,11 +621,12 @@ bool CDatabaseSchema::PasteDatabaseSchemaViews(CDatabaseSchema& pasted)
     }
 }
 
-bool CDatabaseSchema::DeletePastedDatabaseSchemaViewsThatDoNotFit(CDatabaseSchema& pasted)
+bool DocumentPaste::DeletePastedDatabaseSchemaViewsThatDoNotFit(CDatabaseSchema& document,
+                                                                CDatabaseSchema& pasted)
 {
     try {
         return RemoveWhatDoesNotFit(
-            QStringLiteral("Views"), lngViewCount(), [&] { return pasted.lngViewCount(); },
+            QStringLiteral("Views"), document.lngViewCount(), [&] { return pasted.lngViewCount(); },
             [&] {
                 bool confirm = false;
                 return pasted.DeleteView(pasted.clsView(pasted.lngViewCount())->lngViewID(), confirm, false);
@@ -632,36 +637,36 @@ bool CDatabaseSchema::DeletePastedDatabaseSchemaViewsThatDoNotFit(CDatabaseSchem
     }
 }
 
-bool CDatabaseSchema::PasteView(const CView* view, bool& stop)
+bool DocumentPaste::PasteView(CDatabaseSchema& document, const CView* view, bool& stop)
 {
     stop = false;
     try {
         if (!view)
             return false;
         QString message;
-        if (!CanIAddAnotherView(message)) {
+        if (!document.CanIAddAnotherView(message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteView"), message, QStringLiteral("Views"));
             stop = true;
             return false;
         }
         auto made = std::make_unique<CView>();
         CView* added = made.get();
-        added->CopyView(*view, this);
-        const int32_t viewID = lngNewSchemaObjectIndex();
-        added->SetDatabaseSchema(this, viewID, true);
+        added->CopyView(*view, &document);
+        const int32_t viewID = document.lngNewSchemaObjectIndex();
+        added->SetDatabaseSchema(&document, viewID, true);
         added->setBlnDirty(true);
         // The tables are merged already: a table source takes its copy's ID
         // (none when the table was not pasted; it is then found by name).
         for (int32_t f = 1; f <= added->lngFromObjectCount(); ++f) {
             const ::udtFromObject from = added->udtFromObject(f);
             if (from.enuFromObjectType == enuSchemaObjectTable)
-                added->UpdateFromObjectID(f, GetPastedObjectNewID(from.lngObjectID));
+                added->UpdateFromObjectID(f, GetPastedObjectNewID(document, from.lngObjectID));
         }
         // Appended on top of the stack; named by the pass once every view
         // is merged.
-        AppendView(std::move(made));
-        SetSelectedView(viewID, true, false, true, false);
-        m_lngPastedObjectNewIDs.insert(view->lngViewID(), viewID);
+        document.AppendView(std::move(made));
+        document.SetSelectedView(viewID, true, false, true, false);
+        document.m_lngPastedObjectNewIDs.insert(view->lngViewID(), viewID);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteView"));
@@ -671,25 +676,25 @@ bool CDatabaseSchema::PasteView(const CView* view, bool& stop)
 
 // ---- Comments -------------------------------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchemaComments(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaComments(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         return pasting::RunPastePass(QStringLiteral("Pasting Comments"), pasted.lngCommentCount(), 25,
-                            [&](int32_t i, bool& stop) { return PasteComment(pasted.clsComment(i), stop); });
+                            [&](int32_t i, bool& stop) { return PasteComment(document, pasted.clsComment(i), stop); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaComments"));
         return false;
     }
 }
 
-bool CDatabaseSchema::PasteComment(const CComment* comment, bool& stop)
+bool DocumentPaste::PasteComment(CDatabaseSchema& document, const CComment* comment, bool& stop)
 {
     stop = false;
     try {
         if (!comment)
             return false;
         QString message;
-        if (!CanIAddAnotherComment(message)) {
+        if (!document.CanIAddAnotherComment(message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteComment"), message, QStringLiteral("Comments"),
                              false);
             stop = true;
@@ -697,12 +702,12 @@ bool CDatabaseSchema::PasteComment(const CComment* comment, bool& stop)
         }
         auto made = std::make_unique<CComment>();
         CComment* added = made.get();
-        added->CopyComment(*comment, this);
-        const int32_t commentID = lngNewSchemaObjectIndex();
-        added->SetDatabaseSchema(this, commentID);
+        added->CopyComment(*comment, &document);
+        const int32_t commentID = document.lngNewSchemaObjectIndex();
+        added->SetDatabaseSchema(&document, commentID);
         added->setBlnDirty(true);
-        AppendComment(std::move(made));
-        SetSelectedComment(commentID, true, false, false, false);
+        document.AppendComment(std::move(made));
+        document.SetSelectedComment(commentID, true, false, false, false);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteComment"));
@@ -712,7 +717,7 @@ bool CDatabaseSchema::PasteComment(const CComment* comment, bool& stop)
 
 // ---- Indexes and triggers -------------------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchemaIndexes(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaIndexes(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         const int32_t count = pasted.lngIndexCount();
@@ -723,7 +728,7 @@ bool CDatabaseSchema::PasteDatabaseSchemaIndexes(CDatabaseSchema& pasted)
         bool result = true;
         for (int32_t i = 1; i <= count; ++i) {
             SetStatusWithPercentage(stem, i, count);
-            result = PasteIndex(pasted.clsIndex(i));
+            result = document.PasteIndex(pasted.clsIndex(i));
             if (!result)
                 break;
             CatchUp(i, 25);
@@ -750,7 +755,7 @@ bool CDatabaseSchema::PasteIndex(const CIndex* index)
         bool kept = false;
         bool dropped = false;
         // The copy of the pasted table.
-        const int32_t tableID = GetPastedObjectNewID(index->lngParentTableID());
+        const int32_t tableID = DocumentPaste::GetPastedObjectNewID(*this, index->lngParentTableID());
         if (tableID > 0 && added->PasteIndex(index, this, tableID)) {
             kept = true;
             if (IsNonClusteredIndexCountAboveMaximum(tableID, true, QStringLiteral("Index Dropped"))) {
@@ -773,7 +778,7 @@ bool CDatabaseSchema::PasteIndex(const CIndex* index)
     }
 }
 
-bool CDatabaseSchema::PasteDatabaseSchemaTriggers(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaTriggers(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         const int32_t count = pasted.lngTriggerCount();
@@ -785,7 +790,7 @@ bool CDatabaseSchema::PasteDatabaseSchemaTriggers(CDatabaseSchema& pasted)
         for (int32_t i = 1; i <= count; ++i) {
             SetStatusWithPercentage(stem, i, count);
             bool limitReached = false;
-            result = PasteTrigger(pasted.clsTrigger(i), limitReached);
+            result = document.PasteTrigger(pasted.clsTrigger(i), limitReached);
             if (!result) {
                 if (limitReached)
                     result = true;
@@ -819,7 +824,7 @@ bool CDatabaseSchema::PasteTrigger(const CTrigger* trigger, bool& limitReached)
         if (!trigger->HasValidParentTable(isTable))
             return false;
         // The copy of the pasted table or view the trigger is on.
-        const int32_t parentID = GetPastedObjectNewID(trigger->lngParentTableID());
+        const int32_t parentID = DocumentPaste::GetPastedObjectNewID(*this, trigger->lngParentTableID());
         if (parentID <= 0) {
             WriteLog(QStringLiteral("CDatabaseSchema::PasteTrigger().") + CRLF
                          + QStringLiteral("Error.  Parent not found: ") + trigger->strParentTableName(),

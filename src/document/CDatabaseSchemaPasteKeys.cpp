@@ -27,12 +27,12 @@ using textconstants::CRLF;
 
 // ---- Check constraints ------------------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchemaCheckConstraints(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaCheckConstraints(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         return pasting::RunPastePass(QStringLiteral("Pasting Check Constraints"), pasted.lngCheckConstraintCount(), 25,
                           [&](int32_t i, bool& stop) {
-                              return PasteCheckConstraint(pasted.clsCheckConstraint(i), stop);
+                              return document.PasteCheckConstraint(pasted.clsCheckConstraint(i), stop);
                           });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaCheckConstraints"));
@@ -54,7 +54,7 @@ bool CDatabaseSchema::PasteCheckConstraint(const CCheckConstraint* checkConstrai
             stop = true;
             return false;
         }
-        const int32_t tableID = GetPastedObjectNewID(checkConstraint->lngParentTableID());
+        const int32_t tableID = DocumentPaste::GetPastedObjectNewID(*this, checkConstraint->lngParentTableID());
         if (tableID <= 0)
             return false;
         auto made = std::make_unique<CCheckConstraint>();
@@ -75,11 +75,11 @@ bool CDatabaseSchema::PasteCheckConstraint(const CCheckConstraint* checkConstrai
 
 // ---- Unique constraints -------------------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchemaUniqueConstraints(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaUniqueConstraints(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         return pasting::RunPastePass(QStringLiteral("Pasting Unique Constraints"), pasted.lngUniqueConstraintCount(), 25,
-                          [&](int32_t i, bool&) { return PasteUniqueConstraint(pasted.clsUniqueConstraint(i)); });
+                          [&](int32_t i, bool&) { return document.PasteUniqueConstraint(pasted.clsUniqueConstraint(i)); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaUniqueConstraints"));
         return false;
@@ -98,7 +98,7 @@ bool CDatabaseSchema::PasteUniqueConstraint(const CUniqueConstraint* uniqueConst
     try {
         if (!uniqueConstraint)
             return false;
-        const int32_t tableID = GetPastedObjectNewID(uniqueConstraint->lngParentTableID());
+        const int32_t tableID = DocumentPaste::GetPastedObjectNewID(*this, uniqueConstraint->lngParentTableID());
         if (tableID <= 0)
             return false;
         auto made = std::make_unique<CUniqueConstraint>();
@@ -128,13 +128,13 @@ bool CDatabaseSchema::PasteUniqueConstraint(const CUniqueConstraint* uniqueConst
 
 // ---- Foreign keys -------------------------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchemaForeignKeys(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaForeignKeys(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         // A key that cannot be placed is simply not pasted.
         return pasting::RunPastePass(QStringLiteral("Pasting Foreign Keys"), pasted.lngForeignKeyCount(), 25,
                           [&](int32_t i, bool&) {
-                              PasteDatabaseSchemaForeignKey(pasted, i);
+                              PasteDatabaseSchemaForeignKey(document, pasted, i);
                               return true;
                           });
     } catch (...) {
@@ -143,9 +143,10 @@ bool CDatabaseSchema::PasteDatabaseSchemaForeignKeys(CDatabaseSchema& pasted)
     }
 }
 
-bool CDatabaseSchema::PasteDatabaseSchemaForeignKey(CDatabaseSchema& pasted, int32_t index)
+bool DocumentPaste::PasteDatabaseSchemaForeignKey(CDatabaseSchema& document, CDatabaseSchema& pasted,
+                                                  int32_t index)
 {
-    const int32_t countBefore = lngForeignKeyCount();
+    const int32_t countBefore = document.lngForeignKeyCount();
     try {
         if (index < 1 || index > pasted.lngForeignKeyCount())
             return false;
@@ -153,19 +154,19 @@ bool CDatabaseSchema::PasteDatabaseSchemaForeignKey(CDatabaseSchema& pasted, int
         // test counts it.
         auto made = std::make_unique<CForeignKey>();
         CForeignKey* added = made.get();
-        added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, true);
-        AppendForeignKey(std::move(made));
-        if (PasteForeignKey(pasted.clsForeignKey(index), added)) {
-            AddToNameLookup(added->lngForeignKeyID(), added->strForeignKeyName(), QString());
+        added->SetDatabaseSchema(&document, document.GetCurrentNewSchemaObjectIndex() + 1, true);
+        document.AppendForeignKey(std::move(made));
+        if (document.PasteForeignKey(pasted.clsForeignKey(index), added)) {
+            document.AddToNameLookup(added->lngForeignKeyID(), added->strForeignKeyName(), QString());
             return true;
         }
-        if (std::unique_ptr<CForeignKey> given = RemoveForeignKeyAt(lngForeignKeyCount()))
+        if (std::unique_ptr<CForeignKey> given = document.RemoveForeignKeyAt(document.lngForeignKeyCount()))
             given->Clear();
         return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaForeignKey"));
-        while (lngForeignKeyCount() > countBefore) {
-            if (std::unique_ptr<CForeignKey> given = RemoveForeignKeyAt(lngForeignKeyCount()))
+        while (document.lngForeignKeyCount() > countBefore) {
+            if (std::unique_ptr<CForeignKey> given = document.RemoveForeignKeyAt(document.lngForeignKeyCount()))
                 given->Clear();
         }
         return false;
@@ -178,8 +179,8 @@ bool CDatabaseSchema::PasteForeignKey(const CForeignKey* source, CForeignKey* ke
         if (!source || !key)
             return false;
         int32_t constraintID = 0;
-        CTable* parent = FindPasteForeignKeyParentTableAndConstraint(source, constraintID);
-        const int32_t childID = GetPastedObjectNewID(source->lngChildTableID());
+        CTable* parent = DocumentPaste::FindPasteForeignKeyParentTableAndConstraint(*this, source, constraintID);
+        const int32_t childID = DocumentPaste::GetPastedObjectNewID(*this, source->lngChildTableID());
         if (!parent || childID <= 0 || !(constraintID == -1 || constraintID > 0))
             return false;
         if (!key->PasteForeignKey(source, this, parent->lngTableID(), childID, constraintID))
@@ -196,7 +197,7 @@ bool CDatabaseSchema::PasteForeignKey(const CForeignKey* source, CForeignKey* ke
     }
 }
 
-CTable* CDatabaseSchema::FindPasteForeignKeyParentTableAndConstraint(const CForeignKey* source,
+CTable* DocumentPaste::FindPasteForeignKeyParentTableAndConstraint(CDatabaseSchema& document, const CForeignKey* source,
                                                                      int32_t& constraintID)
 {
     constraintID = 0;
@@ -205,17 +206,17 @@ CTable* CDatabaseSchema::FindPasteForeignKeyParentTableAndConstraint(const CFore
             return nullptr;
         // The copy of a pasted parent; a parent left behind by its root name.
         CTable* parent = nullptr;
-        const int32_t parentID = GetPastedObjectNewID(source->lngParentTableID());
+        const int32_t parentID = GetPastedObjectNewID(document, source->lngParentTableID());
         if (source->lngParentTableID() > 0 && parentID > 0)
-            parent = clsTable(GetTableIndexFromID(parentID));
+            parent = document.clsTable(document.GetTableIndexFromID(parentID));
         else if (source->lngParentTableID() <= 0)
-            parent = GetTableFromName(source->strParentTableRootName(), false, 0);
+            parent = document.GetTableFromName(source->strParentTableRootName(), false, 0);
         if (!parent)
             return nullptr;
         if (source->strConstraintRootName() == CForeignKey::PrimaryKeyConstraint)
-            constraintID = FindPasteForeignKeyPrimaryKey(source, parent);
+            constraintID = FindPasteForeignKeyPrimaryKey(document, source, parent);
         else
-            constraintID = FindPasteForeignKeyUniqueConstraint(source, parent);
+            constraintID = FindPasteForeignKeyUniqueConstraint(document, source, parent);
         return constraintID != 0 ? parent : nullptr;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::FindPasteForeignKeyParentTableAndConstraint"));
@@ -224,7 +225,8 @@ CTable* CDatabaseSchema::FindPasteForeignKeyParentTableAndConstraint(const CFore
     }
 }
 
-int32_t CDatabaseSchema::FindPasteForeignKeyPrimaryKey(const CForeignKey* source, const CTable* parent)
+int32_t DocumentPaste::FindPasteForeignKeyPrimaryKey(CDatabaseSchema& document, const CForeignKey* source,
+                                                     const CTable* parent)
 {
     try {
         if (!source || !parent)
@@ -253,7 +255,8 @@ int32_t CDatabaseSchema::FindPasteForeignKeyPrimaryKey(const CForeignKey* source
     }
 }
 
-int32_t CDatabaseSchema::FindPasteForeignKeyUniqueConstraint(const CForeignKey* source, const CTable* parent)
+int32_t DocumentPaste::FindPasteForeignKeyUniqueConstraint(CDatabaseSchema& document,
+                                                           const CForeignKey* source, const CTable* parent)
 {
     try {
         if (!source || !parent || source->lngColumnCount() == 0)
@@ -261,11 +264,11 @@ int32_t CDatabaseSchema::FindPasteForeignKeyUniqueConstraint(const CForeignKey* 
         // The merged copy of a pasted constraint, else the parent's own
         // first constraint of the root name.
         const CUniqueConstraint* constraint = nullptr;
-        if (const int32_t copiedID = GetPastedObjectNewID(source->lngConstraintID()); copiedID > 0)
-            constraint = clsUniqueConstraint(GetUniqueConstraintIndexFromID(copiedID));
+        if (const int32_t copiedID = GetPastedObjectNewID(document, source->lngConstraintID()); copiedID > 0)
+            constraint = document.clsUniqueConstraint(document.GetUniqueConstraintIndexFromID(copiedID));
         if (!constraint) {
             const QString rootName = source->strConstraintRootName();
-            for (const CUniqueConstraint* own : m_clsUniqueConstraints) {
+            for (const CUniqueConstraint* own : document.m_clsUniqueConstraints) {
                 if (own && own->lngParentTableID() == parent->lngTableID()
                     && IsSameText(own->udtUniqueConstraintProperties().strRootName, rootName, 1)) {
                     constraint = own;

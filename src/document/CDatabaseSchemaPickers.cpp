@@ -232,6 +232,9 @@ void CDatabaseSchema::LoadListBoxWithTableCheckConstraints(IObjectListBoxTarget*
 
 // ---- Search and replace ---------------------------------------------------------------------
 
+// Runs the search and replace window (IManageDialogs) on the live
+// document inside a snapshot that is put back unless it ends with OK.
+// True only after OK with a change.
 bool CDatabaseSchema::Search()
 {
     bool result = false;

@@ -4,6 +4,7 @@
 // down from a table to the tables below it, each table once per update.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaPrefixesInternal.h"
 
 #include "CForeignKey.h"
 #include "CTable.h"
@@ -24,6 +25,8 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id)
 
 } // namespace
 
+// With topLevel the work lists are made here and emptied at the end;
+// nested calls use them.
 void CDatabaseSchema::UpdateTableReferencesPrefix(int32_t tableID, bool topLevel)
 {
     int32_t previousPointer = vbDefault;
@@ -43,65 +46,66 @@ void CDatabaseSchema::UpdateTableReferencesPrefix(int32_t tableID, bool topLevel
         if (topLevel) {
             previousPointer = SetScreenMousePointer(vbHourglass);
             m_lngReferencesPrefixTableIDs.clear();
-            GetForeignKeysForReferencesPrefixUpdate(m_clsReferencesPrefixForeignKeys);
+            DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(*this, m_clsReferencesPrefixForeignKeys);
         }
         if (Contains(m_lngReferencesPrefixTableIDs, tableID))
             return;
         m_lngReferencesPrefixTableIDs.push_back(tableID);
-        QString prefix = BuildTableReferencesPrefix(position, m_clsReferencesPrefixForeignKeys);
+        QString prefix = DocumentPrefixes::BuildTableReferencesPrefix(*this, position, m_clsReferencesPrefixForeignKeys);
         CTable* table = clsTable(position);
         if (!IsSameText(prefix, table->strPrimaryKeyReferencesPrefix(), 0)) {
             // The table renames itself and carries its new name on.
             table->setStrPrimaryKeyReferencesPrefix(prefix);
-            UpdateChildTableReferencesPrefix(tableID);
+            DocumentPrefixes::UpdateChildTableReferencesPrefix(*this, tableID);
         } else if (topLevel) {
-            UpdateChildTableReferencesPrefix(tableID);
+            DocumentPrefixes::UpdateChildTableReferencesPrefix(*this, tableID);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::UpdateTableReferencesPrefix"));
     }
 }
 
-void CDatabaseSchema::UpdateChildTableReferencesPrefix(int32_t tableID)
+void DocumentPrefixes::UpdateChildTableReferencesPrefix(CDatabaseSchema& document, int32_t tableID)
 {
     try {
         // Depth first: the tables below a child are done before the next
         // child. The list is read afresh at every step.
-        for (size_t i = 0; i < m_clsReferencesPrefixForeignKeys.size(); ++i) {
-            const udtReferencesPrefixForeignKey key = m_clsReferencesPrefixForeignKeys[i];
-            if (key.lngParentTableID == tableID && !Contains(m_lngReferencesPrefixTableIDs, key.lngChildTableID))
-                UpdateTableReferencesPrefix(key.lngChildTableID, false);
+        for (size_t i = 0; i < document.m_clsReferencesPrefixForeignKeys.size(); ++i) {
+            const CDatabaseSchema::udtReferencesPrefixForeignKey key = document.m_clsReferencesPrefixForeignKeys[i];
+            if (key.lngParentTableID == tableID && !Contains(document.m_lngReferencesPrefixTableIDs, key.lngChildTableID))
+                document.UpdateTableReferencesPrefix(key.lngChildTableID, false);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::UpdateChildTableReferencesPrefix"));
     }
 }
 
-QString CDatabaseSchema::BuildTableReferencesPrefix(int32_t tableIndex, const ReferencesPrefixForeignKeys& workList)
+QString DocumentPrefixes::BuildTableReferencesPrefix(CDatabaseSchema& document, int32_t tableIndex,
+                                                     const CDatabaseSchema::ReferencesPrefixForeignKeys& workList)
 {
     QString prefix;
     try {
-        const CTable* table = clsTable(tableIndex);
+        const CTable* table = document.clsTable(tableIndex);
         if (!table)
             RaiseObjectNotSet();
         if (!table->blnUsePrimaryKeyReferencesPrefix())
             return QString();
         const int32_t tableID = table->lngTableID();
         int32_t parents = 0;
-        for (const udtReferencesPrefixForeignKey& entry : workList) {
+        for (const CDatabaseSchema::udtReferencesPrefixForeignKey& entry : workList) {
             if (entry.lngChildTableID != tableID || entry.lngParentTableID == tableID)
                 continue;
             int32_t keyIndex = 0;
-            if (!IsValidForeignKeyID(entry.lngForeignKeyID, keyIndex) || !IsForeignKeyPartOfPrimaryKey(keyIndex, tableIndex))
+            if (!document.IsValidForeignKeyID(entry.lngForeignKeyID, keyIndex) || !document.IsForeignKeyPartOfPrimaryKey(keyIndex, tableIndex))
                 continue;
-            prefix += clsForeignKey(keyIndex)->strParentTableRootName();
+            prefix += document.clsForeignKey(keyIndex)->strParentTableRootName();
             ++parents;
-            if (prefix.length() > MaximumReferencesPrefixLength) {
+            if (prefix.length() > CDatabaseSchema::MaximumReferencesPrefixLength) {
                 // The end of the text is kept.
-                prefix = prefix.right(MaximumReferencesPrefixLength);
+                prefix = prefix.right(CDatabaseSchema::MaximumReferencesPrefixLength);
                 break;
             }
-            if (parents == MaximumReferencesPrefixParents)
+            if (parents == CDatabaseSchema::MaximumReferencesPrefixParents)
                 break;
         }
         return prefix;
@@ -126,7 +130,7 @@ void CDatabaseSchema::UpdateAllTableReferencesPrefix(bool showStatus, const QStr
             SetScreenMousePointer(previousPointer);
         });
         m_lngReferencesPrefixTableIDs.clear();
-        GetForeignKeysForReferencesPrefixUpdate(m_clsReferencesPrefixForeignKeys);
+        DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(*this, m_clsReferencesPrefixForeignKeys);
         // One list of done tables for the whole pass: a table reached below
         // an earlier one is not computed again at its own turn.
         int32_t i = 0;
@@ -142,20 +146,21 @@ void CDatabaseSchema::UpdateAllTableReferencesPrefix(bool showStatus, const QStr
     }
 }
 
-void CDatabaseSchema::GetForeignKeysForReferencesPrefixUpdate(ReferencesPrefixForeignKeys& workList)
+void DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(CDatabaseSchema& document,
+                                                               CDatabaseSchema::ReferencesPrefixForeignKeys& workList)
 {
     workList.clear();
     try {
-        ReferencesPrefixForeignKeys candidates;
-        candidates.reserve(size_t(lngForeignKeyCount()));
-        for (const CForeignKey* key : m_clsForeignKeys)
+        CDatabaseSchema::ReferencesPrefixForeignKeys candidates;
+        candidates.reserve(size_t(document.lngForeignKeyCount()));
+        for (const CForeignKey* key : document.m_clsForeignKeys)
             candidates.push_back({key->lngForeignKeyID(), key->lngChildTableID(), key->lngParentTableID()});
         // A key moved to the work list is no longer followed by the searches
         // of the keys after it.
         size_t position = 0;
         while (position < candidates.size()) {
-            const udtReferencesPrefixForeignKey key = candidates[position];
-            if (FindCircularForeignKeyReference(candidates, key.lngParentTableID, key.lngChildTableID, true)) {
+            const CDatabaseSchema::udtReferencesPrefixForeignKey key = candidates[position];
+            if (FindCircularForeignKeyReference(document, candidates, key.lngParentTableID, key.lngChildTableID, true)) {
                 ++position;
                 continue;
             }
@@ -167,31 +172,31 @@ void CDatabaseSchema::GetForeignKeysForReferencesPrefixUpdate(ReferencesPrefixFo
     }
 }
 
-bool CDatabaseSchema::FindCircularForeignKeyReference(const ReferencesPrefixForeignKeys& candidates,
+bool DocumentPrefixes::FindCircularForeignKeyReference(CDatabaseSchema& document, const CDatabaseSchema::ReferencesPrefixForeignKeys& candidates,
                                                       int32_t startTableID, int32_t targetTableID, bool reset)
 {
     const auto finish = qScopeGuard([&] {
         if (reset)
-            m_lngCircularReferenceTableIDs.clear();
+            document.m_lngCircularReferenceTableIDs.clear();
     });
     try {
         if (reset)
-            m_lngCircularReferenceTableIDs.clear();
+            document.m_lngCircularReferenceTableIDs.clear();
         if (startTableID == targetTableID)
             return false;
-        if (Contains(m_lngCircularReferenceTableIDs, startTableID))
+        if (Contains(document.m_lngCircularReferenceTableIDs, startTableID))
             return false;
-        m_lngCircularReferenceTableIDs.push_back(startTableID);
+        document.m_lngCircularReferenceTableIDs.push_back(startTableID);
         // Only keys whose child is the start are followed, and only when the
         // start carries a prefix.
         int32_t position = 0;
-        if (!IsValidTableID(startTableID, position) || !clsTable(position)->blnUsePrimaryKeyReferencesPrefix())
+        if (!document.IsValidTableID(startTableID, position) || !document.clsTable(position)->blnUsePrimaryKeyReferencesPrefix())
             return false;
-        for (const udtReferencesPrefixForeignKey& key : candidates) {
+        for (const CDatabaseSchema::udtReferencesPrefixForeignKey& key : candidates) {
             if (key.lngChildTableID != startTableID || key.lngParentTableID == key.lngChildTableID)
                 continue;
             if (key.lngParentTableID == targetTableID
-                || FindCircularForeignKeyReference(candidates, key.lngParentTableID, targetTableID, false))
+                || FindCircularForeignKeyReference(document, candidates, key.lngParentTableID, targetTableID, false))
                 return true;
         }
         return false;

@@ -12,6 +12,10 @@
 #include <functional>
 #include <memory>
 
+// The header or footer of the page setup with its print hints replaced
+// for a page: <Filename>, <Version>, <PrintDate>, <PageNumber> and
+// <PageCount>, in any letter case; other text stays as typed and the
+// values go in as they are.
 QString CDatabaseSchema::GetHeaderForPrint(int32_t pageNumber)
 {
     try {

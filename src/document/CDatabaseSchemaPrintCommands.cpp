@@ -39,6 +39,10 @@ void RunPrintCommand(CDatabaseSchema& document, const QString& procedure, const 
 
 } // namespace
 
+// Print Setup, Print and Print Preview through a new controller of the
+// installed factory (IDatabaseSchemaPrinting.h), which starts from the
+// printer kept from the last command and hands back the one chosen.
+// Nothing without a factory.
 void CDatabaseSchema::PrintSetup()
 {
     RunPrintCommand(*this, QStringLiteral("CDatabaseSchema::PrintSetup"), QStringLiteral("Print Setup"),

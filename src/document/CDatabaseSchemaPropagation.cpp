@@ -5,6 +5,7 @@
 // CDatabaseSchemaColumnDeletion.cpp.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaClusteringInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaNameLookup.h"
@@ -32,6 +33,10 @@ using textconstants::CRLF;
 
 // ---- Table renames and the names built from others ------------------------------
 
+// A table's names changed: the name index, the explorer, its prefix and
+// those below it (with updateReferencesPrefix), the views' sources, its
+// connector end points and the names of everything named after it
+// (unique constraints, keys, indexes, views, triggers, check constraints).
 void CDatabaseSchema::ProcessTableNameChange(int32_t tableID, const QString& previousRootName,
                                              bool updateReferencesPrefix)
 {
@@ -210,6 +215,9 @@ void CDatabaseSchema::UpdateAllViewNames(int32_t& done, int32_t total, bool show
 
 // ---- Connector end points of a table --------------------------------------------
 
+// Puts the connector end points of every key touching the table back
+// onto their tables' borders (a key to its own table once); nothing in a
+// snapshot copy.
 void CDatabaseSchema::RepairTableEndPointLocation(int32_t tableID)
 {
     try {
@@ -229,13 +237,14 @@ void CDatabaseSchema::RepairTableEndPointLocation(int32_t tableID)
 
 // ---- Clustering ---------------------------------------------------------------------
 
-bool CDatabaseSchema::IsTablesPrimaryKeyClustered(int32_t tableID, bool includeTable)
+bool DocumentClustering::IsTablesPrimaryKeyClustered(CDatabaseSchema& document, int32_t tableID,
+                                                     bool includeTable)
 {
     try {
-        const int32_t position = GetTableIndexFromID(tableID);
+        const int32_t position = document.GetTableIndexFromID(tableID);
         if (position <= 0)
             return false;
-        CTable* table = clsTable(position);
+        CTable* table = document.clsTable(position);
         if (table->blnBeingEdited() && !includeTable)
             return false;
         return table->udtTableProperties().udtPrimaryKey.enuIndexType == 0;
@@ -245,10 +254,11 @@ bool CDatabaseSchema::IsTablesPrimaryKeyClustered(int32_t tableID, bool includeT
     }
 }
 
-bool CDatabaseSchema::IsReferecedByClusteredIndex(int32_t objectID, bool includeIndexes)
+bool DocumentClustering::IsReferecedByClusteredIndex(CDatabaseSchema& document, int32_t objectID,
+                                                     bool includeIndexes)
 {
     try {
-        for (const CIndex* index : IndexesOfTable(objectID)) {
+        for (const CIndex* index : document.IndexesOfTable(objectID)) {
             if (index->blnBeingEdited() && !includeIndexes)
                 continue;
             if (index->udtIndexProperties().enuIndexType == 0)
@@ -265,12 +275,12 @@ bool CDatabaseSchema::AreReferencesClustered(int32_t objectID, bool includeTable
                                              bool includeUniqueConstraints)
 {
     try {
-        if (IsReferecedByClusteredIndex(objectID, includeIndexes))
+        if (DocumentClustering::IsReferecedByClusteredIndex(*this, objectID, includeIndexes))
             return true;
         if (IsValidTableID(objectID)) {
-            if (IsTablesPrimaryKeyClustered(objectID, includeTable))
+            if (DocumentClustering::IsTablesPrimaryKeyClustered(*this, objectID, includeTable))
                 return true;
-            return IsTableReferencedByClusteredUniqueConstraint(objectID, includeUniqueConstraints);
+            return DocumentClustering::IsTableReferencedByClusteredUniqueConstraint(*this, objectID, includeUniqueConstraints);
         }
         return false;
     } catch (...) {
@@ -279,7 +289,7 @@ bool CDatabaseSchema::AreReferencesClustered(int32_t objectID, bool includeTable
     }
 }
 
-bool CDatabaseSchema::ConfirmMakeTableIndexesNonClustered(int32_t tableID, const QString& tableName,
+bool DocumentClustering::ConfirmMakeTableIndexesNonClustered(CDatabaseSchema& document, int32_t tableID, const QString& tableName,
                                                           bool ask, bool includeTable, bool includeIndexes,
                                                           bool includeUniqueConstraints, bool& declined)
 {
@@ -287,7 +297,7 @@ bool CDatabaseSchema::ConfirmMakeTableIndexesNonClustered(int32_t tableID, const
     try {
         if (!ask)
             return true;
-        if (!AreReferencesClustered(tableID, includeTable, includeIndexes, includeUniqueConstraints))
+        if (!document.AreReferencesClustered(tableID, includeTable, includeIndexes, includeUniqueConstraints))
             return true;
         const QString prompt = QStringLiteral("The following Table already has a Clustered Index.") + CRLF
                                + QStringLiteral(" - ") + tableName + CRLF + CRLF
@@ -319,11 +329,11 @@ bool CDatabaseSchema::MakeTableIndexesNonClustered(int32_t tableID, bool ask, bo
         if (takeSnapshot)
             snapshot = TakeSnapshot();
         CTable* table = clsTable(position);
-        if (ConfirmMakeTableIndexesNonClustered(tableID, table->strTableName(), ask, includeTable,
+        if (DocumentClustering::ConfirmMakeTableIndexesNonClustered(*this, tableID, table->strTableName(), ask, includeTable,
                                                 includeIndexes, includeUniqueConstraints, declined)) {
-            result = MakeTableIndexIndexesNonClustered(tableID, includeIndexes);
+            result = DocumentClustering::MakeTableIndexIndexesNonClustered(*this, tableID, includeIndexes);
             if (result)
-                result = MakeTableUniqueConstraintIndexesNonClustered(tableID, includeUniqueConstraints);
+                result = DocumentClustering::MakeTableUniqueConstraintIndexesNonClustered(*this, tableID, includeUniqueConstraints);
             if (result) {
                 if (table->blnBeingEdited() && !includeTable)
                     result = true;
@@ -342,11 +352,12 @@ bool CDatabaseSchema::MakeTableIndexesNonClustered(int32_t tableID, bool ask, bo
     }
 }
 
-bool CDatabaseSchema::MakeTableIndexIndexesNonClustered(int32_t tableID, bool includeIndexes)
+bool DocumentClustering::MakeTableIndexIndexesNonClustered(CDatabaseSchema& document, int32_t tableID,
+                                                           bool includeIndexes)
 {
     try {
         bool result = true;
-        for (CIndex* index : m_clsIndexes) {
+        for (CIndex* index : document.m_clsIndexes) {
             if (index->lngParentTableID() != tableID)
                 continue;
             if (index->blnBeingEdited() && !includeIndexes)

@@ -209,6 +209,8 @@ void CDatabaseSchema::ClearBeforeAfterScripts()
     }
 }
 
+// A copy of the whole properties record (changing it changes nothing
+// here). It never holds a password.
 ::udtDatabaseSchemaProperties CDatabaseSchema::udtDatabaseSchemaProperties() const
 {
     try {
@@ -283,6 +285,11 @@ void CDatabaseSchema::setStrGenerateToFileFilename(const QString& value)
 
 // ---- Script pages -----------------------------------------------------------------
 
+// Script pages 1 to 10. Reading page 0 answers the empty text, a page
+// above 10 a logged failure and the empty text. Writing brings the page
+// number into 1..10 and, when the text differs exactly from the page,
+// stores it trimmed, reloads the explorer's "Scripts" folder and marks
+// the document changed.
 QString CDatabaseSchema::strBeforeScript(int32_t page) const
 {
     return ReadScriptPage(m_udtDatabaseSchemaProperties.strBeforeScripts, page,
@@ -333,6 +340,8 @@ bool CDatabaseSchema::setStrAfterScript(int32_t page, const QString& text)
     }
 }
 
+// Trims every page and closes the gaps, keeping the order; marks the
+// document changed.
 void CDatabaseSchema::CompactBeforeScripts()
 {
     try {
@@ -353,6 +362,8 @@ void CDatabaseSchema::CompactAfterScripts()
     }
 }
 
+// The non-empty pages, trimmed, one blank line between them; with
+// withGo each page is followed by a "GO" line. The pages stay as they are.
 QString CDatabaseSchema::GetAllBeforeScriptPages(bool withGo) const
 {
     return JoinScriptPages(m_udtDatabaseSchemaProperties.strBeforeScripts, withGo,
@@ -379,6 +390,8 @@ bool CDatabaseSchema::AreAfterScriptsEmpty() const
 
 // ---- Appearances and options ------------------------------------------------------
 
+// Appearances (copies both ways), the undo limit (held to 0..50) and the
+// options. No write marks the document changed or draws anything.
 udtObjectAppearance CDatabaseSchema::udtSchemaTableAppearance() const
 {
     return m_udtDatabaseSchemaProperties.udtSchemaTableAppearance;
@@ -502,6 +515,12 @@ void CDatabaseSchema::setLngSchemaUndoRedoLimit(int32_t value)
 
 // ---- The remembered login ---------------------------------------------------------
 
+// A login has just succeeded: the target takes its server, server type,
+// authentication and login (not the database), blnLoginStored becomes
+// true and the document is marked changed. Under Windows authentication
+// the login is emptied and no password is remembered; otherwise the
+// password is remembered for this server, database and login. The
+// password is never written anywhere and never copied into a snapshot.
 void CDatabaseSchema::StoreDatabaseLoginPassword(const udtServerConnection& login, const QString& password)
 {
     try {
@@ -528,6 +547,9 @@ void CDatabaseSchema::StoreDatabaseLoginPassword(const udtServerConnection& logi
     }
 }
 
+// The remembered password, offered only while blnLoginStored is true and
+// the target uses server authentication with exactly the server,
+// database and login it was stored for; false otherwise (password empty).
 bool CDatabaseSchema::GetRememberedLoginPassword(QString& password) const
 {
     password.clear();

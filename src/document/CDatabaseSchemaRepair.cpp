@@ -28,6 +28,10 @@ void ShowRepairStatus(bool showStatus, const QString& statusText, const char* su
 
 } // namespace Repair_
 
+// Pulls every table, view and comment that leaves the page area of the
+// page setup (less the border) back onto it, with one running
+// percentage over the three kinds (each kind shows " 0%" and " 100%"
+// of its own when it has objects). Nothing without a window.
 void CDatabaseSchema::RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText)
 {
     try {
@@ -179,6 +183,8 @@ void CDatabaseSchema::RepairDisconnectedComment(int32_t commentIndex, const udtR
     }
 }
 
+// Repair of boxes outside the pages: keys whose connector leaves the
+// area get a fresh chain (and are marked changed when it differs).
 void CDatabaseSchema::StraightenDisconnectedForeignKeys(const udtRectangle& area)
 {
     try {
@@ -202,6 +208,8 @@ void CDatabaseSchema::StraightenDisconnectedForeignKeys(const udtRectangle& area
     }
 }
 
+// The union of the end-point boxes the keys have on a table (both ends
+// of a key on its own table); empty when none.
 udtRectangle CDatabaseSchema::GetTableForeignKeyEndPointBoundingRectangle(int32_t tableID)
 {
     udtRectangle rectangle;

@@ -6,6 +6,7 @@
 // sits inside a snapshot that is put back when the read fails.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CComment.h"
@@ -111,6 +112,8 @@ void ClearRemoved(std::unique_ptr<T> removed)
 
 // ---- The run ---------------------------------------------------------------------------
 
+// Tables, views, foreign keys, indexes, unique constraints, triggers,
+// comments, stored procedures, functions, rules and types.
 int32_t CDatabaseSchema::GetTotalObjectCount() const
 {
     return lngTableCount() + lngViewCount() + lngForeignKeyCount() + lngIndexCount() + lngUniqueConstraintCount()
@@ -118,6 +121,12 @@ int32_t CDatabaseSchema::GetTotalObjectCount() const
            + lngTypeCount();
 }
 
+// Reverse engineering into an empty document (check constraints, the
+// properties and the script pages do not count) through the installed
+// reader (IReverseEngineerReader.h), inside a snapshot put back when the
+// read fails; on success the diagram is arranged and the explorer
+// rebuilt. ReverseEngineerDatabase empties the document, runs the reader
+// and stacks the views in creation order.
 bool CDatabaseSchema::ReverseEngineer()
 {
     bool result = false;
@@ -259,7 +268,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseTable(::udtTableProperties& record,
         },
         [&](CTable& table) { return table.ReverseEngineerTable(record, columns); },
         [this](CTable& table) {
-            SetNewTableInformation(table.strTableName(), table.lngTableID());
+            DocumentAdding::SetNewTableInformation(*this, table.strTableName(), table.lngTableID());
             AddToNameLookup(table.lngTableID(), table.strTableName(), table.strTablePrimaryKeyName());
         },
         [this] { ClearRemoved(RemoveTableAt(lngTableCount())); });
@@ -280,7 +289,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseView(::udtViewProperties& record, b
             return added;
         },
         [&](CView& view) { return view.ReverseEngineerView(record); },
-        [this](CView& view) { SetNewViewInformation(view.strViewName(), view.lngViewID()); },
+        [this](CView& view) { DocumentAdding::SetNewViewInformation(*this, view.strViewName(), view.lngViewID()); },
         [this] { ClearRemoved(RemoveViewAt(lngViewCount())); });
 }
 
@@ -394,7 +403,7 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseIndex(int32_t tableID, ::udtIn
         if (index->ReverseEngineerIndex(tableID, record, columns)
             && !IsNonClusteredIndexCountAboveMaximum(tableID, true,
                                                      QStringLiteral("Index Dropped: ") + index->strIndexName())) {
-            SetNewIndexInformation(index->strIndexName(), index->lngIndexID());
+            DocumentAdding::SetNewIndexInformation(*this, index->strIndexName(), index->lngIndexID());
             const int32_t tableIndex = GetTableIndexFromID(tableID);
             if (CTable* table = tableIndex > 0 ? clsTable(tableIndex) : nullptr) {
                 table->ResetColumnReferenceCounts();

@@ -7,6 +7,10 @@
 
 #include "modWriteLogUtilities.h"
 
+// The rubber band. Begin with the press's modifier state (exactly Ctrl
+// keeps the earlier selection as a backup), select with the band's
+// corners in diagram units (True when some box changed its selection),
+// end keeping the band's selection or putting back the earlier one.
 void CDatabaseSchema::BeginFrameSelect(int32_t shiftState)
 {
     try {

@@ -5,6 +5,7 @@
 // CDatabaseSchemaCodeObjectsInternal.h. Rules are in the name index.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaContainers.h"
@@ -191,6 +192,8 @@ void CDatabaseSchema::GetNewRuleInformation(QString& name, int32_t& ruleID) cons
     ruleID = m_udtNewRule.lngID;
 }
 
+// Rules, user-defined types and comments are held as their elements and
+// have no editor yet: these open nothing and give false.
 bool CDatabaseSchema::EditRule(int32_t ruleID, QString& name)
 {
     // A rename changes no type: the types hold the rule's ID.
@@ -204,12 +207,12 @@ bool CDatabaseSchema::DeleteRule(int32_t ruleID, bool confirm)
         const int32_t position = GetRuleIndexFromID(ruleID);
         if (position == 0)
             return false;
-        if (!ConfirmDeleteRule(confirm, clsRule(position)->strRuleName()))
+        if (!DocumentDeleting::ConfirmDeleteRule(*this, confirm, clsRule(position)->strRuleName()))
             return false;
         snapshot = TakeSnapshot();
         if (!snapshot)
             return false;
-        const bool result = DeleteRuleFromTypes(ruleID);
+        const bool result = DocumentDeleting::DeleteRuleFromTypes(*this, ruleID);
         if (result)
             pattern::RemoveObjectAt(*this, m_clsRules, GetRuleIndexFromID(ruleID));
         // A failed unbinding puts back every type already unbound.
@@ -223,22 +226,22 @@ bool CDatabaseSchema::DeleteRule(int32_t ruleID, bool confirm)
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteRule(bool confirm, const QString& name)
+bool DocumentDeleting::ConfirmDeleteRule(CDatabaseSchema& document, bool confirm, const QString& name)
 {
-    return pattern::ConfirmDelete<CRule>(*this, confirm, name);
+    return pattern::ConfirmDelete<CRule>(document, confirm, name);
 }
 
-bool CDatabaseSchema::DeleteRuleFromTypes(int32_t ruleID)
+bool DocumentDeleting::DeleteRuleFromTypes(CDatabaseSchema& document, int32_t ruleID)
 {
     try {
-        for (CType* type : m_clsTypes) {
+        for (CType* type : document.m_clsTypes) {
             udtTypeProperties record = type->udtTypeProperties();
             if (record.lngRuleID != ruleID)
                 continue;
             // The name stays, so no rename follows the write.
             record.lngRuleID = 0;
             type->setUdtTypeProperties(record);
-            setBlnDirty(true);
+            document.setBlnDirty(true);
         }
         return true;
     } catch (...) {

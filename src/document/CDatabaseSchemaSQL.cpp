@@ -5,6 +5,8 @@
 // the generator through the seam of ISQLGenerator.h.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaSQLInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaPermissions.h"
@@ -160,6 +162,9 @@ void CDatabaseSchema::GetSQL(const std::vector<int32_t>& checkConstraintIDs, con
     }
 }
 
+// Empties the four GRANT lists and fills those whose flag is set from
+// the permission templates: per object in ID order, one statement per
+// template row of the kind.
 void CDatabaseSchema::GetPermissionSQL(bool functions, bool storedProcedures, bool tables, bool views,
                                        const std::vector<int32_t>& functionIDs,
                                        const std::vector<int32_t>& storedProcedureIDs,
@@ -173,13 +178,13 @@ void CDatabaseSchema::GetPermissionSQL(bool functions, bool storedProcedures, bo
         tableSQL = NewStringArray();
         viewSQL = NewStringArray();
         if (functions)
-            GetFunctionsPermissionSQL(functionIDs, functionSQL);
+            DocumentSQL::GetFunctionsPermissionSQL(*this, functionIDs, functionSQL);
         if (storedProcedures)
-            GetProceduresPermissionSQL(storedProcedureIDs, storedProcedureSQL);
+            DocumentSQL::GetProceduresPermissionSQL(*this, storedProcedureIDs, storedProcedureSQL);
         if (tables)
-            GetTablesPermissionSQL(tableIDs, tableSQL);
+            DocumentSQL::GetTablesPermissionSQL(*this, tableIDs, tableSQL);
         if (views)
-            GetViewsPermissionSQL(viewIDs, viewSQL);
+            DocumentSQL::GetViewsPermissionSQL(*this, viewIDs, viewSQL);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetPermissionSQL"));
     }
@@ -187,6 +192,11 @@ void CDatabaseSchema::GetPermissionSQL(bool functions, bool storedProcedures, bo
 
 // ---- One kind's pass -------------------------------------------------------------
 
+// One kind's pass: the output is replaced by the statements of the IDs
+// found, in ID order (a repeated ID repeats); status "Generating <Kind>
+// SQL" with " 0%", the running percentage and " 100%"; nothing shown
+// for an empty list. Tables share one name width and one data-type
+// width over the whole list.
 void CDatabaseSchema::GetCheckConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements)
 {
     RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetCheckConstraintsSQL"),
@@ -308,41 +318,45 @@ void CDatabaseSchema::GetTablesSQL(const std::vector<int32_t>& ids, QStringList&
 
 // ---- GRANT statements --------------------------------------------------------------
 
-void CDatabaseSchema::GetFunctionsPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetFunctionsPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                            QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
-            GetFunctionPermissionSQL(ids[size_t(i)], statements);
+            GetFunctionPermissionSQL(document, ids[size_t(i)], statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetFunctionsPermissionSQL"));
     }
 }
 
-void CDatabaseSchema::GetProceduresPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetProceduresPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                             QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
-            GetProcedurePermissionSQL(ids[size_t(i)], statements);
+            GetProcedurePermissionSQL(document, ids[size_t(i)], statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetProceduresPermissionSQL"));
     }
 }
 
-void CDatabaseSchema::GetTablesPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetTablesPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                         QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
-            GetTablePermissionSQL(ids[size_t(i)], statements);
+            document.GetTablePermissionSQL(ids[size_t(i)], statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetTablesPermissionSQL"));
     }
 }
 
-void CDatabaseSchema::GetViewsPermissionSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetViewsPermissionSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                        QStringList& statements)
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
-            GetViewPermissionSQL(ids[size_t(i)], statements);
+            GetViewPermissionSQL(document, ids[size_t(i)], statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetViewsPermissionSQL"));
     }
@@ -353,18 +367,19 @@ void CDatabaseSchema::GetViewsPermissionSQL(const std::vector<int32_t>& ids, QSt
 // in the object's CREATE statement (owner-qualified, reserved words in
 // brackets).
 
-void CDatabaseSchema::GetFunctionPermissionSQL(int32_t functionID, QStringList& statements)
+void DocumentSQL::GetFunctionPermissionSQL(CDatabaseSchema& document, int32_t functionID,
+                                           QStringList& statements)
 {
     try {
-        const int32_t position = GetFunctionIndexFromID(functionID);
+        const int32_t position = document.GetFunctionIndexFromID(functionID);
         if (position <= 0)
             return;
-        CFunction* function = clsFunction(position);
-        if (!function || !m_clsDatabaseSchemaPermissions)
+        CFunction* function = document.clsFunction(position);
+        if (!function || !document.m_clsDatabaseSchemaPermissions)
             RaiseObjectNotSet();
         const udtFunctionProperties properties = function->udtFunctionProperties();
         QStringList grants;
-        m_clsDatabaseSchemaPermissions->GenerateFunctionPermissionSQL(
+        document.m_clsDatabaseSchemaPermissions->GenerateFunctionPermissionSQL(
             SQLQualifiedIdentifier(properties.strOwner, properties.strRootName), grants,
             IsTableValuedFunctionSQL(properties.strFunctionSQL));
         ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
@@ -373,18 +388,19 @@ void CDatabaseSchema::GetFunctionPermissionSQL(int32_t functionID, QStringList& 
     }
 }
 
-void CDatabaseSchema::GetProcedurePermissionSQL(int32_t storedProcedureID, QStringList& statements)
+void DocumentSQL::GetProcedurePermissionSQL(CDatabaseSchema& document, int32_t storedProcedureID,
+                                            QStringList& statements)
 {
     try {
-        const int32_t position = GetStoredProcedureIndexFromID(storedProcedureID);
+        const int32_t position = document.GetStoredProcedureIndexFromID(storedProcedureID);
         if (position <= 0)
             return;
-        CStoredProcedure* procedure = clsStoredProcedure(position);
-        if (!procedure || !m_clsDatabaseSchemaPermissions)
+        CStoredProcedure* procedure = document.clsStoredProcedure(position);
+        if (!procedure || !document.m_clsDatabaseSchemaPermissions)
             RaiseObjectNotSet();
         const udtStoredProcedureProperties properties = procedure->udtStoredProcedureProperties();
         QStringList grants;
-        m_clsDatabaseSchemaPermissions->GenerateProcedurePermissionSQL(
+        document.m_clsDatabaseSchemaPermissions->GenerateProcedurePermissionSQL(
             SQLQualifiedIdentifier(properties.strOwner, properties.strRootName), grants);
         ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
     } catch (...) {
@@ -409,17 +425,17 @@ void CDatabaseSchema::GetTablePermissionSQL(int32_t tableID, QStringList& statem
     }
 }
 
-void CDatabaseSchema::GetViewPermissionSQL(int32_t viewID, QStringList& statements)
+void DocumentSQL::GetViewPermissionSQL(CDatabaseSchema& document, int32_t viewID, QStringList& statements)
 {
     try {
-        const int32_t position = GetViewIndexFromID(viewID);
+        const int32_t position = document.GetViewIndexFromID(viewID);
         if (position <= 0)
             return;
-        CView* view = clsView(position);
-        if (!view || !m_clsDatabaseSchemaPermissions)
+        CView* view = document.clsView(position);
+        if (!view || !document.m_clsDatabaseSchemaPermissions)
             RaiseObjectNotSet();
         QStringList grants;
-        m_clsDatabaseSchemaPermissions->GenerateViewPermissionSQL(view->SQLViewNameWithOwner(), grants);
+        document.m_clsDatabaseSchemaPermissions->GenerateViewPermissionSQL(view->SQLViewNameWithOwner(), grants);
         ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetViewPermissionSQL"));
@@ -428,15 +444,15 @@ void CDatabaseSchema::GetViewPermissionSQL(int32_t viewID, QStringList& statemen
 
 // ---- Dependants of a set of tables (Copy SQL) ----------------------------------------
 
-bool CDatabaseSchema::AreForeignKeyTablesInArray(int32_t foreignKeyIndex, const std::vector<int32_t>& tableIDs,
-                                                 bool& parentInArray, bool& childInArray) const
+bool DocumentSelection::AreForeignKeyTablesInArray(const CDatabaseSchema& document, int32_t foreignKeyIndex, const std::vector<int32_t>& tableIDs,
+                                                 bool& parentInArray, bool& childInArray)
 {
     parentInArray = false;
     childInArray = false;
     try {
         if (foreignKeyIndex <= 0 || UBound(tableIDs) <= 0)
             return false;
-        const CForeignKey* key = clsForeignKey(foreignKeyIndex);
+        const CForeignKey* key = document.clsForeignKey(foreignKeyIndex);
         if (!key)
             RaiseObjectNotSet();
         parentInArray = IsInList(key->lngParentTableID(), tableIDs);
@@ -449,13 +465,17 @@ bool CDatabaseSchema::AreForeignKeyTablesInArray(int32_t foreignKeyIndex, const 
     }
 }
 
+// The dependants of a set of tables (of tables or views for triggers),
+// appended in the collection's order: keys between two listed tables,
+// the unique constraints, check constraints and indexes of listed
+// tables, the triggers on listed tables or views.
 void CDatabaseSchema::GetTableForeignKeySQL(const std::vector<int32_t>& tableIDs, QStringList& statements)
 {
     AppendDependants(m_clsForeignKeys, statements, QStringLiteral("CDatabaseSchema::GetTableForeignKeySQL"), false,
                      [this, &tableIDs](const CForeignKey&, int32_t position) {
                          bool parent = false;
                          bool child = false;
-                         AreForeignKeyTablesInArray(position, tableIDs, parent, child);
+                         DocumentSelection::AreForeignKeyTablesInArray(*this, position, tableIDs, parent, child);
                          return parent && child;
                      });
 }

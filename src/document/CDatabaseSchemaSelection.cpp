@@ -7,6 +7,7 @@
 // told by SelectionOfKind.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
@@ -33,7 +34,8 @@ struct SelectionOfKind<CTable> {
     static std::vector<int32_t>& IDs(CDatabaseSchema& document) { return document.m_lngSelectedTableIDs; }
     static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_lngSelectedTableIDBackup; }
     static const CSchemaObjectList<CTable>& Objects(const CDatabaseSchema& document) { return document.m_clsTables; }
-    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetTableIndexFromID(id); }
+    static int32_t IndexFromID(const CDatabaseSchema& document,
+                               int32_t id) { return document.GetTableIndexFromID(id); }
     static bool InRegion(CTable& table, const udtRegion& region, bool onlyDisplayed)
     {
         return table.IsTableInRegion(region, onlyDisplayed);
@@ -54,7 +56,8 @@ struct SelectionOfKind<CView> {
     static std::vector<int32_t>& IDs(CDatabaseSchema& document) { return document.m_lngSelectedViewIDs; }
     static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_lngSelectedViewIDBackup; }
     static const CSchemaObjectList<CView>& Objects(const CDatabaseSchema& document) { return document.m_clsViews; }
-    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return document.GetViewIndexFromID(id); }
+    static int32_t IndexFromID(const CDatabaseSchema& document,
+                               int32_t id) { return document.GetViewIndexFromID(id); }
     static bool InRegion(CView& view, const udtRegion& region, bool onlyDisplayed)
     {
         return view.IsViewInRegion(region, onlyDisplayed);
@@ -158,7 +161,7 @@ void DeselectStep(CDatabaseSchema& document, int32_t id, bool smartRedraw)
 template <typename T>
 void SelectStep(CDatabaseSchema& document, int32_t id, bool smartRedraw)
 {
-    if (!document.CanISelectAnotherObject())
+    if (!DocumentSelection::CanISelectAnotherObject(document))
         return;
     const int32_t index = SelectionOfKind<T>::IndexFromID(document, id);
     if (index == 0)
@@ -225,7 +228,7 @@ void SelectAllStep(CDatabaseSchema& document, bool configureMenus, bool deselect
         const int32_t id = ObjectID(*object);
         if (Holds(ids, id))
             continue;
-        if (!document.CanISelectAnotherObject())
+        if (!DocumentSelection::CanISelectAnotherObject(document))
             break;
         ids.push_back(id);
         object->setBlnSelected(true);
@@ -268,7 +271,7 @@ void FrameSelectStep(CDatabaseSchema& document, const udtRegion& region, std::ve
         if (!wanted)
             wanted = Holds(SelectionOfKind<T>::Backup(document), id);
         if (wanted && !object->blnSelected())
-            wanted = document.CanISelectAnotherObject();
+            wanted = DocumentSelection::CanISelectAnotherObject(document);
         if (wanted != object->blnSelected()) {
             (document.*setSelected)(id, wanted, false, false, false);
             AppendOnce(changedIndexes, index);
@@ -332,6 +335,12 @@ void UniteSelectedBoxes(CDatabaseSchema& document, udtRectangle& rectangle)
 
 // ---- Tables -----------------------------------------------------------------------------
 
+// One list of selected IDs per kind in the order of selection, kept in
+// step with each object's blnSelected; at most MaximumSelectedObjectCount
+// IDs in all. A hidden box is never selected one by one, by inverting,
+// restoring or framing; Select All selects it. Nothing here marks the
+// document changed. configureMenus refreshes the Cut, Copy, Paste and
+// Format commands; smartRedraw asks for the redraw of the changed boxes.
 void CDatabaseSchema::SetSelectedTable(int32_t tableID, bool select, bool deselectAllFirst,
                                        bool configureMenus, bool smartRedraw)
 {
@@ -341,7 +350,7 @@ void CDatabaseSchema::SetSelectedTable(int32_t tableID, bool select, bool desele
         if (select)
             SelectTable(tableID, smartRedraw);
         else
-            DeselectTable(tableID, smartRedraw);
+            DocumentSelection::DeselectTable(*this, tableID, smartRedraw);
         if (configureMenus)
             ConfigureMenus(*this);
     } catch (...) {
@@ -358,10 +367,10 @@ void CDatabaseSchema::SelectTable(int32_t tableID, bool smartRedraw)
     }
 }
 
-void CDatabaseSchema::DeselectTable(int32_t tableID, bool smartRedraw)
+void DocumentSelection::DeselectTable(CDatabaseSchema& document, int32_t tableID, bool smartRedraw)
 {
     try {
-        DeselectStep<CTable>(*this, tableID, smartRedraw);
+        DeselectStep<CTable>(document, tableID, smartRedraw);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectTable"));
     }
@@ -377,6 +386,8 @@ int32_t CDatabaseSchema::lngSelectedTableID(int32_t position) const
     return IDAt(m_lngSelectedTableIDs, position);
 }
 
+// The selected table at a position; null outside, and null for an ID
+// that names no table any more (which then leaves the selection).
 CTable* CDatabaseSchema::clsSelectedTable(int32_t position)
 {
     try {
@@ -405,6 +416,10 @@ void CDatabaseSchema::SelectAllTables(bool configureMenus, bool deselectAllFirst
     }
 }
 
+// One kind's share of the rubber band: every box the region meets, or
+// whose ID the backup holds, ends selected as far as the limit allows
+// (a box selected already stays so); the collection index of each box
+// whose selection changed is appended to changedIndexes once.
 void CDatabaseSchema::FrameSelectTables(const udtRegion& region, std::vector<int32_t>& changedIndexes,
                                         bool onlyDisplayed)
 {
@@ -415,6 +430,8 @@ void CDatabaseSchema::FrameSelectTables(const udtRegion& region, std::vector<int
     }
 }
 
+// Deselects the selected boxes (the ID list stays) and gives the
+// collection indexes of those the window shows at least in part.
 void CDatabaseSchema::SmartDeselectAllTables(std::vector<int32_t>& changedIndexes)
 {
     try {
@@ -424,6 +441,9 @@ void CDatabaseSchema::SmartDeselectAllTables(std::vector<int32_t>& changedIndexe
     }
 }
 
+// The backup: a copy of the selection list, kept from the backup to the
+// clear. Clearing with restore selects the saved IDs again through the
+// select step (existence, display and the limit count again).
 void CDatabaseSchema::BackupSelectedTableIDs()
 {
     try {
@@ -453,7 +473,7 @@ void CDatabaseSchema::SetSelectedView(int32_t viewID, bool select, bool deselect
         if (select)
             SelectView(viewID, smartRedraw);
         else
-            DeselectView(viewID, smartRedraw);
+            DocumentSelection::DeselectView(*this, viewID, smartRedraw);
         if (configureMenus)
             ConfigureMenus(*this);
     } catch (...) {
@@ -470,10 +490,10 @@ void CDatabaseSchema::SelectView(int32_t viewID, bool smartRedraw)
     }
 }
 
-void CDatabaseSchema::DeselectView(int32_t viewID, bool smartRedraw)
+void DocumentSelection::DeselectView(CDatabaseSchema& document, int32_t viewID, bool smartRedraw)
 {
     try {
-        DeselectStep<CView>(*this, viewID, smartRedraw);
+        DeselectStep<CView>(document, viewID, smartRedraw);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectView"));
     }
@@ -565,7 +585,7 @@ void CDatabaseSchema::SetSelectedComment(int32_t commentID, bool select, bool de
         if (select)
             SelectComment(commentID, smartRedraw);
         else
-            DeselectComment(commentID, smartRedraw);
+            DocumentSelection::DeselectComment(*this, commentID, smartRedraw);
         if (configureMenus)
             ConfigureMenus(*this);
     } catch (...) {
@@ -582,10 +602,10 @@ void CDatabaseSchema::SelectComment(int32_t commentID, bool smartRedraw)
     }
 }
 
-void CDatabaseSchema::DeselectComment(int32_t commentID, bool smartRedraw)
+void DocumentSelection::DeselectComment(CDatabaseSchema& document, int32_t commentID, bool smartRedraw)
 {
     try {
-        DeselectStep<CComment>(*this, commentID, smartRedraw);
+        DeselectStep<CComment>(document, commentID, smartRedraw);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectComment"));
     }
@@ -611,10 +631,10 @@ CComment* CDatabaseSchema::clsSelectedComment(int32_t position)
     }
 }
 
-void CDatabaseSchema::DeselectAllComments(bool configureMenus)
+void DocumentSelection::DeselectAllComments(CDatabaseSchema& document, bool configureMenus)
 {
     try {
-        DeselectAllStep<CComment>(*this, configureMenus);
+        DeselectAllStep<CComment>(document, configureMenus);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllComments"));
     }
@@ -673,9 +693,9 @@ void CDatabaseSchema::DeselectAllObjects(bool clearLastHits, bool configureMenus
 {
     try {
         if (smartRedraw) {
-            SmartDeselectAllObjects();
+            DocumentSelection::SmartDeselectAllObjects(*this);
         } else {
-            DeselectAllComments(false);
+            DocumentSelection::DeselectAllComments(*this, false);
             DeselectAllTables(false);
             DeselectAllViews(false);
         }
@@ -688,19 +708,19 @@ void CDatabaseSchema::DeselectAllObjects(bool clearLastHits, bool configureMenus
     }
 }
 
-void CDatabaseSchema::SmartDeselectAllObjects()
+void DocumentSelection::SmartDeselectAllObjects(CDatabaseSchema& document)
 {
     try {
         std::vector<int32_t> tables;
         std::vector<int32_t> views;
         std::vector<int32_t> comments;
-        SmartDeselectAllTables(tables);
-        SmartDeselectAllViews(views);
-        SmartDeselectAllComments(comments);
-        m_lngSelectedTableIDs.clear();
-        m_lngSelectedViewIDs.clear();
-        m_lngSelectedCommentIDs.clear();
-        RedrawChangedBoxes(*this, tables, views, comments);
+        document.SmartDeselectAllTables(tables);
+        document.SmartDeselectAllViews(views);
+        document.SmartDeselectAllComments(comments);
+        document.m_lngSelectedTableIDs.clear();
+        document.m_lngSelectedViewIDs.clear();
+        document.m_lngSelectedCommentIDs.clear();
+        RedrawChangedBoxes(document, tables, views, comments);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDeselectAllObjects"));
     }
@@ -718,6 +738,9 @@ void CDatabaseSchema::SelectAllObjects()
     }
 }
 
+// Selects what was not selected and deselects what was, as far as
+// hidden boxes and the limit allow (comments, tables, views, each from
+// the first index up).
 void CDatabaseSchema::InvertSelection(bool configureMenus)
 {
     try {
@@ -743,12 +766,12 @@ int32_t CDatabaseSchema::lngSelectedObjectCount() const
     return lngSelectedTableCount() + lngSelectedCommentCount() + lngSelectedViewCount();
 }
 
-bool CDatabaseSchema::CanISelectAnotherObject() const
+bool DocumentSelection::CanISelectAnotherObject(const CDatabaseSchema& document)
 {
     try {
-        if (lngSelectedObjectCount() < MaximumSelectedObjectCount)
+        if (document.lngSelectedObjectCount() < CDatabaseSchema::MaximumSelectedObjectCount)
             return true;
-        SetStatus(QStringLiteral("You can only select ") + QLocale(QLocale::English).toString(MaximumSelectedObjectCount)
+        SetStatus(QStringLiteral("You can only select ") + QLocale(QLocale::English).toString(CDatabaseSchema::MaximumSelectedObjectCount)
                   + QStringLiteral(" objects at a time."));
         return false;
     } catch (...) {
@@ -757,6 +780,9 @@ bool CDatabaseSchema::CanISelectAnotherObject() const
     }
 }
 
+// The union of the selected boxes' bounding rectangles (tables, views,
+// comments), with includeForeignKeys also of the dragging rectangles of
+// the selected tables' keys; the empty rectangle when nothing is selected.
 udtRectangle CDatabaseSchema::GetSelectedObjectsRectangle(bool includeForeignKeys)
 {
     udtRectangle rectangle;
@@ -773,7 +799,7 @@ udtRectangle CDatabaseSchema::GetSelectedObjectsRectangle(bool includeForeignKey
             for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
                 bool parent = false;
                 bool child = false;
-                if (AreForeignKeyTablesInArray(index, tableIDs, parent, child))
+                if (DocumentSelection::AreForeignKeyTablesInArray(*this, index, tableIDs, parent, child))
                     rectangle = UnionRectangles(rectangle, clsForeignKey(index)->GetDraggingRectangle());
             }
         }

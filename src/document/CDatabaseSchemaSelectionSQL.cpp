@@ -6,6 +6,7 @@
 // them on the clipboard. Nothing here changes the document.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSQLInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CClipboard.h"
@@ -86,6 +87,10 @@ QString OneObjectSQL(const CDatabaseSchema& document, int32_t objectID, bool inc
 
 // ---- The Copy SQL text ---------------------------------------------------------------
 
+// The Copy SQL text of the selection: sections Rules, Types, Tables,
+// Check Constraints, Unique Constraints, Foreign Keys, Indexes, Views,
+// Triggers, each under its banner and only when it has statements, each
+// statement followed by CR LF "GO" CR LF CR LF; empty when nothing applies.
 QString CDatabaseSchema::GetSelectedObjectsSQL()
 {
     try {
@@ -104,7 +109,7 @@ QString CDatabaseSchema::GetSelectedObjectsSQL()
         const std::vector<int32_t> viewIDs = SelectedIDs([this] { return lngSelectedViewCount(); },
                                                          [this](int32_t p) { return lngSelectedViewID(p); });
 
-        GetSelectedTableSQL(tables, foreignKeys, uniqueConstraints, checkConstraints, indexes, rules, types);
+        DocumentSQL::GetSelectedTableSQL(*this, tables, foreignKeys, uniqueConstraints, checkConstraints, indexes, rules, types);
         // The views in the order they are created: after the selected views
         // they read; a view that waits for ever comes last.
         std::vector<udtViewFunctionStep> viewOrder;
@@ -144,20 +149,20 @@ QString CDatabaseSchema::GetSelectedObjectsSQL()
     }
 }
 
-void CDatabaseSchema::GetSelectedTableSQL(QStringList& tables, QStringList& foreignKeys,
+void DocumentSQL::GetSelectedTableSQL(CDatabaseSchema& document, QStringList& tables, QStringList& foreignKeys,
                                           QStringList& uniqueConstraints, QStringList& checkConstraints,
                                           QStringList& indexes, QStringList& rules, QStringList& types)
 {
     try {
-        const int32_t count = lngSelectedTableCount();
+        const int32_t count = document.lngSelectedTableCount();
         std::vector<int32_t> tableIDs = NewLongArray();
         std::vector<CTable*> selected;
         for (int32_t position = 1; position <= count; ++position) {
-            tableIDs.push_back(lngSelectedTableID(position));
+            tableIDs.push_back(document.lngSelectedTableID(position));
             // A selected ID that names no table any more is passed over.
-            const int32_t tableIndex = m_clsTables.IndexFromID(lngSelectedTableID(position));
+            const int32_t tableIndex = document.m_clsTables.IndexFromID(document.lngSelectedTableID(position));
             if (tableIndex > 0)
-                selected.push_back(m_clsTables.Item(tableIndex));
+                selected.push_back(document.m_clsTables.Item(tableIndex));
         }
         // The widest column name and data type over every selected table, so
         // that the columns of all copied tables line up alike.
@@ -169,16 +174,18 @@ void CDatabaseSchema::GetSelectedTableSQL(QStringList& tables, QStringList& fore
         for (const CTable* table : selected)
             tables.append(table->GenerateSQL(nameWidth, dataTypeWidth));
 
-        GetTableForeignKeySQL(tableIDs, foreignKeys);
-        GetTableUniqueConstraintSQL(tableIDs, uniqueConstraints);
-        GetTableCheckConstraintSQL(tableIDs, checkConstraints);
-        GetTableIndexSQL(tableIDs, indexes);
-        GetSelectedTableRuleAndTypeSQL(rules, types);
+        document.GetTableForeignKeySQL(tableIDs, foreignKeys);
+        document.GetTableUniqueConstraintSQL(tableIDs, uniqueConstraints);
+        document.GetTableCheckConstraintSQL(tableIDs, checkConstraints);
+        document.GetTableIndexSQL(tableIDs, indexes);
+        document.GetSelectedTableRuleAndTypeSQL(rules, types);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetSelectedTableSQL"));
     }
 }
 
+// The types the selected tables' columns use (first use, document table
+// order) and the rules bound to them, each once.
 void CDatabaseSchema::GetSelectedTableRuleAndTypeSQL(QStringList& rules, QStringList& types)
 {
     try {
@@ -195,7 +202,7 @@ void CDatabaseSchema::GetSelectedTableRuleAndTypeSQL(QStringList& rules, QString
                     continue;
                 const CType* type = GetTypeFromName(dataType);
                 if (type)
-                    GetTableRuleAndTypeSQL(*type, rules, types, emittedRuleIDs, emittedTypeIDs);
+                    DocumentSQL::GetTableRuleAndTypeSQL(*this, *type, rules, types, emittedRuleIDs, emittedTypeIDs);
             }
         }
     } catch (...) {
@@ -203,7 +210,7 @@ void CDatabaseSchema::GetSelectedTableRuleAndTypeSQL(QStringList& rules, QString
     }
 }
 
-void CDatabaseSchema::GetTableRuleAndTypeSQL(const CType& type, QStringList& rules, QStringList& types,
+void DocumentSQL::GetTableRuleAndTypeSQL(CDatabaseSchema& document, const CType& type, QStringList& rules, QStringList& types,
                                              std::vector<int32_t>& emittedRuleIDs,
                                              std::vector<int32_t>& emittedTypeIDs)
 {
@@ -220,11 +227,11 @@ void CDatabaseSchema::GetTableRuleAndTypeSQL(const CType& type, QStringList& rul
             types.append(typeSQL);
         const int32_t ruleID = type.udtTypeProperties().lngRuleID;
         if (ruleID > 0 && !IsLongInArray(ruleID, emittedRuleIDs, found)) {
-            const int32_t ruleIndex = GetRuleIndexFromID(ruleID);
+            const int32_t ruleIndex = document.GetRuleIndexFromID(ruleID);
             if (ruleIndex > 0) {
                 if (rules.isEmpty())
                     rules = NewStringArray();
-                rules.append(clsRule(ruleIndex)->GenerateSQL());
+                rules.append(document.clsRule(ruleIndex)->GenerateSQL());
                 AddLongToEndOfArray(ruleID, emittedRuleIDs);
             }
         }
@@ -245,29 +252,29 @@ QString CDatabaseSchema::GetSchemaObjectSQL(int32_t kind, int32_t objectID, bool
         case enuSchemaObjectBeforeScript:
             return GetAllBeforeScriptPages(true);
         case enuSchemaObjectCheckConstraint:
-            return GetCheckConstraintSQL(objectID, includeSectionHeader);
+            return DocumentSQL::GetCheckConstraintSQL(*this, objectID, includeSectionHeader);
         case enuSchemaObjectComment:
             return QString();
         case enuSchemaObjectForeignKey:
-            return GetForeignKeySQL(objectID, includeSectionHeader);
+            return DocumentSQL::GetForeignKeySQL(*this, objectID, includeSectionHeader);
         case enuSchemaObjectFunction:
-            return GetFunctionSQL(objectID, includeSectionHeader);
+            return DocumentSQL::GetFunctionSQL(*this, objectID, includeSectionHeader);
         case enuSchemaObjectIndex:
-            return GetIndexSQL(objectID, includeSectionHeader);
+            return DocumentSQL::GetIndexSQL(*this, objectID, includeSectionHeader);
         case enuSchemaObjectRule:
-            return GetRuleSQL(objectID, includeSectionHeader);
+            return DocumentSQL::GetRuleSQL(*this, objectID, includeSectionHeader);
         case enuSchemaObjectStoredProcedure:
-            return GetStoredProcedureSQL(objectID, includeSectionHeader);
+            return DocumentSQL::GetStoredProcedureSQL(*this, objectID, includeSectionHeader);
         case enuSchemaObjectTable:
             return GetTableSQL(objectID, includeSectionHeader);
         case enuSchemaObjectTrigger:
-            return GetTriggerSQL(objectID, includeSectionHeader);
+            return DocumentSQL::GetTriggerSQL(*this, objectID, includeSectionHeader);
         case enuSchemaObjectUniqueConstraint:
-            return GetUniqueConstraintSQL(objectID, includeSectionHeader);
+            return DocumentSQL::GetUniqueConstraintSQL(*this, objectID, includeSectionHeader);
         case enuSchemaObjectType:
-            return GetTypeSQL(objectID, includeSectionHeader);
+            return DocumentSQL::GetTypeSQL(*this, objectID, includeSectionHeader);
         case enuSchemaObjectView:
-            return GetViewSQL(objectID, includeSectionHeader);
+            return DocumentSQL::GetViewSQL(*this, objectID, includeSectionHeader);
         default:
             WriteLog(QStringLiteral("CDatabaseSchema::GetSchemaObjectSQL().  Error: ") + CRLF
                          + QStringLiteral("Unknown Object Type: ") + QString::number(kind),
@@ -280,45 +287,48 @@ QString CDatabaseSchema::GetSchemaObjectSQL(int32_t kind, int32_t objectID, bool
     }
 }
 
-QString CDatabaseSchema::GetCheckConstraintSQL(int32_t checkConstraintID, bool includeSectionHeader)
+QString DocumentSQL::GetCheckConstraintSQL(CDatabaseSchema& document, int32_t checkConstraintID,
+                                           bool includeSectionHeader)
 {
-    return OneObjectSQL(*this, checkConstraintID, includeSectionHeader,
+    return OneObjectSQL(document, checkConstraintID, includeSectionHeader,
                         QStringLiteral("CDatabaseSchema::GetCheckConstraintSQL"), QStringLiteral("Check Constraints"),
                         &CDatabaseSchema::GetCheckConstraintIndexFromID, &CDatabaseSchema::clsCheckConstraint,
                         [](CCheckConstraint& object) { return object.GenerateSQL(); });
 }
 
-QString CDatabaseSchema::GetForeignKeySQL(int32_t foreignKeyID, bool includeSectionHeader)
+QString DocumentSQL::GetForeignKeySQL(CDatabaseSchema& document, int32_t foreignKeyID,
+                                      bool includeSectionHeader)
 {
-    return OneObjectSQL(*this, foreignKeyID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetForeignKeySQL"),
+    return OneObjectSQL(document, foreignKeyID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetForeignKeySQL"),
                         QStringLiteral("Foreign Keys"), &CDatabaseSchema::GetForeignKeyIndexFromID,
                         &CDatabaseSchema::clsForeignKey, [](CForeignKey& object) { return object.GenerateSQL(); });
 }
 
-QString CDatabaseSchema::GetFunctionSQL(int32_t functionID, bool includeSectionHeader)
+QString DocumentSQL::GetFunctionSQL(CDatabaseSchema& document, int32_t functionID, bool includeSectionHeader)
 {
-    return OneObjectSQL(*this, functionID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetFunctionSQL"),
+    return OneObjectSQL(document, functionID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetFunctionSQL"),
                         QStringLiteral("Functions"), &CDatabaseSchema::GetFunctionIndexFromID,
                         &CDatabaseSchema::clsFunction, [](CFunction& object) { return object.GenerateSQL(); });
 }
 
-QString CDatabaseSchema::GetIndexSQL(int32_t indexID, bool includeSectionHeader)
+QString DocumentSQL::GetIndexSQL(CDatabaseSchema& document, int32_t indexID, bool includeSectionHeader)
 {
-    return OneObjectSQL(*this, indexID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetIndexSQL"),
+    return OneObjectSQL(document, indexID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetIndexSQL"),
                         QStringLiteral("Indexes"), &CDatabaseSchema::GetIndexIndexFromID, &CDatabaseSchema::clsIndex,
                         [](CIndex& object) { return object.GenerateSQL(); });
 }
 
-QString CDatabaseSchema::GetRuleSQL(int32_t ruleID, bool includeSectionHeader)
+QString DocumentSQL::GetRuleSQL(CDatabaseSchema& document, int32_t ruleID, bool includeSectionHeader)
 {
-    return OneObjectSQL(*this, ruleID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetRuleSQL"),
+    return OneObjectSQL(document, ruleID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetRuleSQL"),
                         QStringLiteral("Rules"), &CDatabaseSchema::GetRuleIndexFromID, &CDatabaseSchema::clsRule,
                         [](CRule& object) { return object.GenerateSQL(); });
 }
 
-QString CDatabaseSchema::GetStoredProcedureSQL(int32_t storedProcedureID, bool includeSectionHeader)
+QString DocumentSQL::GetStoredProcedureSQL(CDatabaseSchema& document, int32_t storedProcedureID,
+                                           bool includeSectionHeader)
 {
-    return OneObjectSQL(*this, storedProcedureID, includeSectionHeader,
+    return OneObjectSQL(document, storedProcedureID, includeSectionHeader,
                         QStringLiteral("CDatabaseSchema::GetStoredProcedureSQL"), QStringLiteral("Stored Procedures"),
                         &CDatabaseSchema::GetStoredProcedureIndexFromID, &CDatabaseSchema::clsStoredProcedure,
                         [](CStoredProcedure& object) { return object.GenerateSQL(); });
@@ -337,37 +347,40 @@ QString CDatabaseSchema::GetTableSQL(int32_t tableID, bool includeSectionHeader)
                         });
 }
 
-QString CDatabaseSchema::GetTriggerSQL(int32_t triggerID, bool includeSectionHeader)
+QString DocumentSQL::GetTriggerSQL(CDatabaseSchema& document, int32_t triggerID, bool includeSectionHeader)
 {
-    return OneObjectSQL(*this, triggerID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetTriggerSQL"),
+    return OneObjectSQL(document, triggerID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetTriggerSQL"),
                         QStringLiteral("Triggers"), &CDatabaseSchema::GetTriggerIndexFromID,
                         &CDatabaseSchema::clsTrigger, [](CTrigger& object) { return object.GenerateSQL(); });
 }
 
-QString CDatabaseSchema::GetTypeSQL(int32_t typeID, bool includeSectionHeader)
+QString DocumentSQL::GetTypeSQL(CDatabaseSchema& document, int32_t typeID, bool includeSectionHeader)
 {
-    return OneObjectSQL(*this, typeID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetTypeSQL"),
+    return OneObjectSQL(document, typeID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetTypeSQL"),
                         QStringLiteral("Types"), &CDatabaseSchema::GetTypeIndexFromID, &CDatabaseSchema::clsType,
                         [](CType& object) { return object.GenerateSQL(); });
 }
 
-QString CDatabaseSchema::GetUniqueConstraintSQL(int32_t uniqueConstraintID, bool includeSectionHeader)
+QString DocumentSQL::GetUniqueConstraintSQL(CDatabaseSchema& document, int32_t uniqueConstraintID,
+                                            bool includeSectionHeader)
 {
-    return OneObjectSQL(*this, uniqueConstraintID, includeSectionHeader,
+    return OneObjectSQL(document, uniqueConstraintID, includeSectionHeader,
                         QStringLiteral("CDatabaseSchema::GetUniqueConstraintSQL"), QStringLiteral("Unique Constraints"),
                         &CDatabaseSchema::GetUniqueConstraintIndexFromID, &CDatabaseSchema::clsUniqueConstraint,
                         [](CUniqueConstraint& object) { return object.GenerateSQL(); });
 }
 
-QString CDatabaseSchema::GetViewSQL(int32_t viewID, bool includeSectionHeader)
+QString DocumentSQL::GetViewSQL(CDatabaseSchema& document, int32_t viewID, bool includeSectionHeader)
 {
-    return OneObjectSQL(*this, viewID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetViewSQL"),
+    return OneObjectSQL(document, viewID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetViewSQL"),
                         QStringLiteral("Views"), &CDatabaseSchema::GetViewIndexFromID, &CDatabaseSchema::clsView,
                         [](CView& object) { return object.GenerateSQL(true); });
 }
 
 // ---- INSERT templates ------------------------------------------------------------------
 
+// The INSERT templates of the selected tables in selection order, each
+// followed by two CR LF.
 QString CDatabaseSchema::GetSelectedTableInsertStatements()
 {
     try {

@@ -5,6 +5,7 @@
 // and its container are in CDatabaseSchemaCodeObjects.cpp.
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 namespace pattern = codeobjectcollection;
 
@@ -43,7 +44,7 @@ bool CDatabaseSchema::DeleteStoredProcedure(int32_t storedProcedureID, bool conf
         const int32_t position = GetStoredProcedureIndexFromID(storedProcedureID);
         if (position == 0)
             return false;
-        if (!ConfirmDeleteStoredProcedure(confirm, clsStoredProcedure(position)->strStoredProcedureName()))
+        if (!DocumentDeleting::ConfirmDeleteStoredProcedure(*this, confirm, clsStoredProcedure(position)->strStoredProcedureName()))
             return false;
         // Nothing else of the document refers to a procedure.
         pattern::RemoveObjectAt(*this, m_clsStoredProcedures, position);
@@ -54,9 +55,10 @@ bool CDatabaseSchema::DeleteStoredProcedure(int32_t storedProcedureID, bool conf
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteStoredProcedure(bool confirm, const QString& name)
+bool DocumentDeleting::ConfirmDeleteStoredProcedure(CDatabaseSchema& document, bool confirm,
+                                                    const QString& name)
 {
-    return pattern::ConfirmDelete<CStoredProcedure>(*this, confirm, name);
+    return pattern::ConfirmDelete<CStoredProcedure>(document, confirm, name);
 }
 
 bool CDatabaseSchema::MoveStoredProcedureCreationOrder(int32_t fromIndex, int32_t toIndex)

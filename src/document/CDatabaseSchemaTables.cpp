@@ -3,6 +3,7 @@
 // record of the table added last and the "Tables" container.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
@@ -59,6 +60,8 @@ CTable* CDatabaseSchema::GetTableFromName(const QString& name, bool compareFullN
     }
 }
 
+// True when a table other than tableID has that root name (letter case
+// ignored); nothing is logged.
 bool CDatabaseSchema::IsDuplicateTableRootName(const QString& rootName, int32_t tableID) const
 {
     try {
@@ -69,6 +72,8 @@ bool CDatabaseSchema::IsDuplicateTableRootName(const QString& rootName, int32_t 
     }
 }
 
+// The name lookup behind GetTableFromName and IsDuplicateTableRootName
+// (silent; catchUp lets pending events run every 25 tables asked).
 CTable* CDatabaseSchema::FindTableByName(const QString& name, bool compareFullNames, int32_t excludeTableID,
                                          bool catchUp) const
 {
@@ -105,6 +110,8 @@ CTable* CDatabaseSchema::FindTableByName(const QString& name, bool compareFullNa
     return nullptr;
 }
 
+// A table name map (full or root names), rebuilt from the tables when
+// stale; a table's own entries follow the names it reports.
 const CObjectNameMap& CDatabaseSchema::TableNames(bool fullNames) const
 {
     CObjectNameMap& names = fullNames ? Lookups().tableNames.fullNames : Lookups().tableNames.rootNames;
@@ -181,10 +188,10 @@ void CDatabaseSchema::GetNewTableInformation(QString& name, int32_t& tableID) co
     tableID = m_lngNewTableID;
 }
 
-void CDatabaseSchema::SetNewTableInformation(const QString& name, int32_t tableID)
+void DocumentAdding::SetNewTableInformation(CDatabaseSchema& document, const QString& name, int32_t tableID)
 {
-    m_strNewTableName = name;
-    m_lngNewTableID = tableID;
+    document.m_strNewTableName = name;
+    document.m_lngNewTableID = tableID;
 }
 
 void CDatabaseSchema::LoadAllTables(const pugi::xml_node& container, const QString& statusText)

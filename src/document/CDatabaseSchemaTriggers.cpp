@@ -6,9 +6,13 @@
 // and its container are in CDatabaseSchemaCodeObjects.cpp.
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 namespace pattern = codeobjectcollection;
 
+// Triggers keep their numbers per table or view: a deletion lowers the
+// numbers of the parent's later triggers, a move renumbers them all and
+// reloads the explorer; changed flags stay as they were.
 bool CDatabaseSchema::ManageTriggers()
 {
     return pattern::Manage<CTrigger>(*this);
@@ -49,7 +53,7 @@ bool CDatabaseSchema::DeleteTrigger(int32_t triggerID, bool confirm)
         if (position <= 0)
             return false;
         const CTrigger* trigger = clsTrigger(position);
-        if (!ConfirmDeleteTrigger(confirm, trigger->strTriggerName()))
+        if (!DocumentDeleting::ConfirmDeleteTrigger(*this, confirm, trigger->strTriggerName()))
             return false;
         const int32_t parentID = trigger->lngParentTableID();
         pattern::RemoveObjectAt(*this, m_clsTriggers, position);
@@ -71,9 +75,9 @@ bool CDatabaseSchema::DeleteTrigger(int32_t triggerID, bool confirm)
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteTrigger(bool confirm, const QString& name)
+bool DocumentDeleting::ConfirmDeleteTrigger(CDatabaseSchema& document, bool confirm, const QString& name)
 {
-    return pattern::ConfirmDelete<CTrigger>(*this, confirm, name);
+    return pattern::ConfirmDelete<CTrigger>(document, confirm, name);
 }
 
 bool CDatabaseSchema::MoveTriggerCreationOrder(int32_t fromIndex, int32_t toIndex)

@@ -8,6 +8,7 @@
 // type names (IsDuplicateTypeName, CDatabaseSchemaDataTypes.cpp).
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaCodeObjectsInternal.h"
@@ -214,6 +215,11 @@ bool CDatabaseSchema::SaveAllTypes(pugi::xml_node parent, QString indentation, c
 
 namespace pattern = codeobjectcollection;
 
+// A type that columns use is deleted only after "Delete or Convert Column
+// References": Yes deletes those columns (and every table that loses its
+// last column), No converts them, the foreign-key pairs and the unique
+// constraints to the storage type, Cancel keeps the type; a refusal or
+// failure puts the document back from a snapshot.
 bool CDatabaseSchema::ManageTypes()
 {
     return pattern::Manage<CType>(*this);
@@ -245,9 +251,9 @@ bool CDatabaseSchema::DeleteType(int32_t typeID, bool confirm)
         if (position == 0)
             return false;
         CType* type = clsType(position);
-        if (!ConfirmDeleteType(confirm, type->strTypeName()))
+        if (!DocumentDeleting::ConfirmDeleteType(*this, confirm, type->strTypeName()))
             return false;
-        if (!RemoveTypeReferencesBeforeDelete(type))
+        if (!DocumentDeleting::RemoveTypeReferencesBeforeDelete(*this, type))
             return false;
         // The snapshot put back on a refusal refilled the type in place; on
         // success it is where it was.
@@ -259,9 +265,9 @@ bool CDatabaseSchema::DeleteType(int32_t typeID, bool confirm)
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteType(bool confirm, const QString& name)
+bool DocumentDeleting::ConfirmDeleteType(CDatabaseSchema& document, bool confirm, const QString& name)
 {
-    return pattern::ConfirmDelete<CType>(*this, confirm, name);
+    return pattern::ConfirmDelete<CType>(document, confirm, name);
 }
 
 bool CDatabaseSchema::IsDataTypeReferencedByTableColumn(const QString& dataType) const
@@ -282,15 +288,15 @@ bool CDatabaseSchema::IsDataTypeReferencedByTableColumn(const QString& dataType)
     }
 }
 
-bool CDatabaseSchema::RemoveTypeReferencesBeforeDelete(CType* type)
+bool DocumentDeleting::RemoveTypeReferencesBeforeDelete(CDatabaseSchema& document, CType* type)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
     try {
         if (!type)
             RaiseObjectNotSet();
-        if (!IsDataTypeReferencedByTableColumn(type->strTypeName()))
+        if (!document.IsDataTypeReferencedByTableColumn(type->strTypeName()))
             return true;
-        snapshot = TakeSnapshot();
+        snapshot = document.TakeSnapshot();
         if (!snapshot)
             return false;
         const udtTypeProperties properties = type->udtTypeProperties();
@@ -304,26 +310,26 @@ bool CDatabaseSchema::RemoveTypeReferencesBeforeDelete(CType* type)
             vbYesNoCancel + vbQuestion + vbDefaultButton2, QStringLiteral("Delete or Convert Column References"));
         bool result = false;
         if (answer == vbYes)
-            result = DeleteTableColumnsByType(typeName);
+            result = DeleteTableColumnsByType(document, typeName);
         else if (answer == vbNo)
-            result = ConvertTypeReferencesToPhysicalStorageType(type);
+            result = ConvertTypeReferencesToPhysicalStorageType(document, type);
         // Cancel, or work that failed part-way, leaves nothing behind.
-        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+        document.RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RemoveTypeReferencesBeforeDelete"));
         if (snapshot)
-            RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+            document.RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
         return false;
     }
 }
 
-bool CDatabaseSchema::DeleteTableColumnsByType(const QString& typeName)
+bool DocumentDeleting::DeleteTableColumnsByType(CDatabaseSchema& document, const QString& typeName)
 {
     try {
         bool result = true;
-        for (int32_t t = 1; t <= lngTableCount() && result; ++t) {
-            CTable* table = clsTable(t);
+        for (int32_t t = 1; t <= document.lngTableCount() && result; ++t) {
+            CTable* table = document.clsTable(t);
             bool deletedColumn = false;
             for (int32_t c = 1; c <= table->lngColumnCount();) {
                 const CColumn* column = table->clsColumn(c);
@@ -343,7 +349,7 @@ bool CDatabaseSchema::DeleteTableColumnsByType(const QString& typeName)
             // Only a table that lost its last column here goes; the next
             // table then stands at this position.
             bool confirm = false;
-            result = DeleteTable(table->lngTableID(), confirm, false, true);
+            result = document.DeleteTable(table->lngTableID(), confirm, false, true);
             --t;
         }
         return result;
@@ -353,27 +359,27 @@ bool CDatabaseSchema::DeleteTableColumnsByType(const QString& typeName)
     }
 }
 
-bool CDatabaseSchema::ConvertTypeReferencesToPhysicalStorageType(CType* type)
+bool DocumentDeleting::ConvertTypeReferencesToPhysicalStorageType(CDatabaseSchema& document, CType* type)
 {
     try {
-        if (!ConvertTableColumnsToPhysicalStorageType(type))
+        if (!ConvertTableColumnsToPhysicalStorageType(document, type))
             return false;
-        return ConvertForeignKeyColumnsToPhysicalStorageType(type);
+        return ConvertForeignKeyColumnsToPhysicalStorageType(document, type);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ConvertTypeReferencesToPhysicalStorageType"));
         return false;
     }
 }
 
-bool CDatabaseSchema::ConvertTableColumnsToPhysicalStorageType(CType* type)
+bool DocumentDeleting::ConvertTableColumnsToPhysicalStorageType(CDatabaseSchema& document, CType* type)
 {
     try {
         if (!type)
             RaiseObjectNotSet();
         const udtTypeProperties properties = type->udtTypeProperties();
-        const int32_t tableCount = lngTableCount();
+        const int32_t tableCount = document.lngTableCount();
         for (int32_t t = 1; t <= tableCount; ++t) {
-            CTable* table = clsTable(t);
+            CTable* table = document.clsTable(t);
             const int32_t tableID = table->lngTableID();
             const int32_t columnCount = table->lngColumnCount();
             for (int32_t c = 1; c <= columnCount; ++c) {
@@ -394,7 +400,7 @@ bool CDatabaseSchema::ConvertTableColumnsToPhysicalStorageType(CType* type)
                 // Every unique constraint listing the column records the
                 // storage type for it; a refusal fails the conversion.
                 const QString columnName = column->strColumnName();
-                for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+                for (CUniqueConstraint* constraint : document.m_clsUniqueConstraints) {
                     if (constraint->lngParentTableID() != tableID)
                         continue;
                     for (int32_t k = 1; k <= constraint->lngColumnCount(); ++k) {
@@ -415,15 +421,15 @@ bool CDatabaseSchema::ConvertTableColumnsToPhysicalStorageType(CType* type)
     }
 }
 
-bool CDatabaseSchema::ConvertForeignKeyColumnsToPhysicalStorageType(CType* type)
+bool DocumentDeleting::ConvertForeignKeyColumnsToPhysicalStorageType(CDatabaseSchema& document, CType* type)
 {
     try {
         if (!type)
             RaiseObjectNotSet();
         const udtTypeProperties properties = type->udtTypeProperties();
         bool result = true;
-        for (int32_t k = 1; k <= lngForeignKeyCount() && result; ++k) {
-            CForeignKey* key = clsForeignKey(k);
+        for (int32_t k = 1; k <= document.lngForeignKeyCount() && result; ++k) {
+            CForeignKey* key = document.clsForeignKey(k);
             for (int32_t p = 1; p <= key->lngColumnCount() && result; ++p) {
                 const udtForeignKeyColumn pair = key->udtForeignKeyColumn(p);
                 if (IsSameText(pair.strParentTableColumnDataType, properties.strRootName, 1))

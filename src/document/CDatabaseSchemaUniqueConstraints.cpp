@@ -17,6 +17,8 @@
 // again at once under the same ordinal.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaClusteringInternal.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaEditingInternal.h"
@@ -139,11 +141,11 @@ int32_t CDatabaseSchema::GetNonClusteredUniqueConstraintCount(int32_t tableID) c
     }
 }
 
-bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t tableID,
+bool DocumentClustering::IsTableReferencedByClusteredUniqueConstraint(CDatabaseSchema& document, int32_t tableID,
                                                                    bool includeUniqueConstraints)
 {
     try {
-        for (const CUniqueConstraint* constraint : UniqueConstraintsOfTable(tableID)) {
+        for (const CUniqueConstraint* constraint : document.UniqueConstraintsOfTable(tableID)) {
             if (constraint->blnBeingEdited() && !includeUniqueConstraints)
                 continue;
             if (constraint->enuIndexType() == 0)
@@ -156,12 +158,12 @@ bool CDatabaseSchema::IsTableReferencedByClusteredUniqueConstraint(int32_t table
     }
 }
 
-bool CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered(int32_t tableID,
+bool DocumentClustering::MakeTableUniqueConstraintIndexesNonClustered(CDatabaseSchema& document, int32_t tableID,
                                                                    bool includeUniqueConstraints)
 {
     bool result = true;
     try {
-        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+        for (CUniqueConstraint* constraint : document.m_clsUniqueConstraints) {
             if (!result)
                 break;
             if (constraint->lngParentTableID() != tableID)
@@ -183,6 +185,9 @@ bool CDatabaseSchema::MakeTableUniqueConstraintIndexesNonClustered(int32_t table
 // table's non-clustered limit puts the whole document back as it was before,
 // the ID counter with it, so an abandoned constraint leaves no trace (also
 // none of what the editor changed on other objects).
+// Adds a constraint through its editor (tableID 0 or less: none chosen
+// yet). Cancel, or a constraint over the table's non-clustered limit
+// ("Action Canceled."), puts the whole document back, the ID included.
 bool CDatabaseSchema::AddUniqueConstraint(int32_t tableID)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
@@ -238,6 +243,8 @@ bool CDatabaseSchema::AddUniqueConstraint(int32_t tableID)
 }
 
 // Inside a whole-document snapshot put back on every end but OK.
+// Edits one constraint inside a whole-document snapshot put back unless
+// OK; on OK the name holds the constraint's full name.
 bool CDatabaseSchema::EditUniqueConstraint(int32_t uniqueConstraintID, QString& name)
 {
     try {
@@ -269,6 +276,8 @@ bool CDatabaseSchema::EditUniqueConstraint(int32_t uniqueConstraintID, QString& 
     }
 }
 
+// The manage dialog on the live document: its changes stay only when it
+// answers 1 (OK after a change).
 bool CDatabaseSchema::ManageUniqueConstraints()
 {
     return RunInsideSnapshot(
@@ -278,6 +287,8 @@ bool CDatabaseSchema::ManageUniqueConstraints()
 
 // ---- Deleting --------------------------------------------------------------------------------
 
+// True when a key holds the constraint's ID; with includeUnresolved also
+// when a key not yet resolved (ID 0) names its root name.
 bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID,
                                                                bool includeUnresolved) const
 {
@@ -307,19 +318,20 @@ bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueCon
     }
 }
 
-bool CDatabaseSchema::ConfirmDeleteUniqueConstraint(bool confirm, int32_t uniqueConstraintID, const QString& name)
+bool DocumentDeleting::ConfirmDeleteUniqueConstraint(CDatabaseSchema& document, bool confirm,
+                                                     int32_t uniqueConstraintID, const QString& name)
 {
     if (!confirm)
         return true;
     try {
         QString prompt = QStringLiteral("Delete Unique Constraint: ") + name + CRLF;
-        if (IsUniqueConstraintReferencedByForeignKey(uniqueConstraintID, false))
+        if (document.IsUniqueConstraintReferencedByForeignKey(uniqueConstraintID, false))
             prompt += CRLF + QStringLiteral("One or more Foreign Key Constraints depend on this Unique Constraint.") + CRLF
                       + QStringLiteral("These Foreign Keys will also be deleted if you continue.") + CRLF + CRLF;
         prompt += CRLF + QStringLiteral("Are you sure?");
         const int answer =
             MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Delete Unique Constraint"));
-        RefreshTarget();
+        document.RefreshTarget();
         return answer == vbYes;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteUniqueConstraint"));
@@ -330,6 +342,10 @@ bool CDatabaseSchema::ConfirmDeleteUniqueConstraint(bool confirm, int32_t unique
 // The constraint goes only after every key that references it; when a key
 // cannot be deleted the snapshot (when asked for) puts the keys back. On
 // return confirm is false only when the user answered No.
+// Deletes a constraint with the foreign keys that reference it. confirm
+// asks one Yes/No question (No the default) that says whether keys go
+// with it; on return it is false only after No. With takeSnapshot the
+// document is put back when a key cannot be deleted.
 bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& confirm, bool takeSnapshot)
 {
     std::unique_ptr<CDatabaseSchema> snapshot;
@@ -339,14 +355,14 @@ bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& c
         if (index == 0)
             return false;
         CUniqueConstraint* constraint = clsUniqueConstraint(index);
-        if (!ConfirmDeleteUniqueConstraint(confirm, uniqueConstraintID, constraint->strUniqueConstraintName())) {
+        if (!DocumentDeleting::ConfirmDeleteUniqueConstraint(*this, confirm, uniqueConstraintID, constraint->strUniqueConstraintName())) {
             confirm = false;
             return false;
         }
         confirm = true;
         if (takeSnapshot)
             snapshot = TakeSnapshot();
-        if (DeleteForeignKeysUsingUniqueConstraint(uniqueConstraintID, false)) {
+        if (DocumentDeleting::DeleteForeignKeysUsingUniqueConstraint(*this, uniqueConstraintID, false)) {
             // The keys' deletions may have moved the constraint.
             constraint = clsUniqueConstraint(GetUniqueConstraintIndexFromID(uniqueConstraintID));
             if (!constraint)
@@ -382,19 +398,20 @@ bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& c
 // Front to back, reading the count afresh: after a deletion the same
 // position holds the next key. Each key is asked with the flag as given and
 // takes its own snapshot; the first failure ends the walk.
-bool CDatabaseSchema::DeleteForeignKeysUsingUniqueConstraint(int32_t uniqueConstraintID, bool confirm)
+bool DocumentDeleting::DeleteForeignKeysUsingUniqueConstraint(CDatabaseSchema& document,
+                                                              int32_t uniqueConstraintID, bool confirm)
 {
     try {
         bool result = true;
         int32_t position = 1;
-        while (position <= lngForeignKeyCount()) {
-            const CForeignKey* key = m_clsForeignKeys.Item(position);
+        while (position <= document.lngForeignKeyCount()) {
+            const CForeignKey* key = document.m_clsForeignKeys.Item(position);
             if (key->lngConstraintID() != uniqueConstraintID) {
                 ++position;
                 continue;
             }
             bool keyConfirm = confirm;
-            result = DeleteForeignKey(key->lngForeignKeyID(), keyConfirm, true, true);
+            result = document.DeleteForeignKey(key->lngForeignKeyID(), keyConfirm, true, true);
             if (!result)
                 break;
         }

@@ -140,6 +140,10 @@ struct CDatabaseSchema::ViewRenameLists {
     }
 };
 
+// Runs a pass that renames every view: while it runs, the two steps
+// above walk lists of the views holding each source and of the triggers
+// on each parent (CDatabaseSchemaViewRenames.cpp) instead of every view
+// and trigger.
 void CDatabaseSchema::RunViewRenamePass(const std::function<void()>& pass)
 {
     // A pass inside a pass keeps the lists of the outer one.
@@ -153,6 +157,8 @@ void CDatabaseSchema::RunViewRenamePass(const std::function<void()>& pass)
     pass();
 }
 
+// The root name of the table or view (by kind) a view source names;
+// false when there is none of that ID.
 bool CDatabaseSchema::GetViewSourceRootName(int32_t objectID, int32_t kind, QString& rootName) const
 {
     try {
@@ -173,6 +179,10 @@ bool CDatabaseSchema::GetViewSourceRootName(int32_t objectID, int32_t kind, QStr
     }
 }
 
+// A table (kind 11) or view (15) took a new root name: the sources of
+// every other view that hold its ID follow, and unresolved sources of
+// that kind named oldRootName (when given; letter case ignored) take the
+// new name and the ID.
 void CDatabaseSchema::UpdateViewFromObjectNameReferences(int32_t objectID, int32_t kind, const QString& oldRootName)
 {
     try {
@@ -212,6 +222,9 @@ void CDatabaseSchema::UpdateViewFromObjectNameReferences(int32_t objectID, int32
     }
 }
 
+// A view reports its new name: the name index and explorer, then the
+// sources of the other views (whatever the view's mode) and the triggers
+// on the view follow.
 void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRootName)
 {
     try {
@@ -254,6 +267,8 @@ void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRo
     }
 }
 
+// In the transient copy pasted objects are read into: sources of the kind
+// named oldRootName take newRootName. Nothing in a live document.
 void CDatabaseSchema::UpdatePasteViewFromObjectNameReferences(const QString& oldRootName, const QString& newRootName,
                                                               int32_t kind)
 {

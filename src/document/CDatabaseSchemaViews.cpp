@@ -5,6 +5,7 @@
 // (its name: CDatabaseSchemaViewRenames.cpp).
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaAddingInternal.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
@@ -74,6 +75,8 @@ std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
     return view;
 }
 
+// The first view (collection order) other than the excluded one with
+// the name; none when no view has it. Logs nothing.
 CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
 {
     auto nameOf = [compareFullNames](const CView& view) {
@@ -119,6 +122,9 @@ CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNam
     }
 }
 
+// Whether a view other than the excluded one has the root name (letter
+// case ignored). The document file names a view by its root alone, so a
+// root two views carry reads back as the first of them.
 bool CDatabaseSchema::IsViewRootNameTaken(const QString& rootName, int32_t excludeViewID) const
 {
     try {
@@ -129,6 +135,9 @@ bool CDatabaseSchema::IsViewRootNameTaken(const QString& rootName, int32_t exclu
     }
 }
 
+// Whether the reader reads the view, itself or through the views its
+// sources resolve to. A source that would close such a ring is never
+// resolved: each view of a ring would take its name from the next.
 bool CDatabaseSchema::ViewReadsView(int32_t readerViewID, int32_t viewID) const
 {
     try {
@@ -212,7 +221,7 @@ void CDatabaseSchema::ClearViews()
         m_lngSelectedViewIDs.clear();
         m_lngSelectedViewIDBackup.clear();
         m_lngViewZOrderIndexes.clear();
-        SetNewViewInformation(QString(), 0);
+        DocumentAdding::SetNewViewInformation(*this, QString(), 0);
         MarkViewNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearViews"));
@@ -279,10 +288,10 @@ void CDatabaseSchema::GetNewViewInformation(QString& name, int32_t& viewID) cons
     viewID = m_lngNewViewID;
 }
 
-void CDatabaseSchema::SetNewViewInformation(const QString& name, int32_t viewID)
+void DocumentAdding::SetNewViewInformation(CDatabaseSchema& document, const QString& name, int32_t viewID)
 {
-    m_strNewViewName = name;
-    m_lngNewViewID = viewID;
+    document.m_strNewViewName = name;
+    document.m_lngNewViewID = viewID;
 }
 
 bool CDatabaseSchema::AreAnyViewsDirty() const

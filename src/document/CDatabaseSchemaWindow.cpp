@@ -31,6 +31,9 @@ int32_t WholePixels(double value)
 
 } // namespace
 
+// The window's canvas and its scroll position (pixels, to the nearest
+// whole number, halves to the even one) and zoom; without a window no
+// canvas, 0, 0 and 1.0.
 QPaintDevice* CDatabaseSchema::ClientAreaPaintDevice() const
 {
     try {
@@ -71,6 +74,10 @@ float CDatabaseSchema::sngClientAreaZoomPercentage() const
     }
 }
 
+// After a message box (CDatabaseSchemaWindow.cpp): while the main window
+// is enabled, its status bar and the document window (when enabled) are
+// repainted at once and the mouse pointers of both windows and of the
+// screen are applied again.
 void CDatabaseSchema::RefreshTarget()
 {
     try {

@@ -16,6 +16,11 @@
 
 // ---- Tables ------------------------------------------------------------------------------
 
+// The object goes to the top (bottom) of its kind's stack, the objects
+// it passes one place toward where it came from. An ID of no object
+// changes nothing. Only the table and comment stack moves (and so
+// SendTableToBack, BringCommentToFront, SendCommentToBack) mark the
+// document changed; the commands over the selection mark it once.
 void CDatabaseSchema::BringTableToFront(int32_t tableID)
 {
     try {
@@ -40,6 +45,11 @@ void CDatabaseSchema::SendTableToBack(int32_t tableID)
     }
 }
 
+// The table (comment) at one stack position goes to another, the ones
+// between one place toward where it came from, and the document is
+// marked changed (also when nothing moved). Tables: a present position
+// outside 1 to the count changes and marks nothing; the new position is
+// held to 1 to the count. Comments: both positions are held so.
 void CDatabaseSchema::MoveTableZOrder(int32_t fromPosition, int32_t toPosition)
 {
     try {
@@ -114,6 +124,8 @@ int32_t CDatabaseSchema::GetViewZOrderPosition(int32_t viewIndex) const
     return found == m_lngViewZOrderIndexes.end() ? 0 : int32_t(found - m_lngViewZOrderIndexes.begin()) + 1;
 }
 
+// After the view at viewIndex left the collection: its entry goes and
+// the entries above viewIndex come down by one.
 bool CDatabaseSchema::DeleteViewZOrder(int32_t viewIndex)
 {
     try {
@@ -129,6 +141,9 @@ bool CDatabaseSchema::DeleteViewZOrder(int32_t viewIndex)
     }
 }
 
+// Rebuilds the stack from the stored value of each view (by position;
+// resized to the view count, negatives as 0): ascending values, equal
+// values in creation order.
 void CDatabaseSchema::SortAndSaveViewZOrders(std::vector<int32_t>& zOrders)
 {
     try {
@@ -206,6 +221,10 @@ void StackSelectedObjects(CDatabaseSchema& document, StackOne table, StackOne co
 
 } // namespace ZOrder_
 
+// Z-order commands over the selection: tables, then comments, then views,
+// each list walked from its last entry, so the first-selected box ends
+// furthest back (front). Nothing under the lock; the Format commands are
+// refreshed either way.
 void CDatabaseSchema::SendSelectedObjectsToBack()
 {
     ZOrder_::StackSelectedObjects(*this, &CDatabaseSchema::SendTableToBack, &CDatabaseSchema::SendCommentToBack,

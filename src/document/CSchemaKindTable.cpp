@@ -38,7 +38,8 @@ struct Collection {
             RaiseObjectNotSet();
         return *object;
     }
-    static int32_t IDAt(const CDatabaseSchema& document, int32_t position) { return (At(document, position).*IDOf)(); }
+    static int32_t IDAt(const CDatabaseSchema& document,
+                        int32_t position) { return (At(document, position).*IDOf)(); }
     static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return (document.*IndexOf)(id); }
     static int32_t FindID(const CDatabaseSchema& document, int32_t id)
     {

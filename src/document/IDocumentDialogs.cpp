@@ -2,9 +2,9 @@
 #include "IDocumentDialogs.h"
 #include "IDialog.h"
 
-#include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CNamingConvention.h"
+#include "udtDatabaseSchemaProperties.h"
 
 namespace {
 

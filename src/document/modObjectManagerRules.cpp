@@ -2,7 +2,6 @@
 // writes, over the table of kinds.
 #include "modObjectManagerRules.h"
 
-#include "CDatabaseSchema.h"
 #include "CSchemaKindTable.h"
 #include "modWriteLogUtilities.h"
 

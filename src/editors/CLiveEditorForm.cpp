@@ -2,7 +2,6 @@
 
 #include "CLiveEditorForm.h"
 
-#include "CDatabaseSchema.h"
 #include "modWriteLogUtilities.h"
 
 #include <utility>

@@ -11,8 +11,8 @@
 // default button.
 
 #include "CDialogForm.h"
-#include "CDatabaseSchema.h"
 #include "IDocumentDialogs.h"
+#include "udtDatabaseSchemaProperties.h"
 
 #include <cstdint>
 #include <memory>

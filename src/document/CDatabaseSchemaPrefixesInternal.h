@@ -1,0 +1,25 @@
+#pragma once
+// The steps of the primary-key references prefixes: one table's prefix from
+// its identifying keys, its children's after it, and the loop test that keeps
+// a prefix finite. A friend of the document: the steps share its work lists.
+
+#include "CDatabaseSchema.h"
+
+#include <QString>
+
+#include <cstdint>
+
+struct DocumentPrefixes {
+    static void UpdateChildTableReferencesPrefix(CDatabaseSchema& document, int32_t tableID);
+    static QString BuildTableReferencesPrefix(CDatabaseSchema& document, int32_t tableIndex,
+                                              const CDatabaseSchema::ReferencesPrefixForeignKeys& workList);
+    // Every key, in creation order, that does not close a loop.
+    static void GetForeignKeysForReferencesPrefixUpdate(CDatabaseSchema& document,
+                                                        CDatabaseSchema::ReferencesPrefixForeignKeys& workList);
+    // True when the target table is reached from the start table going from
+    // child to parent along keys whose child tables carry a prefix.
+    static bool FindCircularForeignKeyReference(CDatabaseSchema& document,
+                                                const CDatabaseSchema::ReferencesPrefixForeignKeys& candidates,
+                                                int32_t startTableID, int32_t targetTableID, bool reset);
+
+};
