@@ -225,12 +225,6 @@ void frmAddEditDatabaseSchema::GetFormValues(udtDatabaseSchemaProperties& proper
     }
 }
 
-void frmAddEditDatabaseSchema::setDirty(bool value)
-{
-    if (blnControlsLoaded())
-        setBlnDirty(value);
-}
-
 void frmAddEditDatabaseSchema::Form_Activate()
 {
     try {

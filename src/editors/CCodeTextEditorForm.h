@@ -43,8 +43,6 @@ public:
     void SetCodeObjectValues(bool add, CDatabaseSchema* document, int32_t objectID);
     // The box's whole text, untrimmed.
     QString GetCodeText() const;
-    // Stored only once the controls are loaded.
-    void setDirty(bool value);
 
     ctlSQLTextBox* rtbSQL() const { return m_rtbSQL; }
 

@@ -91,3 +91,15 @@ void CLiveEditorForm::ShowWhenValuesSet()
     }
     ShowDialogModal();
 }
+
+void CLiveEditorForm::RaiseLiveObjectNotSet()
+{
+    RaiseObjectNotSet();
+}
+
+void CLiveEditorForm::EndAfterLookUpFailure(const QString& procedure)
+{
+    LogFailure(procedure);
+    SetResult(2);
+    HideForm();
+}

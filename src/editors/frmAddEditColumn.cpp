@@ -63,7 +63,7 @@ bool IsBlankColumnText(const QString& text)
 
 frmAddEditColumn::frmAddEditColumn(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditColumn"), QStringLiteral("Table"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidTableID(id); }, parent),
+                      &CDatabaseSchema::IsValidTableID, parent),
       m_ui(std::make_unique<Ui::frmAddEditColumn>())
 {
     m_ui->setupUi(this);
@@ -219,20 +219,8 @@ void frmAddEditColumn::GetFormValues(udtColumnProperties& column) const
 
 CTable* frmAddEditColumn::tblTable()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(m_lngTableID);
-        CTable* table = index > 0 ? m_dbsSourceDatabaseSchema->clsTable(index) : nullptr;
-        if (table == nullptr)
-            RaiseObjectNotSet();
-        return table;
-    } catch (...) {
-        LogFailure(QStringLiteral("tblTable::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("tblTable::Get"), m_lngTableID,
+                      &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable);
 }
 
 bool frmAddEditColumn::IsSelectedDataTypeACustomType() const

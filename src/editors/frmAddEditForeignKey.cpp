@@ -170,9 +170,7 @@ CTable* frmAddEditForeignKey::tblParentTable() const { return TableOf(m_lngParen
 void frmAddEditForeignKey::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         repaint();
         LoadFormControls();

@@ -119,6 +119,7 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
     names.caption = [this] { UpdateIndexNameInCaption(); };
     CObjectNameBoxes::Options options;
     options.kind = QStringLiteral("Index");
+    options.commitBeforeEnding = true;
     m_names = std::make_unique<CObjectNameBoxes>(
         *this, *new CFocusTracker(this),
         CObjectNameBoxes::Boxes{txtPrefix, txtIndexRootName, txtSuffix, chkUseCustomName}, std::move(names), options);
@@ -165,27 +166,13 @@ void frmAddEditIndex::SetFormValues(bool add, CDatabaseSchema* document, int32_t
 
 CIndex* frmAddEditIndex::clsIndex()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t position = m_dbsSourceDatabaseSchema->GetIndexIndexFromID(m_lngObjectID);
-        CIndex* index = position > 0 ? m_dbsSourceDatabaseSchema->clsIndex(position) : nullptr;
-        if (index == nullptr)
-            RaiseObjectNotSet();
-        return index;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsIndex::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("clsIndex::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetIndexIndexFromID, &CDatabaseSchema::clsIndex);
 }
 
 void frmAddEditIndex::Form_Activate()
 {
-    if (EndBadStart())
-        return;
-    if (blnControlsLoaded())
+    if (ActivationStops())
         return;
     try {
         SetBusyCursor(this, true);
@@ -635,22 +622,3 @@ bool frmAddEditIndex::ValidData()
     }
 }
 
-void frmAddEditIndex::btnOK_Click()
-{
-    try {
-        if (m_names->CommitAll())
-            CDialogForm::btnOK_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnOK_Click"));
-    }
-}
-
-void frmAddEditIndex::btnCancel_Click()
-{
-    try {
-        if (m_names->CommitAll())
-            CDialogForm::btnCancel_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnCancel_Click"));
-    }
-}

@@ -39,7 +39,7 @@ constexpr int kMaximumRootLength = 64;
 
 frmAddEditTable::frmAddEditTable(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditTable"), QStringLiteral("Table"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidTableID(id); }, parent),
+                      &CDatabaseSchema::IsValidTableID, parent),
       m_ui(std::make_unique<Ui::frmAddEditTable>())
 {
     m_ui->setupUi(this);
@@ -116,20 +116,8 @@ void frmAddEditTable::ShowModal()
 
 CTable* frmAddEditTable::tblTable()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(m_lngObjectID);
-        CTable* table = index > 0 ? m_dbsSourceDatabaseSchema->clsTable(index) : nullptr;
-        if (table == nullptr)
-            RaiseObjectNotSet();
-        return table;
-    } catch (...) {
-        LogFailure(QStringLiteral("tblTable::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("tblTable::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable);
 }
 
 void frmAddEditTable::SetBusy(bool busy)
@@ -140,9 +128,7 @@ void frmAddEditTable::SetBusy(bool busy)
 void frmAddEditTable::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         repaint();
         SetResult(2);
@@ -197,27 +183,6 @@ void frmAddEditTable::tabEditMode_Click(int tab)
     m_currentTab = tab;
 }
 
-void frmAddEditTable::btnOK_Click()
-{
-    try {
-        // The name boxes are written first; while that runs, OK waits.
-        if (m_names->CommitAll())
-            CDialogForm::btnOK_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnOK_Click"));
-    }
-}
-
-void frmAddEditTable::btnCancel_Click()
-{
-    try {
-        if (m_names->CommitAll())
-            CDialogForm::btnCancel_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnCancel_Click"));
-    }
-}
-
 // ---- wiring -------------------------------------------------------------------------
 
 // The frame and the name boxes (the owner's is on the Advanced tab). The
@@ -261,6 +226,7 @@ void frmAddEditTable::WireNameBoxes()
     };
     CObjectNameBoxes::Options options;
     options.kind = QStringLiteral("Table");
+    options.commitBeforeEnding = true;
     options.rootLimit = kMaximumRootLength;
     options.ownerCommit = CObjectNameBoxes::OwnerCommitMode::OnLeaving;
     options.inverted = true;

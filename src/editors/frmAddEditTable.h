@@ -116,8 +116,6 @@ public:
     void DeleteIndex();
 
     bool ValidData() override;
-    void btnOK_Click() override;
-    void btnCancel_Click() override;
 
     // Runs a key as the dialog's key preview does; True when swallowed.
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);

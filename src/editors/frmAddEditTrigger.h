@@ -46,8 +46,6 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t triggerID) override;
-    // Stored only once the controls are loaded.
-    void setDirty(bool value);
 
     CTrigger* clsTrigger();
     Ui::frmAddEditTrigger* ui() const { return m_ui.get(); }

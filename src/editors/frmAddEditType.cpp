@@ -31,7 +31,7 @@ constexpr int kTypeSizeDigitLimit = 2;
 
 frmAddEditType::frmAddEditType(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditType"), QStringLiteral("Type"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidTypeID(id); }, parent),
+                      &CDatabaseSchema::IsValidTypeID, parent),
       m_ui(std::make_unique<Ui::frmAddEditType>())
 {
     m_ui->setupUi(this);

@@ -88,6 +88,7 @@ frmAddEditUniqueConstraint::frmAddEditUniqueConstraint(QWidget* parent)
     names.caption = [this] { UpdateUniqueConstraintNameInCaption(); };
     CObjectNameBoxes::Options options;
     options.kind = kUniqueKind;
+    options.commitBeforeEnding = true;
     options.lockedRootCommits = false;
     options.customWritesWhenSame = false;
     m_names = std::make_unique<CObjectNameBoxes>(
@@ -119,28 +120,14 @@ void frmAddEditUniqueConstraint::SetFormValues(bool add, CDatabaseSchema* docume
 
 CUniqueConstraint* frmAddEditUniqueConstraint::clsUniqueConstraint()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetUniqueConstraintIndexFromID(m_lngObjectID);
-        CUniqueConstraint* constraint = index > 0 ? m_dbsSourceDatabaseSchema->clsUniqueConstraint(index) : nullptr;
-        if (constraint == nullptr)
-            RaiseObjectNotSet();
-        return constraint;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsUniqueConstraint::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("clsUniqueConstraint::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetUniqueConstraintIndexFromID, &CDatabaseSchema::clsUniqueConstraint);
 }
 
 void frmAddEditUniqueConstraint::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         repaint();
         SetResult(2);
@@ -409,26 +396,6 @@ bool frmAddEditUniqueConstraint::ValidData()
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;
-    }
-}
-
-void frmAddEditUniqueConstraint::btnOK_Click()
-{
-    try {
-        if (m_names->CommitAll())
-            CDialogForm::btnOK_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnOK_Click"));
-    }
-}
-
-void frmAddEditUniqueConstraint::btnCancel_Click()
-{
-    try {
-        if (m_names->CommitAll())
-            CDialogForm::btnCancel_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnCancel_Click"));
     }
 }
 

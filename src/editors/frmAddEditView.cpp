@@ -42,7 +42,7 @@ SQLTextBoxSettings ViewSQLBoxSettings(bool locked)
 
 frmAddEditView::frmAddEditView(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditView"), QStringLiteral("View"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidViewID(id); }, parent),
+                      &CDatabaseSchema::IsValidViewID, parent),
       m_ui(std::make_unique<Ui::frmAddEditView>())
 {
     m_ui->setupUi(this);
@@ -169,27 +169,13 @@ void frmAddEditView::SetFormValues(bool add, CDatabaseSchema* document, int32_t 
 
 CView* frmAddEditView::clsView()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngObjectID);
-        CView* view = index > 0 ? m_dbsSourceDatabaseSchema->clsView(index) : nullptr;
-        if (view == nullptr)
-            RaiseObjectNotSet();
-        return view;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsView::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("clsView::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetViewIndexFromID, &CDatabaseSchema::clsView);
 }
 
 void frmAddEditView::Form_Activate()
 {
-    if (EndBadStart())
-        return;
-    if (blnControlsLoaded())
+    if (ActivationStops())
         return;
     try {
         CView* view = clsView();

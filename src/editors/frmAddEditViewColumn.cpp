@@ -14,6 +14,7 @@
 #include "modDialogControls.h"
 #include "modIconRegistry.h"
 #include "modInputCodes.h"
+#include "modSQLEditorHost.h"
 #include "modTreeViewUtilities.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
@@ -47,7 +48,7 @@ SQLTextBoxSettings ViewColumnSelectBoxSettings()
 
 frmAddEditViewColumn::frmAddEditViewColumn(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditViewColumn"), QStringLiteral("View"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidViewID(id); }, parent),
+                      &CDatabaseSchema::IsValidViewID, parent),
       m_ui(std::make_unique<Ui::frmAddEditViewColumn>())
 {
     m_ui->setupUi(this);
@@ -204,9 +205,7 @@ void frmAddEditViewColumn::GetFormValues(udtViewColumnProperties& record, std::v
 void frmAddEditViewColumn::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         repaint();
         SetResult(2);
@@ -596,10 +595,7 @@ bool frmAddEditViewColumn::CanIValidateSyntax()
 {
     try {
         const QString problems = vce::SyntaxCheckProblems(m_ui->chkUseComputedColumn->isChecked(), m_rtbSelect->Text());
-        if (problems.isEmpty())
-            return true;
-        MsgBox(vce::SyntaxCheckBoxText(problems), vbOKOnly | vbExclamation, QStringLiteral("Validate SQL Syntax Error"));
-        return false;
+        return SyntaxCheckMayRun(problems);
     } catch (...) {
         LogFailure(QStringLiteral("CanIValidateSyntax"));
         return false;

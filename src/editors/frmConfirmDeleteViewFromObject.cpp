@@ -22,8 +22,7 @@
 // ---- the shared design -----------------------------------------------------------
 
 CConfirmDeleteViewForm::CConfirmDeleteViewForm(const QString& formName, const QString& caption, QWidget* parent)
-    : CLiveEditorForm(formName, QStringLiteral("View"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidViewID(id); }, parent),
+    : CLiveEditorForm(formName, QStringLiteral("View"), &CDatabaseSchema::IsValidViewID, parent),
       m_ui(std::make_unique<Ui::frmConfirmDeleteViewFromObject>())
 {
     m_ui->setupUi(this);
@@ -55,20 +54,8 @@ void CConfirmDeleteViewForm::SetBusy(bool busy)
 
 CView* CConfirmDeleteViewForm::clsView()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t position = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngObjectID);
-        CView* view = position > 0 ? m_dbsSourceDatabaseSchema->clsView(position) : nullptr;
-        if (view == nullptr)
-            RaiseObjectNotSet();
-        return view;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsView::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("clsView::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetViewIndexFromID, &CDatabaseSchema::clsView);
 }
 
 void CConfirmDeleteViewForm::ShowTexts(const QString& itemText)
@@ -198,9 +185,7 @@ void frmConfirmDeleteViewFromObject::ShowModal()
 void frmConfirmDeleteViewFromObject::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         repaint();
         if (AnswersUnseen()) {
@@ -269,9 +254,7 @@ void frmConfirmDeleteViewColumn::ShowModal()
 void frmConfirmDeleteViewColumn::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         repaint();
         LoadFormControls();

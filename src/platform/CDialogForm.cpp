@@ -297,10 +297,19 @@ bool CDialogForm::ConfirmCancel()
     return answer == vbYes;
 }
 
+bool CDialogForm::RunEndingSteps()
+{
+    for (const std::function<bool()>& step : m_endingSteps) {
+        if (!step())
+            return false;
+    }
+    return true;
+}
+
 void CDialogForm::btnOK_Click()
 {
     try {
-        if (!ValidData())
+        if (!RunEndingSteps() || !ValidData())
             return;
         SetResult(1);
         HideForm();
@@ -312,7 +321,7 @@ void CDialogForm::btnOK_Click()
 void CDialogForm::btnCancel_Click()
 {
     try {
-        if (!ConfirmCancel())
+        if (!RunEndingSteps() || !ConfirmCancel())
             return;
         SetResult(2);
         HideForm();

@@ -60,6 +60,13 @@ public:
     // The form's own flag, or any registered source that reports a change.
     bool blnDirty() const override;
     void setBlnDirty(bool value) { m_blnDirty = value; }
+    // The flag as the handlers set it: stored only once the controls are
+    // loaded.
+    void setDirty(bool value)
+    {
+        if (m_blnControlsLoaded)
+            m_blnDirty = value;
+    }
     // A further source of the changed flag (a SQL text box's own flag),
     // asked at each read of blnDirty; a source that fails counts as clean
     // and is logged as formName::blnDirty::Get.
@@ -103,10 +110,14 @@ public:
     // maximised, minimised or full screen.
     void ToggleMaximized();
 
-    // The Cancel path: asks when the dialog changed something (answered No:
-    // the dialog stays), then result 2 and hide.
+    // A step that runs first when OK or Cancel is pressed (the commit of a
+    // name box still being edited); False stops that OK or Cancel.
+    void AddEndingStep(std::function<bool()> step) { m_endingSteps.push_back(std::move(step)); }
+    // The Cancel path: the ending steps, then the question when the dialog
+    // changed something (answered No: the dialog stays), then result 2 and
+    // hide.
     virtual void btnCancel_Click();
-    // OK: when ValidData passes, result 1 and hide.
+    // OK: the ending steps, then when ValidData passes, result 1 and hide.
     virtual void btnOK_Click();
     virtual bool ValidData() { return true; }
     // The question Cancel asks on a changed dialog; True to go on. Yes/No,
@@ -149,12 +160,14 @@ protected:
 private:
     void DropMaximiseWhenFixed();
     void QueueActivation();
+    bool RunEndingSteps();
     void RunActivation();
 
     QString m_formName;
     int32_t m_lngResult = 2;
     bool m_blnDirty = false;
     std::vector<std::function<bool()>> m_dirtySources;
+    std::vector<std::function<bool()>> m_endingSteps;
     bool m_blnControlsLoaded = false;
     bool m_blnFormEvent = false;
     bool m_escapeCancels = false;
