@@ -43,8 +43,7 @@ void CCodeTextEditorForm::SetUpCodeTextEditor(QWidget* frame, QBoxLayout* layout
                                               QPushButton* ok, QPushButton* cancel, QLabel* maximize)
 {
     setObjectName(m_kind.formName);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetFrame(Frame::Resizable);
     SetOwnedByMainWindow(true);
     m_btnValidateSyntax = validate;
     m_rtbSQL = AddSQLBodyBox(*this, frame, layout, index);
@@ -190,10 +189,7 @@ bool CCodeTextEditorForm::ValidData()
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         QString problems;
-        if (ValidName(problems))
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(ValidName(problems), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

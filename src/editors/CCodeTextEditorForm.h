@@ -77,7 +77,7 @@ protected:
     virtual QWidget* BackTabTarget() const = 0;
     // The window keys beyond Ctrl+S and Alt+Enter.
     virtual bool WouldConsumeExtraKey(int key, int16_t shift) const;
-    void SetBusy(bool busy);
+    void SetBusy(bool busy) override;
 
 private:
     void rtbSQL_KeyDown(int& keyCode, int& shift);

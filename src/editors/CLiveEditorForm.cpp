@@ -83,6 +83,18 @@ bool CLiveEditorForm::EndBadStart()
     return true;
 }
 
+bool CLiveEditorForm::RunFirstActivation(const std::function<void()>& load)
+{
+    if (ActivationStops())
+        return false;
+    repaint();
+    SetResult(2);
+    load();
+    setControlsLoaded(true);
+    setBlnDirty(false);
+    return true;
+}
+
 void CLiveEditorForm::ShowWhenValuesSet()
 {
     if (!m_blnFormValuesSet) {

@@ -58,6 +58,11 @@ protected:
     // At the head of Form_Activate: True when the activation stops there,
     // after a bad start (EndBadStart) or once the controls are loaded.
     bool ActivationStops() { return EndBadStart() || blnControlsLoaded(); }
+    // The first activation of most editors: unless it stops there
+    // (ActivationStops), the dialog is repainted, its result set to 2 and
+    // load run; then the controls count as loaded and the dialog as
+    // unchanged. True when it loaded.
+    bool RunFirstActivation(const std::function<void()>& load);
     // The show of an editor that is not shown at all after a bad start: the
     // modal show when the values are set, else result 2 at once.
     void ShowWhenValuesSet();

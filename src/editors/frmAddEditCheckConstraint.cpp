@@ -44,9 +44,7 @@ frmAddEditCheckConstraint::frmAddEditCheckConstraint(QWidget* parent)
       m_ui(std::make_unique<Ui::frmAddEditCheckConstraint>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditCheckConstraint"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetFrame(Frame::Resizable);
     SetOwnedByMainWindow(true);
     m_rtbSQL = AddSQLBodyBox(*this, m_ui->fraCheck, m_ui->layCheck, 1);
     setTabOrder(m_ui->chkUseCustomName, m_rtbSQL);
@@ -120,21 +118,10 @@ CCheckConstraint* frmAddEditCheckConstraint::clsCheckConstraint()
                       &CDatabaseSchema::GetCheckConstraintIndexFromID, &CDatabaseSchema::clsCheckConstraint);
 }
 
-void frmAddEditCheckConstraint::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
-}
-
 void frmAddEditCheckConstraint::Form_Activate()
 {
     try {
-        if (ActivationStops())
-            return;
-        repaint();
-        SetResult(2);
-        LoadFormControls();
-        setControlsLoaded(true);
-        setDirty(false);
+        RunFirstActivation([this] { LoadFormControls(); });
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
         SetBusy(false);
@@ -416,10 +403,7 @@ bool frmAddEditCheckConstraint::ValidData()
             return false;
         if (!ConditionLine(constraint->udtCheckConstraintProperties().strCheckConstraintSQL, problems))
             valid = false;
-        if (valid)
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(valid, problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

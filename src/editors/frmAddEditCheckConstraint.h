@@ -75,7 +75,6 @@ private:
     void LoadFormControls();
     void rtbSQL_KeyDown(int& keyCode, int& shift);
     void rtbSQL_MouseUp(int& button, int& shift);
-    void SetBusy(bool busy);
 
     std::unique_ptr<Ui::frmAddEditCheckConstraint> m_ui;
     ctlSQLTextBox* m_rtbSQL = nullptr;

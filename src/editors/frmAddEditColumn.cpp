@@ -149,6 +149,7 @@ frmAddEditColumn::frmAddEditColumn(QWidget* parent)
     });
     connect(ui.btnValidateSyntax, &QToolButton::clicked, this, [this] { ValidateComputedColumnSyntax(); });
     WireOKCancel(ui.btnOK, ui.btnCancel);
+    SetOKAnswersChanged(true);
 
     m_keys = new CKeyPreview(
         this, [this](QKeyEvent* event) { return HandleKey(event); },
@@ -593,18 +594,6 @@ bool frmAddEditColumn::CheckDataTypeDefaults()
     } catch (...) {
         LogFailure(QStringLiteral("CheckDataTypeDefaults"));
         return false;
-    }
-}
-
-void frmAddEditColumn::btnOK_Click()
-{
-    try {
-        if (!ValidData())
-            return;
-        SetResult(blnDirty() ? 1 : 2);
-        HideForm();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnOK_Click"));
     }
 }
 

@@ -170,13 +170,7 @@ CTable* frmAddEditForeignKey::tblParentTable() const { return TableOf(m_lngParen
 void frmAddEditForeignKey::Form_Activate()
 {
     try {
-        if (ActivationStops())
-            return;
-        repaint();
-        LoadFormControls();
-        SetResult(2);
-        setControlsLoaded(true);
-        setBlnDirty(false);
+        RunFirstActivation([this] { LoadFormControls(); });
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
     }
@@ -580,10 +574,7 @@ bool frmAddEditForeignKey::ValidData()
             return child->clsColumn(position)->strDataType();
         };
         const QString problems = keyeditor::ForeignKeyProblems(facts, nameProblems);
-        if (problems.isEmpty())
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(problems.isEmpty(), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

@@ -612,10 +612,7 @@ bool frmAddEditIndex::ValidData()
             facts.tableHasOtherClustered = m_dbsSourceDatabaseSchema->AreReferencesClustered(tableID, true, false, true);
         facts.columnCount = index->lngColumnCount();
         const QString problems = keyeditor::IndexProblems(facts, nameProblems);
-        if (problems.isEmpty())
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(problems.isEmpty(), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

@@ -36,9 +36,7 @@ frmAddEditRule::frmAddEditRule(QWidget* parent)
       m_ui(std::make_unique<Ui::frmAddEditRule>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditRule"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetFrame(Frame::Resizable);
     m_rtbSQL = AddSQLBodyBox(*this, m_ui->fraAs, m_ui->layAs, 0);
     setTabOrder(m_ui->txtOwner, m_rtbSQL);
     setTabOrder(m_rtbSQL, m_ui->btnValidateSyntax);
@@ -96,21 +94,10 @@ CRule* frmAddEditRule::clsRule()
                       &CDatabaseSchema::GetRuleIndexFromID, &CDatabaseSchema::clsRule);
 }
 
-void frmAddEditRule::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
-}
-
 void frmAddEditRule::Form_Activate()
 {
     try {
-        if (ActivationStops())
-            return;
-        repaint();
-        LoadFormControls();
-        SetResult(2);
-        setControlsLoaded(true);
-        setDirty(false);
+        RunFirstActivation([this] { LoadFormControls(); });
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
         SetBusy(false);
@@ -268,10 +255,7 @@ bool frmAddEditRule::ValidData()
         const bool duplicate = m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID);
         if ((rule = clsRule()) == nullptr)
             return false;
-        if (RuleProblemLines(name, duplicate, rule->strRuleSQL(), problems))
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(RuleProblemLines(name, duplicate, rule->strRuleSQL(), problems), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

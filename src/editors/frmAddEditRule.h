@@ -69,7 +69,6 @@ private:
     void txtRuleName_Change();
     void txtOwner_Change();
     void rtbSQL_KeyDown(int& keyCode, int& shift);
-    void SetBusy(bool busy);
 
     std::unique_ptr<Ui::frmAddEditRule> m_ui;
     ctlSQLTextBox* m_rtbSQL = nullptr;

@@ -43,7 +43,6 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
       m_ui(std::make_unique<Ui::frmAddEditTable>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditTable"));
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
     SetOwnedByMainWindow(true);
     WireNameBoxes();
@@ -120,22 +119,11 @@ CTable* frmAddEditTable::tblTable()
                       &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable);
 }
 
-void frmAddEditTable::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
-}
-
 void frmAddEditTable::Form_Activate()
 {
     try {
-        if (ActivationStops())
-            return;
-        repaint();
-        SetResult(2);
-        LoadFormControls();
-        setControlsLoaded(true);
-        setBlnDirty(false);
-        m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
+        if (RunFirstActivation([this] { LoadFormControls(); }))
+            m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
         SetBusy(false);

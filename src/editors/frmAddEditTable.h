@@ -156,7 +156,6 @@ private:
     // list) with topPosition at the top.
     static int32_t TreeTopPosition(QTreeWidget* list);
     static void SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition);
-    void SetBusy(bool busy);
     void ToggleMaximized();
     bool EditorAvailable(tableeditor::ConstraintKind kind) const;
 

@@ -41,9 +41,7 @@ frmAddEditTrigger::frmAddEditTrigger(QWidget* parent)
       m_ui(std::make_unique<Ui::frmAddEditTrigger>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditTrigger"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetFrame(Frame::Resizable);
     SetOwnedByMainWindow(true);
     Ui::frmAddEditTrigger& ui = *m_ui;
     m_rtbSQL = AddSQLBodyBox(*this, ui.fraAs, ui.layAs, 0);
@@ -143,13 +141,7 @@ void frmAddEditTrigger::SetBusy(bool busy)
 void frmAddEditTrigger::Form_Activate()
 {
     try {
-        if (ActivationStops())
-            return;
-        repaint();
-        LoadFormControls();
-        SetResult(2);
-        setControlsLoaded(true);
-        setDirty(false);
+        RunFirstActivation([this] { LoadFormControls(); });
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
         m_busyDepth = 1;
@@ -388,10 +380,7 @@ bool frmAddEditTrigger::ValidData()
             problems += QStringLiteral(" - Trigger must have AS action defined") + CRLF;
             valid = false;
         }
-        if (valid)
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(valid, problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

@@ -91,7 +91,7 @@ private:
     void ShowForFromTrigger(bool options);
     void WireNameBoxes();
     void rtbSQL_KeyDown(int& keyCode, int& shift);
-    void SetBusy(bool busy);
+    void SetBusy(bool busy) override;
     bool HasValidParentTable(CTrigger* trigger) const;
 
     std::unique_ptr<Ui::frmAddEditTrigger> m_ui;

@@ -127,13 +127,7 @@ CUniqueConstraint* frmAddEditUniqueConstraint::clsUniqueConstraint()
 void frmAddEditUniqueConstraint::Form_Activate()
 {
     try {
-        if (ActivationStops())
-            return;
-        repaint();
-        SetResult(2);
-        LoadFormControls();
-        setControlsLoaded(true);
-        setBlnDirty(false);
+        RunFirstActivation([this] { LoadFormControls(); });
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
     }
@@ -389,10 +383,7 @@ bool frmAddEditUniqueConstraint::ValidData()
             facts.tableHasOtherClustered =
                 m_dbsSourceDatabaseSchema->AreReferencesClustered(constraint->lngParentTableID(), true, true, false);
         const QString problems = keyeditor::UniqueConstraintProblems(facts, nameProblems);
-        if (problems.isEmpty())
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(problems.isEmpty(), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

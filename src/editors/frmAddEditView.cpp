@@ -46,9 +46,7 @@ frmAddEditView::frmAddEditView(QWidget* parent)
       m_ui(std::make_unique<Ui::frmAddEditView>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditView"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetFrame(Frame::Resizable);
     SetOwnedByMainWindow(true);
     Ui::frmAddEditView& ui = *m_ui;
     tabViewMode = ui.tabViewMode;
@@ -272,10 +270,7 @@ bool frmAddEditView::ValidData()
             facts.columnCount = view->lngColumnCount();
         }
         const QString problems = ve::ValidDataProblems(facts);
-        if (problems.isEmpty())
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(problems.isEmpty(), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

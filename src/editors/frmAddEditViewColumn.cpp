@@ -52,9 +52,7 @@ frmAddEditViewColumn::frmAddEditViewColumn(QWidget* parent)
       m_ui(std::make_unique<Ui::frmAddEditViewColumn>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditViewColumn"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     m_rtbSelect = new ctlSQLTextBox(ViewColumnSelectBoxSettings(), m_ui->fraSelect);
     AddDirtySource([this] { return m_rtbSelect->blnDirty(); });
     m_rtbSelect->setObjectName(QStringLiteral("rtbSelect"));
@@ -91,6 +89,7 @@ void frmAddEditViewColumn::WireControls()
 {
     Ui::frmAddEditViewColumn& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
+    SetOKAnswersChanged(true);
     SetDialogKeys(true);
     CTypingLimit::Apply(ui.txtAs, kViewColumnNameLength);
     InstallKeyFilter(ui.txtAs, true, true, true);
@@ -127,11 +126,6 @@ bool frmAddEditViewColumn::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return CDialogForm::eventFilter(watched, event);
-}
-
-void frmAddEditViewColumn::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
 }
 
 void frmAddEditViewColumn::SetOwnDirty(bool value)
@@ -569,10 +563,7 @@ void frmAddEditViewColumn::btnOK_Click()
 {
     try {
         m_rtbSelect->CloseDialog();
-        if (!ValidData())
-            return;
-        SetResult(blnDirty() ? 1 : 2);
-        HideForm();
+        CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
     }

@@ -24,9 +24,7 @@ frmAddEditViewFromObject::frmAddEditViewFromObject(QWidget* parent)
       m_ui(std::make_unique<Ui::frmAddEditViewFromObject>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditViewFromObject"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     Ui::frmAddEditViewFromObject& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
     SetDialogKeys(true);
@@ -70,11 +68,6 @@ QRadioButton* frmAddEditViewFromObject::optJoinType(int index) const
     default:
         return nullptr;
     }
-}
-
-void frmAddEditViewFromObject::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
 }
 
 // ---- the protocol ----------------------------------------------------------------

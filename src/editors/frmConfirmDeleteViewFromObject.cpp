@@ -28,8 +28,7 @@ CConfirmDeleteViewForm::CConfirmDeleteViewForm(const QString& formName, const QS
     m_ui->setupUi(this);
     setObjectName(formName);
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     m_ui->lvwAffectedItems->setSelectionMode(QAbstractItemView::SingleSelection);
     m_ui->lvwAffectedItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     WireOKCancel(m_ui->btnYes, m_ui->btnNo);
@@ -45,11 +44,6 @@ CConfirmDeleteViewForm::~CConfirmDeleteViewForm()
 CListView* CConfirmDeleteViewForm::lvwAffectedItems() const
 {
     return m_ui->lvwAffectedItems;
-}
-
-void CConfirmDeleteViewForm::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
 }
 
 CView* CConfirmDeleteViewForm::clsView()
