@@ -550,16 +550,10 @@ bool frmAddEditForeignKey::ValidData()
         if (cleaned != txtForeignKeyRootName->text())
             txtForeignKeyRootName->setText(cleaned);
         QString nameProblems;
-        keyeditor::NameChecks checks;
-        checks.isDuplicate = [this](const QString& name) {
-            return m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID);
-        };
-        checks.validateItem = [this](QString& lines) {
-            const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-            return convention == nullptr ||
-                   convention->ValidateDefaultObjectItem(
-                       keyeditor::CustomNamingItem(kForeignKeyKind, txtPrefix->text(), txtSuffix->text()), lines);
-        };
+        const keyeditor::NameChecks checks =
+            keyeditor::DocumentNameChecks(*m_dbsSourceDatabaseSchema, m_lngObjectID, false, [this] {
+                return keyeditor::CustomNamingItem(kForeignKeyKind, txtPrefix->text(), txtSuffix->text());
+            });
         keyeditor::ForeignKeyNameProblems(chkUseCustomName->isChecked(), txtForeignKeyRootName->text(), txtPrefix->text(),
                                           GetNewForeignKeyName(), checks, nameProblems);
         keyeditor::ForeignKeyFacts facts;

@@ -566,18 +566,11 @@ bool frmAddEditIndex::ValidIndexName(QString& problems)
         if (cleaned != txtIndexRootName->text())
             txtIndexRootName->setText(cleaned);
         const bool custom = chkUseCustomName->isChecked();
-        keyeditor::NameChecks checks;
-        checks.isDuplicate = [this](const QString& name) {
-            return m_dbsSourceDatabaseSchema->IsDuplicateIndexName(name, m_lngObjectID);
-        };
-        checks.validateItem = [this](QString& lines) {
-            const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-            return convention == nullptr ||
-                   convention->ValidateDefaultObjectItem(
-                       keyeditor::CustomNamingItem(keyeditor::IndexKind(optIndexType0->isChecked() ? 0 : 1),
-                                                   txtPrefix->text(), txtSuffix->text()),
-                       lines);
-        };
+        const keyeditor::NameChecks checks =
+            keyeditor::DocumentNameChecks(*m_dbsSourceDatabaseSchema, m_lngObjectID, true, [this] {
+                return keyeditor::CustomNamingItem(keyeditor::IndexKind(optIndexType0->isChecked() ? 0 : 1),
+                                                   txtPrefix->text(), txtSuffix->text());
+            });
         return keyeditor::IndexNameProblems(custom, cleaned, custom ? GetNewIndexName() : QString(), checks, problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidIndexName"));

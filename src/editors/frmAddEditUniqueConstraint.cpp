@@ -448,16 +448,10 @@ bool frmAddEditUniqueConstraint::ValidName(QString& problems)
         if (cleaned != txtUniqueConstraintRootName->text())
             txtUniqueConstraintRootName->setText(cleaned);
         const bool custom = chkUseCustomName->isChecked();
-        keyeditor::NameChecks checks;
-        checks.isDuplicate = [this](const QString& name) {
-            return m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID);
-        };
-        checks.validateItem = [this](QString& lines) {
-            const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-            return convention == nullptr ||
-                   convention->ValidateDefaultObjectItem(
-                       keyeditor::CustomNamingItem(kUniqueKind, txtPrefix->text(), txtSuffix->text()), lines);
-        };
+        const keyeditor::NameChecks checks =
+            keyeditor::DocumentNameChecks(*m_dbsSourceDatabaseSchema, m_lngObjectID, false, [this] {
+                return keyeditor::CustomNamingItem(kUniqueKind, txtPrefix->text(), txtSuffix->text());
+            });
         return keyeditor::UniqueConstraintNameProblems(custom, cleaned, custom ? GetNewUniqueConstraintName() : QString(),
                                                        checks, problems);
     } catch (...) {
