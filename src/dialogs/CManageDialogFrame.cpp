@@ -23,8 +23,7 @@ CManageDialogFrame::~CManageDialogFrame() = default;
 void CManageDialogFrame::SetUpFrame(QAbstractButton* ok, QAbstractButton* cancel)
 {
     setObjectName(FormName());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFrame(Frame::Fixed);
     if (layout() != nullptr)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     WireOKCancel(ok, cancel);
@@ -100,11 +99,6 @@ void CManageDialogFrame::FocusList()
 {
     if (QWidget* list = ListControl())
         list->setFocus(Qt::OtherFocusReason);
-}
-
-void CManageDialogFrame::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
 }
 
 void CManageDialogFrame::RefuseEdit()

@@ -45,7 +45,6 @@ protected:
     bool event(QEvent* event) override;
 
     void FocusList();
-    void SetBusy(bool busy);
     void RefuseEdit();
     void RefuseDelete();
     // The guard of Edit and Delete: an empty list only takes the focus (when

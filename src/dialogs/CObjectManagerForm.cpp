@@ -26,8 +26,7 @@
 
 CObjectManagerForm::CObjectManagerForm(const QString& formName, QWidget* parent) : CDialogForm(formName, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetFrame(Frame::Resizable);
 }
 
 CObjectManagerForm::~CObjectManagerForm() = default;
@@ -39,6 +38,7 @@ void CObjectManagerForm::SetUpFrame(QComboBox* filter, CListView* list, QProgres
     m_list = list;
     m_progress = progress;
     WireOKCancel(ok, cancel);
+    SetOKAnswersChanged(true);
     SetDialogKeys(true);
     connect(filter, &QComboBox::currentIndexChanged, this, [this] {
         // Choosing "All" while the filter fills does nothing.
@@ -70,11 +70,6 @@ void CObjectManagerForm::SetDocument(CDatabaseSchema* document)
 int32_t CObjectManagerForm::FilterKind() const
 {
     return m_filter->currentIndex() < 0 ? -1 : m_filter->currentData().toInt();
-}
-
-void CObjectManagerForm::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
 }
 
 void CObjectManagerForm::FocusList()
@@ -328,12 +323,6 @@ void CObjectManagerForm::btnCancelRun_Click()
 }
 
 // ---- ending -------------------------------------------------------------------------------------
-
-void CObjectManagerForm::btnOK_Click()
-{
-    SetResult(blnDirty() ? 1 : 2);
-    HideForm();
-}
 
 void CObjectManagerForm::btnCancel_Click()
 {

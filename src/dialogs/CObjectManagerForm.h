@@ -68,7 +68,6 @@ public:
     bool blnRunning() const { return m_blnRunning; }
     bool blnRunPausing() const { return m_blnRunPausing; }
 
-    void btnOK_Click() override;
     void btnCancel_Click() override;
 
 protected:
@@ -102,7 +101,6 @@ protected:
     void WidenToColumns();
     void Clear();
     void FocusList();
-    void SetBusy(bool busy);
 
 private:
     bool PreviewKey(const QKeyEvent* event, bool act);

@@ -82,10 +82,7 @@ bool frmAddEditComment::ValidData()
         QString problems;
         if (m_ui->txtCommentTitle->text().isEmpty() && m_ui->txtComment->toPlainText().isEmpty())
             problems += QStringLiteral(" - You must make a title or Comment.") + textconstants::CRLF;
-        if (problems.isEmpty())
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(problems.isEmpty(), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

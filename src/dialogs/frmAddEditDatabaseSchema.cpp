@@ -33,9 +33,7 @@ frmAddEditDatabaseSchema::frmAddEditDatabaseSchema(QWidget* parent)
       m_ui(std::make_unique<Ui::frmAddEditDatabaseSchema>()), m_convention(std::make_unique<CNamingConvention>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditDatabaseSchema"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     m_appearance = new CAppearancePage(CAppearancePage::Variant::SchemaProperties, m_ui->fraSchemaEdit_2);
     m_ui->layAppearanceHost->addWidget(m_appearance);
     m_ui->txtSchemaDescription->setFixedHeight(m_ui->txtSchemaName->sizeHint().height() * 4);
@@ -223,12 +221,6 @@ void frmAddEditDatabaseSchema::GetFormValues(udtDatabaseSchemaProperties& proper
     } catch (...) {
         LogFailure(QStringLiteral("GetFormValues"));
     }
-}
-
-void frmAddEditDatabaseSchema::setDirty(bool value)
-{
-    if (blnControlsLoaded())
-        setBlnDirty(value);
 }
 
 void frmAddEditDatabaseSchema::Form_Activate()

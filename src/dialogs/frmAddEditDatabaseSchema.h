@@ -47,8 +47,6 @@ public:
                        const CNamingConvention& convention) override;
     void GetFormValues(udtDatabaseSchemaProperties& properties, CNamingConvention& convention,
                        bool& appearanceChanged, bool& pageSetupChanged) const override;
-    // Stored only once the controls are loaded.
-    void setDirty(bool value);
 
     Ui::frmAddEditDatabaseSchema* ui() const { return m_ui.get(); }
     CAppearancePage* AppearancePage() const { return m_appearance; }

@@ -35,9 +35,7 @@ frmAddEditNamingConvention::frmAddEditNamingConvention(QWidget* parent)
       m_ui(std::make_unique<Ui::frmAddEditNamingConvention>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditNamingConvention"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     setBlnDirty(true);
     WireControls();
 }

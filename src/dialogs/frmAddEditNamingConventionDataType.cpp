@@ -21,9 +21,7 @@ frmAddEditNamingConventionDataType::frmAddEditNamingConventionDataType(QWidget* 
       m_checked(std::make_unique<udtNamingConventionItem>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditNamingConventionDataType"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     Ui::frmAddEditNamingConventionDataType& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
     SetDialogKeys(true);
@@ -213,10 +211,8 @@ bool frmAddEditNamingConventionDataType::ValidData()
         CleanFormBeforeValidData();
         *m_checked = GetFormDataForValidation();
         QString problems;
-        if (m_convention && m_convention->ValidateDatatypeItem(*m_checked, problems))
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(
+            m_convention && m_convention->ValidateDatatypeItem(*m_checked, problems), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

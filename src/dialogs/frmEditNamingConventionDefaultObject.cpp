@@ -20,9 +20,7 @@ frmEditNamingConventionDefaultObject::frmEditNamingConventionDefaultObject(QWidg
       m_item(std::make_unique<udtNamingConventionItem>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmEditNamingConventionDefaultObject"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     Ui::frmEditNamingConventionDefaultObject& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
     SetDialogKeys(true);
@@ -98,10 +96,7 @@ bool frmEditNamingConventionDefaultObject::ValidData()
         item.strSuffix = ui.txtSuffix->text();
         QString problems;
         const CNamingConvention checker;
-        if (checker.ValidateDefaultObjectItem(item, problems))
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(checker.ValidateDefaultObjectItem(item, problems), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

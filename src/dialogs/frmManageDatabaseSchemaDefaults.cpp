@@ -10,6 +10,7 @@
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 
@@ -20,9 +21,7 @@ frmManageDatabaseSchemaDefaults::frmManageDatabaseSchemaDefaults(QWidget* parent
       m_ui(std::make_unique<Ui::frmManageDatabaseSchemaDefaults>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmManageDatabaseSchemaDefaults"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     m_appearance = new CAppearancePage(CAppearancePage::Variant::ApplicationSettings, m_ui->fraSettings_1);
     m_ui->layAppearanceHost->addWidget(m_appearance);
     WireControls();
@@ -246,10 +245,7 @@ bool frmManageDatabaseSchemaDefaults::ValidData()
     try {
         TrimAllFormTextBoxes(this);
         QString problems;
-        if (ValidUndoRedoLimit(m_undo->Text(), problems))
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(ValidUndoRedoLimit(m_undo->Text(), problems), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

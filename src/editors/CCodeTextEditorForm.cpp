@@ -3,13 +3,12 @@
 #include "CCodeTextEditorForm.h"
 
 #include "CDatabaseSchema.h"
-#include "CKeyPreview.h"
 #include "IUserInterface.h"
 #include "ctlSQLTextBox.h"
 #include "modDialogControls.h"
 #include "modGraphicsValues.h"
-#include "modIconRegistry.h"
 #include "modInputCodes.h"
+#include "modSQLEditorHost.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
@@ -17,24 +16,16 @@
 #include "modWriteLogUtilities.h"
 
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStyle>
 
 using textconstants::CRLF;
 
 namespace {
 
 constexpr int32_t kCodeTextMinimumTwips = 6000;
-
-// The box's stored settings in these dialogs.
-SQLTextBoxSettings CodeTextSQLBoxSettings()
-{
-    return {{QStringLiteral("FontSize"), 9.75}};
-}
 
 } // namespace
 
@@ -52,19 +43,12 @@ void CCodeTextEditorForm::SetUpCodeTextEditor(QWidget* frame, QBoxLayout* layout
                                               QPushButton* ok, QPushButton* cancel, QLabel* maximize)
 {
     setObjectName(m_kind.formName);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetFrame(Frame::Resizable);
     SetOwnedByMainWindow(true);
     m_btnValidateSyntax = validate;
-    m_rtbSQL = new ctlSQLTextBox(CodeTextSQLBoxSettings(), frame);
-    AddDirtySource([this] { return m_rtbSQL->blnDirty(); });
-    m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
-    layout->insertWidget(index, m_rtbSQL, 1);
+    m_rtbSQL = AddSQLBodyBox(*this, frame, layout, index);
     MakeHintLabel(maximize);
-    QIcon picture = IconRegistryIcon(QStringLiteral("ValidateSyntax"));
-    if (picture.isNull())
-        picture = style()->standardIcon(QStyle::SP_DialogApplyButton);
-    validate->setIcon(picture);
+    SetValidateSyntaxIcon(validate);
     // No default button: Enter stays a line break in the text.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
@@ -77,13 +61,9 @@ void CCodeTextEditorForm::SetUpCodeTextEditor(QWidget* frame, QBoxLayout* layout
     connect(m_rtbSQL, &ctlSQLTextBox::KeyDown, this, [this](int& key, int& shift) { rtbSQL_KeyDown(key, shift); },
             Qt::DirectConnection);
     connect(m_rtbSQL, &ctlSQLTextBox::Change, this, [this] { UpdateNameInCaption(); }, Qt::DirectConnection);
-    m_keys = new CKeyPreview(
-        this, [this](QKeyEvent* event) { return Form_KeyDown(event->key(), ShiftState(event->modifiers())); },
-        [this](const QKeyEvent* event) {
-            const int16_t shift = ShiftState(event->modifiers());
-            return ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && shift == vbAltMask) ||
-                   (event->key() == Qt::Key_S && shift == vbCtrlMask) || WouldConsumeExtraKey(event->key(), shift);
-        });
+    m_keys = PreviewSQLHostWindowKeys(
+        *this, [this](int key, int16_t shift) { return Form_KeyDown(key, shift); },
+        [this](int key, int16_t shift) { return WouldConsumeExtraKey(key, shift); });
 }
 
 QSize CCodeTextEditorForm::sizeHint() const
@@ -117,19 +97,10 @@ QString CCodeTextEditorForm::GetCodeText() const
     return m_rtbSQL != nullptr ? m_rtbSQL->Text() : QString();
 }
 
-void CCodeTextEditorForm::setDirty(bool value)
-{
-    if (!blnControlsLoaded())
-        return;
-    setBlnDirty(value);
-}
-
 void CCodeTextEditorForm::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         repaint();
         LoadFormControls();
@@ -218,10 +189,7 @@ bool CCodeTextEditorForm::ValidData()
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         QString problems;
-        if (ValidName(problems))
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(ValidName(problems), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;
@@ -280,19 +248,7 @@ void CCodeTextEditorForm::btnCancel_Click()
 
 bool CCodeTextEditorForm::Form_KeyDown(int key, int16_t shift)
 {
-    try {
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask) {
-            ToggleMaximized();
-            return true;
-        }
-        if (key == Qt::Key_S && shift == vbCtrlMask) {
-            ValidateSQLSyntax();
-            return true;
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("Form_KeyDown"));
-    }
-    return false;
+    return RunSQLHostWindowKey(*this, key, shift, [this] { ValidateSQLSyntax(); });
 }
 
 void CCodeTextEditorForm::rtbSQL_KeyDown(int& keyCode, int& shift)

@@ -43,8 +43,6 @@ public:
     void SetCodeObjectValues(bool add, CDatabaseSchema* document, int32_t objectID);
     // The box's whole text, untrimmed.
     QString GetCodeText() const;
-    // Stored only once the controls are loaded.
-    void setDirty(bool value);
 
     ctlSQLTextBox* rtbSQL() const { return m_rtbSQL; }
 
@@ -79,7 +77,7 @@ protected:
     virtual QWidget* BackTabTarget() const = 0;
     // The window keys beyond Ctrl+S and Alt+Enter.
     virtual bool WouldConsumeExtraKey(int key, int16_t shift) const;
-    void SetBusy(bool busy);
+    void SetBusy(bool busy) override;
 
 private:
     void rtbSQL_KeyDown(int& keyCode, int& shift);

@@ -82,6 +82,18 @@ bool CLiveEditorForm::EndBadStart()
     return true;
 }
 
+bool CLiveEditorForm::RunFirstActivation(const std::function<void()>& load)
+{
+    if (ActivationStops())
+        return false;
+    repaint();
+    SetResult(2);
+    load();
+    setControlsLoaded(true);
+    setBlnDirty(false);
+    return true;
+}
+
 void CLiveEditorForm::ShowWhenValuesSet()
 {
     if (!m_blnFormValuesSet) {
@@ -89,4 +101,16 @@ void CLiveEditorForm::ShowWhenValuesSet()
         return;
     }
     ShowDialogModal();
+}
+
+void CLiveEditorForm::RaiseLiveObjectNotSet()
+{
+    RaiseObjectNotSet();
+}
+
+void CLiveEditorForm::EndAfterLookUpFailure(const QString& procedure)
+{
+    LogFailure(procedure);
+    SetResult(2);
+    HideForm();
 }

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPointer>
 
 CObjectNameBoxes::CObjectNameBoxes(CDialogForm& dialog, CFocusTracker& focus, const Boxes& boxes, Adapter adapter,
                                    Options options)
@@ -35,6 +36,8 @@ CObjectNameBoxes::CObjectNameBoxes(CDialogForm& dialog, CFocusTracker& focus, co
             focus.OnLostFocus(m_boxes.owner, [this] { CommitOwner(); });
     }
     QObject::connect(m_boxes.custom, &QAbstractButton::toggled, this, [this] { CustomNameClicked(); });
+    if (m_options.commitBeforeEnding)
+        dialog.AddEndingStep([self = QPointer<CObjectNameBoxes>(this)] { return self == nullptr || self->CommitAll(); });
 }
 
 CObjectNameBoxes::~CObjectNameBoxes() = default;

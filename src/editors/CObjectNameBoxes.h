@@ -28,7 +28,8 @@
 //   while a commit or the custom switch runs, so that neither runs again
 //   from inside, and held by the form's own commands to keep these quiet.
 // - CommitAll commits the three parts before OK or Cancel and answers
-//   whether OK or Cancel may go on (False while a guarded command runs).
+//   whether OK or Cancel may go on (False while a guarded command runs);
+//   with commitBeforeEnding the dialog's OK and Cancel run it themselves.
 //
 // A failure is logged under the form's names: Update<kind>PrefixName,
 // Update<kind>RootName, Update<kind>SuffixName, Update<kind>OwnerName (an
@@ -147,6 +148,8 @@ public:
         bool customWritesWhenSame = true;
         // The guard flag of the form's own; null: the dialog's form event.
         bool* guard = nullptr;
+        // CommitAll is an ending step of the dialog (before its OK and Cancel).
+        bool commitBeforeEnding = false;
     };
 
     CObjectNameBoxes(CDialogForm& dialog, CFocusTracker& focus, const Boxes& boxes, Adapter adapter,

@@ -8,7 +8,6 @@
 #include "CColumn.h"
 #include "CComboBoxObjectListTarget.h"
 #include "CDatabaseSchema.h"
-#include "CKeyPreview.h"
 #include "CNamingConvention.h"
 #include "CObjectNameBoxes.h"
 #include "CTable.h"
@@ -16,7 +15,6 @@
 #include "ctlSQLTextBox.h"
 #include "modCheckConstraintEditorRules.h"
 #include "modDialogControls.h"
-#include "modIconRegistry.h"
 #include "modSQLEditorHost.h"
 #include "modInputCodes.h"
 #include "modSQLUtilities.h"
@@ -25,12 +23,10 @@
 #include "modWindows32API.h"
 #include "modWriteLogUtilities.h"
 
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSignalBlocker>
-#include <QStyle>
 
 using namespace checkconstrainteditor;
 
@@ -40,28 +36,17 @@ constexpr int32_t kCheckMinimumHeightTwips = 6870;
 constexpr int32_t kCheckMinimumWidthTwips = 6000;
 const QString kCheckConstraintKind = QStringLiteral("CheckConstraint");
 
-// The condition box's stored settings in this dialog.
-SQLTextBoxSettings CheckConstraintSQLBoxSettings()
-{
-    return {{QStringLiteral("FontSize"), 9.75}};
-}
-
 } // namespace
 
 frmAddEditCheckConstraint::frmAddEditCheckConstraint(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditCheckConstraint"), QStringLiteral("Check Constraint"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidCheckConstraintID(id); }, parent),
+                      &CDatabaseSchema::IsValidCheckConstraintID, parent),
       m_ui(std::make_unique<Ui::frmAddEditCheckConstraint>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditCheckConstraint"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetFrame(Frame::Resizable);
     SetOwnedByMainWindow(true);
-    m_rtbSQL = new ctlSQLTextBox(CheckConstraintSQLBoxSettings(), m_ui->fraCheck);
-    AddDirtySource([this] { return m_rtbSQL->blnDirty(); });
-    m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
-    m_ui->layCheck->insertWidget(1, m_rtbSQL, 1);
+    m_rtbSQL = AddSQLBodyBox(*this, m_ui->fraCheck, m_ui->layCheck, 1);
     setTabOrder(m_ui->chkUseCustomName, m_rtbSQL);
     setTabOrder(m_rtbSQL, m_ui->btnValidateSyntax);
     for (QLabel* hint : {m_ui->lblColumnList, m_ui->lblMaximize}) {
@@ -70,10 +55,7 @@ frmAddEditCheckConstraint::frmAddEditCheckConstraint(QWidget* parent)
         hint->setFont(small);
         hint->setForegroundRole(QPalette::PlaceholderText);
     }
-    QIcon validate = IconRegistryIcon(QStringLiteral("ValidateSyntax"));
-    if (validate.isNull())
-        validate = style()->standardIcon(QStyle::SP_DialogApplyButton);
-    m_ui->btnValidateSyntax->setIcon(validate);
+    SetValidateSyntaxIcon(m_ui->btnValidateSyntax);
     HandleGetMinMaxInfoEvent(this, kCheckMinimumHeightTwips, kCheckMinimumWidthTwips);
     KeepSQLStatusBarWhole(this, m_rtbSQL);
     WireControls();
@@ -106,6 +88,7 @@ void frmAddEditCheckConstraint::WireControls()
     names.markChanged = [this] { setDirty(true); };
     CObjectNameBoxes::Options options;
     options.kind = kCheckConstraintKind;
+    options.commitBeforeEnding = true;
     options.prefixPassing = QStringLiteral("#");
     options.suffixPassing = QStringLiteral("#%");
     options.trimming = CObjectNameBoxes::Trimming::WhenPadded;
@@ -115,32 +98,11 @@ void frmAddEditCheckConstraint::WireControls()
         std::move(names), options);
     connect(ui.cmbTable, &QComboBox::currentIndexChanged, this, [this] { cmbTable_Click(); });
     connect(ui.btnValidateSyntax, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
-
-    connect(m_rtbSQL, &ctlSQLTextBox::KeyDown, this, [this](int& key, int& shift) { rtbSQL_KeyDown(key, shift); },
-            Qt::DirectConnection);
-    connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this,
-            [this](int&, int&) {
-                if (blnControlsLoaded())
-                    SetCheckConstraintSQL();
-            },
-            Qt::DirectConnection);
+    WireSQLBodyBox(*this, m_rtbSQL, [this](int& key, int& shift) { rtbSQL_KeyDown(key, shift); },
+                   [this] { SetCheckConstraintSQL(); });
     connect(m_rtbSQL, &ctlSQLTextBox::MouseUp, this,
             [this](int& button, int& shift, int&, int&) { rtbSQL_MouseUp(button, shift); }, Qt::DirectConnection);
-    // Edits made with the mouse (paste, cut, drag) reach the constraint at once.
-    connect(m_rtbSQL, &ctlSQLTextBox::Change, this,
-            [this] {
-                if (blnControlsLoaded())
-                    SetCheckConstraintSQL();
-            },
-            Qt::DirectConnection);
-
-    m_keys = new CKeyPreview(
-        this, [this](QKeyEvent* event) { return Form_KeyDown(event->key(), event->modifiers()); },
-        [](const QKeyEvent* event) {
-            const int16_t shift = ShiftState(event->modifiers());
-            return ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && shift == vbAltMask) ||
-                   (event->key() == Qt::Key_S && shift == vbCtrlMask);
-        });
+    m_keys = PreviewSQLHostWindowKeys(*this, [this](int key, int16_t shift) { return Form_KeyDown(key, shift); });
 }
 
 // ---- the protocol ----------------------------------------------------------------
@@ -150,48 +112,16 @@ void frmAddEditCheckConstraint::SetFormValues(bool add, CDatabaseSchema* documen
     SetLiveEditorValues(add, document, checkConstraintID);
 }
 
-void frmAddEditCheckConstraint::setDirty(bool value)
-{
-    if (!blnControlsLoaded())
-        return;
-    setBlnDirty(value);
-}
-
 CCheckConstraint* frmAddEditCheckConstraint::clsCheckConstraint()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetCheckConstraintIndexFromID(m_lngObjectID);
-        CCheckConstraint* constraint = index > 0 ? m_dbsSourceDatabaseSchema->clsCheckConstraint(index) : nullptr;
-        if (constraint == nullptr)
-            RaiseObjectNotSet();
-        return constraint;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsCheckConstraint::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
-}
-
-void frmAddEditCheckConstraint::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
+    return LiveObject(QStringLiteral("clsCheckConstraint::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetCheckConstraintIndexFromID, &CDatabaseSchema::clsCheckConstraint);
 }
 
 void frmAddEditCheckConstraint::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
-            return;
-        repaint();
-        SetResult(2);
-        LoadFormControls();
-        setControlsLoaded(true);
-        setDirty(false);
+        RunFirstActivation([this] { LoadFormControls(); });
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
         SetBusy(false);
@@ -473,10 +403,7 @@ bool frmAddEditCheckConstraint::ValidData()
             return false;
         if (!ConditionLine(constraint->udtCheckConstraintProperties().strCheckConstraintSQL, problems))
             valid = false;
-        if (valid)
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(valid, problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;
@@ -491,10 +418,7 @@ bool frmAddEditCheckConstraint::CanIValidateSyntax()
             return false;
         const QString problems =
             SyntaxCheckProblems(constraint->HasValidParentTable(), constraint->strCheckConstraintName(), m_rtbSQL->Text());
-        if (problems.isEmpty())
-            return true;
-        MsgBox(SyntaxCheckBoxText(problems), vbOKOnly | vbExclamation, QStringLiteral("Validate SQL Syntax Error"));
-        return false;
+        return SyntaxCheckMayRun(problems);
     } catch (...) {
         LogFailure(QStringLiteral("CanIValidateSyntax"));
         return false;
@@ -504,9 +428,7 @@ bool frmAddEditCheckConstraint::CanIValidateSyntax()
 void frmAddEditCheckConstraint::ValidateSQLSyntax()
 {
     try {
-        m_rtbSQL->CloseDialog();
-        if (blnControlsLoaded())
-            SetCheckConstraintSQL();
+        CloseAndStoreSQLBody(*this, m_rtbSQL, [this] { SetCheckConstraintSQL(); });
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         if (!CanIValidateSyntax())
@@ -524,11 +446,8 @@ void frmAddEditCheckConstraint::ValidateSQLSyntax()
 void frmAddEditCheckConstraint::btnOK_Click()
 {
     try {
-        m_rtbSQL->CloseDialog();
-        if (blnControlsLoaded())
-            SetCheckConstraintSQL();
-        if (m_names->CommitAll())
-            CDialogForm::btnOK_Click();
+        CloseAndStoreSQLBody(*this, m_rtbSQL, [this] { SetCheckConstraintSQL(); });
+        CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
     }
@@ -538,28 +457,13 @@ void frmAddEditCheckConstraint::btnCancel_Click()
 {
     try {
         m_rtbSQL->CloseDialog();
-        if (!m_names->CommitAll())
-            return;
         CDialogForm::btnCancel_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnCancel_Click"));
     }
 }
 
-bool frmAddEditCheckConstraint::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+bool frmAddEditCheckConstraint::Form_KeyDown(int key, int16_t shift)
 {
-    try {
-        const int16_t shift = ShiftState(modifiers);
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask) {
-            ToggleMaximized();
-            return true;
-        }
-        if (key == Qt::Key_S && shift == vbCtrlMask) {
-            ValidateSQLSyntax();
-            return true;
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("Form_KeyDown"));
-    }
-    return false;
+    return RunSQLHostWindowKey(*this, key, shift, [this] { ValidateSQLSyntax(); });
 }

@@ -37,8 +37,6 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t checkConstraintID) override;
-    // Stored only once the controls are loaded.
-    void setDirty(bool value);
 
     CCheckConstraint* clsCheckConstraint();
     Ui::frmAddEditCheckConstraint* ui() const { return m_ui.get(); }
@@ -66,7 +64,7 @@ public:
     void btnCancel_Click() override;
 
     // The window keys: True when consumed (Alt+Enter, Ctrl+S).
-    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool Form_KeyDown(int key, int16_t shift);
 
 protected:
     void Form_Activate() override;
@@ -77,7 +75,6 @@ private:
     void LoadFormControls();
     void rtbSQL_KeyDown(int& keyCode, int& shift);
     void rtbSQL_MouseUp(int& button, int& shift);
-    void SetBusy(bool busy);
 
     std::unique_ptr<Ui::frmAddEditCheckConstraint> m_ui;
     ctlSQLTextBox* m_rtbSQL = nullptr;

@@ -63,7 +63,7 @@ bool IsBlankColumnText(const QString& text)
 
 frmAddEditColumn::frmAddEditColumn(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditColumn"), QStringLiteral("Table"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidTableID(id); }, parent),
+                      &CDatabaseSchema::IsValidTableID, parent),
       m_ui(std::make_unique<Ui::frmAddEditColumn>())
 {
     m_ui->setupUi(this);
@@ -149,6 +149,7 @@ frmAddEditColumn::frmAddEditColumn(QWidget* parent)
     });
     connect(ui.btnValidateSyntax, &QToolButton::clicked, this, [this] { ValidateComputedColumnSyntax(); });
     WireOKCancel(ui.btnOK, ui.btnCancel);
+    SetOKAnswersChanged(true);
 
     m_keys = new CKeyPreview(
         this, [this](QKeyEvent* event) { return HandleKey(event); },
@@ -219,20 +220,8 @@ void frmAddEditColumn::GetFormValues(udtColumnProperties& column) const
 
 CTable* frmAddEditColumn::tblTable()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(m_lngTableID);
-        CTable* table = index > 0 ? m_dbsSourceDatabaseSchema->clsTable(index) : nullptr;
-        if (table == nullptr)
-            RaiseObjectNotSet();
-        return table;
-    } catch (...) {
-        LogFailure(QStringLiteral("tblTable::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("tblTable::Get"), m_lngTableID,
+                      &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable);
 }
 
 bool frmAddEditColumn::IsSelectedDataTypeACustomType() const
@@ -605,18 +594,6 @@ bool frmAddEditColumn::CheckDataTypeDefaults()
     } catch (...) {
         LogFailure(QStringLiteral("CheckDataTypeDefaults"));
         return false;
-    }
-}
-
-void frmAddEditColumn::btnOK_Click()
-{
-    try {
-        if (!ValidData())
-            return;
-        SetResult(blnDirty() ? 1 : 2);
-        HideForm();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnOK_Click"));
     }
 }
 

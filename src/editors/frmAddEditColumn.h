@@ -48,7 +48,6 @@ public:
     bool ValidData() override;
     bool CheckDataTypeDefaults();
     void ValidateComputedColumnSyntax();
-    void btnOK_Click() override;
 
 protected:
     void Form_Activate() override;

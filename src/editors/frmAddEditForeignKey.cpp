@@ -170,15 +170,7 @@ CTable* frmAddEditForeignKey::tblParentTable() const { return TableOf(m_lngParen
 void frmAddEditForeignKey::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
-            return;
-        repaint();
-        LoadFormControls();
-        SetResult(2);
-        setControlsLoaded(true);
-        setBlnDirty(false);
+        RunFirstActivation([this] { LoadFormControls(); });
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
     }
@@ -558,16 +550,10 @@ bool frmAddEditForeignKey::ValidData()
         if (cleaned != txtForeignKeyRootName->text())
             txtForeignKeyRootName->setText(cleaned);
         QString nameProblems;
-        keyeditor::NameChecks checks;
-        checks.isDuplicate = [this](const QString& name) {
-            return m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID);
-        };
-        checks.validateItem = [this](QString& lines) {
-            const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-            return convention == nullptr ||
-                   convention->ValidateDefaultObjectItem(
-                       keyeditor::CustomNamingItem(kForeignKeyKind, txtPrefix->text(), txtSuffix->text()), lines);
-        };
+        const keyeditor::NameChecks checks =
+            keyeditor::DocumentNameChecks(*m_dbsSourceDatabaseSchema, m_lngObjectID, false, [this] {
+                return keyeditor::CustomNamingItem(kForeignKeyKind, txtPrefix->text(), txtSuffix->text());
+            });
         keyeditor::ForeignKeyNameProblems(chkUseCustomName->isChecked(), txtForeignKeyRootName->text(), txtPrefix->text(),
                                           GetNewForeignKeyName(), checks, nameProblems);
         keyeditor::ForeignKeyFacts facts;
@@ -582,10 +568,7 @@ bool frmAddEditForeignKey::ValidData()
             return child->clsColumn(position)->strDataType();
         };
         const QString problems = keyeditor::ForeignKeyProblems(facts, nameProblems);
-        if (problems.isEmpty())
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(problems.isEmpty(), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

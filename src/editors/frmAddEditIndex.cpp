@@ -119,6 +119,7 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
     names.caption = [this] { UpdateIndexNameInCaption(); };
     CObjectNameBoxes::Options options;
     options.kind = QStringLiteral("Index");
+    options.commitBeforeEnding = true;
     m_names = std::make_unique<CObjectNameBoxes>(
         *this, *new CFocusTracker(this),
         CObjectNameBoxes::Boxes{txtPrefix, txtIndexRootName, txtSuffix, chkUseCustomName}, std::move(names), options);
@@ -165,27 +166,13 @@ void frmAddEditIndex::SetFormValues(bool add, CDatabaseSchema* document, int32_t
 
 CIndex* frmAddEditIndex::clsIndex()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t position = m_dbsSourceDatabaseSchema->GetIndexIndexFromID(m_lngObjectID);
-        CIndex* index = position > 0 ? m_dbsSourceDatabaseSchema->clsIndex(position) : nullptr;
-        if (index == nullptr)
-            RaiseObjectNotSet();
-        return index;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsIndex::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("clsIndex::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetIndexIndexFromID, &CDatabaseSchema::clsIndex);
 }
 
 void frmAddEditIndex::Form_Activate()
 {
-    if (EndBadStart())
-        return;
-    if (blnControlsLoaded())
+    if (ActivationStops())
         return;
     try {
         SetBusyCursor(this, true);
@@ -579,18 +566,11 @@ bool frmAddEditIndex::ValidIndexName(QString& problems)
         if (cleaned != txtIndexRootName->text())
             txtIndexRootName->setText(cleaned);
         const bool custom = chkUseCustomName->isChecked();
-        keyeditor::NameChecks checks;
-        checks.isDuplicate = [this](const QString& name) {
-            return m_dbsSourceDatabaseSchema->IsDuplicateIndexName(name, m_lngObjectID);
-        };
-        checks.validateItem = [this](QString& lines) {
-            const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-            return convention == nullptr ||
-                   convention->ValidateDefaultObjectItem(
-                       keyeditor::CustomNamingItem(keyeditor::IndexKind(optIndexType0->isChecked() ? 0 : 1),
-                                                   txtPrefix->text(), txtSuffix->text()),
-                       lines);
-        };
+        const keyeditor::NameChecks checks =
+            keyeditor::DocumentNameChecks(*m_dbsSourceDatabaseSchema, m_lngObjectID, true, [this] {
+                return keyeditor::CustomNamingItem(keyeditor::IndexKind(optIndexType0->isChecked() ? 0 : 1),
+                                                   txtPrefix->text(), txtSuffix->text());
+            });
         return keyeditor::IndexNameProblems(custom, cleaned, custom ? GetNewIndexName() : QString(), checks, problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidIndexName"));
@@ -625,32 +605,10 @@ bool frmAddEditIndex::ValidData()
             facts.tableHasOtherClustered = m_dbsSourceDatabaseSchema->AreReferencesClustered(tableID, true, false, true);
         facts.columnCount = index->lngColumnCount();
         const QString problems = keyeditor::IndexProblems(facts, nameProblems);
-        if (problems.isEmpty())
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(problems.isEmpty(), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;
     }
 }
 
-void frmAddEditIndex::btnOK_Click()
-{
-    try {
-        if (m_names->CommitAll())
-            CDialogForm::btnOK_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnOK_Click"));
-    }
-}
-
-void frmAddEditIndex::btnCancel_Click()
-{
-    try {
-        if (m_names->CommitAll())
-            CDialogForm::btnCancel_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnCancel_Click"));
-    }
-}

@@ -66,8 +66,6 @@ public:
     bool ValidIndexName(QString& problems);
 
     bool ValidData() override;
-    void btnOK_Click() override;
-    void btnCancel_Click() override;
 
     // The controls, for the tests.
     QComboBox* cmbTables = nullptr;

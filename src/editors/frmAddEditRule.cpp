@@ -5,13 +5,10 @@
 #include "ui_frmAddEditRule.h"
 
 #include "CDatabaseSchema.h"
-#include "CKeyPreview.h"
 #include "CRule.h"
 #include "IUserInterface.h"
 #include "ctlSQLTextBox.h"
-#include "modCheckConstraintEditorRules.h"
 #include "modDialogControls.h"
-#include "modIconRegistry.h"
 #include "modInputCodes.h"
 #include "modRuleTypeEditorRules.h"
 #include "modSQLEditorHost.h"
@@ -21,7 +18,6 @@
 #include "modWindows32API.h"
 #include "modWriteLogUtilities.h"
 
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 
@@ -32,31 +28,20 @@ namespace {
 constexpr int32_t kRuleMinimumTwips = 6000;
 constexpr int kRuleNameLimit = 128;
 
-// The SQL editor's stored settings in this dialog.
-SQLTextBoxSettings RuleSQLBoxSettings()
-{
-    return {{QStringLiteral("FontSize"), 9.75}};
-}
-
 } // namespace
 
 frmAddEditRule::frmAddEditRule(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditRule"), QStringLiteral("Rule"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidRuleID(id); }, parent),
+                      &CDatabaseSchema::IsValidRuleID, parent),
       m_ui(std::make_unique<Ui::frmAddEditRule>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditRule"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    m_rtbSQL = new ctlSQLTextBox(RuleSQLBoxSettings(), m_ui->fraAs);
-    AddDirtySource([this] { return m_rtbSQL->blnDirty(); });
-    m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
-    m_ui->layAs->insertWidget(0, m_rtbSQL, 1);
+    SetFrame(Frame::Resizable);
+    m_rtbSQL = AddSQLBodyBox(*this, m_ui->fraAs, m_ui->layAs, 0);
     setTabOrder(m_ui->txtOwner, m_rtbSQL);
     setTabOrder(m_rtbSQL, m_ui->btnValidateSyntax);
     MakeHintLabel(m_ui->lblMaximize);
-    m_ui->btnValidateSyntax->setIcon(IconRegistryIcon(QStringLiteral("ValidateSyntax")));
+    SetValidateSyntaxIcon(m_ui->btnValidateSyntax, false);
     HandleGetMinMaxInfoEvent(this, kRuleMinimumTwips, kRuleMinimumTwips);
     KeepSQLStatusBarWhole(this, m_rtbSQL);
     WireControls();
@@ -91,30 +76,9 @@ void frmAddEditRule::WireControls()
     m_focus->SelectAllOnFocus(ui.txtOwner);
     m_focus->OnLostFocus(ui.txtRuleName, [this] { txtRuleName_LostFocus(); });
     connect(ui.btnValidateSyntax, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
-
-    connect(m_rtbSQL, &ctlSQLTextBox::KeyDown, this, [this](int& key, int& shift) { rtbSQL_KeyDown(key, shift); },
-            Qt::DirectConnection);
-    connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this,
-            [this](int&, int&) {
-                if (blnControlsLoaded())
-                    SetRuleSQL();
-            },
-            Qt::DirectConnection);
-    // Pastes, drops and cuts from the editor's menu reach the rule at once.
-    connect(m_rtbSQL, &ctlSQLTextBox::Change, this,
-            [this] {
-                if (blnControlsLoaded())
-                    SetRuleSQL();
-            },
-            Qt::DirectConnection);
-
-    m_keys = new CKeyPreview(
-        this, [this](QKeyEvent* event) { return Form_KeyDown(event->key(), event->modifiers()); },
-        [](const QKeyEvent* event) {
-            const int16_t shift = ShiftState(event->modifiers());
-            return ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && shift == vbAltMask) ||
-                   (event->key() == Qt::Key_S && shift == vbCtrlMask);
-        });
+    WireSQLBodyBox(*this, m_rtbSQL, [this](int& key, int& shift) { rtbSQL_KeyDown(key, shift); },
+                   [this] { SetRuleSQL(); });
+    m_keys = PreviewSQLHostWindowKeys(*this, [this](int key, int16_t shift) { return Form_KeyDown(key, shift); });
 }
 
 // ---- the protocol ----------------------------------------------------------------
@@ -124,48 +88,16 @@ void frmAddEditRule::SetFormValues(bool add, CDatabaseSchema* document, int32_t 
     SetLiveEditorValues(add, document, ruleID);
 }
 
-void frmAddEditRule::setDirty(bool value)
-{
-    if (!blnControlsLoaded())
-        return;
-    setBlnDirty(value);
-}
-
 CRule* frmAddEditRule::clsRule()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetRuleIndexFromID(m_lngObjectID);
-        CRule* rule = index > 0 ? m_dbsSourceDatabaseSchema->clsRule(index) : nullptr;
-        if (rule == nullptr)
-            RaiseObjectNotSet();
-        return rule;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsRule::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
-}
-
-void frmAddEditRule::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
+    return LiveObject(QStringLiteral("clsRule::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetRuleIndexFromID, &CDatabaseSchema::clsRule);
 }
 
 void frmAddEditRule::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
-            return;
-        repaint();
-        LoadFormControls();
-        SetResult(2);
-        setControlsLoaded(true);
-        setDirty(false);
+        RunFirstActivation([this] { LoadFormControls(); });
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
         SetBusy(false);
@@ -323,10 +255,7 @@ bool frmAddEditRule::ValidData()
         const bool duplicate = m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID);
         if ((rule = clsRule()) == nullptr)
             return false;
-        if (RuleProblemLines(name, duplicate, rule->strRuleSQL(), problems))
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(RuleProblemLines(name, duplicate, rule->strRuleSQL(), problems), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;
@@ -340,11 +269,7 @@ bool frmAddEditRule::CanIValidateSyntax()
         if (rule == nullptr)
             return false;
         const QString problems = RuleSyntaxProblems(rule->strRuleName(), m_rtbSQL->Text());
-        if (problems.isEmpty())
-            return true;
-        MsgBox(checkconstrainteditor::SyntaxCheckBoxText(problems), vbOKOnly | vbExclamation,
-               QStringLiteral("Validate SQL Syntax Error"));
-        return false;
+        return SyntaxCheckMayRun(problems);
     } catch (...) {
         LogFailure(QStringLiteral("CanIValidateSyntax"));
         return false;
@@ -354,9 +279,7 @@ bool frmAddEditRule::CanIValidateSyntax()
 void frmAddEditRule::ValidateSQLSyntax()
 {
     try {
-        m_rtbSQL->CloseDialog();
-        if (blnControlsLoaded())
-            SetRuleSQL();
+        CloseAndStoreSQLBody(*this, m_rtbSQL, [this] { SetRuleSQL(); });
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         if (!CanIValidateSyntax())
@@ -373,9 +296,7 @@ void frmAddEditRule::ValidateSQLSyntax()
 void frmAddEditRule::btnOK_Click()
 {
     try {
-        m_rtbSQL->CloseDialog();
-        if (blnControlsLoaded())
-            SetRuleSQL();
+        CloseAndStoreSQLBody(*this, m_rtbSQL, [this] { SetRuleSQL(); });
         CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
@@ -392,20 +313,7 @@ void frmAddEditRule::btnCancel_Click()
     }
 }
 
-bool frmAddEditRule::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+bool frmAddEditRule::Form_KeyDown(int key, int16_t shift)
 {
-    try {
-        const int16_t shift = ShiftState(modifiers);
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask) {
-            ToggleMaximized();
-            return true;
-        }
-        if (key == Qt::Key_S && shift == vbCtrlMask) {
-            ValidateSQLSyntax();
-            return true;
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("Form_KeyDown"));
-    }
-    return false;
+    return RunSQLHostWindowKey(*this, key, shift, [this] { ValidateSQLSyntax(); });
 }

@@ -39,8 +39,6 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t ruleID) override;
-    // Stored only once the controls are loaded.
-    void setDirty(bool value);
 
     CRule* clsRule();
     Ui::frmAddEditRule* ui() const { return m_ui.get(); }
@@ -57,7 +55,7 @@ public:
     void btnCancel_Click() override;
 
     // The window keys: True when consumed (Alt+Enter, Ctrl+S).
-    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool Form_KeyDown(int key, int16_t shift);
 
 protected:
     void Form_Activate() override;
@@ -71,7 +69,6 @@ private:
     void txtRuleName_Change();
     void txtOwner_Change();
     void rtbSQL_KeyDown(int& keyCode, int& shift);
-    void SetBusy(bool busy);
 
     std::unique_ptr<Ui::frmAddEditRule> m_ui;
     ctlSQLTextBox* m_rtbSQL = nullptr;

@@ -39,11 +39,10 @@ constexpr int kMaximumRootLength = 64;
 
 frmAddEditTable::frmAddEditTable(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditTable"), QStringLiteral("Table"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidTableID(id); }, parent),
+                      &CDatabaseSchema::IsValidTableID, parent),
       m_ui(std::make_unique<Ui::frmAddEditTable>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditTable"));
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
     SetOwnedByMainWindow(true);
     WireNameBoxes();
@@ -116,40 +115,15 @@ void frmAddEditTable::ShowModal()
 
 CTable* frmAddEditTable::tblTable()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(m_lngObjectID);
-        CTable* table = index > 0 ? m_dbsSourceDatabaseSchema->clsTable(index) : nullptr;
-        if (table == nullptr)
-            RaiseObjectNotSet();
-        return table;
-    } catch (...) {
-        LogFailure(QStringLiteral("tblTable::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
-}
-
-void frmAddEditTable::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
+    return LiveObject(QStringLiteral("tblTable::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable);
 }
 
 void frmAddEditTable::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
-            return;
-        repaint();
-        SetResult(2);
-        LoadFormControls();
-        setControlsLoaded(true);
-        setBlnDirty(false);
-        m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
+        if (RunFirstActivation([this] { LoadFormControls(); }))
+            m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
         SetBusy(false);
@@ -197,27 +171,6 @@ void frmAddEditTable::tabEditMode_Click(int tab)
     m_currentTab = tab;
 }
 
-void frmAddEditTable::btnOK_Click()
-{
-    try {
-        // The name boxes are written first; while that runs, OK waits.
-        if (m_names->CommitAll())
-            CDialogForm::btnOK_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnOK_Click"));
-    }
-}
-
-void frmAddEditTable::btnCancel_Click()
-{
-    try {
-        if (m_names->CommitAll())
-            CDialogForm::btnCancel_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnCancel_Click"));
-    }
-}
-
 // ---- wiring -------------------------------------------------------------------------
 
 // The frame and the name boxes (the owner's is on the Advanced tab). The
@@ -261,6 +214,7 @@ void frmAddEditTable::WireNameBoxes()
     };
     CObjectNameBoxes::Options options;
     options.kind = QStringLiteral("Table");
+    options.commitBeforeEnding = true;
     options.rootLimit = kMaximumRootLength;
     options.ownerCommit = CObjectNameBoxes::OwnerCommitMode::OnLeaving;
     options.inverted = true;

@@ -116,8 +116,6 @@ public:
     void DeleteIndex();
 
     bool ValidData() override;
-    void btnOK_Click() override;
-    void btnCancel_Click() override;
 
     // Runs a key as the dialog's key preview does; True when swallowed.
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
@@ -158,7 +156,6 @@ private:
     // list) with topPosition at the top.
     static int32_t TreeTopPosition(QTreeWidget* list);
     static void SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition);
-    void SetBusy(bool busy);
     void ToggleMaximized();
     bool EditorAvailable(tableeditor::ConstraintKind kind) const;
 

@@ -7,7 +7,6 @@
 
 #include "CComboBoxObjectListTarget.h"
 #include "CDatabaseSchema.h"
-#include "CKeyPreview.h"
 #include "CObjectNameBoxes.h"
 #include "CTrigger.h"
 #include "IUserInterface.h"
@@ -15,20 +14,17 @@
 #include "modCheckConstraintEditorRules.h"
 #include "modDialogControls.h"
 #include "modGraphicsValues.h"
-#include "modIconRegistry.h"
 #include "modInputCodes.h"
+#include "modSQLEditorHost.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWindows32API.h"
 #include "modWriteLogUtilities.h"
 
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSignalBlocker>
-#include <QStatusBar>
-#include <QStyle>
 
 using textconstants::CRLF;
 
@@ -37,29 +33,18 @@ namespace {
 constexpr int32_t kTriggerMinimumHeightTwips = 6840;
 constexpr int32_t kTriggerMinimumWidthTwips = 6000;
 
-// The body box's stored settings in this dialog.
-SQLTextBoxSettings TriggerSQLBoxSettings()
-{
-    return {{QStringLiteral("FontSize"), 9.75}};
-}
-
 } // namespace
 
 frmAddEditTrigger::frmAddEditTrigger(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditTrigger"), QStringLiteral("Trigger"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidTriggerID(id); }, parent),
+                      &CDatabaseSchema::IsValidTriggerID, parent),
       m_ui(std::make_unique<Ui::frmAddEditTrigger>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditTrigger"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetFrame(Frame::Resizable);
     SetOwnedByMainWindow(true);
     Ui::frmAddEditTrigger& ui = *m_ui;
-    m_rtbSQL = new ctlSQLTextBox(TriggerSQLBoxSettings(), ui.fraAs);
-    AddDirtySource([this] { return m_rtbSQL->blnDirty(); });
-    m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
-    ui.layAs->insertWidget(0, m_rtbSQL, 1);
+    m_rtbSQL = AddSQLBodyBox(*this, ui.fraAs, ui.layAs, 0);
     setTabOrder(ui.chkFor_2, m_rtbSQL);
     setTabOrder(m_rtbSQL, ui.btnValidateSyntax);
     m_optFor = new QButtonGroup(this);
@@ -73,15 +58,9 @@ frmAddEditTrigger::frmAddEditTrigger(QWidget* parent)
     m_chkFor->addButton(ui.chkFor_1, 1);
     m_chkFor->addButton(ui.chkFor_2, 2);
     MakeHintLabel(ui.lblMaximize);
-    QIcon validate = IconRegistryIcon(QStringLiteral("ValidateSyntax"));
-    if (validate.isNull())
-        validate = style()->standardIcon(QStyle::SP_DialogApplyButton);
-    ui.btnValidateSyntax->setIcon(validate);
+    SetValidateSyntaxIcon(ui.btnValidateSyntax);
     HandleGetMinMaxInfoEvent(this, kTriggerMinimumHeightTwips, kTriggerMinimumWidthTwips);
-    if (QStatusBar* status = m_rtbSQL->sbrStatus()) {
-        const int around = minimumSizeHint().width() - m_rtbSQL->minimumSizeHint().width();
-        setMinimumWidth(std::max(minimumWidth(), status->sizeHint().width() + around));
-    }
+    KeepSQLStatusBarWhole(this, m_rtbSQL);
     WireControls();
     Clear();
 }
@@ -118,25 +97,9 @@ void frmAddEditTrigger::WireControls()
     });
     connect(m_chkFor, &QButtonGroup::idToggled, this, [this](int id, bool) { chkFor_Click(id); });
     connect(ui.btnValidateSyntax, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
-
-    connect(m_rtbSQL, &ctlSQLTextBox::KeyDown, this, [this](int& key, int& shift) { rtbSQL_KeyDown(key, shift); },
-            Qt::DirectConnection);
-    connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) { SetTriggerSQL(); }, Qt::DirectConnection);
-    // Pasted, dropped and replaced bodies reach the trigger at once too.
-    connect(m_rtbSQL, &ctlSQLTextBox::Change, this,
-            [this] {
-                if (blnControlsLoaded())
-                    SetTriggerSQL();
-            },
-            Qt::DirectConnection);
-
-    m_keys = new CKeyPreview(
-        this, [this](QKeyEvent* event) { return Form_KeyDown(event->key(), ShiftState(event->modifiers())); },
-        [](const QKeyEvent* event) {
-            const int16_t shift = ShiftState(event->modifiers());
-            return ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && shift == vbAltMask) ||
-                   (event->key() == Qt::Key_S && shift == vbCtrlMask);
-        });
+    WireSQLBodyBox(*this, m_rtbSQL, [this](int& key, int& shift) { rtbSQL_KeyDown(key, shift); },
+                   [this] { SetTriggerSQL(); }, true);
+    m_keys = PreviewSQLHostWindowKeys(*this, [this](int key, int16_t shift) { return Form_KeyDown(key, shift); });
 }
 
 // ---- the protocol ----------------------------------------------------------------
@@ -146,26 +109,10 @@ void frmAddEditTrigger::SetFormValues(bool add, CDatabaseSchema* document, int32
     SetLiveEditorValues(add, document, triggerID);
 }
 
-void frmAddEditTrigger::setDirty(bool value)
-{
-    if (!blnControlsLoaded())
-        return;
-    setBlnDirty(value);
-}
-
 CTrigger* frmAddEditTrigger::clsTrigger()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetTriggerIndexFromID(m_lngObjectID);
-        return index > 0 ? m_dbsSourceDatabaseSchema->clsTrigger(index) : nullptr;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsTrigger::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("clsTrigger::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetTriggerIndexFromID, &CDatabaseSchema::clsTrigger, false);
 }
 
 bool frmAddEditTrigger::HasValidParentTable(CTrigger* trigger) const
@@ -194,15 +141,7 @@ void frmAddEditTrigger::SetBusy(bool busy)
 void frmAddEditTrigger::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
-            return;
-        repaint();
-        LoadFormControls();
-        SetResult(2);
-        setControlsLoaded(true);
-        setDirty(false);
+        RunFirstActivation([this] { LoadFormControls(); });
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
         m_busyDepth = 1;
@@ -441,10 +380,7 @@ bool frmAddEditTrigger::ValidData()
             problems += QStringLiteral(" - Trigger must have AS action defined") + CRLF;
             valid = false;
         }
-        if (valid)
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(valid, problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;
@@ -467,11 +403,7 @@ bool frmAddEditTrigger::CanIValidateSyntax()
             problems += QStringLiteral(" - There must be a name for this Trigger.") + CRLF;
         if (SuperTrim(m_rtbSQL->Text()).isEmpty())
             problems += QStringLiteral(" - There must be Trigger SQL.");
-        if (problems.isEmpty())
-            return true;
-        MsgBox(checkconstrainteditor::SyntaxCheckBoxText(SuperTrim(problems)), vbOKOnly | vbExclamation,
-               QStringLiteral("Validate SQL Syntax Error"));
-        return false;
+        return problems.isEmpty() || SyntaxCheckMayRun(SuperTrim(problems));
     } catch (...) {
         LogFailure(QStringLiteral("CanIValidateSyntax"));
         return false;
@@ -481,9 +413,7 @@ bool frmAddEditTrigger::CanIValidateSyntax()
 void frmAddEditTrigger::ValidateSQLSyntax()
 {
     try {
-        m_rtbSQL->CloseDialog();
-        if (blnControlsLoaded())
-            SetTriggerSQL();
+        CloseAndStoreSQLBody(*this, m_rtbSQL, [this] { SetTriggerSQL(); });
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
         if (!CanIValidateSyntax())
@@ -528,17 +458,5 @@ void frmAddEditTrigger::btnCancel_Click()
 
 bool frmAddEditTrigger::Form_KeyDown(int key, int16_t shift)
 {
-    try {
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask) {
-            ToggleMaximized();
-            return true;
-        }
-        if (key == Qt::Key_S && shift == vbCtrlMask) {
-            ValidateSQLSyntax();
-            return true;
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("Form_KeyDown"));
-    }
-    return false;
+    return RunSQLHostWindowKey(*this, key, shift, [this] { ValidateSQLSyntax(); });
 }

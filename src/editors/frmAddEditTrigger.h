@@ -46,8 +46,6 @@ public:
 
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t triggerID) override;
-    // Stored only once the controls are loaded.
-    void setDirty(bool value);
 
     CTrigger* clsTrigger();
     Ui::frmAddEditTrigger* ui() const { return m_ui.get(); }
@@ -93,7 +91,7 @@ private:
     void ShowForFromTrigger(bool options);
     void WireNameBoxes();
     void rtbSQL_KeyDown(int& keyCode, int& shift);
-    void SetBusy(bool busy);
+    void SetBusy(bool busy) override;
     bool HasValidParentTable(CTrigger* trigger) const;
 
     std::unique_ptr<Ui::frmAddEditTrigger> m_ui;

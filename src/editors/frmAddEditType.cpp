@@ -31,13 +31,11 @@ constexpr int kTypeSizeDigitLimit = 2;
 
 frmAddEditType::frmAddEditType(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditType"), QStringLiteral("Type"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidTypeID(id); }, parent),
+                      &CDatabaseSchema::IsValidTypeID, parent),
       m_ui(std::make_unique<Ui::frmAddEditType>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditType"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFrame(Frame::Fixed);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_optSize = new QButtonGroup(this);
     m_optSize->setObjectName(QStringLiteral("optSize"));
@@ -68,6 +66,7 @@ void frmAddEditType::WireControls()
 {
     Ui::frmAddEditType& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
+    SetOKAnswersChanged(true);
     SetDialogKeys(true);
     m_focus = new CFocusTracker(this);
     const struct {
@@ -280,25 +279,10 @@ bool frmAddEditType::ValidData()
         bool valid = ValidTypeName(problems);
         if (!ValidPhysicalStorageType(problems))
             valid = false;
-        if (valid)
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(valid, problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;
-    }
-}
-
-void frmAddEditType::btnOK_Click()
-{
-    try {
-        if (!ValidData())
-            return;
-        SetResult(blnDirty() ? 1 : 2);
-        HideForm();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnOK_Click"));
     }
 }
 

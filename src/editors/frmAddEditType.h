@@ -50,7 +50,6 @@ public:
     void ConfigureSizeFunctionality();
     void UpdateFormCaption();
 
-    void btnOK_Click() override;
 
 protected:
     void Form_Activate() override;

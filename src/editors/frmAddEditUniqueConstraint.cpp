@@ -88,6 +88,7 @@ frmAddEditUniqueConstraint::frmAddEditUniqueConstraint(QWidget* parent)
     names.caption = [this] { UpdateUniqueConstraintNameInCaption(); };
     CObjectNameBoxes::Options options;
     options.kind = kUniqueKind;
+    options.commitBeforeEnding = true;
     options.lockedRootCommits = false;
     options.customWritesWhenSame = false;
     m_names = std::make_unique<CObjectNameBoxes>(
@@ -119,34 +120,14 @@ void frmAddEditUniqueConstraint::SetFormValues(bool add, CDatabaseSchema* docume
 
 CUniqueConstraint* frmAddEditUniqueConstraint::clsUniqueConstraint()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetUniqueConstraintIndexFromID(m_lngObjectID);
-        CUniqueConstraint* constraint = index > 0 ? m_dbsSourceDatabaseSchema->clsUniqueConstraint(index) : nullptr;
-        if (constraint == nullptr)
-            RaiseObjectNotSet();
-        return constraint;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsUniqueConstraint::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("clsUniqueConstraint::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetUniqueConstraintIndexFromID, &CDatabaseSchema::clsUniqueConstraint);
 }
 
 void frmAddEditUniqueConstraint::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
-            return;
-        repaint();
-        SetResult(2);
-        LoadFormControls();
-        setControlsLoaded(true);
-        setBlnDirty(false);
+        RunFirstActivation([this] { LoadFormControls(); });
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
     }
@@ -402,33 +383,10 @@ bool frmAddEditUniqueConstraint::ValidData()
             facts.tableHasOtherClustered =
                 m_dbsSourceDatabaseSchema->AreReferencesClustered(constraint->lngParentTableID(), true, true, false);
         const QString problems = keyeditor::UniqueConstraintProblems(facts, nameProblems);
-        if (problems.isEmpty())
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(problems.isEmpty(), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;
-    }
-}
-
-void frmAddEditUniqueConstraint::btnOK_Click()
-{
-    try {
-        if (m_names->CommitAll())
-            CDialogForm::btnOK_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnOK_Click"));
-    }
-}
-
-void frmAddEditUniqueConstraint::btnCancel_Click()
-{
-    try {
-        if (m_names->CommitAll())
-            CDialogForm::btnCancel_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnCancel_Click"));
     }
 }
 
@@ -490,16 +448,10 @@ bool frmAddEditUniqueConstraint::ValidName(QString& problems)
         if (cleaned != txtUniqueConstraintRootName->text())
             txtUniqueConstraintRootName->setText(cleaned);
         const bool custom = chkUseCustomName->isChecked();
-        keyeditor::NameChecks checks;
-        checks.isDuplicate = [this](const QString& name) {
-            return m_dbsSourceDatabaseSchema->IsDuplicateObjectName(name, m_lngObjectID);
-        };
-        checks.validateItem = [this](QString& lines) {
-            const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-            return convention == nullptr ||
-                   convention->ValidateDefaultObjectItem(
-                       keyeditor::CustomNamingItem(kUniqueKind, txtPrefix->text(), txtSuffix->text()), lines);
-        };
+        const keyeditor::NameChecks checks =
+            keyeditor::DocumentNameChecks(*m_dbsSourceDatabaseSchema, m_lngObjectID, false, [this] {
+                return keyeditor::CustomNamingItem(kUniqueKind, txtPrefix->text(), txtSuffix->text());
+            });
         return keyeditor::UniqueConstraintNameProblems(custom, cleaned, custom ? GetNewUniqueConstraintName() : QString(),
                                                        checks, problems);
     } catch (...) {

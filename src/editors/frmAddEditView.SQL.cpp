@@ -8,8 +8,8 @@
 #include "CTreeView.h"
 #include "CView.h"
 #include "ctlSQLTextBox.h"
-#include "modCheckConstraintEditorRules.h"
 #include "modDialogControls.h"
+#include "modSQLEditorHost.h"
 #include "modSQLUtilities.h"
 #include "modUtilitiesForms.h"
 
@@ -142,11 +142,7 @@ bool frmAddEditView::CanIValidateSyntax()
         facts.columnCount = view->lngColumnCount();
         facts.userSQL = rtbUserSQL->Text();
         const QString problems = ve::SyntaxCheckProblems(facts);
-        if (problems.isEmpty())
-            return true;
-        MsgBox(checkconstrainteditor::SyntaxCheckBoxText(problems), vbOKOnly | vbExclamation,
-               QStringLiteral("Validate SQL Syntax Error"));
-        return false;
+        return SyntaxCheckMayRun(problems);
     } catch (...) {
         LogFailure(QStringLiteral("CanIValidateSyntax"));
         return false;

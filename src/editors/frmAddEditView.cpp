@@ -42,13 +42,11 @@ SQLTextBoxSettings ViewSQLBoxSettings(bool locked)
 
 frmAddEditView::frmAddEditView(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditView"), QStringLiteral("View"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidViewID(id); }, parent),
+                      &CDatabaseSchema::IsValidViewID, parent),
       m_ui(std::make_unique<Ui::frmAddEditView>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditView"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetFrame(Frame::Resizable);
     SetOwnedByMainWindow(true);
     Ui::frmAddEditView& ui = *m_ui;
     tabViewMode = ui.tabViewMode;
@@ -169,27 +167,13 @@ void frmAddEditView::SetFormValues(bool add, CDatabaseSchema* document, int32_t 
 
 CView* frmAddEditView::clsView()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngObjectID);
-        CView* view = index > 0 ? m_dbsSourceDatabaseSchema->clsView(index) : nullptr;
-        if (view == nullptr)
-            RaiseObjectNotSet();
-        return view;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsView::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("clsView::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetViewIndexFromID, &CDatabaseSchema::clsView);
 }
 
 void frmAddEditView::Form_Activate()
 {
-    if (EndBadStart())
-        return;
-    if (blnControlsLoaded())
+    if (ActivationStops())
         return;
     try {
         CView* view = clsView();
@@ -286,10 +270,7 @@ bool frmAddEditView::ValidData()
             facts.columnCount = view->lngColumnCount();
         }
         const QString problems = ve::ValidDataProblems(facts);
-        if (problems.isEmpty())
-            return true;
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(problems.isEmpty(), problems);
     } catch (...) {
         LogFailure(QStringLiteral("ValidData"));
         return false;

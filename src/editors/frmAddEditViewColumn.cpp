@@ -14,6 +14,7 @@
 #include "modDialogControls.h"
 #include "modIconRegistry.h"
 #include "modInputCodes.h"
+#include "modSQLEditorHost.h"
 #include "modTreeViewUtilities.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
@@ -47,13 +48,11 @@ SQLTextBoxSettings ViewColumnSelectBoxSettings()
 
 frmAddEditViewColumn::frmAddEditViewColumn(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditViewColumn"), QStringLiteral("View"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidViewID(id); }, parent),
+                      &CDatabaseSchema::IsValidViewID, parent),
       m_ui(std::make_unique<Ui::frmAddEditViewColumn>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditViewColumn"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     m_rtbSelect = new ctlSQLTextBox(ViewColumnSelectBoxSettings(), m_ui->fraSelect);
     AddDirtySource([this] { return m_rtbSelect->blnDirty(); });
     m_rtbSelect->setObjectName(QStringLiteral("rtbSelect"));
@@ -90,6 +89,7 @@ void frmAddEditViewColumn::WireControls()
 {
     Ui::frmAddEditViewColumn& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
+    SetOKAnswersChanged(true);
     SetDialogKeys(true);
     CTypingLimit::Apply(ui.txtAs, kViewColumnNameLength);
     InstallKeyFilter(ui.txtAs, true, true, true);
@@ -126,11 +126,6 @@ bool frmAddEditViewColumn::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return CDialogForm::eventFilter(watched, event);
-}
-
-void frmAddEditViewColumn::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
 }
 
 void frmAddEditViewColumn::SetOwnDirty(bool value)
@@ -204,9 +199,7 @@ void frmAddEditViewColumn::GetFormValues(udtViewColumnProperties& record, std::v
 void frmAddEditViewColumn::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         repaint();
         SetResult(2);
@@ -570,10 +563,7 @@ void frmAddEditViewColumn::btnOK_Click()
 {
     try {
         m_rtbSelect->CloseDialog();
-        if (!ValidData())
-            return;
-        SetResult(blnDirty() ? 1 : 2);
-        HideForm();
+        CDialogForm::btnOK_Click();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
     }
@@ -596,10 +586,7 @@ bool frmAddEditViewColumn::CanIValidateSyntax()
 {
     try {
         const QString problems = vce::SyntaxCheckProblems(m_ui->chkUseComputedColumn->isChecked(), m_rtbSelect->Text());
-        if (problems.isEmpty())
-            return true;
-        MsgBox(vce::SyntaxCheckBoxText(problems), vbOKOnly | vbExclamation, QStringLiteral("Validate SQL Syntax Error"));
-        return false;
+        return SyntaxCheckMayRun(problems);
     } catch (...) {
         LogFailure(QStringLiteral("CanIValidateSyntax"));
         return false;

@@ -86,7 +86,6 @@ private:
     void rtbSelect_KeyUp(int keyCode);
     QString ShowCompletionMenu(const QStringList& names);
     const CView* FindView() const;
-    void SetBusy(bool busy);
     void SetOwnDirty(bool value);
 
     std::unique_ptr<Ui::frmAddEditViewColumn> m_ui;

@@ -20,13 +20,11 @@ namespace vfe = viewfromobjecteditor;
 
 frmAddEditViewFromObject::frmAddEditViewFromObject(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditViewFromObject"), QStringLiteral("View"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidViewID(id); }, parent),
+                      &CDatabaseSchema::IsValidViewID, parent),
       m_ui(std::make_unique<Ui::frmAddEditViewFromObject>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmAddEditViewFromObject"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     Ui::frmAddEditViewFromObject& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
     SetDialogKeys(true);
@@ -72,11 +70,6 @@ QRadioButton* frmAddEditViewFromObject::optJoinType(int index) const
     }
 }
 
-void frmAddEditViewFromObject::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
-}
-
 // ---- the protocol ----------------------------------------------------------------
 
 void frmAddEditViewFromObject::SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID,
@@ -98,20 +91,8 @@ void frmAddEditViewFromObject::GetFormValues(udtFromObject& fromObject) const
 
 CView* frmAddEditViewFromObject::clsView()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t position = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngObjectID);
-        CView* view = position > 0 ? m_dbsSourceDatabaseSchema->clsView(position) : nullptr;
-        if (view == nullptr)
-            RaiseObjectNotSet();
-        return view;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsView::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("clsView::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetViewIndexFromID, &CDatabaseSchema::clsView);
 }
 
 // ---- the first activation ------------------------------------------------------------
@@ -119,9 +100,7 @@ CView* frmAddEditViewFromObject::clsView()
 void frmAddEditViewFromObject::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         SetResult(2);
         repaint();

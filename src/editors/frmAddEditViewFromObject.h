@@ -55,7 +55,6 @@ private:
     void LoadFromObjects();
     void SelectJoinType(int32_t joinType);
     int32_t SelectedJoinType() const;
-    void SetBusy(bool busy);
 
     std::unique_ptr<Ui::frmAddEditViewFromObject> m_ui;
     CFocusTracker* m_focus = nullptr;

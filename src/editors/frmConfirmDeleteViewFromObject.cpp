@@ -22,15 +22,13 @@
 // ---- the shared design -----------------------------------------------------------
 
 CConfirmDeleteViewForm::CConfirmDeleteViewForm(const QString& formName, const QString& caption, QWidget* parent)
-    : CLiveEditorForm(formName, QStringLiteral("View"),
-                      [](const CDatabaseSchema& document, int32_t id) { return document.IsValidViewID(id); }, parent),
+    : CLiveEditorForm(formName, QStringLiteral("View"), &CDatabaseSchema::IsValidViewID, parent),
       m_ui(std::make_unique<Ui::frmConfirmDeleteViewFromObject>())
 {
     m_ui->setupUi(this);
     setObjectName(formName);
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     m_ui->lvwAffectedItems->setSelectionMode(QAbstractItemView::SingleSelection);
     m_ui->lvwAffectedItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     WireOKCancel(m_ui->btnYes, m_ui->btnNo);
@@ -48,27 +46,10 @@ CListView* CConfirmDeleteViewForm::lvwAffectedItems() const
     return m_ui->lvwAffectedItems;
 }
 
-void CConfirmDeleteViewForm::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
-}
-
 CView* CConfirmDeleteViewForm::clsView()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t position = m_dbsSourceDatabaseSchema->GetViewIndexFromID(m_lngObjectID);
-        CView* view = position > 0 ? m_dbsSourceDatabaseSchema->clsView(position) : nullptr;
-        if (view == nullptr)
-            RaiseObjectNotSet();
-        return view;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsView::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("clsView::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetViewIndexFromID, &CDatabaseSchema::clsView);
 }
 
 void CConfirmDeleteViewForm::ShowTexts(const QString& itemText)
@@ -198,9 +179,7 @@ void frmConfirmDeleteViewFromObject::ShowModal()
 void frmConfirmDeleteViewFromObject::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         repaint();
         if (AnswersUnseen()) {
@@ -269,9 +248,7 @@ void frmConfirmDeleteViewColumn::ShowModal()
 void frmConfirmDeleteViewColumn::Form_Activate()
 {
     try {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         repaint();
         LoadFormControls();

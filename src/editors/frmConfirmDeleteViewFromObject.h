@@ -50,7 +50,6 @@ protected:
     // name and caps the name column to the list's width.
     void LoadList(const std::vector<udtAffectedItem>& rows);
     void ShowTexts(const QString& itemText);
-    void SetBusy(bool busy);
 
     std::unique_ptr<Ui::frmConfirmDeleteViewFromObject> m_ui;
 };

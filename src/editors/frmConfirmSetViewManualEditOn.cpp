@@ -12,9 +12,7 @@ frmConfirmSetViewManualEditOn::frmConfirmSetViewManualEditOn(QWidget* parent)
       m_ui(std::make_unique<Ui::frmConfirmSetViewManualEditOn>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmConfirmSetViewManualEditOn"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     SetOwnedByMainWindow(true);
     m_ui->imlView->setPixmap(IconRegistryIcon(QStringLiteral("View")).pixmap(40, 40));
     WireOKCancel(m_ui->btnOK, m_ui->btnCancel);

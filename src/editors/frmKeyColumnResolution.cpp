@@ -126,38 +126,14 @@ void frmKeyColumnResolution::SetFormValues(CDatabaseSchema* dbsSourceDatabaseSch
 
 CTable* frmKeyColumnResolution::tblTable()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetTableIndexFromID(m_lngObjectID);
-        CTable* table = index > 0 ? m_dbsSourceDatabaseSchema->clsTable(index) : nullptr;
-        if (table == nullptr)
-            RaiseObjectNotSet();
-        return table;
-    } catch (...) {
-        LogFailure(QStringLiteral("tblTable::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("tblTable::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable);
 }
 
 CUniqueConstraint* frmKeyColumnResolution::clsUniqueConstraint()
 {
-    try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
-            RaiseObjectNotSet();
-        const int32_t index = m_dbsSourceDatabaseSchema->GetUniqueConstraintIndexFromID(m_lngObjectID);
-        CUniqueConstraint* constraint = index > 0 ? m_dbsSourceDatabaseSchema->clsUniqueConstraint(index) : nullptr;
-        if (constraint == nullptr)
-            RaiseObjectNotSet();
-        return constraint;
-    } catch (...) {
-        LogFailure(QStringLiteral("clsUniqueConstraint::Get"));
-        SetResult(2);
-        HideForm();
-        return nullptr;
-    }
+    return LiveObject(QStringLiteral("clsUniqueConstraint::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetUniqueConstraintIndexFromID, &CDatabaseSchema::clsUniqueConstraint);
 }
 
 // ---- activation and the list -------------------------------------------------
@@ -165,9 +141,7 @@ CUniqueConstraint* frmKeyColumnResolution::clsUniqueConstraint()
 void frmKeyColumnResolution::Form_Activate()
 {
     if (m_variant.kind == Kind::PrimaryKey) {
-        if (EndBadStart())
-            return;
-        if (blnControlsLoaded())
+        if (ActivationStops())
             return;
         bool frozen = false;
         try {

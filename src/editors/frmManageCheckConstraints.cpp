@@ -28,9 +28,7 @@ frmManageCheckConstraints::frmManageCheckConstraints(QWidget* parent)
       m_ui(std::make_unique<Ui::frmManageCheckConstraints>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmManageCheckConstraints"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFrame(Frame::Fixed);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_rows = std::make_unique<CManageObjectList>(this, m_ui->lvwCheckConstraints, QStringLiteral("CheckConstraint"));
     m_rows->SetFill([this] { LoadCheckConstraintList(); }, QStringLiteral("LoadCheckConstraintList"));
@@ -80,6 +78,7 @@ void frmManageCheckConstraints::WireControls()
 {
     Ui::frmManageCheckConstraints& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
+    SetOKAnswersChanged(true);
     SetDialogKeys(true);
     connect(ui.optSort_0, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -168,11 +167,6 @@ void frmManageCheckConstraints::Form_Activate()
         LogFailure(QStringLiteral("Form_Activate"));
         SetBusy(false);
     }
-}
-
-void frmManageCheckConstraints::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
 }
 
 void frmManageCheckConstraints::FocusList()
@@ -418,8 +412,3 @@ bool frmManageCheckConstraints::HandleKeyDown(int key, int16_t shift, bool listK
 
 // ---- ending -------------------------------------------------------------------------------
 
-void frmManageCheckConstraints::btnOK_Click()
-{
-    SetResult(blnDirty() ? 1 : 2);
-    HideForm();
-}

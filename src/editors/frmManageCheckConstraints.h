@@ -51,7 +51,6 @@ public:
     // The key table: True when the key is consumed.
     bool HandleKeyDown(int key, int16_t shift, bool listKeys);
 
-    void btnOK_Click() override;
 
 protected:
     void Form_Activate() override;
@@ -65,7 +64,6 @@ private:
     int32_t SelectedPosition() const;
     int32_t SelectedID() const;
     void RunCommand(checkconstrainteditor::ListCommand command);
-    void SetBusy(bool busy);
     void FocusList();
 
     std::unique_ptr<Ui::frmManageCheckConstraints> m_ui;

@@ -96,8 +96,7 @@ frmManageRuleTypeList::frmManageRuleTypeList(udtManageListKind kind, QWidget* pa
     m_ui->lblObjects->setObjectName(m_kind.strLabelName);
     m_ui->lblObjects->setText(m_kind.strLabelText);
     m_ui->lvwObjects->setObjectName(m_kind.strListName);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFrame(Frame::Fixed);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // "You must select an Rule to edit.": the program's own wording.
     m_rows = std::make_unique<CManageObjectList>(this, m_ui->lvwObjects, m_kind.strKind, QStringLiteral("an"));
@@ -139,6 +138,7 @@ void frmManageRuleTypeList::WireControls()
 {
     Ui::frmManageRuleTypeList& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
+    SetOKAnswersChanged(true);
     SetDialogKeys(true);
     CListView* list = ui.lvwObjects;
     connect(list, &QTreeWidget::itemClicked, this, [this] { ConfigureFunctionality(); });
@@ -287,8 +287,3 @@ void frmManageRuleTypeList::DeleteObject()
 
 // ---- ending -------------------------------------------------------------------------------
 
-void frmManageRuleTypeList::btnOK_Click()
-{
-    SetResult(blnDirty() ? 1 : 2);
-    HideForm();
-}

@@ -69,7 +69,6 @@ public:
     // The list's key table: True when the key ran a command.
     bool List_KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
-    void btnOK_Click() override;
 
 protected:
     void Form_Activate() override;

@@ -27,9 +27,7 @@ frmStoredProcedureWizard::frmStoredProcedureWizard(QWidget* parent)
       m_ui(std::make_unique<Ui::frmStoredProcedureWizard>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("frmStoredProcedureWizard"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFrame(Frame::Fixed);
     Ui::frmStoredProcedureWizard& ui = *m_ui;
     m_optWizardOptions = new QButtonGroup(this);
     m_optWizardOptions->setObjectName(QStringLiteral("optWizardOptions"));

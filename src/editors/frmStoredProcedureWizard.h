@@ -69,7 +69,7 @@ private:
     void SelectIDColumns_Loading();
     void ConfigureFunctionality();
     CTable* ChosenTable() const;
-    void SetBusy(bool busy);
+    void SetBusy(bool busy) override;
 
     std::unique_ptr<Ui::frmStoredProcedureWizard> m_ui;
     QButtonGroup* m_optWizardOptions = nullptr;

@@ -2,11 +2,13 @@
 #include "modKeyEditorRules.h"
 
 #include "CColumn.h"
+#include "CDatabaseSchema.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
 #include "modUtilities.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace keyeditor {
 
@@ -25,6 +27,20 @@ QString UniqueConstraintCaption(bool add, const QString& name)
 int UniqueConstraintRootLimit(const QString& prefix, const QString& suffix)
 {
     return std::max<int>(0, 128 - static_cast<int>(prefix.size()) - static_cast<int>(suffix.size()));
+}
+
+NameChecks DocumentNameChecks(CDatabaseSchema& document, int32_t objectID, bool indexNames,
+                              std::function<udtNamingConventionItem()> item)
+{
+    NameChecks checks;
+    checks.isDuplicate = [&document, objectID, indexNames](const QString& name) {
+        return indexNames ? document.IsDuplicateIndexName(name, objectID) : document.IsDuplicateObjectName(name, objectID);
+    };
+    checks.validateItem = [&document, item = std::move(item)](QString& lines) {
+        const CNamingConvention* convention = document.clsNamingConvention();
+        return convention == nullptr || convention->ValidateDefaultObjectItem(item(), lines);
+    };
+    return checks;
 }
 
 udtNamingConventionItem CustomNamingItem(const QString& kind, const QString& prefix, const QString& suffix)

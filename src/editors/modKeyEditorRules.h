@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class CDatabaseSchema;
+
 class CTable;
 class CUniqueConstraint;
 
@@ -45,6 +47,13 @@ struct NameChecks {
     std::function<bool(const QString& name)> isDuplicate;
     std::function<bool(QString& problems)> validateItem;
 };
+
+// The checks over the document: a name that another object than objectID
+// holds (another index, with indexNames), and the custom naming item (taken
+// when the check runs) against the document's convention, which passes
+// when there is none.
+NameChecks DocumentNameChecks(CDatabaseSchema& document, int32_t objectID, bool indexNames,
+                              std::function<udtNamingConventionItem()> item);
 
 // The name lines of the unique constraint's OK, appended to problems (each
 // ending in a line break), for an already cleaned root. A convention-built

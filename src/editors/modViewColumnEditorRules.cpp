@@ -173,11 +173,6 @@ QString SyntaxCheckProblems(bool computed, const QString& selectText)
     return SuperTrim(problems);
 }
 
-QString SyntaxCheckBoxText(const QString& problems)
-{
-    return QStringLiteral("To validate SQL syntax:") + CRLF + problems;
-}
-
 void FormValues(const CView& view, const QString& selectText, const QString& nameText, bool customName,
                 bool computed, udtViewColumnProperties& record, std::vector<udtSubColumn>& subColumns)
 {

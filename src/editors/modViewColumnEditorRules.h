@@ -5,6 +5,7 @@
 // handed back, the source tree's nodes and the completion list's names.
 
 #include "CView.h"
+#include "modCheckConstraintEditorRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,9 +44,9 @@ bool ValidColumnName(const CView& view, QString& name, bool customName, int32_t 
 QString WarningBoxText(const QString& warnings);
 
 // The problems of the syntax check, SuperTrim-ed (empty: it may run), and
-// the box text.
+// the box text (the check-constraint editor's).
 QString SyntaxCheckProblems(bool computed, const QString& selectText);
-QString SyntaxCheckBoxText(const QString& problems);
+using checkconstrainteditor::SyntaxCheckBoxText;
 
 // What GetFormValues hands back.
 void FormValues(const CView& view, const QString& selectText, const QString& nameText, bool customName,

@@ -51,6 +51,23 @@ CDialogForm::CDialogForm(const QString& formName, QWidget* parent)
 
 CDialogForm::~CDialogForm() = default;
 
+void CDialogForm::SetFrame(Frame frame)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frame == Frame::Fixed)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    else if (frame == Frame::Resizable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    if (frame == Frame::FixedLayout)
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CDialogForm::SetBusy(bool busy)
+{
+    SetBusyCursor(this, busy);
+}
+
 void CDialogForm::LogFailure(const QString& procedure) const
 {
     ReportFailure(m_formName + QStringLiteral("::") + procedure);
@@ -249,6 +266,14 @@ void CDialogForm::WireOKCancel(QAbstractButton* ok, QAbstractButton* cancel)
         connect(cancel, &QAbstractButton::clicked, this, [this] { btnCancel_Click(); });
 }
 
+bool CDialogForm::PassOrShowCorrections(bool valid, const QString& problems)
+{
+    if (valid)
+        return true;
+    ShowCorrections(problems);
+    return false;
+}
+
 void CDialogForm::ShowCorrections(const QString& problems)
 {
     MsgBox(CorrectionBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
@@ -297,12 +322,21 @@ bool CDialogForm::ConfirmCancel()
     return answer == vbYes;
 }
 
+bool CDialogForm::RunEndingSteps()
+{
+    for (const std::function<bool()>& step : m_endingSteps) {
+        if (!step())
+            return false;
+    }
+    return true;
+}
+
 void CDialogForm::btnOK_Click()
 {
     try {
-        if (!ValidData())
+        if (!RunEndingSteps() || !ValidData())
             return;
-        SetResult(1);
+        SetResult(m_okAnswersChanged && !blnDirty() ? 2 : 1);
         HideForm();
     } catch (...) {
         LogFailure(QStringLiteral("btnOK_Click"));
@@ -312,7 +346,7 @@ void CDialogForm::btnOK_Click()
 void CDialogForm::btnCancel_Click()
 {
     try {
-        if (!ConfirmCancel())
+        if (!RunEndingSteps() || !ConfirmCancel())
             return;
         SetResult(2);
         HideForm();

@@ -60,6 +60,13 @@ public:
     // The form's own flag, or any registered source that reports a change.
     bool blnDirty() const override;
     void setBlnDirty(bool value) { m_blnDirty = value; }
+    // The flag as the handlers set it: stored only once the controls are
+    // loaded.
+    void setDirty(bool value)
+    {
+        if (m_blnControlsLoaded)
+            m_blnDirty = value;
+    }
     // A further source of the changed flag (a SQL text box's own flag),
     // asked at each read of blnDirty; a source that fails counts as clean
     // and is logged as formName::blnDirty::Get.
@@ -83,6 +90,9 @@ public:
     bool GetFormEvent() const { return m_blnFormEvent; }
     // The loaded and busy flags back to False.
     void ResetGuardFlags();
+    // The busy state while a command runs: the busy cursor over the dialog
+    // (a form that nests or hands back the focus overrides it).
+    virtual void SetBusy(bool busy);
 
     // ---- OK and Cancel ----
     // OK runs btnOK_Click, Cancel btnCancel_Click (either may be null).
@@ -97,16 +107,28 @@ public:
         m_escapeCancels = escapeCancels;
         m_enterPressesDefault = enterPressesDefault;
     }
+    // The window's frame: a title with its menu and the close box, and
+    // Fixed: of one size; FixedLayout: of the size its layout gives it;
+    // Resizable: with a maximise box too.
+    enum class Frame { Fixed, FixedLayout, Resizable };
+    void SetFrame(Frame frame);
+    // OK answers 1 only when the dialog changed something, else 2.
+    void SetOKAnswersChanged(bool on) { m_okAnswersChanged = on; }
     // The owner is the main window even while another dialog is modal.
     void SetOwnedByMainWindow(bool on) { m_ownedByMainWindow = on; }
     // Alt+Enter of the resizable dialogs: maximised, or back to normal from
     // maximised, minimised or full screen.
     void ToggleMaximized();
 
-    // The Cancel path: asks when the dialog changed something (answered No:
-    // the dialog stays), then result 2 and hide.
+    // A step that runs first when OK or Cancel is pressed (the commit of a
+    // name box still being edited); False stops that OK or Cancel.
+    void AddEndingStep(std::function<bool()> step) { m_endingSteps.push_back(std::move(step)); }
+    // The Cancel path: the ending steps, then the question when the dialog
+    // changed something (answered No: the dialog stays), then result 2 and
+    // hide.
     virtual void btnCancel_Click();
-    // OK: when ValidData passes, result 1 and hide.
+    // OK: the ending steps, then when ValidData passes, result 1 (or, with
+    // SetOKAnswersChanged, 2 while nothing changed) and hide.
     virtual void btnOK_Click();
     virtual bool ValidData() { return true; }
     // The question Cancel asks on a changed dialog; True to go on. Yes/No,
@@ -117,6 +139,8 @@ public:
     // The problems OK found, in the correction box titled with the caption
     // and " Error" (exclamation, OK); the form is repainted.
     void ShowCorrections(const QString& problems);
+    // True when valid; else the problems in the correction box, and False.
+    bool PassOrShowCorrections(bool valid, const QString& problems);
     // "You must select a(n) <kind> to <verb>." titled "<Verb> <kind> Error"
     // (exclamation, OK); the form is repainted. verb is "Edit" or "Delete"...
     // A form whose text has its own article ("an Rule") passes it.
@@ -149,17 +173,20 @@ protected:
 private:
     void DropMaximiseWhenFixed();
     void QueueActivation();
+    bool RunEndingSteps();
     void RunActivation();
 
     QString m_formName;
     int32_t m_lngResult = 2;
     bool m_blnDirty = false;
     std::vector<std::function<bool()>> m_dirtySources;
+    std::vector<std::function<bool()>> m_endingSteps;
     bool m_blnControlsLoaded = false;
     bool m_blnFormEvent = false;
     bool m_escapeCancels = false;
     bool m_enterPressesDefault = false;
     bool m_ownedByMainWindow = false;
+    bool m_okAnswersChanged = false;
     bool m_activationPending = true;
     bool m_activationQueued = false;
     bool m_firstActivationDone = false;

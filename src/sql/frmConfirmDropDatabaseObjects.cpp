@@ -162,8 +162,7 @@ frmConfirmDropDatabaseObjects::frmConfirmDropDatabaseObjects(QWidget* parent)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmConfirmDropDatabaseObjects"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetFrame(Frame::FixedLayout);
     WireOKCancel(m_ui->btnOK, m_ui->btnCancel);
     SetDialogKeys(true);
     connect(m_ui->chkCheckAll, &QCheckBox::clicked, this, [this] { chkCheckAll_Click(); });

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -181,11 +182,6 @@ void frmEditBeforeAfterScripts::GetFormValues(QStringList& beforePages, QStringL
     } catch (...) {
         LogFailure(QStringLiteral("GetFormValues"));
     }
-}
-
-void frmEditBeforeAfterScripts::SetBusy(bool busy)
-{
-    SetBusyCursor(this, busy);
 }
 
 void frmEditBeforeAfterScripts::Form_Activate()

@@ -83,7 +83,6 @@ private:
     bool HandleBeforeScriptTabKeyDown(int key, int16_t shift, bool act);
     bool HandleAfterScriptTabKeyDown(int key, int16_t shift, bool act);
     void rtbScript_KeyDown(bool before, int& keyCode, int& shift);
-    void SetBusy(bool busy);
     ctlSQLTextBox* VisibleScriptBox() const;
 
     std::unique_ptr<Ui::frmEditBeforeAfterScripts> m_ui;

@@ -109,7 +109,7 @@ private:
     void WireControls();
     void LoadFormControls();
     bool Form_KeyDown(QKeyEvent* event);
-    void SetBusy(bool busy);
+    void SetBusy(bool busy) override;
     void ShowStillImage();
     void ShowTree();
     void WriteProgress(const QString& words, int32_t done, int32_t total);

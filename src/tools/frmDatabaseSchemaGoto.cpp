@@ -19,8 +19,7 @@ frmDatabaseSchemaGoto::frmDatabaseSchemaGoto(QWidget* parent)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmDatabaseSchemaGoto"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFrame(Frame::Fixed);
     m_ui->cmbObjectType->setEditable(false);
     m_ui->cmbSchemaObjects->setEditable(false);
     layout()->activate();

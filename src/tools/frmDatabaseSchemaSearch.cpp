@@ -35,8 +35,7 @@ frmDatabaseSchemaSearch::frmDatabaseSchemaSearch(QWidget* parent)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmDatabaseSchemaSearch"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFrame(Frame::Fixed);
     m_ui->layMain->setStretch(1, 1);
     m_ui->txtFind->setMaxLength(50);
     m_ui->txtReplace->setMaxLength(50);

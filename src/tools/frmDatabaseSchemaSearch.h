@@ -85,7 +85,7 @@ private:
     void WireControls();
     void LoadObjects();
     void SearchScope(const udtSearchOptions& options, CSearchBudget& budget);
-    void SetBusy(bool busy);
+    void SetBusy(bool busy) override;
     QList<QCheckBox*> KindBoxes() const;
 
     std::unique_ptr<Ui::frmDatabaseSchemaSearch> m_ui;

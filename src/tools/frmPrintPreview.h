@@ -6,6 +6,10 @@
 // connectors, placed at the margin of the sheet, and given margin marks, the
 // header and footer and a drop shadow. The printer choice travels in and
 // back out (GetLastPrinterDialog).
+//
+// One form in three files: the frame, zoom, pages, scrolling and printing in
+// frmPrintPreview.cpp, the keys and the wheel in frmPrintPreview.Keys.cpp,
+// the rendered page in frmPrintPreview.Render.cpp.
 
 #include "CDialogForm.h"
 

@@ -58,8 +58,7 @@ frmReplaceAllProgress::frmReplaceAllProgress(QWidget* parent)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmReplaceAllProgress"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFrame(Frame::Fixed);
     layout()->activate();
     const QSize minimum = layout()->minimumSize();
     setFixedSize(std::max(TwipsToPixels(4680, TwipsPerPixelX()), minimum.width()),
