@@ -66,6 +66,16 @@ void WhenModalLoaded(std::function<void(Form&)> step, QElapsedTimer started = QE
     QTimer::singleShot(5, [step = std::move(step), started]() mutable {
         auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
         if (form != nullptr && form->blnControlsLoaded()) {
+            // Keys, access keys and the default button reach only the active
+            // window: on a loaded machine the first polls can come before the
+            // window system has activated the dialog, and a dialog that is
+            // modal again after a dialog of its own closed may not be
+            // activated at all. It is asked for, and given a few seconds.
+            if (!form->isActiveWindow() && started.elapsed() < 5000) {
+                form->activateWindow();
+                WhenModalLoaded<Form>(std::move(step), started);
+                return;
+            }
             step(*form);
             return;
         }
