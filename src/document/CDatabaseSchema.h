@@ -244,7 +244,7 @@ public:
     // The same for a change of one object of another kind (its
     // enuSchemaObjectType code: a table or one of its columns, a view or one
     // of its columns, a comment, a check constraint, a rule, a stored
-    // procedure, a function): the index look-ups and the type names, built
+    // procedure, a function, a trigger): the index look-ups and the type names, built
     // only from indexes and types, stay up to date when they were.
     void RaiseChangeCounter(int32_t kind) const;
 
