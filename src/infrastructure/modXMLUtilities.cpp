@@ -138,12 +138,50 @@ pugi::xml_node FindBadComment(const pugi::xml_node& top)
     return pugi::xml_node();
 }
 
+// True when the parsed bytes show at once that every comment is one XML
+// allows: the bytes are read as they stand (UTF-8 or Latin-1), and after
+// every "<!--" in them the text up to the first "-->" is allowed comment
+// text (IsBadComment) without a NUL. Every comment of the tree is such a
+// text, and a "<!--" that opens no comment (in a CDATA section, say) only
+// makes the answer false. False means the tree must be looked through.
+// The "!" of an opening is rare in a document: the bytes are searched for
+// it alone.
+bool HasOnlyAllowedCommentBytes(const QByteArray& bytes, pugi::xml_encoding encoding)
+{
+    if (encoding != pugi::encoding_utf8 && encoding != pugi::encoding_latin1)
+        return false;
+    const char* const first = bytes.constData();
+    const char* const last = first + bytes.size();
+    for (const char* mark = first; (mark = static_cast<const char*>(std::memchr(mark, '!', size_t(last - mark))));
+         ++mark) {
+        if (mark == first || mark[-1] != '<' || last - mark < 3 || mark[1] != '-' || mark[2] != '-')
+            continue;
+        const char* const start = mark + 3;
+        // The first "--" after the opening must be the closing "-->": then
+        // the text holds no "--" and does not end with "-".
+        const char* end = start;
+        while (true) {
+            end = static_cast<const char*>(std::memchr(end, '-', size_t(last - end)));
+            if (!end || last - end < 2)
+                return false;
+            if (end[1] == '-')
+                break;
+            ++end;
+        }
+        if (last - end < 3 || end[2] != '>')
+            return false;
+        if (std::memchr(start, '\0', size_t(end - start)))
+            return false;
+    }
+    return true;
+}
+
 // Checks a parse: the parse itself, then the top level (fragment mode
 // accepts more than a document) and the comments. On the first fault,
 // fail(code, reason, byte offset) is called, the document emptied and
-// false returned. size is the length of the bytes parsed.
+// false returned. bytes are those parsed.
 template <typename Fail>
-bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& result, qsizetype size,
+bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& result, const QByteArray& bytes,
                          Fail fail)
 {
     const auto failed = [&](int32_t code, const QString& reason, qsizetype offset) {
@@ -184,11 +222,13 @@ bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& 
             break;
         }
     }
-    if (const pugi::xml_node comment = FindBadComment(doc))
-        return failed(pugi::status_bad_comment, QStringLiteral("A comment may not contain \"--\""),
-                      static_cast<qsizetype>(comment.offset_debug()));
+    if (!HasOnlyAllowedCommentBytes(bytes, result.encoding)) {
+        if (const pugi::xml_node comment = FindBadComment(doc))
+            return failed(pugi::status_bad_comment, QStringLiteral("A comment may not contain \"--\""),
+                          static_cast<qsizetype>(comment.offset_debug()));
+    }
     if (elements == 0)
-        return failed(pugi::status_no_document_element, QStringLiteral("No document element found"), size);
+        return failed(pugi::status_no_document_element, QStringLiteral("No document element found"), bytes.size());
     return true;
 }
 
@@ -277,7 +317,7 @@ bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError&
     doc.reset();
     const pugi::xml_parse_result result =
         doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), kParseOptions, encoding);
-    return CheckParsedDocument(doc, result, bytes.size(),
+    return CheckParsedDocument(doc, result, bytes,
                                [&](int32_t code, const QString& reason, qsizetype offset) {
                                    SetError(error, bytes, code, reason, offset);
                                });
