@@ -455,6 +455,43 @@ std::string ToUtf8(const QString& text)
     return text.toStdString();
 }
 
+namespace {
+
+// How a name of the tree (UTF-8) compares with a text, told without making
+// the name's text while both are ASCII: -1 when a character beyond ASCII
+// comes first (the texts must decide), else 1 when they are equal, ASCII
+// letter case ignored when told, and 0 when not.
+int32_t CompareASCIIName(const char* name, const QString& text, bool ignoreCase)
+{
+    const QChar* units = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        auto x = char16_t(static_cast<unsigned char>(name[i]));
+        auto y = units[i].unicode();
+        // A name that ends first is shorter, in any encoding.
+        if (x == 0)
+            return 0;
+        if (x >= 0x80 || y >= 0x80)
+            return -1;
+        if (x == y)
+            continue;
+        if (!ignoreCase)
+            return 0;
+        if (x >= u'A' && x <= u'Z')
+            x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y + 32);
+        // Everything before is ASCII, lower-cased one to one: the lower-cased
+        // texts differ here whatever follows.
+        if (x != y)
+            return 0;
+    }
+    // A name that goes on is longer.
+    return name[size] == 0 ? 1 : 0;
+}
+
+} // namespace
+
 QString NodeName(const pugi::xml_node& node)
 {
     return ToQString(node.name());
@@ -462,7 +499,8 @@ QString NodeName(const pugi::xml_node& node)
 
 bool IsNodeNameExactly(const pugi::xml_node& node, const QString& name)
 {
-    return NodeName(node) == name;
+    const int32_t compared = CompareASCIIName(node.name(), name, false);
+    return compared < 0 ? NodeName(node) == name : compared == 1;
 }
 
 QString NodeNameUpper(const pugi::xml_node& node)
@@ -697,9 +735,12 @@ void AttributeValues(const pugi::xml_node& element, const QString* attributeName
             return;
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
-            const QString name = ToQString(attribute.name());
+            const char* name = attribute.name();
             for (size_t i = 0; i < count; ++i) {
-                if (!values[i] && IsSameText(name, attributeNames[i], 1))
+                if (values[i])
+                    continue;
+                const int32_t compared = CompareASCIIName(name, attributeNames[i], true);
+                if (compared < 0 ? IsSameText(ToQString(name), attributeNames[i], 1) : compared == 1)
                     values[i] = attribute.value();
             }
         }

@@ -307,8 +307,7 @@ void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
         CTable* table = tblParentTable();
         if (!table)
             RaiseObjectNotSet();
-        if (table->IsColumnInTable(record.strColumnName) > 0
-            && !IsSameText(record.strColumnName, Record().strColumnName, 1))
+        if (table->HasColumnNamed(record.strColumnName) && !IsSameText(record.strColumnName, Record().strColumnName, 1))
             record.strColumnName = Record().strColumnName;
         if (TrimBlanks(record.strColumnName).isEmpty())
             record.strColumnName = Record().strColumnName;

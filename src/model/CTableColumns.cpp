@@ -85,8 +85,17 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
 {
     try {
         // A name no column has is told by the counts without a walk.
-        if (CountOfColumnName(columnName) == 0)
+        const int32_t count = CountOfColumnName(columnName);
+        if (count == 0)
             return 0;
+        // The one column of a name is found first by its spelling, which
+        // the name asked for has as a rule.
+        if (count == 1) {
+            for (int32_t position = 1; position <= lngColumnCount(); ++position) {
+                if (m_columnList[size_t(position - 1)]->Record().strColumnName == columnName)
+                    return position;
+            }
+        }
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
             if (m_columnList[size_t(position - 1)]->IsNamed(columnName))
                 return position;
