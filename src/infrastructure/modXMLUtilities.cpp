@@ -6,6 +6,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -557,8 +558,16 @@ bool IsSkippedNode(const pugi::xml_node& node)
 
 QString NodeText(const pugi::xml_node& node)
 {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+    const pugi::xml_node_type type = node.type();
+    if (type == pugi::node_pcdata || type == pugi::node_cdata)
         return ToQString(node.value());
+    // An element of one text alone, as most are, is read at once.
+    const pugi::xml_node only = node.first_child();
+    if (only && !only.next_sibling()) {
+        const pugi::xml_node_type onlyType = only.type();
+        if (onlyType == pugi::node_pcdata || onlyType == pugi::node_cdata)
+            return ToQString(only.value());
+    }
     // Walked without recursion: a damaged file may nest elements deeper than
     // the stack allows.
     QString text;
@@ -755,6 +764,17 @@ QString AttributeText(const char* value, const QString& defaultText, bool clean)
     try {
         if (!value)
             return result;
+        if (clean) {
+            // A text of letters, digits and "_" alone is clean as it is.
+            size_t length = 0;
+            const auto isKept = [](unsigned char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+            };
+            while (isKept(static_cast<unsigned char>(value[length])))
+                ++length;
+            if (length > 0 && value[length] == '\0')
+                return QString::fromLatin1(value, qsizetype(std::min<size_t>(length, 256)));
+        }
         result = ToQString(value);
         if (clean)
             result = CleanString(result, QStringLiteral("[^a-zA-Z_0-9]"));

@@ -60,17 +60,23 @@ std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
 void CTable::CountColumnName(const QString& name, int32_t change)
 {
     RaiseChangeCounter();
+    // One look-up: a name counted up is found or entered at once.
     const QString key = SameTextKey(name);
-    const int32_t count = m_columnNameCounts.value(key, 0) + change;
+    if (change > 0) {
+        m_columnNameCounts[key] += change;
+        return;
+    }
+    const auto found = m_columnNameCounts.find(key);
+    const int32_t count = (found == m_columnNameCounts.end() ? 0 : found.value()) + change;
     if (count > 0)
-        m_columnNameCounts.insert(key, count);
-    else
-        m_columnNameCounts.remove(key);
+        found.value() = count;
+    else if (found != m_columnNameCounts.end())
+        m_columnNameCounts.erase(found);
 }
 
 int32_t CTable::CountOfColumnName(const QString& columnName) const
 {
-    return m_columnNameCounts.value(SameTextKey(columnName), 0);
+    return FindBySameTextKey(columnName, [this](const QString& key) { return m_columnNameCounts.value(key, 0); });
 }
 
 void CTable::NoteColumnRenamed(const QString& oldName, const QString& newName)
