@@ -556,7 +556,9 @@ public:
     bool SubstituteTableColumnInAllIndexes(int32_t tableIndex, int32_t columnIndex,
                                            int32_t substituteColumnIndex);
     void LoadAllIndexes(const pugi::xml_node& container, const QString& statusText);
-    void LoadIndex(const pugi::xml_node& element);
+    // nonClusteredConstraints: the non-clustered unique constraints of each
+    // table ID.
+    void LoadIndex(const pugi::xml_node& element, const QHash<int32_t, int32_t>& nonClusteredConstraints);
     bool SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Change propagation (CDatabaseSchemaPropagation.cpp) ---------------
