@@ -51,6 +51,11 @@ inline bool IsSameString(const QString& text1, const QString& text2)
 {
     return text1.size() == text2.size() && (text1.constData() == text2.constData() || text1 == text2);
 }
+// An ASCII character lower-cased (A to Z alone change).
+inline char16_t LowerASCII(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
 // The key under which texts that IsSameText mode 1 finds the same are alike:
 // IsSameText(a, b, 1) exactly when SameTextKey(a) == SameTextKey(b). Hash
 // maps of names that ignore letter case are keyed by it.

@@ -467,24 +467,16 @@ int32_t CompareASCIIName(const char* name, const QString& text, bool ignoreCase)
     const QChar* units = text.constData();
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
-        auto x = char16_t(static_cast<unsigned char>(name[i]));
-        auto y = units[i].unicode();
+        const auto x = char16_t(static_cast<unsigned char>(name[i]));
+        const auto y = units[i].unicode();
         // A name that ends first is shorter, in any encoding.
         if (x == 0)
             return 0;
         if (x >= 0x80 || y >= 0x80)
             return -1;
-        if (x == y)
-            continue;
-        if (!ignoreCase)
-            return 0;
-        if (x >= u'A' && x <= u'Z')
-            x = char16_t(x + 32);
-        if (y >= u'A' && y <= u'Z')
-            y = char16_t(y + 32);
         // Everything before is ASCII, lower-cased one to one: the lower-cased
         // texts differ here whatever follows.
-        if (x != y)
+        if (x != y && (!ignoreCase || LowerASCII(x) != LowerASCII(y)))
             return 0;
     }
     // A name that goes on is longer.
