@@ -104,7 +104,8 @@ public:
     // depend on it stay up to date: one index, one key, or another kind.
     void RaiseChangeCounter(const CIndex* changed) const;
     void RaiseChangeCounter(const CForeignKey* changed) const;
-    // kind: its enuSchemaObjectType code.
+    // kind: its enuSchemaObjectType code (a trigger or code object too); the
+    // index look-ups and the type names stay up to date when they were.
     void RaiseChangeCounter(int32_t kind) const;
 
     int32_t lngNewSchemaObjectIndex();
@@ -327,7 +328,9 @@ public:
     bool SubstituteTableColumnInAllIndexes(int32_t tableIndex, int32_t columnIndex,
                                            int32_t substituteColumnIndex);
     void LoadAllIndexes(const pugi::xml_node& container, const QString& statusText);
-    void LoadIndex(const pugi::xml_node& element);
+    // nonClusteredConstraints: the non-clustered unique constraints of each
+    // table ID.
+    void LoadIndex(const pugi::xml_node& element, const QHash<int32_t, int32_t>& nonClusteredConstraints);
     bool SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Change propagation (CDatabaseSchemaPropagation.cpp) ---------------

@@ -42,13 +42,13 @@ bool CDatabaseSchema::IsValidCheckConstraintID(int32_t checkConstraintID) const
 
 int32_t CDatabaseSchema::AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectCheckConstraint);
     return m_clsCheckConstraints.Append(std::move(object));
 }
 
 std::unique_ptr<CCheckConstraint> CDatabaseSchema::RemoveCheckConstraintAt(int32_t index)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectCheckConstraint);
     return m_clsCheckConstraints.RemoveAt(index);
 }
 

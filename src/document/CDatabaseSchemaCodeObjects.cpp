@@ -42,13 +42,13 @@ bool CDatabaseSchema::IsValidTriggerID(int32_t triggerID) const
 
 int32_t CDatabaseSchema::AppendTrigger(std::unique_ptr<CTrigger> trigger)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectTrigger);
     return m_clsTriggers.Append(std::move(trigger));
 }
 
 std::unique_ptr<CTrigger> CDatabaseSchema::RemoveTriggerAt(int32_t index)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectTrigger);
     return m_clsTriggers.RemoveAt(index);
 }
 
@@ -248,13 +248,13 @@ bool CDatabaseSchema::IsValidStoredProcedureID(int32_t storedProcedureID) const
 
 int32_t CDatabaseSchema::AppendStoredProcedure(std::unique_ptr<CStoredProcedure> storedProcedure)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectStoredProcedure);
     return m_clsStoredProcedures.Append(std::move(storedProcedure));
 }
 
 std::unique_ptr<CStoredProcedure> CDatabaseSchema::RemoveStoredProcedureAt(int32_t index)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectStoredProcedure);
     return m_clsStoredProcedures.RemoveAt(index);
 }
 
@@ -321,13 +321,13 @@ bool CDatabaseSchema::IsValidFunctionID(int32_t functionID) const
 
 int32_t CDatabaseSchema::AppendFunction(std::unique_ptr<CFunction> function)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectFunction);
     return m_clsFunctions.Append(std::move(function));
 }
 
 std::unique_ptr<CFunction> CDatabaseSchema::RemoveFunctionAt(int32_t index)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectFunction);
     return m_clsFunctions.RemoveAt(index);
 }
 

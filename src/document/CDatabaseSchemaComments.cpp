@@ -36,13 +36,13 @@ bool CDatabaseSchema::IsValidCommentID(int32_t commentID) const
 
 int32_t CDatabaseSchema::AppendComment(std::unique_ptr<CComment> object)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectComment);
     return m_clsComments.Append(std::move(object));
 }
 
 std::unique_ptr<CComment> CDatabaseSchema::RemoveCommentAt(int32_t index)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectComment);
     return m_clsComments.RemoveAt(index);
 }
 

@@ -14,6 +14,7 @@
 #include "CIndex.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
+#include "CUniqueConstraint.h"
 #include "CView.h"
 #include "IManageDialogs.h"
 #include "ISchemaExplorer.h"
@@ -529,9 +530,16 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
         }
         if (elements > 0)
             m_clsIndexes.Reserve(lngIndexCount() + elements);
+        // The non-clustered unique constraints of each table, counted once:
+        // reading indexes changes no constraint.
+        QHash<int32_t, int32_t> nonClusteredConstraints;
+        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+            if (constraint->enuIndexType() == 1)
+                ++nonClusteredConstraints[constraint->lngParentTableID()];
+        }
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Index"),
                             QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), [&](const pugi::xml_node& element) {
-                                LoadIndex(element);
+                                LoadIndex(element, nonClusteredConstraints);
                                 CatchUp(lngIndexCount(), 25);
                                 return true;
                             });
@@ -540,7 +548,7 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
     }
 }
 
-void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
+void CDatabaseSchema::LoadIndex(const pugi::xml_node& element, const QHash<int32_t, int32_t>& nonClusteredConstraints)
 {
     try {
         const int32_t indexID = lngNewSchemaObjectIndex();
@@ -558,7 +566,7 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element)
         // for an index over the limit.
         const int32_t parentID = loaded->lngParentTableID();
         const qsizetype filedCount = qsizetype(IndexTableList(parentID).size());
-        if (filedCount + 1 + GetNonClusteredUniqueConstraintCount(parentID) > MaximumNonClusteredIndexCount
+        if (filedCount + 1 + nonClusteredConstraints.value(parentID, 0) > MaximumNonClusteredIndexCount
             && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), false, QString())
             && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), true,
                                                     QStringLiteral("Index will be dropped: ")

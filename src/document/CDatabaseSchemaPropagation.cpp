@@ -136,10 +136,11 @@ void RenameEvery(const CSchemaObjectList<T>& objects, int32_t& done, int32_t tot
                  const QString& statusText, const QString& procedure, Rename rename)
 {
     try {
+        PercentageStatus status(showStatus ? statusText : QString(), total);
         for (T* object : objects) {
             ++done;
             if (showStatus)
-                SetStatusWithPercentage(statusText, done, total);
+                status.Show(done);
             rename(*object);
             // CatchUp acts on every 25th count alone.
             if (done % 25 == 0)
@@ -192,8 +193,18 @@ void CDatabaseSchema::UpdateAllRuleNames(int32_t& done, int32_t total, bool show
 void CDatabaseSchema::UpdateAllIndexNames(int32_t& done, int32_t total, bool showStatus,
                                           const QString& statusText, bool force)
 {
+    // The indexes of one parent stand together as a rule: its name is made
+    // once for each run of them.
+    int32_t parentID = 0;
+    QString parentName;
     RenameEvery(m_clsIndexes, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllIndexNames"),
-                [force](CIndex& index) { index.UpdateIndexName(force); });
+                [&](CIndex& index) {
+                    if (parentID == 0 || index.lngParentTableID() != parentID) {
+                        parentID = index.lngParentTableID();
+                        parentName = index.ParentObjectName();
+                    }
+                    index.UpdateIndexName(force, &parentName);
+                });
 }
 
 void CDatabaseSchema::UpdateAllCheckConstraintNames(int32_t& done, int32_t total, bool showStatus,

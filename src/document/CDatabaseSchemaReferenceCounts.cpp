@@ -253,8 +253,9 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         QString key;
         for (int32_t c = 1; c <= columnCount; ++c) {
             SameTextKeyInto(table.clsColumn(c)->strColumnName(), key);
-            if (!positions.contains(key))
-                positions.insert(key, c);
+            int32_t& position = positions[key];
+            if (position == 0)
+                position = c;
         }
         const auto note = [&](const QString& name) {
             SameTextKeyInto(name, key);

@@ -40,13 +40,13 @@ bool CDatabaseSchema::IsValidRuleID(int32_t ruleID) const
 
 int32_t CDatabaseSchema::AppendRule(std::unique_ptr<CRule> object)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectRule);
     return m_clsRules.Append(std::move(object));
 }
 
 std::unique_ptr<CRule> CDatabaseSchema::RemoveRuleAt(int32_t index)
 {
-    RaiseChangeCounter();
+    RaiseChangeCounter(enuSchemaObjectRule);
     return m_clsRules.RemoveAt(index);
 }
 

@@ -134,5 +134,15 @@ void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total)
 
 void PercentageStatus::Show(int32_t done)
 {
-    SetStatusWithPercentage(m_text, done, m_total);
+    if (m_total <= 0) {
+        SetStatusWithPercentage(m_text, done, m_total);
+        return;
+    }
+    const auto percent = qint64(PercentOf(done, m_total));
+    if (percent != m_shownPercent || m_shown.isNull()) {
+        m_shown = FormatStatusWithPercentage(m_text, done, m_total);
+        m_shownPercent = percent;
+    }
+    g_lastStatus = m_shown;
+    UserInterface().SetStatus(m_shown, false, 0);
 }

@@ -124,7 +124,9 @@ QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t to
 
 // SetStatusWithPercentage for a loop that shows one text and total with a
 // count going up: Show(done) is SetStatusWithPercentage(text, done, total).
-// The object keeps its own copy of the text.
+// The object keeps its own copy of the text, and the text it showed last
+// with its percentage: counts of the same percentage show that text again
+// without making it anew.
 class PercentageStatus {
 public:
     PercentageStatus(QString text, int32_t total) : m_text(std::move(text)), m_total(total) {}
@@ -135,6 +137,8 @@ public:
 private:
     const QString m_text;
     const int32_t m_total;
+    QString m_shown;
+    int64_t m_shownPercent = -1;
 };
 
 // Shorthand for UserInterface().MessageBox; an empty title gives App::Title().

@@ -129,19 +129,13 @@ int32_t CompareAsciiIgnoringCase(QStringView text1, QStringView text2)
     const QChar* b = text2.data();
     const qsizetype size = text1.size();
     for (qsizetype i = 0; i < size; ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
         if (x >= 0x80 || y >= 0x80)
             return -1;
-        if (x == y)
-            continue;
-        if (x >= u'A' && x <= u'Z')
-            x = char16_t(x + 32);
-        if (y >= u'A' && y <= u'Z')
-            y = char16_t(y + 32);
         // Everything before is ASCII, lower-cased one to one: the lower-cased
         // texts differ here whatever follows.
-        if (x != y)
+        if (x != y && LowerASCII(x) != LowerASCII(y))
             return 0;
     }
     return 1;
@@ -205,6 +199,19 @@ QString FullSameTextKey(const QString& text)
 
 } // namespace
 
+namespace {
+
+// The SameTextKey of size ASCII characters into out (size + 2 of room).
+void WriteASCIIKey(const QChar* data, qsizetype size, char16_t* out)
+{
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = LowerASCII(data[i].unicode());
+    out[size] = char16_t(uint32_t(size) & 0xFFFFu);
+    out[size + 1] = char16_t(uint32_t(size) >> 16);
+}
+
+} // namespace
+
 QString SameTextKey(const QString& text)
 {
     try {
@@ -233,15 +240,21 @@ void SameTextKeyInto(const QString& text, QString& key)
         key.resize(size + 2);
     else
         key = QString(size + 2, Qt::Uninitialized);
-    QChar* out = key.data();
+    WriteASCIIKey(data, size, reinterpret_cast<char16_t*>(key.data()));
+}
+
+bool WriteASCIISameTextKey(const QString& text, char16_t* out, qsizetype room)
+{
+    const qsizetype size = text.size();
+    if (size + 2 > room)
+        return false;
+    const QChar* data = text.constData();
     for (qsizetype i = 0; i < size; ++i) {
-        char16_t c = data[i].unicode();
-        if (c >= u'A' && c <= u'Z')
-            c = char16_t(c + 32);
-        out[i] = QChar(c);
+        if (data[i].unicode() >= 0x80)
+            return false;
     }
-    out[size] = QChar(char16_t(uint32_t(size) & 0xFFFFu));
-    out[size + 1] = QChar(char16_t(uint32_t(size) >> 16));
+    WriteASCIIKey(data, size, out);
+    return true;
 }
 
 namespace {

@@ -51,6 +51,11 @@ inline bool IsSameString(const QString& text1, const QString& text2)
 {
     return text1.size() == text2.size() && (text1.constData() == text2.constData() || text1 == text2);
 }
+// An ASCII character lower-cased (A to Z alone change).
+inline char16_t LowerASCII(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
 // The key under which texts that IsSameText mode 1 finds the same are alike:
 // IsSameText(a, b, 1) exactly when SameTextKey(a) == SameTextKey(b). Hash
 // maps of names that ignore letter case are keyed by it.
@@ -58,6 +63,22 @@ QString SameTextKey(const QString& text);
 // SameTextKey written into key, whose buffer is reused: a loop that keys
 // many names allocates nothing for names of ASCII characters.
 void SameTextKeyInto(const QString& text, QString& key);
+// The SameTextKey of an ASCII text written into out, which has room for
+// room characters; false (nothing written) for another text or one too long.
+bool WriteASCIISameTextKey(const QString& text, char16_t* out, qsizetype room);
+// Calls find with the SameTextKey of the text and answers what it answers.
+// The key of an ASCII name is made in a buffer of this call, so a look-up
+// allocates nothing: find only looks up with it and never keeps it (no
+// insert, no copy held).
+template <typename Find>
+decltype(auto) FindBySameTextKey(const QString& text, Find&& find)
+{
+    constexpr qsizetype room = 130;
+    char16_t buffer[room];
+    if (WriteASCIISameTextKey(text, buffer, room))
+        return find(QString::fromRawData(reinterpret_cast<const QChar*>(buffer), text.size() + 2));
+    return find(SameTextKey(text));
+}
 // Trims blanks (code 32) at both ends and removes every match of the pattern
 // (case ignored, all matches).
 QString CleanString(const QString& text, const QString& pattern);

@@ -6,6 +6,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -138,12 +139,50 @@ pugi::xml_node FindBadComment(const pugi::xml_node& top)
     return pugi::xml_node();
 }
 
+// True when the parsed bytes show at once that every comment is one XML
+// allows: the bytes are read as they stand (UTF-8 or Latin-1), and after
+// every "<!--" in them the text up to the first "-->" is allowed comment
+// text (IsBadComment) without a NUL. Every comment of the tree is such a
+// text, and a "<!--" that opens no comment (in a CDATA section, say) only
+// makes the answer false. False means the tree must be looked through.
+// The "!" of an opening is rare in a document: the bytes are searched for
+// it alone.
+bool HasOnlyAllowedCommentBytes(const QByteArray& bytes, pugi::xml_encoding encoding)
+{
+    if (encoding != pugi::encoding_utf8 && encoding != pugi::encoding_latin1)
+        return false;
+    const char* const first = bytes.constData();
+    const char* const last = first + bytes.size();
+    for (const char* mark = first; (mark = static_cast<const char*>(std::memchr(mark, '!', size_t(last - mark))));
+         ++mark) {
+        if (mark == first || mark[-1] != '<' || last - mark < 3 || mark[1] != '-' || mark[2] != '-')
+            continue;
+        const char* const start = mark + 3;
+        // The first "--" after the opening must be the closing "-->": then
+        // the text holds no "--" and does not end with "-".
+        const char* end = start;
+        while (true) {
+            end = static_cast<const char*>(std::memchr(end, '-', size_t(last - end)));
+            if (!end || last - end < 2)
+                return false;
+            if (end[1] == '-')
+                break;
+            ++end;
+        }
+        if (last - end < 3 || end[2] != '>')
+            return false;
+        if (std::memchr(start, '\0', size_t(end - start)))
+            return false;
+    }
+    return true;
+}
+
 // Checks a parse: the parse itself, then the top level (fragment mode
 // accepts more than a document) and the comments. On the first fault,
 // fail(code, reason, byte offset) is called, the document emptied and
-// false returned. size is the length of the bytes parsed.
+// false returned. bytes are those parsed.
 template <typename Fail>
-bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& result, qsizetype size,
+bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& result, const QByteArray& bytes,
                          Fail fail)
 {
     const auto failed = [&](int32_t code, const QString& reason, qsizetype offset) {
@@ -184,11 +223,13 @@ bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& 
             break;
         }
     }
-    if (const pugi::xml_node comment = FindBadComment(doc))
-        return failed(pugi::status_bad_comment, QStringLiteral("A comment may not contain \"--\""),
-                      static_cast<qsizetype>(comment.offset_debug()));
+    if (!HasOnlyAllowedCommentBytes(bytes, result.encoding)) {
+        if (const pugi::xml_node comment = FindBadComment(doc))
+            return failed(pugi::status_bad_comment, QStringLiteral("A comment may not contain \"--\""),
+                          static_cast<qsizetype>(comment.offset_debug()));
+    }
     if (elements == 0)
-        return failed(pugi::status_no_document_element, QStringLiteral("No document element found"), size);
+        return failed(pugi::status_no_document_element, QStringLiteral("No document element found"), bytes.size());
     return true;
 }
 
@@ -277,7 +318,7 @@ bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError&
     doc.reset();
     const pugi::xml_parse_result result =
         doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), kParseOptions, encoding);
-    return CheckParsedDocument(doc, result, bytes.size(),
+    return CheckParsedDocument(doc, result, bytes,
                                [&](int32_t code, const QString& reason, qsizetype offset) {
                                    SetError(error, bytes, code, reason, offset);
                                });
@@ -415,6 +456,35 @@ std::string ToUtf8(const QString& text)
     return text.toStdString();
 }
 
+namespace {
+
+// How a name of the tree (UTF-8) compares with a text, told without making
+// the name's text while both are ASCII: -1 when a character beyond ASCII
+// comes first (the texts must decide), else 1 when they are equal, ASCII
+// letter case ignored when told, and 0 when not.
+int32_t CompareASCIIName(const char* name, const QString& text, bool ignoreCase)
+{
+    const QChar* units = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto x = char16_t(static_cast<unsigned char>(name[i]));
+        const auto y = units[i].unicode();
+        // A name that ends first is shorter, in any encoding.
+        if (x == 0)
+            return 0;
+        if (x >= 0x80 || y >= 0x80)
+            return -1;
+        // Everything before is ASCII, lower-cased one to one: the lower-cased
+        // texts differ here whatever follows.
+        if (x != y && (!ignoreCase || LowerASCII(x) != LowerASCII(y)))
+            return 0;
+    }
+    // A name that goes on is longer.
+    return name[size] == 0 ? 1 : 0;
+}
+
+} // namespace
+
 QString NodeName(const pugi::xml_node& node)
 {
     return ToQString(node.name());
@@ -422,7 +492,8 @@ QString NodeName(const pugi::xml_node& node)
 
 bool IsNodeNameExactly(const pugi::xml_node& node, const QString& name)
 {
-    return NodeName(node) == name;
+    const int32_t compared = CompareASCIIName(node.name(), name, false);
+    return compared < 0 ? NodeName(node) == name : compared == 1;
 }
 
 QString NodeNameUpper(const pugi::xml_node& node)
@@ -479,8 +550,16 @@ bool IsSkippedNode(const pugi::xml_node& node)
 
 QString NodeText(const pugi::xml_node& node)
 {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+    const pugi::xml_node_type type = node.type();
+    if (type == pugi::node_pcdata || type == pugi::node_cdata)
         return ToQString(node.value());
+    // An element of one text alone, as most are, is read at once.
+    const pugi::xml_node only = node.first_child();
+    if (only && !only.next_sibling()) {
+        const pugi::xml_node_type onlyType = only.type();
+        if (onlyType == pugi::node_pcdata || onlyType == pugi::node_cdata)
+            return ToQString(only.value());
+    }
     // Walked without recursion: a damaged file may nest elements deeper than
     // the stack allows.
     QString text;
@@ -657,9 +736,12 @@ void AttributeValues(const pugi::xml_node& element, const QString* attributeName
             return;
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
-            const QString name = ToQString(attribute.name());
+            const char* name = attribute.name();
             for (size_t i = 0; i < count; ++i) {
-                if (!values[i] && IsSameText(name, attributeNames[i], 1))
+                if (values[i])
+                    continue;
+                const int32_t compared = CompareASCIIName(name, attributeNames[i], true);
+                if (compared < 0 ? IsSameText(ToQString(name), attributeNames[i], 1) : compared == 1)
                     values[i] = attribute.value();
             }
         }
@@ -674,6 +756,17 @@ QString AttributeText(const char* value, const QString& defaultText, bool clean)
     try {
         if (!value)
             return result;
+        if (clean) {
+            // A text of letters, digits and "_" alone is clean as it is.
+            size_t length = 0;
+            const auto isKept = [](unsigned char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+            };
+            while (isKept(static_cast<unsigned char>(value[length])))
+                ++length;
+            if (length > 0 && value[length] == '\0')
+                return QString::fromLatin1(value, qsizetype(std::min<size_t>(length, 256)));
+        }
         result = ToQString(value);
         if (clean)
             result = CleanString(result, QStringLiteral("[^a-zA-Z_0-9]"));

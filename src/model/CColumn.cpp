@@ -15,6 +15,7 @@
 #include "modXMLUtilities.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -307,8 +308,7 @@ void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
         CTable* table = tblParentTable();
         if (!table)
             RaiseObjectNotSet();
-        if (table->IsColumnInTable(record.strColumnName) > 0
-            && !IsSameText(record.strColumnName, Record().strColumnName, 1))
+        if (table->HasColumnNamed(record.strColumnName) && !IsSameText(record.strColumnName, Record().strColumnName, 1))
             record.strColumnName = Record().strColumnName;
         if (TrimBlanks(record.strColumnName).isEmpty())
             record.strColumnName = Record().strColumnName;
@@ -345,13 +345,18 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
-        const QString storageType = m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType).toUpper();
-        bool allowed = storageType == QStringLiteral("INTEGER") || storageType == QStringLiteral("INT")
-                       || storageType == QStringLiteral("TINYINT") || storageType == QStringLiteral("SMALLINT")
-                       || storageType == QStringLiteral("BIGINT") || storageType == QStringLiteral("DECIMAL")
-                       || storageType == QStringLiteral("NUMERIC");
-        if (allowed && (storageType == QStringLiteral("DECIMAL") || storageType == QStringLiteral("NUMERIC"))
-            && record.lngScale != 0)
+        // The storage type upper-cased: an ASCII name is compared ignoring
+        // its letter case instead, which is the same.
+        const QString physical = m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType);
+        const bool ascii = std::all_of(physical.begin(), physical.end(), [](QChar c) { return c.unicode() < 0x80; });
+        const QString upper = ascii ? QString() : physical.toUpper();
+        const auto is = [&](QLatin1String name) {
+            return ascii ? physical.compare(name, Qt::CaseInsensitive) == 0 : upper == name;
+        };
+        const bool exact = is(QLatin1String("DECIMAL")) || is(QLatin1String("NUMERIC"));
+        bool allowed = exact || is(QLatin1String("INTEGER")) || is(QLatin1String("INT")) || is(QLatin1String("TINYINT"))
+                       || is(QLatin1String("SMALLINT")) || is(QLatin1String("BIGINT"));
+        if (exact && record.lngScale != 0)
             allowed = false;
         // A record without identity, seed or increment stays as it is either
         // way: the table's columns are looked at only for one that has some.

@@ -208,17 +208,20 @@ QString CIndex::ConventionPrefix(int32_t indexType, bool useCustomName,
                                     useCustomName, item);
 }
 
-QString CIndex::BuildIndexRootName(QString* fullName)
+QString CIndex::ParentObjectName() const
+{
+    CTable* table = nullptr;
+    CView* view = nullptr;
+    FindParentObject(table, view);
+    return view ? view->strViewName() : (table ? table->strTableName() : QString());
+}
+
+QString CIndex::BuildIndexRootName(QString* fullName, const QString* givenParentName)
 {
     try {
         if (fullName)
             *fullName = QString();
-        CTable* table = nullptr;
-        CView* view = nullptr;
-        FindParentObject(table, view);
-        if (!table && !view)
-            return Shared().properties.strRootName;
-        const QString parentName = view ? view->strViewName() : table->strTableName();
+        const QString parentName = givenParentName ? *givenParentName : ParentObjectName();
         if (parentName.isEmpty())
             return Shared().properties.strRootName;
         // The root is built in one text of its final length (the columns
@@ -351,7 +354,7 @@ QString CIndex::RepairDuplicateIndexRootName(const QString& rootName, int32_t in
     }
 }
 
-void CIndex::UpdateIndexName(bool force)
+void CIndex::UpdateIndexName(bool force, const QString* parentName)
 {
     if (m_blnUpdatingIndexName)
         return;
@@ -385,7 +388,7 @@ void CIndex::UpdateIndexName(bool force)
             // A build without a custom name leaves the item as it is.
             const uint64_t logCount = WriteLogCount();
             QString fullName;
-            const QString newRoot = BuildIndexRootName(&fullName);
+            const QString newRoot = BuildIndexRootName(&fullName, parentName);
             const QString* built = fullName.isNull() ? nullptr : &fullName;
             ::udtNamingConventionItem unused;
             if (force || !objectnames::EqualTexts(newRoot, Shared().properties.strRootName))

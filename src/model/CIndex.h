@@ -107,8 +107,12 @@ public:
     QString LimitIndexRootNameLength(const QString& rootName, int32_t indexType,
                                      bool useCustomName, ::udtNamingConventionItem& item,
                                      QString* fullName = nullptr);
-    QString BuildIndexRootName(QString* fullName = nullptr);
-    void UpdateIndexName(bool force);
+    // parentName, when given, is ParentObjectName(): a walk over many
+    // indexes makes it once for the indexes of one parent.
+    QString BuildIndexRootName(QString* fullName = nullptr, const QString* parentName = nullptr);
+    void UpdateIndexName(bool force, const QString* parentName = nullptr);
+    // The full name of the parent view or table; empty when there is none.
+    QString ParentObjectName() const;
     bool SetIndexType(int32_t newIndexType, bool askBeforeDemoting, bool updateName);
     static QString GetIndexTypeString(int32_t indexType);
 

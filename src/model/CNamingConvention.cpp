@@ -110,7 +110,7 @@ int32_t CNamingConvention::DataTypeItemPosition(const QString& type) const
         m_lngDataTypePositionsStamp = m_lngItemsStamp;
         m_blnDataTypePositionsBuilt = true;
     }
-    return m_dataTypePositions.value(SameTextKey(type), 0);
+    return FindBySameTextKey(type, [this](const QString& key) { return m_dataTypePositions.value(key, 0); });
 }
 
 void CNamingConvention::Class_Initialize()

@@ -60,17 +60,23 @@ std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
 void CTable::CountColumnName(const QString& name, int32_t change)
 {
     RaiseChangeCounter();
+    // One look-up: a name counted up is found or entered at once.
     const QString key = SameTextKey(name);
-    const int32_t count = m_columnNameCounts.value(key, 0) + change;
+    if (change > 0) {
+        m_columnNameCounts[key] += change;
+        return;
+    }
+    const auto found = m_columnNameCounts.find(key);
+    const int32_t count = (found == m_columnNameCounts.end() ? 0 : found.value()) + change;
     if (count > 0)
-        m_columnNameCounts.insert(key, count);
-    else
-        m_columnNameCounts.remove(key);
+        found.value() = count;
+    else if (found != m_columnNameCounts.end())
+        m_columnNameCounts.erase(found);
 }
 
 int32_t CTable::CountOfColumnName(const QString& columnName) const
 {
-    return m_columnNameCounts.value(SameTextKey(columnName), 0);
+    return FindBySameTextKey(columnName, [this](const QString& key) { return m_columnNameCounts.value(key, 0); });
 }
 
 void CTable::NoteColumnRenamed(const QString& oldName, const QString& newName)
@@ -85,8 +91,17 @@ int32_t CTable::IsColumnInTable(const QString& columnName) const
 {
     try {
         // A name no column has is told by the counts without a walk.
-        if (CountOfColumnName(columnName) == 0)
+        const int32_t count = CountOfColumnName(columnName);
+        if (count == 0)
             return 0;
+        // The one column of a name is found first by its spelling, which
+        // the name asked for has as a rule.
+        if (count == 1) {
+            for (int32_t position = 1; position <= lngColumnCount(); ++position) {
+                if (m_columnList[size_t(position - 1)]->Record().strColumnName == columnName)
+                    return position;
+            }
+        }
         for (int32_t position = 1; position <= lngColumnCount(); ++position) {
             if (m_columnList[size_t(position - 1)]->IsNamed(columnName))
                 return position;

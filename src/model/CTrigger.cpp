@@ -49,7 +49,7 @@ void CTrigger::SetDatabaseSchema(CDatabaseSchema* document, int32_t triggerID, b
         m_dbsParent = document;
         m_lngTriggerID = triggerID;
         if (m_dbsParent)
-            m_dbsParent->RaiseChangeCounter();
+            m_dbsParent->RaiseChangeCounter(enuSchemaObjectTrigger);
         if (takeDocumentDefault && document)
             m_properties.blnUseCustomName = document->blnSchemaUseCustomNames();
         m_blnDirty = true;
@@ -134,7 +134,7 @@ bool CTrigger::WriteProperties(::udtTriggerProperties& properties)
         SetDelete(properties.blnDelete, show);
         const ::udtTriggerProperties record = ScrubProperties(properties);
         if (m_dbsParent)
-            m_dbsParent->RaiseChangeCounter();
+            m_dbsParent->RaiseChangeCounter(enuSchemaObjectTrigger);
         m_properties.blnUseCustomName = record.blnUseCustomName;
         m_properties.strRootName = record.strRootName;
         m_properties.strOwner = record.strOwner;

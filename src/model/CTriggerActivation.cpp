@@ -107,7 +107,7 @@ bool CTrigger::SetParentTable(int32_t parentID)
         if (!m_dbsParent || !(m_dbsParent->IsValidTableID(parentID) || m_dbsParent->IsValidViewID(parentID)))
             return false;
         m_lngParentTableID = parentID;
-        m_dbsParent->RaiseChangeCounter();
+        m_dbsParent->RaiseChangeCounter(enuSchemaObjectTrigger);
         m_dbsParent->ResetTriggerReferences();
         SetActivationType(m_properties.enuActivationType, !m_blnBeingEdited);
         UpdateTriggerName(false);

@@ -492,7 +492,8 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QStri
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
         const QString& asRead = data.properties.strColumnName;
-        const bool kept = takenKeys && IsWellFormedColumnName(asRead) && !takenKeys->contains(SameTextKey(asRead));
+        const bool kept = takenKeys && IsWellFormedColumnName(asRead)
+                          && !FindBySameTextKey(asRead, [takenKeys](const QString& key) { return takenKeys->contains(key); });
         if (!kept)
             data.properties.strColumnName = RepairInvalidViewColumnName(asRead);
         const CView& view = ParentViewOrFailure();

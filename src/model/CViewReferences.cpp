@@ -16,6 +16,56 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// The word characters of a reference: ASCII letters, digits and "_".
+bool IsReferenceWordCharacter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+// One word.word of a text: its first character, its dot and the end of
+// its second word.
+struct DottedWordPair {
+    qsizetype position = 0;
+    qsizetype dot = 0;
+    qsizetype end = 0;
+};
+
+// Every word, a dot and a word in the text, left to right, each word whole
+// (no word character just before or after it); the search goes on after
+// the pair found, so "a.b.c" gives "a.b" alone.
+std::vector<DottedWordPair> FindDottedWordPairs(const QString& text)
+{
+    std::vector<DottedWordPair> pairs;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    const auto wordEnd = [&](qsizetype i) {
+        while (i < size && IsReferenceWordCharacter(units[i]))
+            ++i;
+        return i;
+    };
+    qsizetype i = 0;
+    while (i < size) {
+        if (!IsReferenceWordCharacter(units[i])) {
+            ++i;
+            continue;
+        }
+        // A word starts here: the character before, if any, is none.
+        const qsizetype dot = wordEnd(i);
+        if (dot + 1 < size && units[dot] == u'.' && IsReferenceWordCharacter(units[dot + 1])) {
+            const qsizetype end = wordEnd(dot + 1);
+            pairs.push_back(DottedWordPair{i, dot, end});
+            i = end;
+        } else {
+            i = dot;
+        }
+    }
+    return pairs;
+}
+
+} // namespace
+
 void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vector<udtSubColumn>& references,
                                                  QStringList& unrecognised, bool acceptManualEdit,
                                                  bool validate) const
@@ -23,27 +73,19 @@ void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vecto
     references.clear();
     unrecognised.clear();
     try {
-        // One expression for every text, prepared on first use.
-        static const std::unique_ptr<CRegExp> expression = [] {
-            std::unique_ptr<CRegExp> prepared;
-            InitializeRegularExpression(prepared, QStringLiteral("(\\b[\\w]+)[.]([\\w]+)\\b"), true, true, false,
-                                        true, false);
-            return prepared;
-        }();
-        const std::vector<CRegExpMatch> matches = expression->Execute(text);
-        for (const CRegExpMatch& match : matches) {
-            const qsizetype dot = match.value.indexOf(QLatin1Char('.'));
-            const QString alias = match.value.left(dot);
-            const QString column = match.value.mid(dot + 1);
+        for (const DottedWordPair& pair : FindDottedWordPairs(text)) {
+            const QString alias = text.mid(pair.position, pair.dot - pair.position);
+            const QString column = text.mid(pair.dot + 1, pair.end - pair.dot - 1);
             // A number such as 1.5 is no reference, nor is a match inside a
             // string literal or a comment.
-            if (objectnames::BeginsWithDigit(alias) || IsIndexInsideSQLStringLiteral(text, match.position + 1)
-                || IsIndexInsideSQLComment(text, match.position + 1))
+            const auto position = static_cast<int32_t>(pair.position);
+            if (objectnames::BeginsWithDigit(alias) || IsIndexInsideSQLStringLiteral(text, position + 1)
+                || IsIndexInsideSQLComment(text, position + 1))
                 continue;
             bool recognised = true;
             if (validate) {
-                const int32_t position = GetFromObjectIndexByAlias(alias);
-                recognised = position > 0 && IsColumnInFromObject(column, position, acceptManualEdit);
+                const int32_t index = GetFromObjectIndexByAlias(alias);
+                recognised = index > 0 && IsColumnInFromObject(column, index, acceptManualEdit);
             }
             if (recognised)
                 references.push_back(udtSubColumn{alias, column});

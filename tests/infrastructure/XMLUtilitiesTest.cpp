@@ -13,6 +13,8 @@
 #include <functional>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -481,11 +483,23 @@ TEST_F(XMLUtilitiesTest, FindsEveryCommentHoldingTwoDashes)
         {"<a><!--- starts with a dash -x- - --></a>", true},
         {"<a><!-- -><!-- --></a>", false},
         {"<a><!-- -- --></a>", false},
+        {"<a><![CDATA[ <!-- -- ]]><!-- fine --></a>", true},
+        {"<a><![CDATA[ <!-- ]]><!-- a -- b --></a>", false},
+        {"<a><?pi <!-- -- ?></a>", true},
     };
     for (const Case& c : cases) {
         XMLDocument document;
         EXPECT_EQ(document.LoadBytes(QByteArray(c.text)), c.good) << c.text;
         EXPECT_EQ(document.parseError().errorCode, c.good ? 0 : int32_t(pugi::status_bad_comment)) << c.text;
+    }
+    // Text in another encoding: the comments of its tree are looked at.
+    for (const auto& [text, good] : {std::pair{u"<a><!-- x --></a>", true}, std::pair{u"<a><!-- x -- y --></a>", false}}) {
+        const QByteArray utf16 = QByteArray("\xFF\xFE", 2)
+                                 + QByteArray(reinterpret_cast<const char*>(text),
+                                              qsizetype(2 * std::char_traits<char16_t>::length(text)));
+        XMLDocument document;
+        EXPECT_EQ(document.LoadBytes(utf16), good);
+        EXPECT_EQ(document.parseError().errorCode, good ? 0 : int32_t(pugi::status_bad_comment));
     }
 }
 

@@ -372,6 +372,11 @@ TEST_F(ViewTest, ASingleQualifiedNameIsOneReference)
         {QStringLiteral("a.b "), QStringLiteral("a.b")},
         {QStringLiteral("'a.b'"), QString()},
         {QStringLiteral("a.b+c.d"), QStringLiteral("a.b,c.d")},
+        {QStringLiteral("(x1.y_2*[z].w)/v.u"), QStringLiteral("x1.y_2,v.u")},
+        {QStringLiteral("a.b -- c.d"), QStringLiteral("a.b")},
+        {QStringLiteral("a.b /* c.d */ + e.f"), QStringLiteral("a.b,e.f")},
+        // Words are of ASCII letters, digits and "_": other letters part them.
+        {QString::fromUtf8("K\xc3\xb6ln.x + \xc3\xa9_a.b"), QStringLiteral("ln.x,_a.b")},
     };
     for (const auto& c : cases) {
         CView parser;
