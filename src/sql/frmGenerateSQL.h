@@ -153,5 +153,8 @@ private:
     bool m_blnHandlingNodeCheck = false;
     // When the progress box was painted last, and how often it may be.
     QElapsedTimer m_progressPainted;
+    // What the progress box was last given.
+    QString m_progressWords;
+    int64_t m_progressPercentage = -1;
     static constexpr qint64 kProgressPaintIntervalMs = 15;
 };

@@ -145,6 +145,10 @@ QTreeWidgetItem* frmGenerateSQL::MakeNode(const QString& key, const QString& tex
     if (tag.isValid())
         node->setData(0, TagRole, tag);
     node->setData(0, CTreeView::CheckedRole, false);
+    // The whole tree is sorted once filled; a node sorted from the start
+    // takes its children in order as they come (a batch sorted in one
+    // step), and the sort at the end finds them in place.
+    node->setData(0, CTreeView::SortedRole, true);
     return node;
 }
 
@@ -171,6 +175,13 @@ void frmGenerateSQL::SetNodeChecked(QTreeWidgetItem* node, bool checked)
 
 void frmGenerateSQL::WriteProgress(const QString& words, int32_t done, int32_t total)
 {
+    // The text changes only with the words or the figure: the same again
+    // writes nothing.
+    const int64_t percentage = total > 0 ? StatusPercentage(done, total) : -1;
+    if (percentage == m_progressPercentage && words == m_progressWords)
+        return;
+    m_progressPercentage = percentage;
+    m_progressWords = words;
     QLineEdit* box = m_ui->txtSchemaObjects;
     // The formatter puts its own blank between the words and the figure.
     const QString text = FormatStatusWithPercentage(TrimBlanks(words), done, total);
@@ -195,6 +206,8 @@ void frmGenerateSQL::LoadSchemaObjects()
         tree->SetSorted(nullptr, false);
         QLineEdit* progress = m_ui->txtSchemaObjects;
         progress->clear();
+        m_progressWords.clear();
+        m_progressPercentage = -1;
         tree->hide();
         progress->show();
         progress->raise();
