@@ -35,6 +35,8 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using textconstants::CRLF;
 
 namespace {
@@ -116,7 +118,9 @@ public:
             m_folder = m_form.SubFolder(m_owner, m_folderName);
             m_folderKey = CTreeView::Key(m_folder);
         }
-        m_pending.push_back(m_form.MakeNode(ObjectKey(m_folderKey, id), text, tag));
+        // What stands under a preselected owner is ticked with it.
+        m_pending.push_back(m_form.MakeNode(ObjectKey(m_folderKey, id), text, tag,
+                                            m_form.m_ui->tvwSchemaObjects->Checked(m_owner)));
     }
 
 private:
@@ -138,13 +142,14 @@ private:
 };
 
 
-QTreeWidgetItem* frmGenerateSQL::MakeNode(const QString& key, const QString& text, const QVariant& tag) const
+QTreeWidgetItem* frmGenerateSQL::MakeNode(const QString& key, const QString& text, const QVariant& tag,
+                                          bool checked) const
 {
     // Its data set before it joins the tree, which then tells no change.
     QTreeWidgetItem* node = m_ui->tvwSchemaObjects->NewNode(key, text);
     if (tag.isValid())
         node->setData(0, TagRole, tag);
-    node->setData(0, CTreeView::CheckedRole, false);
+    m_ui->tvwSchemaObjects->SetChecked(node, checked);
     // The whole tree is sorted once filled; a node sorted from the start
     // takes its children in order as they come (a batch sorted in one
     // step), and the sort at the end finds them in place.
@@ -153,9 +158,15 @@ QTreeWidgetItem* frmGenerateSQL::MakeNode(const QString& key, const QString& tex
 }
 
 QTreeWidgetItem* frmGenerateSQL::AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
-                                         const QVariant& tag)
+                                         const QVariant& tag, bool checked)
 {
-    return m_ui->tvwSchemaObjects->AddNode(parent, MakeNode(key, text, tag));
+    return m_ui->tvwSchemaObjects->AddNode(parent, MakeNode(key, text, tag, checked));
+}
+
+bool frmGenerateSQL::IsPreselected(int list, int32_t id) const
+{
+    const std::vector<int32_t>& ids = m_lngIDs[static_cast<size_t>(list)];
+    return ids.size() > 1 && std::find(ids.begin() + 1, ids.end(), id) != ids.end();
 }
 
 QTreeWidgetItem* frmGenerateSQL::SubFolder(QTreeWidgetItem* owner, const QString& name)
@@ -165,7 +176,7 @@ QTreeWidgetItem* frmGenerateSQL::SubFolder(QTreeWidgetItem* owner, const QString
     const QString key = ChildKey(CTreeView::Key(owner), name);
     if (QTreeWidgetItem* folder = m_ui->tvwSchemaObjects->NodeByKey(key))
         return folder;
-    return AddNode(owner, key, name, QVariant());
+    return AddNode(owner, key, name, QVariant(), m_ui->tvwSchemaObjects->Checked(owner));
 }
 
 void frmGenerateSQL::SetNodeChecked(QTreeWidgetItem* node, bool checked)
@@ -276,7 +287,7 @@ void frmGenerateSQL::LoadTables()
                 if (table == nullptr)
                     RaiseObjectNotSet();
                 AddNode(folder, ObjectKey(QStringLiteral("Tables"), table->lngTableID()), table->strTableName(),
-                        static_cast<int32_t>(enuSchemaObjectTable));
+                        static_cast<int32_t>(enuSchemaObjectTable), IsPreselected(Tables, table->lngTableID()));
             } catch (...) {
                 LogFailure(QStringLiteral("LoadTable"));
             }
@@ -304,7 +315,7 @@ void frmGenerateSQL::LoadViews()
             if (view == nullptr)
                 RaiseObjectNotSet();
             AddNode(folder, ObjectKey(QStringLiteral("Views"), view->lngViewID()), view->strViewName(),
-                    static_cast<int32_t>(enuSchemaObjectView));
+                    static_cast<int32_t>(enuSchemaObjectView), IsPreselected(Views, view->lngViewID()));
             CatchUpAtMostEvery(i, 25);
         }
     } catch (...) {
