@@ -12,7 +12,8 @@
 //     printer: the page setup's sheet), through the print controller, until
 //     page 1 shows; settled, until the events queued by then have run too.
 //   GenerateSQLFilled: the Generate SQL dialog as Ctrl+Q opens it (every
-//     object of the document, nothing preselected) until its tree is filled.
+//     object of the document, every table, view, procedure and function
+//     preselected) until its tree is filled.
 //   ScrollOntoUnpaintedBoxes: page steps down the diagram at 100 %, each
 //     onto boxes not drawn before; the median and the worst step.
 //   MemoryAfterPreviewZoomScroll: the resident memory after a print preview,
@@ -26,7 +27,9 @@
 #include "CConnectorDrawer.h"
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPrinting.h"
+#include "CFunction.h"
 #include "CNamingConvention.h"
+#include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTreeView.h"
 #include "CView.h"
@@ -295,12 +298,25 @@ void GenerateSQLFilled(benchmark::State& state)
         return;
     DisplayFixture& fixture = Fixture();
     CDatabaseSchema& document = fixture.Document();
+    // Ctrl+Q hands the dialog every table, view, procedure and function.
+    std::vector<int32_t> tables = NewLongArray();
+    std::vector<int32_t> views = NewLongArray();
+    std::vector<int32_t> procedures = NewLongArray();
+    std::vector<int32_t> functions = NewLongArray();
+    for (int32_t i = 1; i <= document.lngTableCount(); ++i)
+        tables.push_back(document.clsTable(i)->lngTableID());
+    for (int32_t i = 1; i <= document.lngViewCount(); ++i)
+        views.push_back(document.clsView(i)->lngViewID());
+    for (int32_t i = 1; i <= document.lngStoredProcedureCount(); ++i)
+        procedures.push_back(document.clsStoredProcedure(i)->lngStoredProcedureID());
+    for (int32_t i = 1; i <= document.lngFunctionCount(); ++i)
+        functions.push_back(document.clsFunction(i)->lngFunctionID());
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         auto dialog = std::make_unique<frmGenerateSQL>();
         dialog->SetFormValues(&document, 1, QStringLiteral("/nonexistent/"), QStringLiteral("Capacity"), false,
-                              NewLongArray(), NewLongArray(), NewLongArray(), NewLongArray(), true, true);
+                              tables, views, procedures, functions, true, true);
         dialog->show();
         for (int pass = 0; pass < 100 && !dialog->blnControlsLoaded(); ++pass)
             QApplication::processEvents();

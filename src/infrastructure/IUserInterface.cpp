@@ -101,17 +101,12 @@ QString SetStatus(const QString& text, bool setProgress, int32_t progress)
     return previous;
 }
 
-namespace {
-
-// "##0%" of done / total (total above 0) as a single-precision ratio:
-// halves round away from zero.
-double PercentOf(int32_t done, int32_t total)
+int64_t StatusPercentage(int32_t done, int32_t total)
 {
+    // A single-precision ratio, halves rounded away from zero.
     const float ratio = float(done) / float(total);
-    return std::round(double(ratio) * 100.0);
+    return int64_t(std::round(double(ratio) * 100.0));
 }
-
-} // namespace
 
 void SetProgress(int32_t value, bool showFull)
 {
@@ -122,7 +117,7 @@ QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t to
 {
     if (total <= 0)
         return text;
-    return text + QLatin1Char(' ') + QString::number(qint64(PercentOf(done, total))) + QLatin1Char('%');
+    return text + QLatin1Char(' ') + QString::number(StatusPercentage(done, total)) + QLatin1Char('%');
 }
 
 void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total)

@@ -121,6 +121,8 @@ void SetProgress(int32_t value, bool showFull = false);
 void SetStatusWithPercentage(const QString& text, int32_t done, int32_t total);
 // The text SetStatusWithPercentage shows.
 QString FormatStatusWithPercentage(const QString& text, int32_t done, int32_t total);
+// The figure before the "%" in that text (total above 0).
+int64_t StatusPercentage(int32_t done, int32_t total);
 
 // SetStatusWithPercentage for a loop that shows one text and total with a
 // count going up: Show(done) is SetStatusWithPercentage(text, done, total).

@@ -113,9 +113,14 @@ private:
     void ShowStillImage();
     void ShowTree();
     void WriteProgress(const QString& words, int32_t done, int32_t total);
-    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text, const QVariant& tag);
+    // checked: the node starts ticked (a preselected table or view and what
+    // stands under it, ticked before it joins the tree).
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text, const QVariant& tag,
+                             bool checked = false);
     // A node as AddNode makes it, not yet in the tree (for CTreeView::AddNodes).
-    QTreeWidgetItem* MakeNode(const QString& key, const QString& text, const QVariant& tag) const;
+    QTreeWidgetItem* MakeNode(const QString& key, const QString& text, const QVariant& tag, bool checked) const;
+    // Whether the list of the preselection holds the ID.
+    bool IsPreselected(int list, int32_t id) const;
     // The nodes of one owner's sub-folder, gathered and added in one step
     // when the owner changes or the pass ends (frmGenerateSQLTree.cpp).
     class CFolderBatch;
@@ -153,5 +158,8 @@ private:
     bool m_blnHandlingNodeCheck = false;
     // When the progress box was painted last, and how often it may be.
     QElapsedTimer m_progressPainted;
+    // What the progress box was last given.
+    QString m_progressWords;
+    int64_t m_progressPercentage = -1;
     static constexpr qint64 kProgressPaintIntervalMs = 15;
 };

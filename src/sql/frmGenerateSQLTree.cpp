@@ -35,6 +35,8 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using textconstants::CRLF;
 
 namespace {
@@ -116,7 +118,9 @@ public:
             m_folder = m_form.SubFolder(m_owner, m_folderName);
             m_folderKey = CTreeView::Key(m_folder);
         }
-        m_pending.push_back(m_form.MakeNode(ObjectKey(m_folderKey, id), text, tag));
+        // What stands under a preselected owner is ticked with it.
+        m_pending.push_back(m_form.MakeNode(ObjectKey(m_folderKey, id), text, tag,
+                                            m_form.m_ui->tvwSchemaObjects->Checked(m_owner)));
     }
 
 private:
@@ -138,20 +142,31 @@ private:
 };
 
 
-QTreeWidgetItem* frmGenerateSQL::MakeNode(const QString& key, const QString& text, const QVariant& tag) const
+QTreeWidgetItem* frmGenerateSQL::MakeNode(const QString& key, const QString& text, const QVariant& tag,
+                                          bool checked) const
 {
     // Its data set before it joins the tree, which then tells no change.
     QTreeWidgetItem* node = m_ui->tvwSchemaObjects->NewNode(key, text);
     if (tag.isValid())
         node->setData(0, TagRole, tag);
-    node->setData(0, CTreeView::CheckedRole, false);
+    m_ui->tvwSchemaObjects->SetChecked(node, checked);
+    // The whole tree is sorted once filled; a node sorted from the start
+    // takes its children in order as they come (a batch sorted in one
+    // step), and the sort at the end finds them in place.
+    node->setData(0, CTreeView::SortedRole, true);
     return node;
 }
 
 QTreeWidgetItem* frmGenerateSQL::AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
-                                         const QVariant& tag)
+                                         const QVariant& tag, bool checked)
 {
-    return m_ui->tvwSchemaObjects->AddNode(parent, MakeNode(key, text, tag));
+    return m_ui->tvwSchemaObjects->AddNode(parent, MakeNode(key, text, tag, checked));
+}
+
+bool frmGenerateSQL::IsPreselected(int list, int32_t id) const
+{
+    const std::vector<int32_t>& ids = m_lngIDs[static_cast<size_t>(list)];
+    return ids.size() > 1 && std::find(ids.begin() + 1, ids.end(), id) != ids.end();
 }
 
 QTreeWidgetItem* frmGenerateSQL::SubFolder(QTreeWidgetItem* owner, const QString& name)
@@ -161,7 +176,7 @@ QTreeWidgetItem* frmGenerateSQL::SubFolder(QTreeWidgetItem* owner, const QString
     const QString key = ChildKey(CTreeView::Key(owner), name);
     if (QTreeWidgetItem* folder = m_ui->tvwSchemaObjects->NodeByKey(key))
         return folder;
-    return AddNode(owner, key, name, QVariant());
+    return AddNode(owner, key, name, QVariant(), m_ui->tvwSchemaObjects->Checked(owner));
 }
 
 void frmGenerateSQL::SetNodeChecked(QTreeWidgetItem* node, bool checked)
@@ -171,6 +186,13 @@ void frmGenerateSQL::SetNodeChecked(QTreeWidgetItem* node, bool checked)
 
 void frmGenerateSQL::WriteProgress(const QString& words, int32_t done, int32_t total)
 {
+    // The text changes only with the words or the figure: the same again
+    // writes nothing.
+    const int64_t percentage = total > 0 ? StatusPercentage(done, total) : -1;
+    if (percentage == m_progressPercentage && words == m_progressWords)
+        return;
+    m_progressPercentage = percentage;
+    m_progressWords = words;
     QLineEdit* box = m_ui->txtSchemaObjects;
     // The formatter puts its own blank between the words and the figure.
     const QString text = FormatStatusWithPercentage(TrimBlanks(words), done, total);
@@ -195,6 +217,8 @@ void frmGenerateSQL::LoadSchemaObjects()
         tree->SetSorted(nullptr, false);
         QLineEdit* progress = m_ui->txtSchemaObjects;
         progress->clear();
+        m_progressWords.clear();
+        m_progressPercentage = -1;
         tree->hide();
         progress->show();
         progress->raise();
@@ -263,7 +287,7 @@ void frmGenerateSQL::LoadTables()
                 if (table == nullptr)
                     RaiseObjectNotSet();
                 AddNode(folder, ObjectKey(QStringLiteral("Tables"), table->lngTableID()), table->strTableName(),
-                        static_cast<int32_t>(enuSchemaObjectTable));
+                        static_cast<int32_t>(enuSchemaObjectTable), IsPreselected(Tables, table->lngTableID()));
             } catch (...) {
                 LogFailure(QStringLiteral("LoadTable"));
             }
@@ -291,7 +315,7 @@ void frmGenerateSQL::LoadViews()
             if (view == nullptr)
                 RaiseObjectNotSet();
             AddNode(folder, ObjectKey(QStringLiteral("Views"), view->lngViewID()), view->strViewName(),
-                    static_cast<int32_t>(enuSchemaObjectView));
+                    static_cast<int32_t>(enuSchemaObjectView), IsPreselected(Views, view->lngViewID()));
             CatchUpAtMostEvery(i, 25);
         }
     } catch (...) {

@@ -226,6 +226,8 @@ public:
     void DrawDatabaseSchema(bool force, bool status) override;
     void DrawGridLines();
     void DrawPageNumbers();
+    // Whether a rectangle in client pixels may put a pixel on the canvas.
+    bool MeetsClientArea(const udtRectangle& rectangle) const;
     bool IsRectangleInVisibleClientArea(const udtRectangle& rectangle, bool completely) const override;
     void ClearClientArea(bool drawGrid) override;
     void HighlightRectangle(const udtRectangle& rectangle) override;

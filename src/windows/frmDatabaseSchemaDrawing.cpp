@@ -142,6 +142,13 @@ void frmDatabaseSchema::DrawDatabaseSchema(bool force, bool status)
     }
 }
 
+bool frmDatabaseSchema::MeetsClientArea(const udtRectangle& rectangle) const
+{
+    // One pixel of slack on every side: lines on the rectangle's edges stay in.
+    return rectangle.left - 1 <= ClientAreaWidth() && rectangle.right + 1 >= 0 && rectangle.top - 1 <= ClientAreaHeight()
+           && rectangle.bottom + 1 >= 0;
+}
+
 void frmDatabaseSchema::DrawGridLines()
 {
     try {
@@ -162,11 +169,13 @@ void frmDatabaseSchema::DrawGridLines()
         DrawEdgeRaised(&painter, grid, colours);
         if (m_dbsDatabaseSchema->GetPageSetup().blnShowPageLines) {
             const int32_t pageCount = m_dbsDatabaseSchema->lngPageCount();
-            for (int32_t page = 1; page <= pageCount; ++page)
-                DrawEdgeRaised(&painter,
-                               ConvertRectangleToClientPixels(m_dbsDatabaseSchema->GetSchemaPageRectangle(page), zoom,
-                                                              originX, originY),
-                               colours);
+            for (int32_t page = 1; page <= pageCount; ++page) {
+                const udtRectangle edge = ConvertRectangleToClientPixels(
+                    m_dbsDatabaseSchema->GetSchemaPageRectangle(page), zoom, originX, originY);
+                // A page away from the canvas would draw no pixel of its edge.
+                if (MeetsClientArea(edge))
+                    DrawEdgeRaised(&painter, edge, colours);
+            }
         }
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::DrawGridLines"));
@@ -191,7 +200,9 @@ void frmDatabaseSchema::DrawPageNumbers()
                                                                     zoom, m_scaleLeft, m_scaleTop);
             rectangle.left += 2;
             rectangle.right += 2;
-            DrawCustomText(&painter, QString::number(page), rectangle, false, false, true, true);
+            // The number is clipped to its page: one away from the canvas draws nothing.
+            if (MeetsClientArea(rectangle))
+                DrawCustomText(&painter, QString::number(page), rectangle, false, false, true, true);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("frmDatabaseSchema::DrawPageNumbers"));

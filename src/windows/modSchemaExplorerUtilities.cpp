@@ -174,6 +174,9 @@ void LoadExplorerObjectFolder(CDatabaseSchema& document, CTreeView* tree, int32_
             nodes.push_back(made);
             made->setData(0, Qt::UserRole, folder->tag);
             made->setBackground(0, QColor(Qt::white));
+            // Sorted from the start, as the sort after the load would leave
+            // it: that sort then changes nothing on the new nodes.
+            made->setData(0, CTreeView::SortedRole, true);
         }
     } catch (...) {
         // What was read before the failure still shows.

@@ -7,6 +7,7 @@
 #include "CCheckAllBox.h"
 #include "CTreeView.h"
 #include "modGraphicsValues.h"
+#include "modUtilitiesForms.h"
 #include "sql/GenerationDialogsTestFixture.h"
 
 #include <QCheckBox>
@@ -17,6 +18,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -495,6 +499,57 @@ TEST_F(GenerateSQLTest, TreeHoldsEveryObjectUnderItsOwnerWithKeysTextsAndTags)
     EXPECT_EQ(orderNode->child(1)->text(0), QStringLiteral("Indexes"));
     // A table with ID 12 has the nine-character key.
     EXPECT_EQ(NodeKey({QStringLiteral("Tables"), QStringLiteral("12")}).size(), 9);
+}
+
+TEST_F(GenerateSQLTest, EveryFolderListsAllItsObjectsInTextOrderWhateverOrderTheyWereMade)
+{
+    // Tables, indexes and constraints made out of order, in mixed case and
+    // with names that tie but for case.
+    CTable* beta = AddTable(QStringLiteral("beta"), {{QStringLiteral("Zeta"), QStringLiteral("Integer")},
+                                                      {QStringLiteral("alpha"), QStringLiteral("Integer")},
+                                                      {QStringLiteral("Mid"), QStringLiteral("Integer")},
+                                                      {QStringLiteral("ALPHA2"), QStringLiteral("Integer")}});
+    AddTable(QStringLiteral("Alpha"));
+    AddTable(QStringLiteral("alpha"));
+    QStringList indexNames;
+    for (const char* column : {"Zeta", "alpha", "Mid", "ALPHA2"})
+        indexNames << AddIndex(beta, {QString::fromLatin1(column)})->strIndexName();
+    AddIndex(beta, {QStringLiteral("Mid"), QStringLiteral("Zeta")});
+    indexNames << dbs->clsIndex(dbs->lngIndexCount())->strIndexName();
+    dbs->BuildNameLookup();
+    Open(1, false);
+
+    const QTreeWidgetItem* indexes =
+        Node({QStringLiteral("Tables"), QString::number(beta->lngTableID()), QStringLiteral("Indexes")});
+    ASSERT_NE(indexes, nullptr);
+    QStringList listed;
+    for (int i = 0; i < indexes->childCount(); ++i)
+        listed << indexes->child(i)->text(0);
+    QStringList expected = indexNames;
+    std::stable_sort(expected.begin(), expected.end(), ListTextLess);
+    EXPECT_EQ(listed, expected);
+    QStringList tables;
+    const QTreeWidgetItem* folder = Node({QStringLiteral("Tables")});
+    for (int i = 0; i < folder->childCount(); ++i)
+        tables << folder->child(i)->text(0);
+    QStringList tableNames;
+    for (int32_t i = 1; i <= dbs->lngTableCount(); ++i)
+        tableNames << dbs->clsTable(i)->strTableName();
+    std::stable_sort(tableNames.begin(), tableNames.end(), ListTextLess);
+    EXPECT_EQ(tables, tableNames);
+    // Every node's children stand in text order, and every node is in the tree.
+    int32_t inTree = 0;
+    std::function<void(const QTreeWidgetItem*)> walk = [&](const QTreeWidgetItem* node) {
+        ++inTree;
+        for (int i = 1; i < node->childCount(); ++i)
+            EXPECT_FALSE(ListTextLess(node->child(i)->text(0), node->child(i - 1)->text(0)))
+                << node->child(i)->text(0).toStdString();
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
+        walk(Tree()->topLevelItem(i));
+    EXPECT_EQ(inTree, Tree()->NodeCount());
 }
 
 TEST_F(GenerateSQLTest, AnEmptySchemaHasTheEightRootsAndTheProgressShowsEachTable)

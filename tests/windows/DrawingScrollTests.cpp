@@ -90,6 +90,34 @@ TEST_F(DrawingTest, PageNumbersStandAtEachPagesCornerWhenAsked)
     EXPECT_TRUE(AnyBlackIn(QRect(2, 0, 14, 14)));
 }
 
+TEST_F(DrawingTest, AScrolledCanvasShowsThePageFramesAndNumbersAsTheUnscrolledOneWhereTheyMeet)
+{
+    // Eight by eight pages of 192 pixels, far more than the canvas shows; the
+    // scroll origins put page edges on, just inside and just outside the
+    // canvas's sides.
+    SetPages(8, 8, 2.0F, 2.0F, true, true);
+    window->HandleFormResize();
+    window->hsbClientArea()->setValue(0);
+    window->vsbClientArea()->setValue(0);
+    window->DrawDatabaseSchema(false, false);
+    const QImage unscrolled = window->ClientAreaImage().copy();
+    const int width = window->ClientAreaWidth();
+    const int height = window->ClientAreaHeight();
+    ASSERT_GT(window->hsbClientArea()->maximum(), 400);
+    ASSERT_GT(window->vsbClientArea()->maximum(), 400);
+    for (const int origin : {1, 2, 190, 191, 192, 193, 383, 384}) {
+        window->hsbClientArea()->setValue(origin);
+        window->vsbClientArea()->setValue(origin);
+        window->DrawDatabaseSchema(false, false);
+        const QImage& scrolled = window->ClientAreaImage();
+        int differing = 0;
+        for (int y = 0; y + origin < height; ++y)
+            for (int x = 0; x + origin < width; ++x)
+                differing += scrolled.pixel(x, y) != unscrolled.pixel(x + origin, y + origin) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "origin " << origin;
+    }
+}
+
 TEST_F(DrawingTest, AHighlightLastsUntilTheNextClearOrRedraw)
 {
     SetPages(2, 2, 2.0F, 2.0F);
