@@ -133,7 +133,7 @@ void PercentageStatus::Show(int32_t done)
         SetStatusWithPercentage(m_text, done, m_total);
         return;
     }
-    const auto percent = qint64(PercentOf(done, m_total));
+    const auto percent = qint64(StatusPercentage(done, m_total));
     if (percent != m_shownPercent || m_shown.isNull()) {
         m_shown = FormatStatusWithPercentage(m_text, done, m_total);
         m_shownPercent = percent;
