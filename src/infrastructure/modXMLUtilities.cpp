@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QVarLengthArray>
 #include <charconv>
+#include <future>
+#include <system_error>
 #include <cstring>
 #include <string>
 
@@ -795,9 +797,17 @@ bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document, 
         }
         // Validate what was built: the document must read back as itself.
         // A tree of plain names and allowed comments does; any other is
-        // parsed from its bytes, which says where it does not.
+        // parsed from its bytes, which says where it does not. The walk
+        // over the names runs beside the serialisation (both only read the
+        // tree), or before it when no thread can be had.
+        std::future<bool> walked;
+        try {
+            walked = std::async(std::launch::async, [&document] { return IsSurelyWellFormed(document.doc()); });
+        } catch (const std::system_error&) {
+            walked = std::async(std::launch::deferred, [&document] { return IsSurelyWellFormed(document.doc()); });
+        }
         QByteArray built = document.ToBytes();
-        if (!IsSurelyWellFormed(document.doc())) {
+        if (!walked.get()) {
             pugi::xml_document check;
             XMLParseError error;
             if (!ParseBytes(check, built, error, pugi::encoding_utf8)) {
