@@ -37,6 +37,7 @@
 #include "CView.h"
 #include "DiagramCapacityDocument.h"
 #include "ISchemaExplorer.h"
+#include "IUserInterface.h"
 #include "frmDatabaseSchema.h"
 #include "modApplicationSettings.h"
 #include "TestEnvironment.h"
@@ -275,6 +276,11 @@ void EditTableRootNameAtCapacity(benchmark::State& state)
     // The runner calls this more than once: every round takes a new name.
     static int32_t round = 0;
     for (auto _ : state) {
+        // The headless interface keeps every status text it was shown: what
+        // earlier rounds left there is no part of this one.
+        state.PauseTiming();
+        HeadlessUI().Clear();
+        state.ResumeTiming();
         if (!fixture->RenameTable(QStringLiteral("Renamed") + QString::number(++round))) {
             state.SkipWithError("the rename did not end with OK");
             break;
@@ -291,6 +297,7 @@ void UndoTableRootNameAtCapacity(benchmark::State& state)
     static int32_t round = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        HeadlessUI().Clear();
         const bool changed = fixture->RenameTable(QStringLiteral("Undone") + QString::number(++round));
         state.ResumeTiming();
         if (!changed) {

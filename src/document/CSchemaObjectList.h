@@ -14,6 +14,8 @@
 // objects reads what is there then (as a 1-based loop up to the live count
 // does) and never touches a released object.
 
+#include "modPrefetch.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -161,11 +163,12 @@ public:
     // Has every object clear itself, in order, then releases them all.
     void Clear()
     {
-        for (const auto& object : m_objects) {
-            if (object)
-                object->Clear();
+        for (size_t i = 0; i < m_objects.size(); ++i) {
+            PrefetchObjectsAhead(m_objects, i);
+            if (m_objects[i])
+                m_objects[i]->Clear();
         }
-        m_objects.clear();
+        ReleaseAll(m_objects);
         m_positionOfID.clear();
         m_blnStale = false;
     }
@@ -202,8 +205,11 @@ public:
     {
         m_blnStale = true;
         m_objects.reserve(m_objects.size() + source.m_objects.size());
-        for (const auto& object : source.m_objects)
-            m_objects.push_back(copy(*object));
+        const auto& from = source.m_objects;
+        for (size_t i = 0; i < from.size(); ++i) {
+            PrefetchAhead(from, i);
+            m_objects.push_back(copy(*from[i]));
+        }
     }
 
     // Makes this collection hold as many objects as the source. Surplus
@@ -243,6 +249,8 @@ public:
         }
         const size_t kept = m_objects.size();
         for (size_t i = 0; i < wanted; ++i) {
+            PrefetchObjectsAhead(m_objects, i);
+            PrefetchObjectsAhead(source.m_objects, i);
             if (i < kept) {
                 // A refill that fails leaves the hash to be built again.
                 const int32_t id = SchemaObjectKind<T>::ID(*m_objects[i]);

@@ -285,22 +285,43 @@ std::optional<std::array<bool, 128>> NegatedClassMembers(const QString& pattern)
     return member;
 }
 
-// True when the pattern is a negated class of ASCII characters and ranges
-// alone ("[^a-zA-Z_0-9]") and every character of the text is ASCII and in
-// the class: the pattern then matches nothing in the text. Anything else
-// (another pattern form, a character outside the class, a non-ASCII
-// character) answers false, and the engine decides.
-bool IsUntouchedByNegatedClass(const QString& text, const QString& pattern)
+// The text less every character that a negated class of ASCII characters
+// and ranges alone ("[^a-zA-Z_0-9]") matches ignoring case, as the engine
+// ignores it (ASCII letters alone fold). Nothing for another pattern form or
+// a text holding a non-ASCII character: the engine decides those.
+std::optional<QString> RemovedByNegatedClass(const QString& text, const QString& pattern)
 {
     const std::optional<std::array<bool, 128>> members = NegatedClassMembers(pattern);
     if (!members)
-        return false;
-    const std::array<bool, 128>& member = *members;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80 || !member[c.unicode()])
-            return false;
+        return std::nullopt;
+    std::array<bool, 128> kept = *members;
+    for (char16_t lower = u'a'; lower <= u'z'; ++lower) {
+        const char16_t upper = char16_t(lower - 32);
+        kept[lower] = kept[upper] = kept[lower] || kept[upper];
     }
-    return true;
+    const qsizetype size = text.size();
+    qsizetype first = 0;
+    for (; first < size; ++first) {
+        const char16_t c = text.at(first).unicode();
+        if (c >= 0x80)
+            return std::nullopt;
+        if (!kept[c])
+            break;
+    }
+    // Clean text, as every stored name is, comes back as it is.
+    if (first == size)
+        return text;
+    QString cleaned;
+    cleaned.reserve(size);
+    cleaned.append(text.constData(), first);
+    for (qsizetype i = first; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80)
+            return std::nullopt;
+        if (kept[c])
+            cleaned.append(QChar(c));
+    }
+    return cleaned;
 }
 
 } // namespace
@@ -310,9 +331,9 @@ QString CleanString(const QString& text, const QString& pattern)
     QString trimmed;
     try {
         trimmed = TrimBlanks(text);
-        // Clean text (as every stored name is) needs no engine.
-        if (IsUntouchedByNegatedClass(trimmed, pattern))
-            return trimmed;
+        // A negated class over ASCII text needs no engine.
+        if (std::optional<QString> cleaned = RemovedByNegatedClass(trimmed, pattern))
+            return *std::move(cleaned);
         std::unique_ptr<CRegExp> regExp;
         InitializeRegularExpression(regExp, pattern, true, true, false, true, false);
         return regExp->Replace(trimmed, QString());

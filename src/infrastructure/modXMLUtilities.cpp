@@ -6,7 +6,11 @@
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
+#include <future>
+#include <system_error>
 #include <cstring>
 #include <string>
 
@@ -278,36 +282,33 @@ bool IsSurelyWellFormed(const pugi::xml_document& doc)
     }
     if (elements != 1)
         return false;
-    // Every node below the top, walked without recursion.
-    pugi::xml_node node = doc.first_child();
-    while (node) {
-        switch (node.type()) {
-        case pugi::node_element:
-        case pugi::node_declaration:
-            if (!IsPlainName(node.name()))
-                return false;
-            for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-                 attribute = attribute.next_attribute()) {
-                if (!IsPlainName(attribute.name()))
+    // Every node below the top, in one pass of pugixml's own walk.
+    struct PlainNamesWalker : pugi::xml_tree_walker {
+        bool for_each(pugi::xml_node& node) override
+        {
+            switch (node.type()) {
+            case pugi::node_pcdata:
+            case pugi::node_cdata:
+                return true;
+            case pugi::node_element:
+            case pugi::node_declaration:
+                if (!IsPlainName(node.name()))
                     return false;
-            }
-            break;
-        case pugi::node_pcdata:
-        case pugi::node_cdata:
-            break;
-        case pugi::node_comment:
-            if (IsBadComment(node.value()))
+                for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+                     attribute = attribute.next_attribute()) {
+                    if (!IsPlainName(attribute.name()))
+                        return false;
+                }
+                return true;
+            case pugi::node_comment:
+                return !IsBadComment(node.value());
+            default:
                 return false;
-            break;
-        default:
-            return false;
+            }
         }
-        if (pugi::xml_node child = node.first_child())
-            node = child;
-        else
-            node = NextNodeAfterSubtree(node, doc);
-    }
-    return true;
+    };
+    PlainNamesWalker walker;
+    return const_cast<pugi::xml_document&>(doc).traverse(walker);
 }
 
 // Parses bytes into a document; fills the error record and returns false
@@ -348,29 +349,104 @@ QByteArray Serialise(const pugi::xml_document& doc)
     return writer.bytes;
 }
 
-// The text as UTF-8 up to its first NUL (a NUL ends every written text).
-std::string WrittenBytes(const QString& text)
+// The bytes of a text being written: short ones, as most are, stay on the
+// stack.
+using WrittenText = QVarLengthArray<char, 256>;
+
+// Appends the text as UTF-8 up to its first NUL (a NUL ends every written
+// text); false when a NUL ended it.
+bool AppendWrittenBytes(WrittenText& out, QStringView text)
 {
     // The texts of a document are ASCII as a rule: those are copied as
-    // they are, up to a NUL; any other text is converted whole.
+    // they are; a text holding a NUL is cut there and any other text is
+    // converted whole.
+    const qsizetype start = out.size();
     const qsizetype size = text.size();
-    const QChar* units = text.constData();
-    std::string bytes(size_t(size), '\0');
-    char* out = bytes.data();
+    const char16_t* units = text.utf16();
+    char16_t bits = 0;
+    bool nul = false;
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = units[i].unicode();
-        if (unit >= 0x80) {
-            bytes = ToUtf8(text);
-            bytes.resize(std::char_traits<char>::length(bytes.c_str()));
-            return bytes;
-        }
-        if (unit == 0) {
-            bytes.resize(size_t(i));
-            return bytes;
-        }
-        out[i] = char(unit);
+        bits |= units[i];
+        nul |= units[i] == 0;
     }
-    return bytes;
+    if (bits < 0x80 && !nul) {
+        out.resize(start + size);
+        char* bytes = out.data() + start;
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char(units[i]);
+        return true;
+    }
+    qsizetype length = 0;
+    while (length < size && units[length] != 0)
+        ++length;
+    const QByteArray utf8 = text.first(length).toUtf8();
+    out.append(utf8.constData(), utf8.size());
+    return length == size;
+}
+
+// The same ended by a NUL of its own, for pugixml's names.
+void WrittenName(WrittenText& out, QStringView text)
+{
+    AppendWrittenBytes(out, text);
+    out.append('\0');
+}
+
+// Appends bytes of text to the node; text right after text joins it, as a
+// parse of the bytes would.
+void AppendTextBytes(pugi::xml_node node, const char* bytes, qsizetype size)
+{
+    if (pugi::xml_node last = node.last_child(); last.type() == pugi::node_pcdata) {
+        WrittenText joined;
+        const char* before = last.value();
+        joined.append(before, qsizetype(std::strlen(before)));
+        joined.append(bytes, size);
+        if (!last.set_value(joined.constData(), size_t(joined.size())))
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        return;
+    }
+    pugi::xml_node child = node.append_child(pugi::node_pcdata);
+    if (!child || !child.set_value(bytes, size_t(size)))
+        RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+}
+
+// An element named by a NUL-ended UTF-8 name, after its indentation, as
+// AppendNode writes it.
+pugi::xml_node AppendNamedNode(pugi::xml_node parent, const char* name, const QString& text,
+                               const QString& indentation, bool innerLineEnd)
+{
+    if (!parent)
+        RaiseObjectNotSet();
+    if (!name || !*name)
+        RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+    AppendText(parent, indentation);
+    pugi::xml_node element = parent.append_child(name);
+    if (!element)
+        RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+    if (!text.isEmpty()) {
+        WrittenText bytes;
+        AppendWrittenBytes(bytes, text);
+        element.append_child(pugi::node_pcdata).set_value(bytes.constData(), size_t(bytes.size()));
+    }
+    if (innerLineEnd)
+        AppendTextBytes(element, "\r\n", 2);
+    AppendTextBytes(parent, "\r\n", 2);
+    return element;
+}
+
+// Sets an attribute named by a NUL-ended UTF-8 name to bytes of text, adding
+// it when the element has none of that name.
+void SetAttributeBytes(pugi::xml_node element, const char* name, const char* bytes, qsizetype size)
+{
+    if (element.type() != pugi::node_element)
+        RaiseObjectNotSet();
+    if (!name || !*name)
+        RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+    pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute)
+        attribute = element.append_attribute(name);
+    if (!attribute)
+        RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+    attribute.set_value(bytes, size_t(size));
 }
 
 } // namespace
@@ -595,16 +671,9 @@ void AppendText(pugi::xml_node node, const QString& text)
             return;
         if (!node)
             RaiseObjectNotSet();
-        const std::string bytes = WrittenBytes(text);
-        // Text right after text joins it, as a parse of the bytes would.
-        if (pugi::xml_node last = node.last_child(); last.type() == pugi::node_pcdata) {
-            if (!last.set_value((std::string(last.value()) + bytes).c_str()))
-                RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-            return;
-        }
-        pugi::xml_node child = node.append_child(pugi::node_pcdata);
-        if (!child || !child.set_value(bytes.c_str()))
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        WrittenText bytes;
+        AppendWrittenBytes(bytes, text);
+        AppendTextBytes(node, bytes.constData(), bytes.size());
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendText"));
     }
@@ -617,39 +686,42 @@ QString DeeperIndentation(const QString& indentation)
 
 void AppendLine(pugi::xml_node node, const QString& indentation)
 {
-    AppendText(node, indentation + CRLF);
+    try {
+        if (!node)
+            RaiseObjectNotSet();
+        // indentation + CRLF, whose line end a NUL in the indentation ends
+        // before it.
+        WrittenText bytes;
+        if (AppendWrittenBytes(bytes, indentation))
+            bytes.append("\r\n", 2);
+        AppendTextBytes(node, bytes.constData(), bytes.size());
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::AppendLine"));
+    }
 }
 
 pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, const QString& text,
                           const QString& indentation, bool innerLineEnd)
 {
-    pugi::xml_node element;
     try {
-        if (!parent)
-            RaiseObjectNotSet();
-        const std::string name = WrittenBytes(elementName);
-        if (name.empty())
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        AppendText(parent, indentation);
-        element = parent.append_child(name.c_str());
-        if (!element)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        if (!text.isEmpty())
-            element.append_child(pugi::node_pcdata).set_value(WrittenBytes(text).c_str());
-        if (innerLineEnd)
-            AppendText(element, CRLF);
-        AppendText(parent, CRLF);
-        return element;
+        WrittenText name;
+        WrittenName(name, elementName);
+        return AppendNamedNode(parent, name.constData(), text, indentation, innerLineEnd);
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
-        return element;
+        return pugi::xml_node();
     }
 }
 
 pugi::xml_node AppendNode(pugi::xml_node parent, const char* elementName, const QString& text,
                           const QString& indentation, bool innerLineEnd)
 {
-    return AppendNode(parent, ToQString(elementName), text, indentation, innerLineEnd);
+    try {
+        return AppendNamedNode(parent, elementName, text, indentation, innerLineEnd);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
+        return pugi::xml_node();
+    }
 }
 
 pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, const QString& indentation)
@@ -663,8 +735,12 @@ pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, con
         if (!comment)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         // The text between two blanks, as UTF-8 of the whole: a NUL ends it.
-        comment.set_value(WrittenBytes(QLatin1Char(' ') + text + QLatin1Char(' ')).c_str());
-        AppendText(parent, CRLF);
+        WrittenText bytes;
+        bytes.append(' ');
+        if (AppendWrittenBytes(bytes, text))
+            bytes.append(' ');
+        comment.set_value(bytes.constData(), size_t(bytes.size()));
+        AppendTextBytes(parent, "\r\n", 2);
         return comment;
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendCommentNode"));
@@ -691,17 +767,11 @@ void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& i
 void SetAttribute(pugi::xml_node element, const QString& attributeName, const QString& value)
 {
     try {
-        if (element.type() != pugi::node_element)
-            RaiseObjectNotSet();
-        const std::string name = WrittenBytes(attributeName);
-        if (name.empty())
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        pugi::xml_attribute attribute = element.attribute(name.c_str());
-        if (!attribute)
-            attribute = element.append_attribute(name.c_str());
-        if (!attribute)
-            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-        attribute.set_value(WrittenBytes(value).c_str());
+        WrittenText name;
+        WrittenName(name, attributeName);
+        WrittenText bytes;
+        AppendWrittenBytes(bytes, value);
+        SetAttributeBytes(element, name.constData(), bytes.constData(), bytes.size());
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::SetAttribute"));
     }
@@ -709,12 +779,24 @@ void SetAttribute(pugi::xml_node element, const QString& attributeName, const QS
 
 void SetAttribute(pugi::xml_node element, const char* attributeName, const QString& value)
 {
-    SetAttribute(element, ToQString(attributeName), value);
+    try {
+        WrittenText bytes;
+        AppendWrittenBytes(bytes, value);
+        SetAttributeBytes(element, attributeName, bytes.constData(), bytes.size());
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::SetAttribute"));
+    }
 }
 
 void SetNumberAttribute(pugi::xml_node element, const char* attributeName, int64_t value)
 {
-    SetAttribute(element, ToQString(attributeName), QString::number(value));
+    try {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        SetAttributeBytes(element, attributeName, digits, qsizetype(written.ptr - digits));
+    } catch (...) {
+        ReportFailure(QStringLiteral("modXMLUtilities::SetNumberAttribute"));
+    }
 }
 
 // ---- Reading ---------------------------------------------------------------
@@ -808,9 +890,17 @@ bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document, 
         }
         // Validate what was built: the document must read back as itself.
         // A tree of plain names and allowed comments does; any other is
-        // parsed from its bytes, which says where it does not.
+        // parsed from its bytes, which says where it does not. The walk
+        // over the names runs beside the serialisation (both only read the
+        // tree), or before it when no thread can be had.
+        std::future<bool> walked;
+        try {
+            walked = std::async(std::launch::async, [&document] { return IsSurelyWellFormed(document.doc()); });
+        } catch (const std::system_error&) {
+            walked = std::async(std::launch::deferred, [&document] { return IsSurelyWellFormed(document.doc()); });
+        }
         QByteArray built = document.ToBytes();
-        if (!IsSurelyWellFormed(document.doc())) {
+        if (!walked.get()) {
             pugi::xml_document check;
             XMLParseError error;
             if (!ParseBytes(check, built, error, pugi::encoding_utf8)) {

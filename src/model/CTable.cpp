@@ -119,7 +119,7 @@ void CTable::ClearAllColumns()
     try {
         RaiseChangeCounter();
         // A column going away leaves its shared record to its other holders.
-        m_columnList.clear();
+        ReleaseAll(m_columnList);
         m_columnNameCounts.clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ClearAllColumns"));
@@ -155,8 +155,10 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         ClearAllColumns();
         // The columns share the source's records until either side writes one.
         m_columnList.reserve(source.m_columnList.size());
-        for (const auto& sourceColumn : source.m_columnList) {
-            std::unique_ptr<CColumn> column(new CColumn(*sourceColumn, m_dbsParent, m_lngTableID));
+        const auto& from = source.m_columnList;
+        for (size_t i = 0; i < from.size(); ++i) {
+            PrefetchAhead(from, i);
+            std::unique_ptr<CColumn> column(new CColumn(*from[i], m_dbsParent, m_lngTableID));
             column->m_tblHolder = this;
             m_columnList.push_back(std::move(column));
         }
@@ -352,6 +354,8 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         const auto& columns = Columns();
         const auto& otherColumns = other.Columns();
         for (size_t i = 0; i < columns.size(); ++i) {
+            PrefetchObjectsAhead(columns, i);
+            PrefetchObjectsAhead(otherColumns, i);
             // Columns holding one record (a copy and its source) are equal:
             // their records are not read.
             if (columns[i]->SharesRecordWith(*otherColumns[i]))

@@ -68,7 +68,7 @@ void CView::ClearAllColumns()
 {
     try {
         RaiseChangeCounter();
-        m_columns.clear();
+        ReleaseAll(m_columns);
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ClearAllColumns"));
     }
@@ -169,6 +169,8 @@ void CView::CopyColumns(const CView& source)
             m_columns.resize(count);
         m_columns.reserve(count);
         for (size_t i = 0; i < count; ++i) {
+            PrefetchAhead(from, i);
+            PrefetchObjectsAhead(m_columns, i);
             if (i >= m_columns.size()) {
                 m_columns.push_back(std::make_unique<CViewColumn>(*from[i], m_dbsParent, m_lngViewID));
                 continue;
@@ -195,6 +197,8 @@ bool CView::HasSameColumnsAs(const CView& snapshot) const
         const auto& mine = Columns();
         const auto& theirs = snapshot.Columns();
         for (size_t i = 0; i < mine.size(); ++i) {
+            PrefetchObjectsAhead(mine, i);
+            PrefetchObjectsAhead(theirs, i);
             if (!mine[i]->IsSameAs(*theirs[i], m_dbsParent, m_lngViewID))
                 return false;
         }
