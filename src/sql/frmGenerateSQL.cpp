@@ -1,5 +1,6 @@
 // The generate options dialog's frame: inputs and outputs, the output
-// panels, the target, browsing, validation, keys and closing.
+// panels, the target, browsing, validation, keys (the tree's too, with its
+// tooltip) and closing.
 
 #include "frmGenerateSQL.h"
 #include "ui_frmGenerateSQL.h"
@@ -9,6 +10,7 @@
 #include "CKeyPreview.h"
 #include "CTreeView.h"
 #include "IUserInterface.h"
+#include "enuSchemaObjectType.h"
 #include "modDatabaseUtilities.h"
 #include "modDialogControls.h"
 #include "modGraphicsValues.h"
@@ -19,6 +21,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 
@@ -388,4 +391,42 @@ bool frmGenerateSQL::Form_KeyDown(QKeyEvent* event)
         LogFailure(QStringLiteral("Form_KeyDown"));
     }
     return false;
+}
+
+// ---- the tree's keys and tooltip ---------------------------------------------------------
+
+bool frmGenerateSQL::eventFilter(QObject* watched, QEvent* event)
+{
+    CTreeView* tree = m_ui->tvwSchemaObjects;
+    if (watched == tree || watched == tree->viewport()) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            m_intTreeInputShift = ShiftState(key->modifiers());
+            // Typed characters change nothing but a box (Space); Tab passes.
+            if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
+                key->key() != Qt::Key_Space)
+                return true;
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            m_intTreeInputShift = ShiftState(static_cast<QMouseEvent*>(event)->modifiers());
+            break;
+        case QEvent::MouseMove:
+            if (watched == tree->viewport()) {
+                const QTreeWidgetItem* node = tree->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+                bool isNumber = false;
+                const int tag = node ? node->data(0, TagRole).toString().toInt(&isNumber) : 0;
+                tree->setToolTip(isNumber && tag == enuSchemaObjectTable
+                                     ? QStringLiteral("Ctrl+Click to select/deselect Table without changing child nodes")
+                                     : QString());
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return CDialogForm::eventFilter(watched, event);
 }

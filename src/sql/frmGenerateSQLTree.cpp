@@ -29,8 +29,6 @@
 #include "modWriteLogUtilities.h"
 
 #include <QHash>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -690,44 +688,6 @@ void frmGenerateSQL::chkCheckAll_Click()
         ShowTree();
     }
     SetBusy(false);
-}
-
-// ---- the tree's keys and tooltip ---------------------------------------------------------
-
-bool frmGenerateSQL::eventFilter(QObject* watched, QEvent* event)
-{
-    CTreeView* tree = m_ui->tvwSchemaObjects;
-    if (watched == tree || watched == tree->viewport()) {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            m_intTreeInputShift = ShiftState(key->modifiers());
-            // Typed characters change nothing but a box (Space); Tab passes.
-            if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
-                key->key() != Qt::Key_Space)
-                return true;
-            break;
-        }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            m_intTreeInputShift = ShiftState(static_cast<QMouseEvent*>(event)->modifiers());
-            break;
-        case QEvent::MouseMove:
-            if (watched == tree->viewport()) {
-                const QTreeWidgetItem* node = tree->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-                bool isNumber = false;
-                const int tag = node ? node->data(0, TagRole).toString().toInt(&isNumber) : 0;
-                tree->setToolTip(isNumber && tag == enuSchemaObjectTable
-                                     ? QStringLiteral("Ctrl+Click to select/deselect Table without changing child nodes")
-                                     : QString());
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    return CDialogForm::eventFilter(watched, event);
 }
 
 // ---- reading ------------------------------------------------------------------------------
