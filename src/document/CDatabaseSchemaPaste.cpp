@@ -654,6 +654,8 @@ bool DocumentPaste::PasteView(CDatabaseSchema& document, const CView* view, bool
         added->CopyView(*view, &document);
         const int32_t viewID = document.lngNewSchemaObjectIndex();
         added->SetDatabaseSchema(&document, viewID, true);
+        // Its columns were copied under the clipboard's ID: they take the new one.
+        added->CopyColumns(*added);
         added->setBlnDirty(true);
         // The tables are merged already: a table source takes its copy's ID
         // (none when the table was not pasted; it is then found by name).

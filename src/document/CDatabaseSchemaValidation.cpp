@@ -221,10 +221,20 @@ bool CDatabaseSchema::ValidateViewFromObjects(CView& view, QString& errors)
             resolved = true;
         }
         // Every alias is brought into shape, whatever was found.
+        bool aliasRepaired = false;
         for (int32_t i = 1; i <= view.lngFromObjectCount(); ++i) {
             const QString alias = view.udtFromObject(i).strAlias;
-            if (view.UpdateFromObjectAlias(i, alias, true) && view.udtFromObject(i).strAlias != alias)
+            if (view.UpdateFromObjectAlias(i, alias, true) && view.udtFromObject(i).strAlias != alias) {
                 view.setBlnDirty(true);
+                aliasRepaired = true;
+            }
+        }
+        // A select text may name a repaired alias that it did not name as
+        // read: its references are taken again, as a load of the saved view
+        // takes them.
+        if (aliasRepaired) {
+            for (int32_t i = 1; i <= view.lngColumnCount(); ++i)
+                view.clsColumn(i)->ReadReferencesFromSelectText();
         }
         return resolved;
     } catch (...) {

@@ -496,45 +496,47 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QStri
                           && !FindBySameTextKey(asRead, [takenKeys](const QString& key) { return takenKeys->contains(key); });
         if (!kept)
             data.properties.strColumnName = RepairInvalidViewColumnName(asRead);
-        const CView& view = ParentViewOrFailure();
-        // One strComputedValue element: only references to a from-object
-        // of the view count.
-        const auto readSelectText = [&](const pugi::xml_node& child) {
-            data.properties.strComputedValue = NodeText(child);
-            std::vector<::udtSubColumn> references;
-            QStringList unrecognised;
-            view.ParseComputedColumnTextForSubColumns(data.properties.strComputedValue, references, unrecognised, true,
-                                                      false);
-            data.subColumns.clear();
-            for (::udtSubColumn& reference : references) {
-                if (view.GetFromObjectIndexByAlias(reference.strAlias) > 0)
-                    data.subColumns.push_back(reference);
-            }
-        };
+        // One strComputedValue element: the last one read is the text.
         const auto readChild = [&](const QString& name, const pugi::xml_node& child) {
             if (name != QLatin1String("STRCOMPUTEDVALUE"))
                 ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(), child);
             else
-                readSelectText(child);
+                data.properties.strComputedValue = NodeText(child);
             return true;
         };
         WalkChildElementsFrom(element.first_child(), readChild);
-        // The computed flag agrees with the references: a text that is one
-        // reference and nothing else is a picked column; a text with none or
-        // several is computed and named by the user.
-        if (data.subColumns.size() == 1) {
-            const ::udtSubColumn& only = data.subColumns.front();
-            if (data.properties.strComputedValue.size() == only.strAlias.size() + 1 + only.strSourceColumnName.size())
-                data.properties.blnComputedColumn = false;
-        } else if (!data.properties.blnComputedColumn) {
-            data.properties.blnComputedColumn = true;
-            data.properties.blnUseCustomName = true;
-        }
+        ReadReferencesFromSelectText();
         return read;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnFromXMLNode(") + strColumnName()
                           + QStringLiteral(")") + QStringLiteral(".  "));
         return false;
+    }
+}
+
+void CViewColumn::ReadReferencesFromSelectText()
+{
+    Data& data = Own();
+    const CView& view = ParentViewOrFailure();
+    // Only references to a from-object of the view count.
+    std::vector<::udtSubColumn> references;
+    QStringList unrecognised;
+    view.ParseComputedColumnTextForSubColumns(data.properties.strComputedValue, references, unrecognised, true, false);
+    data.subColumns.clear();
+    for (::udtSubColumn& reference : references) {
+        if (view.GetFromObjectIndexByAlias(reference.strAlias) > 0)
+            data.subColumns.push_back(reference);
+    }
+    // The computed flag agrees with the references: a text that is one
+    // reference and nothing else is a picked column; a text with none or
+    // several is computed and named by the user.
+    if (data.subColumns.size() == 1) {
+        const ::udtSubColumn& only = data.subColumns.front();
+        if (data.properties.strComputedValue.size() == only.strAlias.size() + 1 + only.strSourceColumnName.size())
+            data.properties.blnComputedColumn = false;
+    } else if (!data.properties.blnComputedColumn) {
+        data.properties.blnComputedColumn = true;
+        data.properties.blnUseCustomName = true;
     }
 }
 

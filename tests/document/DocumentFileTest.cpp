@@ -986,6 +986,9 @@ QByteArray FuzzCorpusInput(const char* target, const char* name)
 // holds a bare line feed: it is stored with the CR LF the reader makes of it.
 // A custom-named trigger with an empty root and the suffix "_#" is checked
 // under its first number, as a load checks it, where that name is a view's.
+// A column whose text is one reference through an alias the paste repairs
+// (a leading digit dropped) is a picked column after the paste, as the load
+// of the saved view reads it.
 TEST_F(DocumentFile, PastedObjectsComeBackFromASaveAndAReopenAsPasted)
 {
     // Every save writes the time: one moment for all of them.
@@ -1023,6 +1026,9 @@ TEST_F(DocumentFile, PastedObjectsComeBackFromASaveAndAReopenAsPasted)
         // Two INSTEAD OF triggers on one view: the second fires on nothing.
         {"CustomTriggerWithAnEmptyRoot", pasteInput("custom-trigger-empty-root.clipboard.xml"), QString(), twoTables,
          QStringLiteral("which has rendered this Trigger invalid.")},
+        // A column that names one column of a from-object whose alias the
+        // paste repairs is a picked column, as a load reads it.
+        {"ColumnOnARepairedAlias", pasteInput("view-column-on-a-repaired-alias.clipboard.xml"), QString(), twoTables},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
