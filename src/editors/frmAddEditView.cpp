@@ -1,19 +1,25 @@
 // The Add / Edit View dialog: the frame (construction and wiring, the
 // protocol, the first activation and its loading, the tab switch, OK and
 // Cancel, the name boxes on the shared name-box part and the caption); the
-// header lists the files of the other parts.
+// header lists the parts.
 #include "frmAddEditView.h"
 #include "ui_frmAddEditView.h"
 
 #include "CDatabaseSchema.h"
 #include "CObjectNameBoxes.h"
-#include "CToolTip.h"
 #include "CTreeView.h"
 #include "CView.h"
+#include "CViewEditorAdvancedTab.h"
+#include "CViewEditorColumns.h"
+#include "CViewEditorFromObjects.h"
+#include "CViewEditorKeys.h"
+#include "CViewEditorSQLTab.h"
+#include "CViewEditorSizingBars.h"
 #include "ctlSQLTextBox.h"
 #include "modDialogControls.h"
 #include "modIconRegistry.h"
 #include "modSQLUtilities.h"
+#include "modTreeViewUtilities.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWindows32API.h"
@@ -22,23 +28,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QSignalBlocker>
-#include <QStyle>
 
 namespace ve = vieweditor;
-
-namespace {
-
-// The view's two SQL boxes: the generated statement locked, the user SQL
-// editable.
-SQLTextBoxSettings ViewSQLBoxSettings(bool locked)
-{
-    SQLTextBoxSettings settings{{QStringLiteral("FontSize"), 9.75}};
-    if (locked)
-        settings.push_back({QStringLiteral("Locked"), true});
-    return settings;
-}
-
-} // namespace
 
 frmAddEditView::frmAddEditView(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditView"), QStringLiteral("View"),
@@ -81,26 +72,25 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     picWizardSizingBar = ui.picWizardSizingBar;
     picSQLSizingBar = ui.picSQLSizingBar;
 
-    rtbSQL = new ctlSQLTextBox(ViewSQLBoxSettings(true), ui.fraEditView_1);
-    rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
-    ui.laySQL->insertWidget(1, rtbSQL, 1);
-    rtbUserSQL = new ctlSQLTextBox(ViewSQLBoxSettings(false), ui.fraEditView_1);
-    rtbUserSQL->setObjectName(QStringLiteral("rtbUserSQL"));
-    ui.laySQL->insertWidget(4, rtbUserSQL, 0);
+    // The parts; the SQL tab makes its two boxes.
+    IViewEditorFrame& frame = *this;
+    m_columns = std::make_unique<CViewEditorColumns>(frame);
+    m_from = std::make_unique<CViewEditorFromObjects>(frame, *m_columns);
+    m_sql = std::make_unique<CViewEditorSQLTab>(frame, *m_columns, *m_from);
+    rtbSQL = &m_sql->SQLBox();
+    rtbUserSQL = &m_sql->UserSQLBox();
     // The changes of the SQL box in use are the dialog's too.
     AddDirtySource([this] { return (chkEditSQL->isChecked() ? rtbSQL : rtbUserSQL)->blnDirty(); });
-    setTabOrder(chkEditSQL, rtbSQL);
-    setTabOrder(rtbSQL, rtbUserSQL);
-    setTabOrder(rtbUserSQL, btnValidateSyntax);
+    m_advanced = std::make_unique<CViewEditorAdvancedTab>(frame);
+    m_sizing = std::make_unique<CViewEditorSizingBars>(frame);
+    m_keys = std::make_unique<CViewEditorKeys>(frame, *m_from, *m_columns, *m_sql);
 
     MakeHintLabel(ui.lblHowToFollowForeignKeys);
     MakeHintLabel(ui.lblMaximize);
     MakeHintLabel(ui.lblDescriptionTooltipMessage);
-    QIcon validate = IconRegistryIcon(QStringLiteral("ValidateSyntax"));
-    if (validate.isNull())
-        validate = style()->standardIcon(QStyle::SP_DialogApplyButton);
-    btnValidateSyntax->setIcon(validate);
-    WireSizingBars();
+    m_sizing->Wire();
+    picWizardDragLine = m_sizing->WizardDragLine();
+    picSQLDragLine = m_sizing->SQLDragLine();
 
     WireOKCancel(btnOK, btnCancel);
     connect(tabViewMode, &QTabWidget::currentChanged, this, [this](int now) {
@@ -111,13 +101,13 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     });
     m_focus = new CFocusTracker(this);
     WireNameBoxes();
-    WireAdvancedTab();
-    WireFromObjects();
-    WireColumns();
-    WireSQLTab();
-    WireKeys();
+    m_advanced->Wire(*m_focus);
+    m_from->Wire();
+    m_columns->Wire();
+    m_sql->Wire(*m_focus);
+    m_keys->Wire();
     Clear();
-    ApplySplits();
+    m_sizing->ApplySplits();
 }
 
 frmAddEditView::~frmAddEditView()
@@ -130,21 +120,11 @@ void frmAddEditView::Clear()
     ResetGuardFlags();
     ClearLiveEditorValues();
     SetResult(2);
-    m_blnExpandingNodes = false;
-    m_blnLoadingColumns = false;
-    m_blnSQLSizing = false;
-    m_blnWizardSizing = false;
-    m_blnSwitchingShowColumns = false;
-    m_blnUpdating = false;
     while (m_busyDepth > 0)
         Busy(false);
     UnClipMouseCursor();
-    for (auto* tip : {&m_clsColumnListToolTip, &m_clsColumnTreeToolTip, &m_clsFromObjectToolTip}) {
-        if (*tip) {
-            (*tip)->Destroy();
-            tip->reset();
-        }
-    }
+    m_columns->DropToolTips();
+    m_from->DropToolTip();
 }
 
 void frmAddEditView::Busy(bool busy)
@@ -200,8 +180,32 @@ void frmAddEditView::Form_Activate()
 void frmAddEditView::LoadFormControls()
 {
     LoadWizardTab();
-    LoadSQLTab();
-    LoadAdvancedTab();
+    m_sql->LoadSQLTab();
+    m_advanced->LoadAdvancedTab();
+}
+
+// The General tab: the name, the from-objects and the columns.
+void frmAddEditView::LoadWizardTab()
+{
+    CView* view = clsView();
+    if (view == nullptr)
+        return;
+    m_columns->PrepareLoad();
+    m_from->PrepareLoad();
+    {
+        const QSignalBlocker quiet(chkUseCustomName);
+        chkUseCustomName->setChecked(view->udtViewProperties().blnUseCustomName);
+    }
+    LoadViewName();
+    m_from->LoadFromObjects(QString(), QString(), false);
+    if (m_blnAdd) {
+        ExpandAllTreeViewNodes(tvwColumns);
+        m_from->ExpandFirstRoot();
+    }
+    m_columns->ConfigureColumnFunctionality();
+    UpdateRootName();
+    optShowColumns0->setFocusPolicy(Qt::ClickFocus);
+    optShowColumns1->setFocusPolicy(Qt::ClickFocus);
 }
 
 void frmAddEditView::tabViewMode_Click(int previousTab)
@@ -242,7 +246,7 @@ bool frmAddEditView::CanISubmitForm()
             control = ve::ViewEditorFocus::UserSQL;
         else if (focused != nullptr && rtbSQL->isAncestorOf(focused))
             control = ve::ViewEditorFocus::SQL;
-        return vieweditor::CanISubmitForm(control, rtbSQL->Locked(), m_blnSQLSizing, m_blnWizardSizing);
+        return vieweditor::CanISubmitForm(control, rtbSQL->Locked(), m_sizing->blnSQLSizing(), m_sizing->blnWizardSizing());
     } catch (...) {
         LogFailure(QStringLiteral("CanISubmitForm"));
         return false;
@@ -285,9 +289,9 @@ void frmAddEditView::btnOK_Click()
         rtbSQL->CloseDialog();
         if (blnControlsLoaded()) {
             if (chkEditSQL->isChecked())
-                SetViewCreateSQL();
+                m_sql->SetViewCreateSQL();
             else
-                SetViewUserSQL();
+                m_sql->SetViewUserSQL();
         }
         if (!m_nameBoxes->CommitAll())
             return;
@@ -308,8 +312,8 @@ void frmAddEditView::btnOK_Click()
 void frmAddEditView::btnCancel_Click()
 {
     try {
-        if (m_blnSQLSizing || m_blnWizardSizing) {
-            EndSizing();
+        if (m_sizing->blnSQLSizing() || m_sizing->blnWizardSizing()) {
+            m_sizing->EndSizing();
             return;
         }
         rtbSQL->CloseDialog();
@@ -341,12 +345,9 @@ void frmAddEditView::WireNameBoxes()
     };
     names.commitRoot = [this] { UpdateViewRootName(); };
     names.writeOwner = [this](const QString& owner) {
-        CView* view = chkEditSQL->isChecked() || m_dbsSourceDatabaseSchema == nullptr ? nullptr : clsView();
-        if (view == nullptr)
+        if (chkEditSQL->isChecked() || m_dbsSourceDatabaseSchema == nullptr ||
+            !EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
             return false;
-        udtViewProperties record = view->udtViewProperties();
-        record.strOwner = owner.trimmed();
-        view->setUdtViewProperties(record);
         LoadSQLText();
         return true;
     };
@@ -453,4 +454,42 @@ void frmAddEditView::SetViewRootName(const QString& root)
     } catch (...) {
         LogFailure(QStringLiteral("SetViewRootName"));
     }
+}
+
+// ---- the parts ----------------------------------------------------------------------------
+
+bool frmAddEditView::EditViewRecord(const std::function<void(udtViewProperties&)>& edit)
+{
+    CView* view = clsView();
+    if (view == nullptr)
+        return false;
+    udtViewProperties record = view->udtViewProperties();
+    edit(record);
+    view->setUdtViewProperties(record);
+    return true;
+}
+
+void frmAddEditView::LoadSQLText()
+{
+    m_sql->LoadSQLText();
+}
+
+bool frmAddEditView::eventFilter(QObject* watched, QEvent* event)
+{
+    try {
+        if (m_sizing->BarEvent(watched, event))
+            return true;
+        m_columns->TipEvent(watched, event);
+        m_from->TipEvent(watched, event);
+        return CDialogForm::eventFilter(watched, event);
+    } catch (...) {
+        LogFailure(QStringLiteral("eventFilter"));
+        return false;
+    }
+}
+
+void frmAddEditView::resizeEvent(QResizeEvent* event)
+{
+    CDialogForm::resizeEvent(event);
+    m_sizing->Resized();
 }

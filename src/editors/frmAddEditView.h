@@ -9,22 +9,23 @@
 //
 // The dialog holds no pointer to the view: clsView looks it up by ID at
 // every use. The trees are filled from the builders of modViewEditorRules;
-// the form keeps the last built content beside each tree. Layout:
+// each tree's part keeps the last built content beside it. Layout:
 // frmAddEditView.ui; the two sizing bars apply a new split on release.
 //
-// One class over several files: frmAddEditView.cpp the frame (wiring, the
-// protocol, activation, the tab switch, OK and Cancel, the name boxes on
-// CObjectNameBoxes), frmAddEditView.From.cpp (the General tab's load and the
-// from-object tree), frmAddEditView.Select.cpp (the columns),
-// frmAddEditView.SQL.cpp (the SQL tab and the switch to hand-written SQL),
-// frmAddEditView.Advanced.cpp, frmAddEditView.Keys.cpp (the keyboard map) and
-// frmAddEditView.Sizing.cpp (the size, the sizing bars and the tips).
+// The frame (frmAddEditView.cpp) loads, answers the protocol, runs the
+// activation, the tab switch, OK and Cancel, and keeps the name with its
+// boxes on CObjectNameBoxes. Each tab is a part of its own that reaches the
+// frame through IViewEditorFrame: CViewEditorColumns and
+// CViewEditorFromObjects (the General tab's trees), CViewEditorSQLTab,
+// CViewEditorAdvancedTab, CViewEditorSizingBars and CViewEditorKeys (the
+// keyboard map).
 
 #include "CLiveEditorForm.h"
+#include "CViewEditorFromObjects.h"
+#include "CViewEditorSizingBars.h"
 #include "IViewDialogs.h"
-#include "modViewEditorRules.h"
+#include "IViewEditorFrame.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -32,11 +33,13 @@
 
 class CDatabaseSchema;
 class CFocusTracker;
-class CKeyPreview;
 class CObjectNameBoxes;
-class CToolTip;
 class CTreeView;
 class CView;
+class CViewEditorAdvancedTab;
+class CViewEditorColumns;
+class CViewEditorKeys;
+class CViewEditorSQLTab;
 class ctlSQLTextBox;
 class QCheckBox;
 class QLineEdit;
@@ -51,7 +54,7 @@ namespace Ui {
 class frmAddEditView;
 }
 
-class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog {
+class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog, private IViewEditorFrame {
     Q_OBJECT
 public:
     explicit frmAddEditView(QWidget* parent = nullptr);
@@ -60,54 +63,30 @@ public:
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID) override;
 
-    CView* clsView();
-    int16_t intShiftState() const { return m_intShiftState; }
-    bool blnSQLSizing() const { return m_blnSQLSizing; }
-    bool blnWizardSizing() const { return m_blnWizardSizing; }
+    CView* clsView() override;
 
     // ---- frame ----
     bool CanISubmitForm();
     bool ValidData() override;
     void btnOK_Click() override;
     void btnCancel_Click() override;
-    void tabViewMode_Click(int previousTab);
 
-    // ---- name and Advanced tab ----
+    // ---- name ----
     QString GetNewViewName(bool includeOwner);
-    void UpdateCaption();
-    void UpdateRootName();
-    void UpdateViewRootName();
+    void UpdateCaption() override;
+    void UpdateRootName() override;
 
-    // ---- from-object tree ----
-    void LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded);
-    void AddRootFromObject();
-    void EditFromObject();
-    void DeleteFromObject();
-    void tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick);
-
-    // ---- columns ----
-    void LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded);
-    void tvwColumns_NodeCheck(QTreeWidgetItem* node);
-    void optShowColumns_Click(int index);
-    void ConfigureColumnFunctionality();
-    void AddColumn();
-    void EditColumn();
-    void DeleteColumn();
-    void MoveColumn(vieweditor::ColumnMove move);
-
-    // ---- SQL tab ----
-    void LoadSQLText();
-    void ValidateSQLSyntax();
-    bool CanIValidateSyntax();
-    void chkEditSQL_Click();
-    void SetViewCreateSQL();
-
-    // ---- sizing bars (page coordinates of the bar's page) ----
-    void SizingBarPress(bool sqlBar, Qt::MouseButton button, int y);
-    void SizingBarMove(bool sqlBar, int y);
-    void SizingBarRelease(bool sqlBar, int y);
-    int FromFrameSplit() const { return m_fromHeight; }
-    int UserSQLSplit() const { return m_userSQLHeight; }
+    // ---- the parts, for the tests ----
+    void tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick)
+    {
+        m_from->tvwFromObjects_NodeCheck(node, ctrlClick);
+    }
+    // The sizing bars (page coordinates of the bar's page).
+    void SizingBarPress(bool sqlBar, Qt::MouseButton button, int y) { m_sizing->SizingBarPress(sqlBar, button, y); }
+    void SizingBarRelease(bool sqlBar, int y) { m_sizing->SizingBarRelease(sqlBar, y); }
+    int FromFrameSplit() const { return m_sizing->FromFrameSplit(); }
+    bool blnSQLSizing() const { return m_sizing->blnSQLSizing(); }
+    bool blnWizardSizing() const { return m_sizing->blnWizardSizing(); }
 
     // The controls, for the tests.
     QTabWidget* tabViewMode = nullptr;
@@ -152,86 +131,38 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // ---- what the parts reach ----
+    Ui::frmAddEditView& Controls() override { return *m_ui; }
+    ctlSQLTextBox& SQLBox() override { return *rtbSQL; }
+    ctlSQLTextBox& UserSQLBox() override { return *rtbUserSQL; }
+    CDialogForm& Dialog() override { return *this; }
+    CDatabaseSchema* Document() const override { return m_dbsSourceDatabaseSchema; }
+    int32_t ViewID() const override { return m_lngObjectID; }
+    bool EditViewRecord(const std::function<void(udtViewProperties&)>& edit) override;
+    void Busy(bool busy) override;
+    void LogFailure(const QString& procedure) const override { CDialogForm::LogFailure(procedure); }
+    bool NameBoxesUpdating() const override { return m_blnUpdating; }
+    void tabViewMode_Click(int previousTab) override;
+    void LoadSQLText() override;
+
     void Clear();
-    // One wiring step per part, each beside the part's handlers.
     void WireNameBoxes();
-    void WireAdvancedTab();
-    void WireFromObjects();
-    void WireColumns();
-    void WireSQLTab();
-    void WireKeys();
-    void WireSizingBars();
-    // Ticks, hover tips and the form's filter on a tree.
-    void WatchTree(CTreeView* tree);
-    void InitializeMovementButtons();
-    void InitializeToolTips();
     void LoadFormControls();
     void LoadWizardTab();
-    void LoadSQLTab();
-    void LoadAdvancedTab();
     void LoadViewName();
+    void UpdateViewRootName();
     void SetViewRootName(const QString& root);
-    void txtDescription_Change();
-    void chkDisplay_Click();
-    void optJoinLocation_Click(int index);
-    void FillFromObjectTree(const QString& keyToSelect, const QStringList& expanded);
-    void FillColumnTree(const QString& keyToSelect, const QStringList& expanded);
-    void FillColumnList(const QString& keyToSelect, bool keepTopRow);
-    QStringList ExpandedKeys(const CTreeView* tree) const;
-    int FromNodeIndex(const QTreeWidgetItem* node) const;
-    int ColumnNodeIndex(const QTreeWidgetItem* node) const;
-    void ConfigureFromObjectFunctionality();
-    void HandleFromObjectNodeCheck(QTreeWidgetItem* node);
-    void HandleFromObjectNodeUnCheck(QTreeWidgetItem* node, bool ctrlClick);
-    void HandleColumnNodeCheck(QTreeWidgetItem* node);
-    void HandleColumnNodeUnCheck(QTreeWidgetItem* node);
-    int32_t GetSelectedColumnIndex();
-    void ColumnCommandDone(int32_t position, bool added);
-    void FocusColumns();
-    void DeleteColumnShowingAll();
-    void DeleteColumnShowingSelected();
-    bool ShowingAll() const;
-    void SetViewUserSQL();
-    void ConfigureValidateSQLSyntaxFunctionality();
-    void EnableManualEdit();
-    void PrepareFormForManualEdit();
-    void PrepareGeneralTabForManualEdit();
-    void PrepareSQLTabForManualEdit();
-    void PrepareAdvancedTabForManualEdit();
-    void SyncronizeCreateSQLName(const QString& viewName);
-    void rtbSQL_KeyDown(int& keyCode, int& shift);
-    void rtbUserSQL_KeyDown(int& keyCode, int& shift);
-    bool Form_KeyDown(QKeyEvent* event);
-    bool TreeKeyDown(QKeyEvent* event);
-    bool WouldConsume(const QKeyEvent* event) const;
-    void ApplySplits();
-    void ShowFromObjectTip(const QPoint& at);
-    void ShowColumnTreeTip(const QPoint& at);
-    void ShowListTip(const QPoint& at);
-    // The sizing bars' paint and mouse, the trees' and list's tips; True
-    // when the event was the bar's.
-    bool SizingBarAndTipEvent(QObject* watched, QEvent* event);
-    void Busy(bool busy);
-    void EndSizing();
 
     std::unique_ptr<Ui::frmAddEditView> m_ui;
-    int16_t m_intShiftState = 0;
     bool m_blnUpdating = false;
-    bool m_blnExpandingNodes = false;
-    bool m_blnLoadingColumns = false;
-    bool m_blnSwitchingShowColumns = false;
-    bool m_blnSQLSizing = false;
-    bool m_blnWizardSizing = false;
     int m_busyDepth = 0;
     int m_previousTab = 0;
-    int m_fromHeight = 0;
-    int m_userSQLHeight = 0;
-    vieweditor::FromObjectTree m_fromTree;
-    vieweditor::ColumnTree m_columnTree;
     CFocusTracker* m_focus = nullptr;
-    CKeyPreview* m_keys = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;
-    std::unique_ptr<CToolTip> m_clsFromObjectToolTip;
-    std::unique_ptr<CToolTip> m_clsColumnTreeToolTip;
-    std::unique_ptr<CToolTip> m_clsColumnListToolTip;
+    std::unique_ptr<CViewEditorSizingBars> m_sizing;
+    std::unique_ptr<CViewEditorAdvancedTab> m_advanced;
+    std::unique_ptr<CViewEditorColumns> m_columns;
+    std::unique_ptr<CViewEditorFromObjects> m_from;
+    std::unique_ptr<CViewEditorSQLTab> m_sql;
+    std::unique_ptr<CViewEditorKeys> m_keys;
 };

@@ -351,6 +351,17 @@ void ExpandAllTreeViewNodes(CTreeView* tree)
     }
 }
 
+QStringList ExpandedNodeKeys(const CTreeView* tree)
+{
+    QStringList keys;
+    for (int32_t i = 1; i <= tree->NodeCount(); ++i) {
+        const QTreeWidgetItem* node = tree->Node(i);
+        if (node->isExpanded())
+            keys.append(CTreeView::Key(node));
+    }
+    return keys;
+}
+
 void CollapseAllTreeViewNodes(CTreeView* tree)
 {
     try {

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -45,6 +46,8 @@ void SetTreeViewBackColor(CTreeView* tree, int32_t color);
 // ---- Node-level helpers ----
 void ExpandAllTreeViewNodes(CTreeView* tree);
 void CollapseAllTreeViewNodes(CTreeView* tree);
+// The keys of the open nodes, in node order.
+QStringList ExpandedNodeKeys(const CTreeView* tree);
 void CollapseTreeViewNodeTree(CTreeView* tree, QTreeWidgetItem* node);
 bool IsKeyInTreeView(CTreeView* tree, const QString& key, int32_t& index);
 void SelectTreeViewNodeByKey(CTreeView* tree, const QString& key, bool collapseOthers, bool expand,

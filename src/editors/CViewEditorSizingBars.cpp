@@ -2,22 +2,27 @@
 // between the column and from-object frames, and between the generated
 // statement and the user SQL), the layout on resize, the hover tips of the
 // trees and the list, and the event filter over them.
-#include "frmAddEditView.h"
+#include "CViewEditorSizingBars.h"
 #include "ui_frmAddEditView.h"
 
-#include "CToolTip.h"
-#include "CTreeView.h"
 #include "IUserInterface.h"
+#include "IViewEditorFrame.h"
 #include "ctlSQLTextBox.h"
 #include "modGraphicsValues.h"
 #include "modIconRegistry.h"
+#include "modViewEditorRules.h"
 #include "modWindows32API.h"
 
-#include <QListWidget>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace ve = vieweditor;
 
@@ -47,13 +52,19 @@ struct BarGeometry {
 
 } // namespace
 
-void frmAddEditView::WireSizingBars()
+CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame)
+    : m_frame(frame), m_ui(frame.Controls()), m_rtbSQL(&frame.SQLBox()), m_rtbUserSQL(&frame.UserSQLBox())
 {
-    picWizardDragLine = new QWidget(m_ui->fraEditView_0);
-    picSQLDragLine = new QWidget(m_ui->fraEditView_1);
-    for (QWidget* line : {picWizardDragLine, picSQLDragLine}) {
-        line->setObjectName(line == picWizardDragLine ? QStringLiteral("picWizardDragLine")
-                                                      : QStringLiteral("picSQLDragLine"));
+}
+
+void CViewEditorSizingBars::Wire()
+{
+    CDialogForm& dialog = m_frame.Dialog();
+    m_picWizardDragLine = new QWidget(m_ui.fraEditView_0);
+    m_picSQLDragLine = new QWidget(m_ui.fraEditView_1);
+    for (QWidget* line : {m_picWizardDragLine, m_picSQLDragLine}) {
+        line->setObjectName(line == m_picWizardDragLine ? QStringLiteral("picWizardDragLine")
+                                                        : QStringLiteral("picSQLDragLine"));
         line->setAutoFillBackground(true);
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, palette.color(QPalette::Dark));
@@ -61,54 +72,52 @@ void frmAddEditView::WireSizingBars()
         line->setFixedHeight(std::max(2, Px(45)));
         line->hide();
     }
-    for (QWidget* bar : {picWizardSizingBar, picSQLSizingBar}) {
+    for (QWidget* bar : {m_ui.picWizardSizingBar, m_ui.picSQLSizingBar}) {
         bar->setCursor(Qt::SplitVCursor);
-        bar->installEventFilter(this);
+        bar->installEventFilter(&dialog);
     }
     m_fromHeight = Px(kFromDesignTwips);
     m_userSQLHeight = Px(kUserSQLDesignTwips);
-    HandleGetMinMaxInfoEvent(this, kViewMinimumHeightTwips, kViewMinimumWidthTwips);
+    HandleGetMinMaxInfoEvent(&dialog, kViewMinimumHeightTwips, kViewMinimumWidthTwips);
     ApplySplits();
     // Never smaller than the pages' controls need with the design splits,
     // and wide enough for the SQL boxes' status bars.
-    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
-    if (QStatusBar* status = rtbSQL->sbrStatus()) {
-        const int around = minimumSizeHint().width() - rtbSQL->minimumSizeHint().width();
-        setMinimumWidth(std::max(minimumWidth(), status->sizeHint().width() + around));
+    dialog.setMinimumSize(dialog.minimumSize().expandedTo(dialog.layout()->minimumSize()));
+    if (QStatusBar* status = m_rtbSQL->sbrStatus()) {
+        const int around = dialog.minimumSizeHint().width() - m_rtbSQL->minimumSizeHint().width();
+        dialog.setMinimumWidth(std::max(dialog.minimumWidth(), status->sizeHint().width() + around));
     }
-    resize(std::max(minimumWidth(), Px(6765)), std::max(minimumHeight(), Px(8055)));
+    dialog.resize(std::max(dialog.minimumWidth(), Px(6765)), std::max(dialog.minimumHeight(), Px(8055)));
 }
 
-void frmAddEditView::ApplySplits()
+void CViewEditorSizingBars::ApplySplits()
 {
-    m_ui->fraFrom->setFixedHeight(std::max(1, m_fromHeight));
-    rtbUserSQL->setFixedHeight(std::max(1, m_userSQLHeight));
+    m_ui.fraFrom->setFixedHeight(std::max(1, m_fromHeight));
+    m_rtbUserSQL->setFixedHeight(std::max(1, m_userSQLHeight));
 }
 
-void frmAddEditView::resizeEvent(QResizeEvent* event)
+void CViewEditorSizingBars::Resized()
 {
-    CDialogForm::resizeEvent(event);
     // The lower boxes keep their splits; the upper ones take the rest, so a
     // split is trimmed only when the page leaves no room for it.
     auto trim = [](int split, int room, int least) { return std::max(least, std::min(split, room)); };
-    Ui::frmAddEditView& ui = *m_ui;
-    const int wizardRoom = ui.fraEditView_0->height() - ui.fraName->height() - picWizardSizingBar->height() -
+    const int wizardRoom = m_ui.fraEditView_0->height() - m_ui.fraName->height() - m_ui.picWizardSizingBar->height() -
                            Px(kLeastSelectTwips) - Px(360);
-    const int sqlRoom = ui.fraEditView_1->height() - chkEditSQL->height() - picSQLSizingBar->height() -
-                        ui.lblUserSQL->height() - btnValidateSyntax->height() - Px(kLeastSQLTwips) - Px(360);
-    if (ui.fraEditView_0->height() > 0 && ui.fraEditView_0->isVisible())
+    const int sqlRoom = m_ui.fraEditView_1->height() - m_ui.chkEditSQL->height() - m_ui.picSQLSizingBar->height() -
+                        m_ui.lblUserSQL->height() - m_ui.btnValidateSyntax->height() - Px(kLeastSQLTwips) - Px(360);
+    if (m_ui.fraEditView_0->height() > 0 && m_ui.fraEditView_0->isVisible())
         m_fromHeight = trim(m_fromHeight, wizardRoom, Px(kLeastSelectTwips));
-    if (ui.fraEditView_1->height() > 0 && ui.fraEditView_1->isVisible())
+    if (m_ui.fraEditView_1->height() > 0 && m_ui.fraEditView_1->isVisible())
         m_userSQLHeight = trim(m_userSQLHeight, sqlRoom, Px(kLeastSQLTwips));
     ApplySplits();
 }
 
-void frmAddEditView::EndSizing()
+void CViewEditorSizingBars::EndSizing()
 {
     m_blnSQLSizing = false;
     m_blnWizardSizing = false;
-    picSQLDragLine->hide();
-    picWizardDragLine->hide();
+    m_picSQLDragLine->hide();
+    m_picWizardDragLine->hide();
     UnClipMouseCursor();
 }
 
@@ -129,47 +138,47 @@ static BarGeometry SizingGeometry(const Ui::frmAddEditView& ui, bool sqlBar, con
     return {ui.fraEditView_0->height(), upperTop, between, below, Px(kLeastSelectTwips), Px(kLeastSelectTwips), gap};
 }
 
-void frmAddEditView::SizingBarPress(bool sqlBar, Qt::MouseButton button, int y)
+void CViewEditorSizingBars::SizingBarPress(bool sqlBar, Qt::MouseButton button, int y)
 {
     bool& flag = sqlBar ? m_blnSQLSizing : m_blnWizardSizing;
-    if (button != Qt::LeftButton || chkEditSQL->isChecked() || flag)
+    if (button != Qt::LeftButton || m_ui.chkEditSQL->isChecked() || flag)
         return;
     flag = true;
-    const BarGeometry g = SizingGeometry(*m_ui, sqlBar, rtbSQL, rtbUserSQL);
+    const BarGeometry g = SizingGeometry(m_ui, sqlBar, m_rtbSQL, m_rtbUserSQL);
     const ve::SizingBarBounds bounds = ve::SizingBounds(g.pageHeight, g.upperTop, g.between, g.below, g.leastUpper, g.leastLower);
-    QWidget* page = sqlBar ? m_ui->fraEditView_1 : m_ui->fraEditView_0;
-    QWidget* line = sqlBar ? picSQLDragLine : picWizardDragLine;
+    QWidget* page = sqlBar ? m_ui.fraEditView_1 : m_ui.fraEditView_0;
+    QWidget* line = sqlBar ? m_picSQLDragLine : m_picWizardDragLine;
     line->setGeometry(0, std::clamp(y, bounds.clipTop, bounds.clipBottom), page->width(), line->height());
     line->raise();
     line->show();
 }
 
-void frmAddEditView::SizingBarMove(bool sqlBar, int y)
+void CViewEditorSizingBars::SizingBarMove(bool sqlBar, int y)
 {
     const bool flag = sqlBar ? m_blnSQLSizing : m_blnWizardSizing;
     if (!flag)
         return;
-    if (chkEditSQL->isChecked()) {
+    if (m_ui.chkEditSQL->isChecked()) {
         SizingBarRelease(sqlBar, y);
         return;
     }
-    const BarGeometry g = SizingGeometry(*m_ui, sqlBar, rtbSQL, rtbUserSQL);
+    const BarGeometry g = SizingGeometry(m_ui, sqlBar, m_rtbSQL, m_rtbUserSQL);
     const ve::SizingBarBounds bounds = ve::SizingBounds(g.pageHeight, g.upperTop, g.between, g.below, g.leastUpper, g.leastLower);
-    QWidget* line = sqlBar ? picSQLDragLine : picWizardDragLine;
+    QWidget* line = sqlBar ? m_picSQLDragLine : m_picWizardDragLine;
     // The line stays inside the band, as the pointer is held there.
     line->move(0, std::clamp(y, bounds.clipTop, bounds.clipBottom));
 }
 
-void frmAddEditView::SizingBarRelease(bool sqlBar, int y)
+void CViewEditorSizingBars::SizingBarRelease(bool sqlBar, int y)
 {
     bool& flag = sqlBar ? m_blnSQLSizing : m_blnWizardSizing;
     // The drag ends whatever happens below.
     const auto ended = qScopeGuard([&flag] { flag = false; });
     UnClipMouseCursor();
-    QWidget* line = sqlBar ? picSQLDragLine : picWizardDragLine;
+    QWidget* line = sqlBar ? m_picSQLDragLine : m_picWizardDragLine;
     line->hide();
-    if (!chkEditSQL->isChecked() && flag) {
-        const BarGeometry g = SizingGeometry(*m_ui, sqlBar, rtbSQL, rtbUserSQL);
+    if (!m_ui.chkEditSQL->isChecked() && flag) {
+        const BarGeometry g = SizingGeometry(m_ui, sqlBar, m_rtbSQL, m_rtbUserSQL);
         const ve::SizingBarBounds bounds =
             ve::SizingBounds(g.pageHeight, g.upperTop, g.between, g.below, g.leastUpper, g.leastLower);
         bool clamped = false;
@@ -183,38 +192,11 @@ void frmAddEditView::SizingBarRelease(bool sqlBar, int y)
     }
 }
 
-void frmAddEditView::InitializeToolTips()
-{
-    auto make = [](QWidget* control, int32_t visible, const QString& title) {
-        auto tip = std::make_unique<CToolTip>();
-        tip->setLngDelayTime(500);
-        tip->setLngVisibleTime(visible);
-        tip->setEnuStyle(1);
-        tip->setEnuIcon(TTI_INFO);
-        tip->setStrTipTitle(title);
-        tip->CreateToolTip(control);
-        return tip;
-    };
-    m_clsColumnListToolTip = make(lstColumns->viewport(), 7000, QString());
-    m_clsColumnTreeToolTip = make(tvwColumns->viewport(), 7000, QString());
-    m_clsFromObjectToolTip = make(tvwFromObjects->viewport(), 4000, QStringLiteral("View From Object:"));
-}
-
-bool frmAddEditView::eventFilter(QObject* watched, QEvent* event)
-{
-    try {
-        return SizingBarAndTipEvent(watched, event) || CDialogForm::eventFilter(watched, event);
-    } catch (...) {
-        LogFailure(QStringLiteral("eventFilter"));
-        return false;
-    }
-}
-
-bool frmAddEditView::SizingBarAndTipEvent(QObject* watched, QEvent* event)
+bool CViewEditorSizingBars::BarEvent(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == picWizardSizingBar || watched == picSQLSizingBar) {
-        const bool sqlBar = watched == picSQLSizingBar;
+    if (watched == m_ui.picWizardSizingBar || watched == m_ui.picSQLSizingBar) {
+        const bool sqlBar = watched == m_ui.picSQLSizingBar;
         auto* bar = static_cast<QWidget*>(watched);
         if (type == QEvent::Paint) {
             QPainter painter(bar);
@@ -234,15 +216,6 @@ bool frmAddEditView::SizingBarAndTipEvent(QObject* watched, QEvent* event)
             return true;
         }
         return false;
-    }
-    if (type == QEvent::MouseMove) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (watched == tvwColumns->viewport())
-            ShowColumnTreeTip(at);
-        else if (watched == tvwFromObjects->viewport())
-            ShowFromObjectTip(at);
-        else if (watched == lstColumns->viewport())
-            ShowListTip(at);
     }
     return false;
 }

@@ -2,10 +2,15 @@
 // first; Alt+Enter, Ctrl+S, Enter and Escape act for the whole form, the
 // trees and the list run their commands from Ctrl and a letter, and Ctrl+Tab
 // leaves the SQL boxes.
-#include "frmAddEditView.h"
+#include "CViewEditorKeys.h"
+#include "ui_frmAddEditView.h"
 
 #include "CKeyPreview.h"
 #include "CTreeView.h"
+#include "CViewEditorColumns.h"
+#include "CViewEditorFromObjects.h"
+#include "CViewEditorSQLTab.h"
+#include "IViewEditorFrame.h"
 #include "ctlSQLTextBox.h"
 #include "modInputCodes.h"
 #include "modUtilitiesForms.h"
@@ -21,97 +26,106 @@
 
 namespace ve = vieweditor;
 
-void frmAddEditView::WireKeys()
+CViewEditorKeys::CViewEditorKeys(IViewEditorFrame& frame, CViewEditorFromObjects& from, CViewEditorColumns& columns,
+                                 CViewEditorSQLTab& sql)
+    : m_frame(frame), m_ui(frame.Controls()), m_rtbSQL(&frame.SQLBox()), m_rtbUserSQL(&frame.UserSQLBox()), m_from(from),
+      m_columns(columns), m_sql(sql)
 {
-    connect(rtbSQL, &ctlSQLTextBox::KeyDown, this, [this](int& key, int& shift) { rtbSQL_KeyDown(key, shift); },
+}
+
+CViewEditorKeys::~CViewEditorKeys() = default;
+
+void CViewEditorKeys::Wire()
+{
+    connect(m_rtbSQL, &ctlSQLTextBox::KeyDown, this, [this](int& key, int& shift) { rtbSQL_KeyDown(key, shift); },
             Qt::DirectConnection);
-    connect(rtbUserSQL, &ctlSQLTextBox::KeyDown, this,
+    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyDown, this,
             [this](int& key, int& shift) { rtbUserSQL_KeyDown(key, shift); }, Qt::DirectConnection);
-    m_keys = new CKeyPreview(
-        this, [this](QKeyEvent* event) { return Form_KeyDown(event); },
+    m_keys = std::make_unique<CKeyPreview>(
+        &m_frame.Dialog(), [this](QKeyEvent* event) { return Form_KeyDown(event); },
         [this](const QKeyEvent* event) { return WouldConsume(event); },
         [this](QKeyEvent*) {
-            m_intShiftState = 0;
+            m_from.NoteShiftState(0);
             return false;
         });
 }
 
-bool frmAddEditView::WouldConsume(const QKeyEvent* event) const
+bool CViewEditorKeys::WouldConsume(const QKeyEvent* event) const
 {
     const int16_t shift = ShiftState(event->modifiers());
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask)
         return true;
-    if (key == Qt::Key_S && shift == vbCtrlMask && tabViewMode->currentIndex() == 1)
+    if (key == Qt::Key_S && shift == vbCtrlMask && m_ui.tabViewMode->currentIndex() == 1)
         return true;
     QWidget* focused = QApplication::focusWidget();
-    if ((focused == tvwColumns || focused == tvwFromObjects || focused == lstColumns) && shift == vbCtrlMask &&
+    if ((focused == m_ui.tvwColumns || focused == m_ui.tvwFromObjects || focused == m_ui.lstColumns) && shift == vbCtrlMask &&
         (key == Qt::Key_A || key == Qt::Key_E || key == Qt::Key_D))
         return true;
     return false;
 }
 
-bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
+bool CViewEditorKeys::Form_KeyDown(QKeyEvent* event)
 {
     try {
-        m_intShiftState = KeyShiftState(*event, true);
+        m_from.NoteShiftState(KeyShiftState(*event, true));
         const int16_t shift = ShiftState(event->modifiers());
         const int key = event->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask) {
-            ToggleMaximized();
+            m_frame.Dialog().ToggleMaximized();
             return true;
         }
-        if (key == Qt::Key_S && shift == vbCtrlMask && tabViewMode->currentIndex() == 1) {
-            ValidateSQLSyntax();
+        if (key == Qt::Key_S && shift == vbCtrlMask && m_ui.tabViewMode->currentIndex() == 1) {
+            m_sql.ValidateSQLSyntax();
             return true;
         }
         if (key == Qt::Key_Escape && shift == 0) {
-            btnCancel_Click();
+            m_frame.Dialog().btnCancel_Click();
             return true;
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == 0) {
             QWidget* focused = QApplication::focusWidget();
             const bool editorOwnsEnter =
-                focused == txtDescription || (focused && rtbUserSQL->isAncestorOf(focused)) ||
-                (focused && rtbSQL->isAncestorOf(focused) && !rtbSQL->Locked());
+                focused == m_ui.txtDescription || (focused && m_rtbUserSQL->isAncestorOf(focused)) ||
+                (focused && m_rtbSQL->isAncestorOf(focused) && !m_rtbSQL->Locked());
             if (editorOwnsEnter)
                 return false;
             QPushButton* pressed = qobject_cast<QPushButton*>(focused);
-            if (pressed != nullptr && pressed != btnOK && pressed->isEnabled()) {
+            if (pressed != nullptr && pressed != m_ui.btnOK && pressed->isEnabled()) {
                 pressed->click();
                 return true;
             }
-            btnOK_Click();
+            m_frame.Dialog().btnOK_Click();
             return true;
         }
         return TreeKeyDown(event);
     } catch (...) {
-        LogFailure(QStringLiteral("Form_KeyDown"));
+        m_frame.LogFailure(QStringLiteral("Form_KeyDown"));
     }
     return false;
 }
 
-bool frmAddEditView::TreeKeyDown(QKeyEvent* event)
+bool CViewEditorKeys::TreeKeyDown(QKeyEvent* event)
 {
     QWidget* focused = QApplication::focusWidget();
     const int16_t shift = ShiftState(event->modifiers());
     const int key = event->key();
     const bool ctrl = shift == vbCtrlMask;
-    if (focused == tvwFromObjects) {
+    if (focused == m_ui.tvwFromObjects) {
         if (ctrl && key == Qt::Key_A)
-            AddRootFromObject();
+            m_from.AddRootFromObject();
         else if (ctrl && key == Qt::Key_E)
-            EditFromObject();
+            m_from.EditFromObject();
         else if ((ctrl && key == Qt::Key_D) || key == Qt::Key_Delete)
-            DeleteFromObject();
+            m_from.DeleteFromObject();
         else if (key == Qt::Key_Space) {
-            if (QTreeWidgetItem* node = tvwFromObjects->currentItem(); node && node->isSelected()) {
-                const bool ticked = !tvwFromObjects->Checked(node);
+            if (QTreeWidgetItem* node = m_ui.tvwFromObjects->currentItem(); node && node->isSelected()) {
+                const bool ticked = !m_ui.tvwFromObjects->Checked(node);
                 {
-                    const QSignalBlocker quiet(tvwFromObjects);
-                    tvwFromObjects->SetChecked(node, ticked);
+                    const QSignalBlocker quiet(m_ui.tvwFromObjects);
+                    m_ui.tvwFromObjects->SetChecked(node, ticked);
                 }
-                tvwFromObjects_NodeCheck(node, false);
+                m_from.tvwFromObjects_NodeCheck(node, false);
             }
         } else if (!event->text().isEmpty() && event->text().at(0).isPrint())
             return true;
@@ -119,22 +133,22 @@ bool frmAddEditView::TreeKeyDown(QKeyEvent* event)
             return false;
         return true;
     }
-    if (focused == tvwColumns) {
+    if (focused == m_ui.tvwColumns) {
         if (ctrl && key == Qt::Key_A)
-            AddColumn();
+            m_columns.AddColumn();
         else if (ctrl && key == Qt::Key_E)
-            EditColumn();
+            m_columns.EditColumn();
         else if ((ctrl && key == Qt::Key_D) || key == Qt::Key_Delete)
-            DeleteColumn();
+            m_columns.DeleteColumn();
         else if (key == Qt::Key_Space) {
-            QTreeWidgetItem* node = tvwColumns->currentItem();
+            QTreeWidgetItem* node = m_ui.tvwColumns->currentItem();
             if (node != nullptr && node->parent() != nullptr && node->isSelected()) {
-                const bool ticked = !tvwColumns->Checked(node);
+                const bool ticked = !m_ui.tvwColumns->Checked(node);
                 {
-                    const QSignalBlocker quiet(tvwColumns);
-                    tvwColumns->SetChecked(node, ticked);
+                    const QSignalBlocker quiet(m_ui.tvwColumns);
+                    m_ui.tvwColumns->SetChecked(node, ticked);
                 }
-                tvwColumns_NodeCheck(node);
+                m_columns.tvwColumns_NodeCheck(node);
             }
         } else if (!event->text().isEmpty() && event->text().at(0).isPrint())
             return true;
@@ -142,36 +156,36 @@ bool frmAddEditView::TreeKeyDown(QKeyEvent* event)
             return false;
         return true;
     }
-    if (focused == lstColumns) {
+    if (focused == m_ui.lstColumns) {
         switch (key) {
         case Qt::Key_A:
             if (ctrl)
-                AddColumn();
+                m_columns.AddColumn();
             return true;
         case Qt::Key_E:
             if (ctrl)
-                EditColumn();
+                m_columns.EditColumn();
             return true;
         case Qt::Key_D:
             if (ctrl)
-                DeleteColumn();
+                m_columns.DeleteColumn();
             return true;
-        case Qt::Key_Delete: DeleteColumn(); return true;
+        case Qt::Key_Delete: m_columns.DeleteColumn(); return true;
         case Qt::Key_Home:
             if (ctrl)
-                MoveColumn(ve::ColumnMove::Top);
+                m_columns.MoveColumn(ve::ColumnMove::Top);
             return true;
         case Qt::Key_Up:
             if (ctrl)
-                MoveColumn(ve::ColumnMove::Up);
+                m_columns.MoveColumn(ve::ColumnMove::Up);
             return true;
         case Qt::Key_Down:
             if (ctrl)
-                MoveColumn(ve::ColumnMove::Down);
+                m_columns.MoveColumn(ve::ColumnMove::Down);
             return true;
         case Qt::Key_End:
             if (ctrl)
-                MoveColumn(ve::ColumnMove::Bottom);
+                m_columns.MoveColumn(ve::ColumnMove::Bottom);
             return true;
         default: return false;
         }
@@ -179,33 +193,33 @@ bool frmAddEditView::TreeKeyDown(QKeyEvent* event)
     return false;
 }
 
-void frmAddEditView::rtbSQL_KeyDown(int& keyCode, int& shift)
+void CViewEditorKeys::rtbSQL_KeyDown(int& keyCode, int& shift)
 {
     if (keyCode != Qt::Key_Tab && keyCode != Qt::Key_Backtab)
         return;
     if (shift == vbCtrlMask && keyCode == Qt::Key_Tab) {
-        if (!chkEditSQL->isChecked())
+        if (!m_ui.chkEditSQL->isChecked())
             return;
         keyCode = 0;
-        SetObjectFocus(btnValidateSyntax, btnOK);
+        SetObjectFocus(m_ui.btnValidateSyntax, m_ui.btnOK);
     } else if (shift == (vbCtrlMask | vbShiftMask)) {
         keyCode = 0;
-        if (chkEditSQL->focusPolicy() & Qt::TabFocus)
-            SetObjectFocus(chkEditSQL, tabViewMode);
+        if (m_ui.chkEditSQL->focusPolicy() & Qt::TabFocus)
+            SetObjectFocus(m_ui.chkEditSQL, m_ui.tabViewMode);
         else
-            SetObjectFocus(tabViewMode);
+            SetObjectFocus(m_ui.tabViewMode);
     }
 }
 
-void frmAddEditView::rtbUserSQL_KeyDown(int& keyCode, int& shift)
+void CViewEditorKeys::rtbUserSQL_KeyDown(int& keyCode, int& shift)
 {
     if (keyCode != Qt::Key_Tab && keyCode != Qt::Key_Backtab)
         return;
     if (shift == vbCtrlMask && keyCode == Qt::Key_Tab) {
         keyCode = 0;
-        SetObjectFocus(btnValidateSyntax, btnOK);
+        SetObjectFocus(m_ui.btnValidateSyntax, m_ui.btnOK);
     } else if (shift == (vbCtrlMask | vbShiftMask)) {
         keyCode = 0;
-        rtbSQL->hWnd()->setFocus(Qt::OtherFocusReason);
+        m_rtbSQL->hWnd()->setFocus(Qt::OtherFocusReason);
     }
 }
