@@ -404,7 +404,8 @@ void CViewEditorColumns::ConfigureColumnFunctionality()
         if (view == nullptr)
             return;
         const QList<QTreeWidgetItem*> nodes = m_ui.tvwColumns->selectedItems();
-        const bool tickedNode = !nodes.isEmpty() && nodes.front()->parent() != nullptr && m_ui.tvwColumns->Checked(nodes.front());
+        const bool tickedNode =
+            !nodes.isEmpty() && nodes.front()->parent() != nullptr && m_ui.tvwColumns->Checked(nodes.front());
         const QList<QListWidgetItem*> items = m_ui.lstColumns->selectedItems();
         const int selected = items.isEmpty() ? -1 : m_ui.lstColumns->row(items.front());
         ve::ColumnButtonStates states =
@@ -412,8 +413,9 @@ void CViewEditorColumns::ConfigureColumnFunctionality()
         if (m_ui.chkEditSQL->isChecked())
             states = ve::ColumnButtonStates();
         const std::pair<QPushButton*, bool> wanted[] = {
-            {m_ui.btnAddColumn, states.add},        {m_ui.btnEditColumn, states.edit},     {m_ui.btnDeleteColumn, states.del},
-            {m_ui.btnMoveColumnToTop, states.top},  {m_ui.btnMoveColumnUp, states.up},     {m_ui.btnMoveColumnDown, states.down},
+            {m_ui.btnAddColumn, states.add},         {m_ui.btnEditColumn, states.edit},
+            {m_ui.btnDeleteColumn, states.del},      {m_ui.btnMoveColumnToTop, states.top},
+            {m_ui.btnMoveColumnUp, states.up},       {m_ui.btnMoveColumnDown, states.down},
             {m_ui.btnMoveColumnToBottom, states.bottom}};
         for (const auto& [button, enabled] : wanted) {
             if (button->isEnabled() != enabled)

@@ -1,7 +1,3 @@
-// The Add / Edit View dialog: the keyboard map. The form sees every key
-// first; Alt+Enter, Ctrl+S, Enter and Escape act for the whole form, the
-// trees and the list run their commands from Ctrl and a letter, and Ctrl+Tab
-// leaves the SQL boxes.
 #include "CViewEditorKeys.h"
 #include "ui_frmAddEditView.h"
 
@@ -59,8 +55,8 @@ bool CViewEditorKeys::WouldConsume(const QKeyEvent* event) const
     if (key == Qt::Key_S && shift == vbCtrlMask && m_ui.tabViewMode->currentIndex() == 1)
         return true;
     QWidget* focused = QApplication::focusWidget();
-    if ((focused == m_ui.tvwColumns || focused == m_ui.tvwFromObjects || focused == m_ui.lstColumns) && shift == vbCtrlMask &&
-        (key == Qt::Key_A || key == Qt::Key_E || key == Qt::Key_D))
+    const bool onList = focused == m_ui.tvwColumns || focused == m_ui.tvwFromObjects || focused == m_ui.lstColumns;
+    if (onList && shift == vbCtrlMask && (key == Qt::Key_A || key == Qt::Key_E || key == Qt::Key_D))
         return true;
     return false;
 }

@@ -154,7 +154,8 @@ void CViewEditorSQLTab::SetViewUserSQL()
 
 void CViewEditorSQLTab::ConfigureValidateSQLSyntaxFunctionality()
 {
-    m_ui.btnValidateSyntax->setEnabled(ve::ValidateSyntaxEnabled(m_ui.chkEditSQL->isChecked(), m_rtbSQL->Text(), m_rtbUserSQL->Text()));
+    m_ui.btnValidateSyntax->setEnabled(
+        ve::ValidateSyntaxEnabled(m_ui.chkEditSQL->isChecked(), m_rtbSQL->Text(), m_rtbUserSQL->Text()));
 }
 
 bool CViewEditorSQLTab::CanIValidateSyntax()

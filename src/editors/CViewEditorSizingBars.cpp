@@ -1,7 +1,3 @@
-// The Add / Edit View dialog: its size, the two sizing bars (the split
-// between the column and from-object frames, and between the generated
-// statement and the user SQL), the layout on resize, the hover tips of the
-// trees and the list, and the event filter over them.
 #include "CViewEditorSizingBars.h"
 #include "ui_frmAddEditView.h"
 
