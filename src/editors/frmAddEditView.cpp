@@ -17,13 +17,11 @@
 #include "CViewEditorSizingBars.h"
 #include "ctlSQLTextBox.h"
 #include "modDialogControls.h"
-#include "modIconRegistry.h"
 #include "modSQLUtilities.h"
 #include "modTreeViewUtilities.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWindows32API.h"
-#include "modWriteLogUtilities.h"
 
 #include <QApplication>
 #include <QCheckBox>
