@@ -1,15 +1,16 @@
 // The table dialog's Advanced tab: description, display, filegroups, the
-// primary key's type and fill factor, and the edit of the table's record.
+// primary key's type and fill factor.
 
-#include "frmAddEditTable.h"
+#include "CTableAdvancedTab.h"
+#include "ITableEditorFrame.h"
 #include "ui_frmAddEditTable.h"
 
 #include "CDatabaseSchema.h"
+#include "CDialogForm.h"
 #include "CTable.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
 #include "modTableEditorRules.h"
-#include "modWriteLogUtilities.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,27 +23,35 @@ using namespace tableeditor;
 
 using textconstants::CRLF;
 
-void frmAddEditTable::WireAdvanced()
+CTableAdvancedTab::CTableAdvancedTab(ITableEditorFrame& frame)
+    : m_frame(frame), m_dialog(frame.Dialog()), m_ui(frame.Controls())
 {
-    Ui::frmAddEditTable& ui = *m_ui;
+    WireAdvanced();
+}
+
+CTableAdvancedTab::~CTableAdvancedTab() = default;
+
+void CTableAdvancedTab::WireAdvanced()
+{
+    Ui::frmAddEditTable& ui = m_ui;
     InstallKeyFilter(ui.txtFillFactor, false, true, true);
     CTypingLimit::Apply(ui.txtTableFilegroup, 255);
     CTypingLimit::Apply(ui.txtTextImageFilegroup, 255);
     CTypingLimit::Apply(ui.txtFillFactor, 3);
     for (QLineEdit* box : {ui.txtTableFilegroup, ui.txtTextImageFilegroup, ui.txtFillFactor})
-        m_focus->SelectAllOnFocus(box);
-    m_focus->OnGotFocus(ui.txtDescription, [this] { m_ui->txtDescription->selectAll(); });
+        m_frame.Focus().SelectAllOnFocus(box);
+    m_frame.Focus().OnGotFocus(ui.txtDescription, [this] { m_ui.txtDescription->selectAll(); });
 
     connect(ui.txtDescription, &QPlainTextEdit::textChanged, this, [this] {
-        EditTableRecord([this](udtTableProperties& r) { r.strDescription = m_ui->txtDescription->toPlainText(); });
+        m_frame.EditTableRecord([this](udtTableProperties& r) { r.strDescription = m_ui.txtDescription->toPlainText(); });
     });
     connect(ui.chkDisplay, &QCheckBox::toggled, this,
-            [this](bool on) { EditTableRecord([on](udtTableProperties& r) { r.blnDisplay = on; }); });
+            [this](bool on) { m_frame.EditTableRecord([on](udtTableProperties& r) { r.blnDisplay = on; }); });
     connect(ui.txtTableFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
-        EditTableRecord([&text](udtTableProperties& r) { r.strCreateOn = text; });
+        m_frame.EditTableRecord([&text](udtTableProperties& r) { r.strCreateOn = text; });
     });
     connect(ui.txtTextImageFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
-        EditTableRecord([&text](udtTableProperties& r) { r.strCreateTextImageOn = text; });
+        m_frame.EditTableRecord([&text](udtTableProperties& r) { r.strCreateTextImageOn = text; });
     });
     connect(ui.txtFillFactor, &QLineEdit::textChanged, this, [this] { txtFillFactor_Change(); });
     connect(ui.optPrimaryKeyType_0, &QRadioButton::toggled, this, [this](bool on) {
@@ -55,15 +64,15 @@ void frmAddEditTable::WireAdvanced()
     });
 }
 
-void frmAddEditTable::LoadTableProperties()
+void CTableAdvancedTab::LoadTableProperties()
 {
-    const bool wasDirty = CDialogForm::blnDirty();
+    const bool wasDirty = m_dialog.blnDirty();
     try {
-        LoadTableName();
-        CTable* table = tblTable();
+        m_frame.LoadTableName();
+        CTable* table = m_frame.tblTable();
         if (table != nullptr) {
             const udtTableProperties record = table->udtTableProperties();
-            Ui::frmAddEditTable& ui = *m_ui;
+            Ui::frmAddEditTable& ui = m_ui;
             if (record.udtPrimaryKey.enuIndexType == 1)
                 ui.optPrimaryKeyType_1->setChecked(true);
             else
@@ -78,34 +87,19 @@ void frmAddEditTable::LoadTableProperties()
             ui.txtOwner->setText(record.strOwner);
         }
     } catch (...) {
-        LogFailure(QStringLiteral("LoadTableProperties"));
+        m_frame.LogFailure(QStringLiteral("LoadTableProperties"));
     }
-    setBlnDirty(wasDirty);
+    m_dialog.setBlnDirty(wasDirty);
 }
 
-bool frmAddEditTable::EditTableRecord(const std::function<void(udtTableProperties&)>& edit)
+void CTableAdvancedTab::txtFillFactor_Change()
 {
     try {
-        CTable* table = m_dbsSourceDatabaseSchema != nullptr ? tblTable() : nullptr;
-        if (table == nullptr)
-            return false;
-        table->EditTableRecord(edit);
-        setBlnDirty(true);
-        return true;
-    } catch (...) {
-        LogFailure(QStringLiteral("EditTableRecord"));
-        return false;
-    }
-}
-
-void frmAddEditTable::txtFillFactor_Change()
-{
-    try {
-        QLineEdit* box = m_ui->txtFillFactor;
+        QLineEdit* box = m_ui.txtFillFactor;
         const int caret = box->cursorPosition();
-        const bool stored = EditTableRecord(
+        const bool stored = m_frame.EditTableRecord(
             [box](udtTableProperties& r) { r.udtPrimaryKey.lngFillFactor = FillFactorFromText(box->text()); });
-        CTable* table = stored ? tblTable() : nullptr;
+        CTable* table = stored ? m_frame.tblTable() : nullptr;
         if (table == nullptr)
             return;
         // The box shows what the table kept (0 to 100).
@@ -115,38 +109,38 @@ void frmAddEditTable::txtFillFactor_Change()
             box->setCursorPosition(std::min<int>(caret, static_cast<int>(kept.size())));
         }
     } catch (...) {
-        LogFailure(QStringLiteral("txtFillFactor_Change"));
+        m_frame.LogFailure(QStringLiteral("txtFillFactor_Change"));
     }
 }
 
-void frmAddEditTable::optPrimaryKeyType_Click(int index)
+void CTableAdvancedTab::optPrimaryKeyType_Click(int index)
 {
-    if (!blnControlsLoaded())
+    if (!m_dialog.blnControlsLoaded())
         return;
-    if (!SetFormEvent(true, true))
+    if (!m_dialog.SetFormEvent(true, true))
         return;
     try {
-        CTable* table = tblTable();
+        CTable* table = m_frame.tblTable();
         if (table != nullptr && table->udtTableProperties().udtPrimaryKey.enuIndexType != index) {
-            SetBusy(true);
+            m_dialog.SetBusy(true);
             bool go = true;
-            if (index == 1 && m_dbsSourceDatabaseSchema->blnSchemaDisplayApplicationWarnings()) {
+            if (index == 1 && m_frame.Document()->blnSchemaDisplayApplicationWarnings()) {
                 go = MsgBox(QStringLiteral("Making the primary Key a non-clustered Index may") + CRLF +
                                 QStringLiteral("drastically decrease database performance.") + CRLF +
                                 QStringLiteral("Are you sure you want to make the primary Key non-clustered?"),
                             vbYesNo | vbQuestion | vbDefaultButton2,
                             QStringLiteral("Confirm Non-clustered Primary Key")) == vbYes;
-                repaint();
+                m_dialog.repaint();
             }
-            if (go && (table = tblTable()) != nullptr && table->SetPrimaryKeyIndexType(index, true, true))
-                setBlnDirty(true);
-            LoadIndexList(true, true);
+            if (go && (table = m_frame.tblTable()) != nullptr && table->SetPrimaryKeyIndexType(index, true, true))
+                m_dialog.setBlnDirty(true);
+            m_frame.LoadIndexList(true, true);
             LoadTableProperties();
-            SetBusy(false);
+            m_dialog.SetBusy(false);
         }
     } catch (...) {
-        LogFailure(QStringLiteral("optPrimaryKeyType_Click"));
-        SetBusy(false);
+        m_frame.LogFailure(QStringLiteral("optPrimaryKeyType_Click"));
+        m_dialog.SetBusy(false);
     }
-    SetFormEvent(false, false);
+    m_dialog.SetFormEvent(false, false);
 }
