@@ -33,32 +33,32 @@ CTableAdvancedTab::~CTableAdvancedTab() = default;
 
 void CTableAdvancedTab::WireAdvanced()
 {
-    Ui::frmAddEditTable& ui = m_ui;
-    InstallKeyFilter(ui.txtFillFactor, false, true, true);
-    CTypingLimit::Apply(ui.txtTableFilegroup, 255);
-    CTypingLimit::Apply(ui.txtTextImageFilegroup, 255);
-    CTypingLimit::Apply(ui.txtFillFactor, 3);
-    for (QLineEdit* box : {ui.txtTableFilegroup, ui.txtTextImageFilegroup, ui.txtFillFactor})
+    InstallKeyFilter(m_ui.txtFillFactor, false, true, true);
+    CTypingLimit::Apply(m_ui.txtTableFilegroup, 255);
+    CTypingLimit::Apply(m_ui.txtTextImageFilegroup, 255);
+    CTypingLimit::Apply(m_ui.txtFillFactor, 3);
+    for (QLineEdit* box : {m_ui.txtTableFilegroup, m_ui.txtTextImageFilegroup, m_ui.txtFillFactor})
         m_frame.Focus().SelectAllOnFocus(box);
-    m_frame.Focus().OnGotFocus(ui.txtDescription, [this] { m_ui.txtDescription->selectAll(); });
+    m_frame.Focus().OnGotFocus(m_ui.txtDescription, [this] { m_ui.txtDescription->selectAll(); });
 
-    connect(ui.txtDescription, &QPlainTextEdit::textChanged, this, [this] {
-        m_frame.EditTableRecord([this](udtTableProperties& r) { r.strDescription = m_ui.txtDescription->toPlainText(); });
+    connect(m_ui.txtDescription, &QPlainTextEdit::textChanged, this, [this] {
+        m_frame.EditTableRecord(
+            [this](udtTableProperties& r) { r.strDescription = m_ui.txtDescription->toPlainText(); });
     });
-    connect(ui.chkDisplay, &QCheckBox::toggled, this,
+    connect(m_ui.chkDisplay, &QCheckBox::toggled, this,
             [this](bool on) { m_frame.EditTableRecord([on](udtTableProperties& r) { r.blnDisplay = on; }); });
-    connect(ui.txtTableFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_ui.txtTableFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_frame.EditTableRecord([&text](udtTableProperties& r) { r.strCreateOn = text; });
     });
-    connect(ui.txtTextImageFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_ui.txtTextImageFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_frame.EditTableRecord([&text](udtTableProperties& r) { r.strCreateTextImageOn = text; });
     });
-    connect(ui.txtFillFactor, &QLineEdit::textChanged, this, [this] { txtFillFactor_Change(); });
-    connect(ui.optPrimaryKeyType_0, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_ui.txtFillFactor, &QLineEdit::textChanged, this, [this] { txtFillFactor_Change(); });
+    connect(m_ui.optPrimaryKeyType_0, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             optPrimaryKeyType_Click(0);
     });
-    connect(ui.optPrimaryKeyType_1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_ui.optPrimaryKeyType_1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             optPrimaryKeyType_Click(1);
     });
@@ -72,19 +72,18 @@ void CTableAdvancedTab::LoadTableProperties()
         CTable* table = m_frame.tblTable();
         if (table != nullptr) {
             const udtTableProperties record = table->udtTableProperties();
-            Ui::frmAddEditTable& ui = m_ui;
             if (record.udtPrimaryKey.enuIndexType == 1)
-                ui.optPrimaryKeyType_1->setChecked(true);
+                m_ui.optPrimaryKeyType_1->setChecked(true);
             else
-                ui.optPrimaryKeyType_0->setChecked(true);
-            if (ui.txtDescription->toPlainText() != record.strDescription)
-                ui.txtDescription->setPlainText(record.strDescription);
+                m_ui.optPrimaryKeyType_0->setChecked(true);
+            if (m_ui.txtDescription->toPlainText() != record.strDescription)
+                m_ui.txtDescription->setPlainText(record.strDescription);
             if (!record.blnDisplay)
-                ui.chkDisplay->setChecked(false);
-            ui.txtFillFactor->setText(QString::number(record.udtPrimaryKey.lngFillFactor));
-            ui.txtTableFilegroup->setText(record.strCreateOn);
-            ui.txtTextImageFilegroup->setText(record.strCreateTextImageOn);
-            ui.txtOwner->setText(record.strOwner);
+                m_ui.chkDisplay->setChecked(false);
+            m_ui.txtFillFactor->setText(QString::number(record.udtPrimaryKey.lngFillFactor));
+            m_ui.txtTableFilegroup->setText(record.strCreateOn);
+            m_ui.txtTextImageFilegroup->setText(record.strCreateTextImageOn);
+            m_ui.txtOwner->setText(record.strOwner);
         }
     } catch (...) {
         m_frame.LogFailure(QStringLiteral("LoadTableProperties"));

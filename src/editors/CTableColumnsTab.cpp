@@ -165,8 +165,7 @@ void CTableColumnsTab::InitializeToolTips()
 
 void CTableColumnsTab::WireColumns()
 {
-    Ui::frmAddEditTable& ui = m_ui;
-    QTreeWidget* columns = ui.lvwColumns;
+    QTreeWidget* columns = m_ui.lvwColumns;
     columns->setSelectionMode(QAbstractItemView::SingleSelection);
     columns->setEditTriggers(QAbstractItemView::SelectedClicked);
     columns->header()->setStretchLastSection(true);
@@ -198,7 +197,8 @@ void CTableColumnsTab::WireColumns()
                [this] {
                    // Not behind another modal window, nor while busy.
                    const QWidget* modal = QApplication::activeModalWidget();
-                   return (modal == nullptr || modal == &m_dialog) && m_dialog.isEnabled() && m_ui.lvwColumns->isEnabled();
+                   return (modal == nullptr || modal == &m_dialog) && m_dialog.isEnabled() &&
+                          m_ui.lvwColumns->isEnabled();
                }));
     connect(columns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(columns, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -211,24 +211,25 @@ void CTableColumnsTab::WireColumns()
         const int32_t position = m_ui.lvwColumns->indexOfTopLevelItem(item) + 1;
         QTimer::singleShot(0, this, [this, position] { TogglePrimaryKeyColumn(position); });
     });
-    connect(ui.btnAddColumn, &QPushButton::clicked, this, [this] { AddColumnSilently((m_frame.intLastShift() & 1) == 0); });
-    connect(ui.btnInsertColumn, &QPushButton::clicked, this,
+    connect(m_ui.btnAddColumn, &QPushButton::clicked, this,
+            [this] { AddColumnSilently((m_frame.intLastShift() & 1) == 0); });
+    connect(m_ui.btnInsertColumn, &QPushButton::clicked, this,
             [this] { InsertColumnSilently((m_frame.intLastShift() & 1) == 0); });
-    connect(ui.btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
-    connect(ui.btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
-    connect(ui.btnMoveColumnToTop, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnToTop); });
-    connect(ui.btnMoveColumnUp, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnUp); });
-    connect(ui.btnMoveColumnDown, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnDown); });
-    connect(ui.btnMoveColumnToBottom, &QPushButton::clicked, this,
+    connect(m_ui.btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
+    connect(m_ui.btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
+    connect(m_ui.btnMoveColumnToTop, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnToTop); });
+    connect(m_ui.btnMoveColumnUp, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnUp); });
+    connect(m_ui.btnMoveColumnDown, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnDown); });
+    connect(m_ui.btnMoveColumnToBottom, &QPushButton::clicked, this,
             [this] { MoveColumn(KeyCommand::MoveColumnToBottom); });
     m_frame.Focus().OnGotFocus(columns, [this] {
         if (!m_blnFirstColumnsAdded)
             QTimer::singleShot(0, this, [this] { AutoAddFirstColumns(); });
     });
-    ui.lblColumnTip->setCursor(Qt::PointingHandCursor);
-    ui.lblColumnTip->setText(QStringLiteral("<a href=\"help\">Column Name Formats</a>"));
-    ui.lblColumnTip->setTextFormat(Qt::RichText);
-    connect(ui.lblColumnTip, &QLabel::linkActivated, this,
+    m_ui.lblColumnTip->setCursor(Qt::PointingHandCursor);
+    m_ui.lblColumnTip->setText(QStringLiteral("<a href=\"help\">Column Name Formats</a>"));
+    m_ui.lblColumnTip->setTextFormat(Qt::RichText);
+    connect(m_ui.lblColumnTip, &QLabel::linkActivated, this,
             [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
 }
 
@@ -302,17 +303,16 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
 void CTableColumnsTab::ConfigureColumnFunctionality()
 {
     try {
-        Ui::frmAddEditTable& ui = m_ui;
-        const int32_t count = ui.lvwColumns->topLevelItemCount();
+        const int32_t count = m_ui.lvwColumns->topLevelItemCount();
         const int32_t selected = SelectedColumnPosition();
-        ui.btnEditColumn->setEnabled(count >= 1 && m_canEditColumn);
-        ui.btnDeleteColumn->setEnabled(count >= 1);
+        m_ui.btnEditColumn->setEnabled(count >= 1 && m_canEditColumn);
+        m_ui.btnDeleteColumn->setEnabled(count >= 1);
         const bool upward = count >= 2 && selected > 1;
         const bool downward = count >= 2 && selected >= 1 && selected < count;
-        ui.btnMoveColumnToTop->setEnabled(upward);
-        ui.btnMoveColumnUp->setEnabled(upward);
-        ui.btnMoveColumnDown->setEnabled(downward);
-        ui.btnMoveColumnToBottom->setEnabled(downward);
+        m_ui.btnMoveColumnToTop->setEnabled(upward);
+        m_ui.btnMoveColumnUp->setEnabled(upward);
+        m_ui.btnMoveColumnDown->setEnabled(downward);
+        m_ui.btnMoveColumnToBottom->setEnabled(downward);
     } catch (...) {
         m_frame.LogFailure(QStringLiteral("ConfigureColumnFunctionality"));
     }

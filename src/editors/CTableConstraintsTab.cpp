@@ -28,8 +28,8 @@ CTableConstraintsTab::~CTableConstraintsTab() = default;
 
 void CTableConstraintsTab::LoadEditorAvailability()
 {
-    m_canEditForeignKey =
-        &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs()) && KeyDialogs().NewAddEditForeignKey() != nullptr;
+    m_canEditForeignKey = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs()) &&
+                          KeyDialogs().NewAddEditForeignKey() != nullptr;
     m_canEditUnique = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs()) &&
                       KeyDialogs().NewAddEditUniqueConstraint() != nullptr;
     m_canEditCheck = &ObjectDialogs() != static_cast<IObjectDialogs*>(&DefaultObjectDialogs()) &&
@@ -38,14 +38,13 @@ void CTableConstraintsTab::LoadEditorAvailability()
 
 void CTableConstraintsTab::WireConstraints()
 {
-    Ui::frmAddEditTable& ui = m_ui;
-    for (QRadioButton* option : {ui.optConstraintType_1, ui.optConstraintType_2, ui.optConstraintType_3}) {
+    for (QRadioButton* option : {m_ui.optConstraintType_1, m_ui.optConstraintType_2, m_ui.optConstraintType_3}) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 optConstraintType_Click();
         });
     }
-    for (QListWidget* list : {ui.lstForeignKeys, ui.lstUniqueConstraints, ui.lstCheckConstraints}) {
+    for (QListWidget* list : {m_ui.lstForeignKeys, m_ui.lstUniqueConstraints, m_ui.lstCheckConstraints}) {
         connect(list, &QListWidget::itemSelectionChanged, this, [this] { ConfigureConstraintFunctionality(); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this] {
             if (EditorAvailable(ConstraintKind()))
@@ -56,16 +55,19 @@ void CTableConstraintsTab::WireConstraints()
         list->viewport()->installEventFilter(this);
     }
     const auto constraintShiftAlone = [this] { return m_frame.intLastShift() != 1; };
-    connect(ui.btnAddConstraint, &QPushButton::clicked, this,
+    connect(m_ui.btnAddConstraint, &QPushButton::clicked, this,
             [this, constraintShiftAlone] { AddConstraint(constraintShiftAlone()); });
-    connect(ui.btnInsertConstraint, &QPushButton::clicked, this,
+    connect(m_ui.btnInsertConstraint, &QPushButton::clicked, this,
             [this, constraintShiftAlone] { InsertConstraint(constraintShiftAlone()); });
-    connect(ui.btnEditConstraint, &QPushButton::clicked, this, [this] { EditConstraint(); });
-    connect(ui.btnDeleteConstraint, &QPushButton::clicked, this, [this] { DeleteConstraint(); });
-    connect(ui.btnMoveConstraintToTop, &QPushButton::clicked, this, [this] { MoveConstraint(KeyCommand::MoveConstraintToTop); });
-    connect(ui.btnMoveConstraintUp, &QPushButton::clicked, this, [this] { MoveConstraint(KeyCommand::MoveConstraintUp); });
-    connect(ui.btnMoveConstraintDown, &QPushButton::clicked, this, [this] { MoveConstraint(KeyCommand::MoveConstraintDown); });
-    connect(ui.btnMoveConstraintToBottom, &QPushButton::clicked, this,
+    connect(m_ui.btnEditConstraint, &QPushButton::clicked, this, [this] { EditConstraint(); });
+    connect(m_ui.btnDeleteConstraint, &QPushButton::clicked, this, [this] { DeleteConstraint(); });
+    connect(m_ui.btnMoveConstraintToTop, &QPushButton::clicked, this,
+            [this] { MoveConstraint(KeyCommand::MoveConstraintToTop); });
+    connect(m_ui.btnMoveConstraintUp, &QPushButton::clicked, this,
+            [this] { MoveConstraint(KeyCommand::MoveConstraintUp); });
+    connect(m_ui.btnMoveConstraintDown, &QPushButton::clicked, this,
+            [this] { MoveConstraint(KeyCommand::MoveConstraintDown); });
+    connect(m_ui.btnMoveConstraintToBottom, &QPushButton::clicked, this,
             [this] { MoveConstraint(KeyCommand::MoveConstraintToBottom); });
 }
 
@@ -152,26 +154,25 @@ void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 void CTableConstraintsTab::ConfigureConstraintFunctionality()
 {
     try {
-        Ui::frmAddEditTable& ui = m_ui;
         QListWidget* list = ConstraintList();
         const int count = list->count();
         const int selected = list->currentRow();
         const bool unique = ConstraintKind() == ConstraintKind::Unique;
         const bool editor = EditorAvailable(ConstraintKind());
-        ui.btnAddConstraint->setToolTip(unique ? QStringLiteral("Add ( Ctrl+A )")
+        m_ui.btnAddConstraint->setToolTip(unique ? QStringLiteral("Add ( Ctrl+A )")
                                                : QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )"));
-        ui.btnAddConstraint->setEnabled(editor);
-        ui.btnEditConstraint->setEnabled(editor && count >= 1 && selected >= 0);
-        ui.btnDeleteConstraint->setEnabled(count >= 1 && selected >= 0);
-        ui.btnInsertConstraint->setEnabled(!unique && editor);
+        m_ui.btnAddConstraint->setEnabled(editor);
+        m_ui.btnEditConstraint->setEnabled(editor && count >= 1 && selected >= 0);
+        m_ui.btnDeleteConstraint->setEnabled(count >= 1 && selected >= 0);
+        m_ui.btnInsertConstraint->setEnabled(!unique && editor);
         const bool upward = !unique && count >= 2 && selected > 0;
         const bool downward = !unique && count >= 2 && selected >= 0 && selected < count - 1;
-        ui.btnMoveConstraintToTop->setEnabled(upward);
-        ui.btnMoveConstraintUp->setEnabled(upward);
-        ui.btnMoveConstraintDown->setEnabled(downward);
-        ui.btnMoveConstraintToBottom->setEnabled(downward);
+        m_ui.btnMoveConstraintToTop->setEnabled(upward);
+        m_ui.btnMoveConstraintUp->setEnabled(upward);
+        m_ui.btnMoveConstraintDown->setEnabled(downward);
+        m_ui.btnMoveConstraintToBottom->setEnabled(downward);
         list->setEnabled(true);
-        ui.stkConstraintLists->setCurrentWidget(list);
+        m_ui.stkConstraintLists->setCurrentWidget(list);
     } catch (...) {
         m_frame.LogFailure(QStringLiteral("ConfigureConstraintFunctionality"));
     }
@@ -251,7 +252,8 @@ bool CTableConstraintsTab::InsertConstraint(bool after)
         QString name;
         int32_t id = 0;
         if (kind == ConstraintKind::ForeignKey) {
-            added = m_frame.Document()->InsertForeignKeyByCreationOrder(anchor, after, m_frame.TableID(), 0, false, true);
+            added = m_frame.Document()->InsertForeignKeyByCreationOrder(anchor, after, m_frame.TableID(), 0, false,
+                                                                        true);
             if (added)
                 m_frame.Document()->GetNewForeignKeyInformation(name, id);
         } else {

@@ -104,7 +104,8 @@ bool CTableEditorKeys::HandleKey(int key, Qt::KeyboardModifiers modifiers, const
             RunKeyCommand(action);
         if (action.swallowed)
             return true;
-        if (text.size() == 1 && IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()), m_columns.blnLabelEdit()))
+        if (text.size() == 1 &&
+            IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()), m_columns.blnLabelEdit()))
             return true;
     } catch (...) {
         m_frame.LogFailure(QStringLiteral("Form_KeyDown"));

@@ -60,15 +60,14 @@ void CTableIndexesTab::LoadEditorAvailability()
 
 void CTableIndexesTab::WireIndexes()
 {
-    Ui::frmAddEditTable& ui = m_ui;
-    connect(ui.lvwIndexes, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureIndexFunctionality(); });
-    connect(ui.lvwIndexes, &QTreeWidget::itemDoubleClicked, this, [this] {
+    connect(m_ui.lvwIndexes, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureIndexFunctionality(); });
+    connect(m_ui.lvwIndexes, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_canEditIndex)
             QTimer::singleShot(0, this, [this] { EditIndex(); });
     });
-    connect(ui.btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
-    connect(ui.btnEditIndex, &QPushButton::clicked, this, [this] { EditIndex(); });
-    connect(ui.btnDeleteIndex, &QPushButton::clicked, this, [this] { DeleteIndex(); });
+    connect(m_ui.btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
+    connect(m_ui.btnEditIndex, &QPushButton::clicked, this, [this] { EditIndex(); });
+    connect(m_ui.btnDeleteIndex, &QPushButton::clicked, this, [this] { DeleteIndex(); });
 }
 
 void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)

@@ -27,6 +27,7 @@ class frmAddEditTable;
 
 class ITableEditorFrame {
 public:
+    // The dialog: its busy state, guard flags, dirty mark, boxes and repaint.
     virtual CDialogForm& Dialog() = 0;
     virtual Ui::frmAddEditTable& Controls() = 0;
     virtual CFocusTracker& Focus() = 0;
@@ -44,6 +45,7 @@ public:
     virtual int16_t intLastShift() const = 0;
     // The name boxes from the table (which refills the key lists).
     virtual void LoadTableName() = 0;
+    // Alt+Enter: maximised, or back to the dialog's fixed size.
     virtual void ToggleMaximized() = 0;
 
     // ---- the tabs' refills ----
