@@ -60,6 +60,10 @@ frmAddEditTable::~frmAddEditTable()
 {
     // Form_Unload.
     Clear();
+    // The focus handlers call into the tabs and the name boxes, which end
+    // before the controls do.
+    delete m_focus;
+    m_focus = nullptr;
 }
 
 void frmAddEditTable::Form_Load()
