@@ -1,5 +1,5 @@
 // The table dialog's frame: loading, the protocol, activation, the name,
-// OK and Cancel. Each tab's part is in its own file.
+// OK and Cancel, the tab switch; the tabs are parts of their own.
 
 #include "frmAddEditTable.h"
 #include "ui_frmAddEditTable.h"
@@ -9,22 +9,23 @@
 #include "CNamingConvention.h"
 #include "CObjectNameBoxes.h"
 #include "CTable.h"
-#include "CToolTip.h"
-#include "IKeyDialogs.h"
-#include "IObjectDialogs.h"
+#include "CTableAdvancedTab.h"
+#include "CTableColumnsTab.h"
+#include "CTableConstraintsTab.h"
+#include "CTableEditorKeys.h"
+#include "CTableIndexesTab.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
 #include "modIconRegistry.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
-#include "modUtilitiesForms.h"
-#include "modWriteLogUtilities.h"
 
 #include <QColor>
 #include <QLineEdit>
 #include <QPalette>
 
 #include <algorithm>
+
 
 using namespace tableeditor;
 using textconstants::CRLF;
@@ -46,11 +47,12 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
     SetOwnedByMainWindow(true);
     WireNameBoxes();
-    WireColumns();
-    WireAdvanced();
-    WireConstraints();
-    WireIndexes();
-    WireKeys();
+    ITableEditorFrame& frame = *this;
+    m_columns = std::make_unique<CTableColumnsTab>(frame);
+    m_advanced = std::make_unique<CTableAdvancedTab>(frame);
+    m_constraints = std::make_unique<CTableConstraintsTab>(frame);
+    m_indexes = std::make_unique<CTableIndexesTab>(frame);
+    m_keys = std::make_unique<CTableEditorKeys>(frame, *m_columns, *m_constraints, *m_indexes);
     Form_Load();
 }
 
@@ -58,27 +60,26 @@ frmAddEditTable::~frmAddEditTable()
 {
     // Form_Unload.
     Clear();
+    // The focus handlers call into the tabs and the name boxes, which end
+    // before the controls do.
+    delete m_focus;
+    m_focus = nullptr;
 }
 
 void frmAddEditTable::Form_Load()
 {
     Clear();
     InitializeMovementButtons();
-    InitializeToolTips();
+    m_columns->InitializeToolTips();
 }
 
 void frmAddEditTable::Clear()
 {
     setControlsLoaded(false);
     ClearLiveEditorValues();
-    m_blnFirstColumnsAdded = false;
+    m_columns->Clear();
     m_blnUpdatingName = false;
     SetResult(2);
-    if (m_clsColumnToolTip) {
-        m_clsColumnToolTip->Destroy();
-        m_clsColumnToolTip.reset();
-    }
-    m_blnLabelEdit = false;
 }
 
 void frmAddEditTable::InitializeMovementButtons()
@@ -135,17 +136,9 @@ void frmAddEditTable::LoadFormControls()
     try {
         SetBusy(true);
         // The editors opened from here that exist, asked once.
-        m_canEditColumn = TableDialogs().NewAddEditColumn() != nullptr;
-        m_canEditIndex = TableDialogs().NewAddEditIndex() != nullptr;
-        m_canEditForeignKey =
-            &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs()) && KeyDialogs().NewAddEditForeignKey() != nullptr;
-        m_canEditUnique = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs()) &&
-                          KeyDialogs().NewAddEditUniqueConstraint() != nullptr;
-        m_canEditCheck = &ObjectDialogs() != static_cast<IObjectDialogs*>(&DefaultObjectDialogs()) &&
-                         ObjectDialogs().NewAddEditCheckConstraint() != nullptr;
-        m_canEditColumn = m_canEditColumn && &TableDialogs() != static_cast<ITableDialogs*>(&DefaultTableDialogs());
-        m_canEditIndex = m_canEditIndex && &TableDialogs() != static_cast<ITableDialogs*>(&DefaultTableDialogs());
-        m_ui->btnAddIndex->setEnabled(m_canEditIndex);
+        m_columns->LoadEditorAvailability();
+        m_indexes->LoadEditorAvailability();
+        m_constraints->LoadEditorAvailability();
         m_ui->tabEditMode->setCurrentIndex(0);
         LoadTableProperties();
         if (CTable* table = tblTable())
@@ -169,6 +162,50 @@ void frmAddEditTable::tabEditMode_Click(int tab)
     if (tab >= 0 && tab < 4)
         pages[tab]->setEnabled(true);
     m_currentTab = tab;
+}
+
+void frmAddEditTable::ToggleMaximized()
+{
+    if (isMaximized()) {
+        showNormal();
+        if (m_normalSize.isValid())
+            setFixedSize(m_normalSize);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showMaximized();
+    }
+}
+
+// ---- the tabs ------------------------------------------------------------------------
+
+void frmAddEditTable::LoadTableProperties() { m_advanced->LoadTableProperties(); }
+void frmAddEditTable::LoadColumnProperties(bool keepSelection, bool sizeColumns)
+{
+    m_columns->LoadColumnProperties(keepSelection, sizeColumns);
+}
+void frmAddEditTable::LoadConstraintList(bool keepSelection) { m_constraints->LoadConstraintList(keepSelection); }
+void frmAddEditTable::LoadIndexList(bool keepSelection, bool fitColumns)
+{
+    m_indexes->LoadIndexList(keepSelection, fitColumns);
+}
+bool frmAddEditTable::blnLabelEdit() const { return m_columns->blnLabelEdit(); }
+int16_t frmAddEditTable::intLastShift() const { return m_keys->intLastShift(); }
+void frmAddEditTable::MoveColumnToTop() { m_columns->MoveColumn(KeyCommand::MoveColumnToTop); }
+void frmAddEditTable::MoveColumnUp() { m_columns->MoveColumn(KeyCommand::MoveColumnUp); }
+void frmAddEditTable::EditColumn() { m_columns->EditColumn(); }
+void frmAddEditTable::DeleteColumn() { m_columns->DeleteColumn(); }
+void frmAddEditTable::AddColumnSilently(bool addAtEnd) { m_columns->AddColumnSilently(addAtEnd); }
+void frmAddEditTable::ProcessColumnLabelEdit(bool& cancel, QString& text)
+{
+    m_columns->ProcessColumnLabelEdit(cancel, text);
+}
+void frmAddEditTable::StartLabelEdit() { m_columns->StartLabelEdit(); }
+void frmAddEditTable::DeleteConstraint() { m_constraints->DeleteConstraint(); }
+void frmAddEditTable::MoveConstraint(KeyCommand move) { m_constraints->MoveConstraint(move); }
+bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    return m_keys->HandleKey(key, modifiers, text);
 }
 
 // ---- wiring -------------------------------------------------------------------------
@@ -231,6 +268,21 @@ void frmAddEditTable::WireNameBoxes()
     shown.setColor(QPalette::Base, QColor(224, 224, 224));
     shown.setColor(QPalette::Text, shown.color(QPalette::Disabled, QPalette::Text));
     ui.txtPrimaryKeyReferencesPrefix->setPalette(shown);
+}
+
+bool frmAddEditTable::EditTableRecord(const std::function<void(udtTableProperties&)>& edit)
+{
+    try {
+        CTable* table = m_dbsSourceDatabaseSchema != nullptr ? tblTable() : nullptr;
+        if (table == nullptr)
+            return false;
+        table->EditTableRecord(edit);
+        setBlnDirty(true);
+        return true;
+    } catch (...) {
+        LogFailure(QStringLiteral("EditTableRecord"));
+        return false;
+    }
 }
 
 // ---- name -----------------------------------------------------------------------------

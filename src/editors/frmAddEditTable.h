@@ -14,19 +14,19 @@
 // check constraints in the document's creation order, unique constraints
 // by name) and "&Indexes".
 //
-// One class over several files: frmAddEditTable.cpp holds the frame
-// (loading, the protocol, activation, the name with its boxes on the shared
-// CObjectNameBoxes, OK and Cancel), and each tab its own part with its
-// wiring: frmAddEditTable.Columns.cpp, frmAddEditTable.Advanced.cpp,
-// frmAddEditTable.Constraints.cpp, frmAddEditTable.Indexes.cpp;
-// frmAddEditTable.Keys.cpp holds the keyboard map's command runner. Every
-// change of the table's record goes through EditTableRecord.
+// The frame (frmAddEditTable.cpp) holds loading, the protocol, activation,
+// the name with its boxes on the shared CObjectNameBoxes, OK and Cancel and
+// the tab switch; each tab is a part of its own that reaches the frame
+// through ITableEditorFrame: CTableColumnsTab, CTableAdvancedTab,
+// CTableConstraintsTab, CTableIndexesTab, and CTableEditorKeys runs the
+// keyboard map's commands. Every change of the table's record goes through
+// EditTableRecord.
 
 #include "CLiveEditorForm.h"
 #include "ITableDialogs.h"
+#include "ITableEditorFrame.h"
 #include "modTableEditorKeys.h"
 
-#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -36,21 +36,20 @@
 
 class CDatabaseSchema;
 class CFocusTracker;
-class CKeyPreview;
 class CObjectNameBoxes;
 class CTable;
-class CToolTip;
-class QKeyEvent;
-class QListWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
+class CTableAdvancedTab;
+class CTableColumnsTab;
+class CTableConstraintsTab;
+class CTableEditorKeys;
+class CTableIndexesTab;
 struct udtTableProperties;
 
 namespace Ui {
 class frmAddEditTable;
 }
 
-class frmAddEditTable : public CLiveEditorForm, public IAddEditTableDialog {
+class frmAddEditTable : public CLiveEditorForm, public IAddEditTableDialog, private ITableEditorFrame {
     Q_OBJECT
 public:
     explicit frmAddEditTable(QWidget* parent = nullptr);
@@ -59,122 +58,68 @@ public:
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID) override;
     void ShowModal() override;
+    bool ValidData() override;
 
-    // The live table, looked up by ID; on failure result 2 and hide.
-    CTable* tblTable();
-    bool blnAdd() const { return m_blnAdd; }
-    bool blnLabelEdit() const { return m_blnLabelEdit; }
-    int16_t intLastShift() const { return m_intLastShift; }
-
-    // ---- name (Basic) ----
-    void LoadTableName();
-    QString GetNewTableName();
-    void UpdateTableName(bool reloadLists);
     // Writes the root box as leaving it does.
     void UpdateTableRootName();
 
-    // ---- columns (Basic) ----
-    void LoadColumnProperties(bool keepSelection, bool sizeColumns);
-    void LoadColumnList(bool sizeColumns);
-    void ConfigureColumnFunctionality();
-    // The selected column to the top, one up, one down or to the bottom.
-    void MoveColumn(tableeditor::KeyCommand move);
-    void MoveColumnToTop() { MoveColumn(tableeditor::KeyCommand::MoveColumnToTop); }
-    void MoveColumnUp() { MoveColumn(tableeditor::KeyCommand::MoveColumnUp); }
-    void MoveColumnDown() { MoveColumn(tableeditor::KeyCommand::MoveColumnDown); }
-    void MoveColumnToBottom() { MoveColumn(tableeditor::KeyCommand::MoveColumnToBottom); }
+    // ---- the tabs' commands, as their buttons and keys run them ----
+    bool blnLabelEdit() const;
+    int16_t intLastShift() const override;
+    void MoveColumnToTop();
+    void MoveColumnUp();
     void EditColumn();
     void DeleteColumn();
-    void InsertColumnSilently(bool insertAfter);
     void AddColumnSilently(bool addAtEnd);
-    // Applies an in-place edit of the selected row; cancel tells the list
-    // to drop the typed text (it always does: the refill shows the table).
     void ProcessColumnLabelEdit(bool& cancel, QString& text);
     void StartLabelEdit();
-    void TogglePrimaryKeyColumn(int32_t position);
-    bool ConfirmPrimaryKeyColumn(int32_t position);
-    void AutoAddFirstColumns();
-
-    // ---- table properties (Advanced) ----
-    void LoadTableProperties();
-
-    // ---- constraints ----
-    tableeditor::ConstraintKind ConstraintKind() const;
-    void LoadConstraintList(bool keepSelection);
-    void ConfigureConstraintFunctionality();
-    void AddConstraint(bool atEnd);
-    bool InsertConstraint(bool after);
-    void EditConstraint();
     void DeleteConstraint();
     void MoveConstraint(tableeditor::KeyCommand move);
-
-    // ---- indexes ----
-    void LoadIndexList(bool keepSelection, bool fitColumns);
-    void ConfigureIndexFunctionality();
-    void AddIndex();
-    void EditIndex();
-    void DeleteIndex();
-
-    bool ValidData() override;
-
     // Runs a key as the dialog's key preview does; True when swallowed.
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 protected:
     void Form_Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // ---- ITableEditorFrame ----
+    CDialogForm& Dialog() override { return *this; }
+    Ui::frmAddEditTable& Controls() override { return *m_ui; }
+    CFocusTracker& Focus() override { return *m_focus; }
+    CDatabaseSchema* Document() const override { return m_dbsSourceDatabaseSchema; }
+    int32_t TableID() const override { return m_lngObjectID; }
+    bool blnAdd() const override { return m_blnAdd; }
+    CTable* tblTable() override;
+    bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit) override;
+    void LogFailure(const QString& procedure) const override { CDialogForm::LogFailure(procedure); }
+    void LoadTableName() override;
+    void ToggleMaximized() override;
+    void LoadTableProperties() override;
+    void LoadColumnProperties(bool keepSelection, bool sizeColumns) override;
+    void LoadConstraintList(bool keepSelection) override;
+    void LoadIndexList(bool keepSelection, bool fitColumns) override;
+
     void Form_Load();
     void Clear();
     void InitializeMovementButtons();
-    void InitializeToolTips();
     void LoadFormControls();
     void tabEditMode_Click(int tab);
-    // One wiring per tab, in this order; the name boxes' also wires the frame.
+    // The frame and the name boxes; the tabs wire their own controls.
     void WireNameBoxes();
-    void WireColumns();
-    void WireAdvanced();
-    void WireConstraints();
-    void WireIndexes();
-    void WireKeys();
-    void RunKeyCommand(const tableeditor::KeyAction& action);
-    tableeditor::KeyContext CurrentKeyContext() const;
-    bool Warnings();
-    void SetPrimaryKeyColumn(int32_t position, bool key);
-    // Reads the live table's record, lets edit change it, stores it and marks
-    // the dialog changed; false (nothing stored) without a table.
-    bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit);
-    void txtFillFactor_Change();
-    void optPrimaryKeyType_Click(int index);
+    QString GetNewTableName();
+    void UpdateTableName(bool reloadLists);
     void chkUsePrimaryKeyReferences_Click();
-    void optConstraintType_Click();
-    QListWidget* ConstraintList() const;
-    int32_t SelectedColumnPosition() const;
-    void SelectColumnRow(int32_t position, int32_t topPosition);
-    // The 1-based position of a list's top row; selects a row (held to the
-    // list) with topPosition at the top.
-    static int32_t TreeTopPosition(QTreeWidget* list);
-    static void SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition);
-    void ToggleMaximized();
-    bool EditorAvailable(tableeditor::ConstraintKind kind) const;
+    bool Warnings();
 
     std::unique_ptr<Ui::frmAddEditTable> m_ui;
-    bool m_blnFirstColumnsAdded = false;
-    bool m_blnLabelEdit = false;
     bool m_blnUpdatingName = false;
-    bool m_blnFilling = false;
-    int16_t m_intLastShift = 0;
     int m_currentTab = 0;
-    // The editors opened from here that exist (asked once at load).
-    bool m_canEditColumn = false;
-    bool m_canEditIndex = false;
-    bool m_canEditForeignKey = false;
-    bool m_canEditUnique = false;
-    bool m_canEditCheck = false;
     CFocusTracker* m_focus = nullptr;
-    CKeyPreview* m_keys = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_names;
-    std::unique_ptr<CToolTip> m_clsColumnToolTip;
+    std::unique_ptr<CTableColumnsTab> m_columns;
+    std::unique_ptr<CTableAdvancedTab> m_advanced;
+    std::unique_ptr<CTableConstraintsTab> m_constraints;
+    std::unique_ptr<CTableIndexesTab> m_indexes;
+    std::unique_ptr<CTableEditorKeys> m_keys;
     QSize m_normalSize;
 };

@@ -1,12 +1,16 @@
 // The table dialog's keyboard map and its command runner: every key goes
 // through the map of modTableEditorKeys before the focused control sees it.
 
-#include "frmAddEditTable.h"
+#include "CTableEditorKeys.h"
+#include "ITableEditorFrame.h"
 #include "ui_frmAddEditTable.h"
 
+#include "CDialogForm.h"
 #include "CKeyPreview.h"
+#include "CTableColumnsTab.h"
+#include "CTableConstraintsTab.h"
+#include "CTableIndexesTab.h"
 #include "modInputCodes.h"
-#include "modWriteLogUtilities.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -48,11 +52,20 @@ int16_t TableEditorKeyCode(int qtKey)
 
 } // namespace
 
-void frmAddEditTable::WireKeys()
+CTableEditorKeys::CTableEditorKeys(ITableEditorFrame& frame, CTableColumnsTab& columns,
+                                   CTableConstraintsTab& constraints, CTableIndexesTab& indexes)
+    : m_frame(frame), m_ui(frame.Controls()), m_columns(columns), m_constraints(constraints), m_indexes(indexes)
+{
+    WireKeys();
+}
+
+CTableEditorKeys::~CTableEditorKeys() = default;
+
+void CTableEditorKeys::WireKeys()
 {
     // The key preview: keys before the controls.
-    m_keys = new CKeyPreview(
-        this,
+    m_keys = std::make_unique<CKeyPreview>(
+        &m_frame.Dialog(),
         [this](QKeyEvent* event) {
             m_intLastShift = KeyShiftState(*event, true);
             return HandleKey(event->key(), event->modifiers(), event->text());
@@ -68,22 +81,22 @@ void frmAddEditTable::WireKeys()
         });
 }
 
-KeyContext frmAddEditTable::CurrentKeyContext() const
+KeyContext CTableEditorKeys::CurrentKeyContext() const
 {
     KeyContext context;
-    context.tab = m_ui->tabEditMode->currentIndex();
-    context.kind = ConstraintKind();
-    context.labelEdit = m_blnLabelEdit;
-    context.columnsEnabled = m_ui->lvwColumns->isEnabled();
+    context.tab = m_ui.tabEditMode->currentIndex();
+    context.kind = m_constraints.ConstraintKind();
+    context.labelEdit = m_columns.blnLabelEdit();
+    context.columnsEnabled = m_ui.lvwColumns->isEnabled();
     const QWidget* focus = QApplication::focusWidget();
-    if (focus != nullptr && (focus == m_ui->lvwColumns || m_ui->lvwColumns->isAncestorOf(focus)))
+    if (focus != nullptr && (focus == m_ui.lvwColumns || m_ui.lvwColumns->isAncestorOf(focus)))
         context.focus = FocusedControl::ColumnList;
-    else if (focus != nullptr && (focus == m_ui->txtDescription || m_ui->txtDescription->isAncestorOf(focus)))
+    else if (focus != nullptr && (focus == m_ui.txtDescription || m_ui.txtDescription->isAncestorOf(focus)))
         context.focus = FocusedControl::Description;
     return context;
 }
 
-bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+bool CTableEditorKeys::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     try {
         const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), CurrentKeyContext());
@@ -91,108 +104,96 @@ bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const 
             RunKeyCommand(action);
         if (action.swallowed)
             return true;
-        if (text.size() == 1 && IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()), m_blnLabelEdit))
+        if (text.size() == 1 &&
+            IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()), m_columns.blnLabelEdit()))
             return true;
     } catch (...) {
-        LogFailure(QStringLiteral("Form_KeyDown"));
+        m_frame.LogFailure(QStringLiteral("Form_KeyDown"));
     }
     return false;
 }
 
-void frmAddEditTable::ToggleMaximized()
-{
-    if (isMaximized()) {
-        showNormal();
-        if (m_normalSize.isValid())
-            setFixedSize(m_normalSize);
-    } else {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        showMaximized();
-    }
-}
-
-void frmAddEditTable::RunKeyCommand(const KeyAction& action)
+void CTableEditorKeys::RunKeyCommand(const KeyAction& action)
 {
     if (action.focusColumns)
-        m_ui->lvwColumns->setFocus();
+        m_ui.lvwColumns->setFocus();
     switch (action.command) {
     case KeyCommand::InsertColumnBefore:
-        InsertColumnSilently(false);
+        m_columns.InsertColumnSilently(false);
         break;
     case KeyCommand::InsertColumnAfter:
-        InsertColumnSilently(true);
+        m_columns.InsertColumnSilently(true);
         break;
     case KeyCommand::AddColumnAtTop:
-        AddColumnSilently(false);
+        m_columns.AddColumnSilently(false);
         break;
     case KeyCommand::AddColumnAtEnd:
-        AddColumnSilently(true);
+        m_columns.AddColumnSilently(true);
         break;
     case KeyCommand::EditColumn:
-        if (m_canEditColumn)
-            EditColumn();
+        if (m_columns.CanEditColumn())
+            m_columns.EditColumn();
         break;
     case KeyCommand::DeleteColumn:
-        DeleteColumn();
+        m_columns.DeleteColumn();
         break;
     case KeyCommand::TogglePrimaryKey:
-        if (const int32_t position = SelectedColumnPosition())
-            TogglePrimaryKeyColumn(position);
+        if (const int32_t position = m_columns.SelectedColumnPosition())
+            m_columns.TogglePrimaryKeyColumn(position);
         break;
     case KeyCommand::StartLabelEdit:
-        StartLabelEdit();
+        m_columns.StartLabelEdit();
         break;
     case KeyCommand::MoveColumnToTop:
     case KeyCommand::MoveColumnUp:
     case KeyCommand::MoveColumnDown:
     case KeyCommand::MoveColumnToBottom:
-        MoveColumn(action.command);
+        m_columns.MoveColumn(action.command);
         break;
     case KeyCommand::InsertConstraintBefore:
-        InsertConstraint(false);
+        m_constraints.InsertConstraint(false);
         break;
     case KeyCommand::InsertConstraintAfter:
-        InsertConstraint(true);
+        m_constraints.InsertConstraint(true);
         break;
     case KeyCommand::AddConstraintAtTop:
-        AddConstraint(false);
+        m_constraints.AddConstraint(false);
         break;
     case KeyCommand::AddConstraintAtEnd:
-        AddConstraint(true);
+        m_constraints.AddConstraint(true);
         break;
     case KeyCommand::EditConstraint:
-        EditConstraint();
+        m_constraints.EditConstraint();
         break;
     case KeyCommand::DeleteConstraint:
-        DeleteConstraint();
+        m_constraints.DeleteConstraint();
         break;
     case KeyCommand::MoveConstraintToTop:
     case KeyCommand::MoveConstraintUp:
     case KeyCommand::MoveConstraintDown:
     case KeyCommand::MoveConstraintToBottom:
-        MoveConstraint(action.command);
+        m_constraints.MoveConstraint(action.command);
         break;
     case KeyCommand::AddIndex:
-        AddIndex();
+        m_indexes.AddIndex();
         break;
     case KeyCommand::EditIndex:
-        EditIndex();
+        m_indexes.EditIndex();
         break;
     case KeyCommand::DeleteIndex:
-        DeleteIndex();
+        m_indexes.DeleteIndex();
         break;
     case KeyCommand::ToggleMaximized:
-        ToggleMaximized();
+        m_frame.ToggleMaximized();
         break;
     case KeyCommand::EndLabelEdit:
-        m_blnLabelEdit = false;
+        m_columns.EndLabelEdit();
         break;
     case KeyCommand::Cancel:
-        btnCancel_Click();
+        m_frame.Dialog().btnCancel_Click();
         break;
     case KeyCommand::OK:
-        btnOK_Click();
+        m_frame.Dialog().btnOK_Click();
         break;
     case KeyCommand::None:
         break;

@@ -1,14 +1,15 @@
 // The table dialog's indexes tab: the table's indexes by name, added,
 // edited and deleted through the document.
 
-#include "frmAddEditTable.h"
+#include "CTableIndexesTab.h"
+#include "ITableEditorFrame.h"
 #include "ui_frmAddEditTable.h"
 
 #include "CDatabaseSchema.h"
+#include "CDialogForm.h"
 #include "CManageObjectList.h"
 #include "CTreeWidgetIndexListTarget.h"
-#include "modDialogControls.h"
-#include "modWriteLogUtilities.h"
+#include "ITableDialogs.h"
 
 #include <QHeaderView>
 #include <QTimer>
@@ -40,28 +41,44 @@ void SelectIndexRowByID(QTreeWidget* list, int32_t id)
 
 } // namespace
 
-void frmAddEditTable::WireIndexes()
+using namespace tableeditor;
+
+CTableIndexesTab::CTableIndexesTab(ITableEditorFrame& frame)
+    : m_frame(frame), m_dialog(frame.Dialog()), m_ui(frame.Controls())
 {
-    Ui::frmAddEditTable& ui = *m_ui;
-    connect(ui.lvwIndexes, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureIndexFunctionality(); });
-    connect(ui.lvwIndexes, &QTreeWidget::itemDoubleClicked, this, [this] {
+    WireIndexes();
+}
+
+CTableIndexesTab::~CTableIndexesTab() = default;
+
+void CTableIndexesTab::LoadEditorAvailability()
+{
+    m_canEditIndex = TableDialogs().NewAddEditIndex() != nullptr &&
+                     &TableDialogs() != static_cast<ITableDialogs*>(&DefaultTableDialogs());
+    m_ui.btnAddIndex->setEnabled(m_canEditIndex);
+}
+
+void CTableIndexesTab::WireIndexes()
+{
+    connect(m_ui.lvwIndexes, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureIndexFunctionality(); });
+    connect(m_ui.lvwIndexes, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_canEditIndex)
             QTimer::singleShot(0, this, [this] { EditIndex(); });
     });
-    connect(ui.btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
-    connect(ui.btnEditIndex, &QPushButton::clicked, this, [this] { EditIndex(); });
-    connect(ui.btnDeleteIndex, &QPushButton::clicked, this, [this] { DeleteIndex(); });
+    connect(m_ui.btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
+    connect(m_ui.btnEditIndex, &QPushButton::clicked, this, [this] { EditIndex(); });
+    connect(m_ui.btnDeleteIndex, &QPushButton::clicked, this, [this] { DeleteIndex(); });
 }
 
-void frmAddEditTable::LoadIndexList(bool keepSelection, bool fitColumns)
+void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
 {
     try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
+        if (m_frame.Document() == nullptr)
             return;
-        QTreeWidget* list = m_ui->lvwIndexes;
+        QTreeWidget* list = m_ui.lvwIndexes;
         {
             CTreeWidgetIndexListTarget target(list);
-            m_dbsSourceDatabaseSchema->LoadTableIndexesIntoListView(m_lngObjectID, &target, keepSelection);
+            m_frame.Document()->LoadTableIndexesIntoListView(m_frame.TableID(), &target, keepSelection);
         }
         // Ascending by name, ignoring case; the selected row stays selected.
         QTreeWidgetItem* selected = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
@@ -99,77 +116,77 @@ void frmAddEditTable::LoadIndexList(bool keepSelection, bool fitColumns)
         }
         ConfigureIndexFunctionality();
     } catch (...) {
-        LogFailure(QStringLiteral("LoadIndexList"));
+        m_frame.LogFailure(QStringLiteral("LoadIndexList"));
     }
 }
 
-void frmAddEditTable::ConfigureIndexFunctionality()
+void CTableIndexesTab::ConfigureIndexFunctionality()
 {
-    const bool any = m_ui->lvwIndexes->topLevelItemCount() > 0;
-    m_ui->btnAddIndex->setEnabled(m_canEditIndex);
-    m_ui->btnEditIndex->setEnabled(any && m_canEditIndex);
-    m_ui->btnDeleteIndex->setEnabled(any);
+    const bool any = m_ui.lvwIndexes->topLevelItemCount() > 0;
+    m_ui.btnAddIndex->setEnabled(m_canEditIndex);
+    m_ui.btnEditIndex->setEnabled(any && m_canEditIndex);
+    m_ui.btnDeleteIndex->setEnabled(any);
 }
 
-void frmAddEditTable::AddIndex()
+void CTableIndexesTab::AddIndex()
 {
     if (!m_canEditIndex)
         return;
     try {
-        m_ui->lvwIndexes->setFocus();
-        SetBusy(true);
-        if (m_dbsSourceDatabaseSchema->AddIndex(m_lngObjectID)) {
-            setBlnDirty(true);
+        m_ui.lvwIndexes->setFocus();
+        m_dialog.SetBusy(true);
+        if (m_frame.Document()->AddIndex(m_frame.TableID())) {
+            m_dialog.setBlnDirty(true);
             QString name;
             int32_t id = 0;
-            m_dbsSourceDatabaseSchema->GetNewIndexInformation(name, id);
+            m_frame.Document()->GetNewIndexInformation(name, id);
             LoadIndexList(true, true);
-            LoadTableProperties();
-            m_ui->lvwIndexes->setFocus();
-            SelectIndexRowByID(m_ui->lvwIndexes, id);
+            m_frame.LoadTableProperties();
+            m_ui.lvwIndexes->setFocus();
+            SelectIndexRowByID(m_ui.lvwIndexes, id);
         }
         ConfigureIndexFunctionality();
     } catch (...) {
-        LogFailure(QStringLiteral("AddIndex"));
+        m_frame.LogFailure(QStringLiteral("AddIndex"));
     }
-    SetBusy(false);
+    m_dialog.SetBusy(false);
 }
 
-void frmAddEditTable::EditIndex()
+void CTableIndexesTab::EditIndex()
 {
     if (!m_canEditIndex)
         return;
     try {
-        m_ui->lvwIndexes->setFocus();
-        SetBusy(true);
-        const int32_t id = SelectedIndexID(m_ui->lvwIndexes);
+        m_ui.lvwIndexes->setFocus();
+        m_dialog.SetBusy(true);
+        const int32_t id = SelectedIndexID(m_ui.lvwIndexes);
         if (id == 0) {
-            RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Edit"));
+            m_dialog.RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Edit"));
         } else {
             QString name;
-            if (m_dbsSourceDatabaseSchema->EditIndex(id, name))
-                setBlnDirty(true);
+            if (m_frame.Document()->EditIndex(id, name))
+                m_dialog.setBlnDirty(true);
             LoadIndexList(true, true);
-            LoadTableProperties();
+            m_frame.LoadTableProperties();
         }
     } catch (...) {
-        LogFailure(QStringLiteral("EditIndex"));
+        m_frame.LogFailure(QStringLiteral("EditIndex"));
     }
-    SetBusy(false);
+    m_dialog.SetBusy(false);
 }
 
-void frmAddEditTable::DeleteIndex()
+void CTableIndexesTab::DeleteIndex()
 {
     try {
-        SetBusy(true);
-        QTreeWidget* list = m_ui->lvwIndexes;
+        m_dialog.SetBusy(true);
+        QTreeWidget* list = m_ui.lvwIndexes;
         const int32_t id = SelectedIndexID(list);
         if (id == 0) {
-            RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Delete"));
+            m_dialog.RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Delete"));
         } else {
             const int32_t position = SelectedListPosition(list);
-            if (m_dbsSourceDatabaseSchema->DeleteIndex(id, true)) {
-                setBlnDirty(true);
+            if (m_frame.Document()->DeleteIndex(id, true)) {
+                m_dialog.setBlnDirty(true);
                 LoadIndexList(true, true);
                 if (list->topLevelItemCount() > 0)
                     SelectTreeRow(list, std::min<int32_t>(position, list->topLevelItemCount()), TreeTopPosition(list));
@@ -177,7 +194,7 @@ void frmAddEditTable::DeleteIndex()
             }
         }
     } catch (...) {
-        LogFailure(QStringLiteral("DeleteIndex"));
+        m_frame.LogFailure(QStringLiteral("DeleteIndex"));
     }
-    SetBusy(false);
+    m_dialog.SetBusy(false);
 }

@@ -1,21 +1,24 @@
 // The table dialog's columns (Basic tab): the list with its quick entry,
+
 // the key ticks, the column editor and the moves.
 
-#include "frmAddEditTable.h"
+#include "CTableColumnsTab.h"
+#include "ITableEditorFrame.h"
 #include "ui_frmAddEditTable.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
+#include "CDialogForm.h"
 #include "CManageObjectList.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "CToolTip.h"
 #include "CWidgetUpdateFreeze.h"
+#include "ITableDialogs.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
 #include "modTableEditorRules.h"
-#include "modUtilitiesForms.h"
-#include "modWriteLogUtilities.h"
+#include "modUtilities.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -26,6 +29,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 
 using namespace tableeditor;
 using textconstants::CRLF;
@@ -38,6 +42,8 @@ namespace {
 // while the dialog cannot take one: a click on the selected row arms a
 // delayed edit, which would otherwise open behind the column editor that a
 // quick Ctrl+E brought up and hand its stale row text back afterwards.
+// It belongs to the tab, whose handlers it calls: it ends with the tab, and
+// the list falls back to its own delegate while the dialog is taken down.
 class CColumnNameDelegate : public QStyledItemDelegate {
 public:
     using Commit = std::function<void(const QString&)>;
@@ -93,7 +99,7 @@ private:
 
 } // namespace
 
-int32_t frmAddEditTable::TreeTopPosition(QTreeWidget* list)
+int32_t tableeditor::TreeTopPosition(QTreeWidget* list)
 {
     if (list->topLevelItemCount() == 0)
         return 1;
@@ -101,7 +107,7 @@ int32_t frmAddEditTable::TreeTopPosition(QTreeWidget* list)
     return top != nullptr ? list->indexOfTopLevelItem(top) + 1 : 1;
 }
 
-void frmAddEditTable::SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition)
+void tableeditor::SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition)
 {
     const int32_t count = list->topLevelItemCount();
     if (count == 0)
@@ -116,7 +122,31 @@ void frmAddEditTable::SelectTreeRow(QTreeWidget* list, int32_t position, int32_t
     list->scrollToItem(item);
 }
 
-void frmAddEditTable::InitializeToolTips()
+CTableColumnsTab::CTableColumnsTab(ITableEditorFrame& frame)
+    : m_frame(frame), m_dialog(frame.Dialog()), m_ui(frame.Controls())
+{
+    WireColumns();
+}
+
+CTableColumnsTab::~CTableColumnsTab() = default;
+
+void CTableColumnsTab::Clear()
+{
+    m_blnFirstColumnsAdded = false;
+    if (m_clsColumnToolTip) {
+        m_clsColumnToolTip->Destroy();
+        m_clsColumnToolTip.reset();
+    }
+    m_blnLabelEdit = false;
+}
+
+void CTableColumnsTab::LoadEditorAvailability()
+{
+    m_canEditColumn = TableDialogs().NewAddEditColumn() != nullptr &&
+                      &TableDialogs() != static_cast<ITableDialogs*>(&DefaultTableDialogs());
+}
+
+void CTableColumnsTab::InitializeToolTips()
 {
     try {
         m_clsColumnToolTip = std::make_unique<CToolTip>();
@@ -127,38 +157,37 @@ void frmAddEditTable::InitializeToolTips()
         m_clsColumnToolTip->setStrTipTitle(QStringLiteral("Column Name Formats"));
         m_clsColumnToolTip->setStrTipText(QStringLiteral("Click 'Column Name Formats' to learn how to use prefixes") +
                                           CRLF + QStringLiteral("to name your columns and specify data type values."));
-        m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
+        m_clsColumnToolTip->CreateToolTip(m_ui.fraColumnTip);
     } catch (...) {
-        LogFailure(QStringLiteral("InitializeToolTips"));
+        m_frame.LogFailure(QStringLiteral("InitializeToolTips"));
     }
 }
 
-void frmAddEditTable::WireColumns()
+void CTableColumnsTab::WireColumns()
 {
-    Ui::frmAddEditTable& ui = *m_ui;
-    QTreeWidget* columns = ui.lvwColumns;
+    QTreeWidget* columns = m_ui.lvwColumns;
     columns->setSelectionMode(QAbstractItemView::SingleSelection);
     columns->setEditTriggers(QAbstractItemView::SelectedClicked);
     columns->header()->setStretchLastSection(true);
     columns->setColumnWidth(0, 200);
     columns->setItemDelegateForColumn(
         0, new CColumnNameDelegate(
-               columns,
+               this,
                [this](const QString& text) {
                    // After the editor has returned: the refill destroys it.
                    QTimer::singleShot(0, this, [this, text] {
                        try {
-                           SetBusy(true);
+                           m_dialog.SetBusy(true);
                            bool cancel = false;
                            QString typed = text;
                            ProcessColumnLabelEdit(cancel, typed);
-                           LoadTableProperties();
+                           m_frame.LoadTableProperties();
                            LoadColumnProperties(true, true);
                        } catch (...) {
-                           LogFailure(QStringLiteral("lvwColumns_AfterLabelEdit"));
+                           m_frame.LogFailure(QStringLiteral("lvwColumns_AfterLabelEdit"));
                        }
                        m_blnLabelEdit = false;
-                       SetBusy(false);
+                       m_dialog.SetBusy(false);
                    });
                },
                [this](bool committed) {
@@ -168,7 +197,8 @@ void frmAddEditTable::WireColumns()
                [this] {
                    // Not behind another modal window, nor while busy.
                    const QWidget* modal = QApplication::activeModalWidget();
-                   return (modal == nullptr || modal == this) && isEnabled() && m_ui->lvwColumns->isEnabled();
+                   return (modal == nullptr || modal == &m_dialog) && m_dialog.isEnabled() &&
+                          m_ui.lvwColumns->isEnabled();
                }));
     connect(columns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(columns, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -178,60 +208,61 @@ void frmAddEditTable::WireColumns()
     connect(columns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (m_blnFilling || column != 0)
             return;
-        const int32_t position = m_ui->lvwColumns->indexOfTopLevelItem(item) + 1;
+        const int32_t position = m_ui.lvwColumns->indexOfTopLevelItem(item) + 1;
         QTimer::singleShot(0, this, [this, position] { TogglePrimaryKeyColumn(position); });
     });
-    connect(ui.btnAddColumn, &QPushButton::clicked, this, [this] { AddColumnSilently((m_intLastShift & 1) == 0); });
-    connect(ui.btnInsertColumn, &QPushButton::clicked, this,
-            [this] { InsertColumnSilently((m_intLastShift & 1) == 0); });
-    connect(ui.btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
-    connect(ui.btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
-    connect(ui.btnMoveColumnToTop, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnToTop); });
-    connect(ui.btnMoveColumnUp, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnUp); });
-    connect(ui.btnMoveColumnDown, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnDown); });
-    connect(ui.btnMoveColumnToBottom, &QPushButton::clicked, this,
+    connect(m_ui.btnAddColumn, &QPushButton::clicked, this,
+            [this] { AddColumnSilently((m_frame.intLastShift() & 1) == 0); });
+    connect(m_ui.btnInsertColumn, &QPushButton::clicked, this,
+            [this] { InsertColumnSilently((m_frame.intLastShift() & 1) == 0); });
+    connect(m_ui.btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
+    connect(m_ui.btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
+    connect(m_ui.btnMoveColumnToTop, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnToTop); });
+    connect(m_ui.btnMoveColumnUp, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnUp); });
+    connect(m_ui.btnMoveColumnDown, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnDown); });
+    connect(m_ui.btnMoveColumnToBottom, &QPushButton::clicked, this,
             [this] { MoveColumn(KeyCommand::MoveColumnToBottom); });
-    m_focus->OnGotFocus(columns, [this] {
+    m_frame.Focus().OnGotFocus(columns, [this] {
         if (!m_blnFirstColumnsAdded)
             QTimer::singleShot(0, this, [this] { AutoAddFirstColumns(); });
     });
-    ui.lblColumnTip->setCursor(Qt::PointingHandCursor);
-    ui.lblColumnTip->setText(QStringLiteral("<a href=\"help\">Column Name Formats</a>"));
-    ui.lblColumnTip->setTextFormat(Qt::RichText);
-    connect(ui.lblColumnTip, &QLabel::linkActivated, this,
+    m_ui.lblColumnTip->setCursor(Qt::PointingHandCursor);
+    m_ui.lblColumnTip->setText(QStringLiteral("<a href=\"help\">Column Name Formats</a>"));
+    m_ui.lblColumnTip->setTextFormat(Qt::RichText);
+    connect(m_ui.lblColumnTip, &QLabel::linkActivated, this,
             [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
 }
 
-int32_t frmAddEditTable::SelectedColumnPosition() const
+int32_t CTableColumnsTab::SelectedColumnPosition() const
 {
-    return SelectedListPosition(m_ui->lvwColumns);
+    return SelectedListPosition(m_ui.lvwColumns);
 }
 
-void frmAddEditTable::SelectColumnRow(int32_t position, int32_t topPosition)
+void CTableColumnsTab::SelectColumnRow(int32_t position, int32_t topPosition)
 {
-    SelectTreeRow(m_ui->lvwColumns, position, topPosition);
+    SelectTreeRow(m_ui.lvwColumns, position, topPosition);
 }
 
-void frmAddEditTable::LoadColumnProperties(bool keepSelection, bool sizeColumns)
+void CTableColumnsTab::LoadColumnProperties(bool keepSelection, bool sizeColumns)
 {
     try {
         int32_t top = 0;
         int32_t selected = 0;
         if (keepSelection) {
-            top = TreeTopPosition(m_ui->lvwColumns);
+            top = TreeTopPosition(m_ui.lvwColumns);
             selected = SelectedColumnPosition();
         }
         LoadColumnList(sizeColumns);
         SelectColumnRow(selected, top);
         ConfigureColumnFunctionality();
     } catch (...) {
-        LogFailure(QStringLiteral("LoadColumnProperties"));
+        m_frame.LogFailure(QStringLiteral("LoadColumnProperties"));
     }
 }
 
-void frmAddEditTable::LoadColumnList(bool sizeColumns)
+void CTableColumnsTab::LoadColumnList(bool sizeColumns)
 {
-    QTreeWidget* list = m_ui->lvwColumns;
+    QTreeWidget* list = m_ui.lvwColumns;
     // The freeze also keeps the list's signals back, so the ticks the fill
     // makes never reach the key toggle.
     CWidgetUpdateFreeze freeze(list);
@@ -239,7 +270,7 @@ void frmAddEditTable::LoadColumnList(bool sizeColumns)
     try {
         freeze.BeginUpdate();
         list->clear();
-        CTable* table = tblTable();
+        CTable* table = m_frame.tblTable();
         const int32_t count = table != nullptr ? table->lngColumnCount() : 0;
         for (int32_t position = 1; position <= count; ++position) {
             const CColumn* column = table->clsColumn(position);
@@ -264,47 +295,46 @@ void frmAddEditTable::LoadColumnList(bool sizeColumns)
                 list->setColumnWidth(0, std::max(40, room - 4));
         }
     } catch (...) {
-        LogFailure(QStringLiteral("LoadColumnList"));
+        m_frame.LogFailure(QStringLiteral("LoadColumnList"));
     }
     m_blnFilling = false;
 }
 
-void frmAddEditTable::ConfigureColumnFunctionality()
+void CTableColumnsTab::ConfigureColumnFunctionality()
 {
     try {
-        Ui::frmAddEditTable& ui = *m_ui;
-        const int32_t count = ui.lvwColumns->topLevelItemCount();
+        const int32_t count = m_ui.lvwColumns->topLevelItemCount();
         const int32_t selected = SelectedColumnPosition();
-        ui.btnEditColumn->setEnabled(count >= 1 && m_canEditColumn);
-        ui.btnDeleteColumn->setEnabled(count >= 1);
+        m_ui.btnEditColumn->setEnabled(count >= 1 && m_canEditColumn);
+        m_ui.btnDeleteColumn->setEnabled(count >= 1);
         const bool upward = count >= 2 && selected > 1;
         const bool downward = count >= 2 && selected >= 1 && selected < count;
-        ui.btnMoveColumnToTop->setEnabled(upward);
-        ui.btnMoveColumnUp->setEnabled(upward);
-        ui.btnMoveColumnDown->setEnabled(downward);
-        ui.btnMoveColumnToBottom->setEnabled(downward);
+        m_ui.btnMoveColumnToTop->setEnabled(upward);
+        m_ui.btnMoveColumnUp->setEnabled(upward);
+        m_ui.btnMoveColumnDown->setEnabled(downward);
+        m_ui.btnMoveColumnToBottom->setEnabled(downward);
     } catch (...) {
-        LogFailure(QStringLiteral("ConfigureColumnFunctionality"));
+        m_frame.LogFailure(QStringLiteral("ConfigureColumnFunctionality"));
     }
 }
 
-void frmAddEditTable::MoveColumn(KeyCommand move)
+void CTableColumnsTab::MoveColumn(KeyCommand move)
 {
-    if (!SetFormEvent(true, false))
+    if (!m_dialog.SetFormEvent(true, false))
         return;
     try {
         const int32_t selected = SelectedColumnPosition();
-        CTable* table = selected > 0 ? tblTable() : nullptr;
+        CTable* table = selected > 0 ? m_frame.tblTable() : nullptr;
         if (table != nullptr) {
-            SetBusy(true);
-            const int32_t count = m_ui->lvwColumns->topLevelItemCount();
-            const int32_t top = TreeTopPosition(m_ui->lvwColumns);
+            m_dialog.SetBusy(true);
+            const int32_t count = m_ui.lvwColumns->topLevelItemCount();
+            const int32_t top = TreeTopPosition(m_ui.lvwColumns);
             const int32_t target = move == KeyCommand::MoveColumnToTop ? 1
                                    : move == KeyCommand::MoveColumnUp  ? selected - 1
                                    : move == KeyCommand::MoveColumnDown ? selected + 1
                                                                         : count;
             if (table->MoveColumn(selected, target)) {
-                setBlnDirty(true);
+                m_dialog.setBlnDirty(true);
                 // A step keeps the list where it is; a jump shows the row.
                 const bool step = move == KeyCommand::MoveColumnUp || move == KeyCommand::MoveColumnDown;
                 LoadColumnProperties(step, false);
@@ -313,78 +343,78 @@ void frmAddEditTable::MoveColumn(KeyCommand move)
                                                                                  : std::min(top, target));
                 ConfigureColumnFunctionality();
             }
-            SetBusy(false);
+            m_dialog.SetBusy(false);
         }
     } catch (...) {
-        LogFailure(move == KeyCommand::MoveColumnToTop ? QStringLiteral("MoveColumnToTop")
-                   : move == KeyCommand::MoveColumnUp  ? QStringLiteral("MoveColumnUp")
-                   : move == KeyCommand::MoveColumnDown ? QStringLiteral("MoveColumnDown")
-                                                        : QStringLiteral("MoveColumnToBottom"));
-        SetBusy(false);
+        m_frame.LogFailure(move == KeyCommand::MoveColumnToTop ? QStringLiteral("MoveColumnToTop")
+                           : move == KeyCommand::MoveColumnUp  ? QStringLiteral("MoveColumnUp")
+                           : move == KeyCommand::MoveColumnDown ? QStringLiteral("MoveColumnDown")
+                                                                : QStringLiteral("MoveColumnToBottom"));
+        m_dialog.SetBusy(false);
     }
-    SetFormEvent(false, false);
+    m_dialog.SetFormEvent(false, false);
 }
 
-void frmAddEditTable::EditColumn()
+void CTableColumnsTab::EditColumn()
 {
     try {
-        m_ui->lvwColumns->setFocus();
-        SetBusy(true);
+        m_ui.lvwColumns->setFocus();
+        m_dialog.SetBusy(true);
         const int32_t selected = SelectedColumnPosition();
         if (selected == 0) {
-            RefuseWithoutSelection(QStringLiteral("Column"), QStringLiteral("Edit"));
+            m_dialog.RefuseWithoutSelection(QStringLiteral("Column"), QStringLiteral("Edit"));
         } else if (m_canEditColumn) {
-            CTable* table = tblTable();
+            CTable* table = m_frame.tblTable();
             if (table != nullptr && table->EditColumn(selected))
-                setBlnDirty(true);
-            LoadTableProperties();
+                m_dialog.setBlnDirty(true);
+            m_frame.LoadTableProperties();
             LoadColumnProperties(true, true);
         }
     } catch (...) {
-        LogFailure(QStringLiteral("EditColumn"));
+        m_frame.LogFailure(QStringLiteral("EditColumn"));
     }
-    SetBusy(false);
+    m_dialog.SetBusy(false);
 }
 
-void frmAddEditTable::DeleteColumn()
+void CTableColumnsTab::DeleteColumn()
 {
     try {
-        m_ui->lvwColumns->setFocus();
-        SetBusy(true);
+        m_ui.lvwColumns->setFocus();
+        m_dialog.SetBusy(true);
         const int32_t selected = SelectedColumnPosition();
         if (selected == 0) {
-            RefuseWithoutSelection(QStringLiteral("Column"), QStringLiteral("Delete"));
+            m_dialog.RefuseWithoutSelection(QStringLiteral("Column"), QStringLiteral("Delete"));
         } else {
-            CTable* table = tblTable();
+            CTable* table = m_frame.tblTable();
             if (table != nullptr && table->DeleteColumn(selected)) {
-                setBlnDirty(true);
-                LoadTableProperties();
-                LoadConstraintList(true);
+                m_dialog.setBlnDirty(true);
+                m_frame.LoadTableProperties();
+                m_frame.LoadConstraintList(true);
                 LoadColumnProperties(true, true);
-                LoadIndexList(true, true);
-                const int32_t count = m_ui->lvwColumns->topLevelItemCount();
+                m_frame.LoadIndexList(true, true);
+                const int32_t count = m_ui.lvwColumns->topLevelItemCount();
                 if (count > 0)
-                    SelectColumnRow(std::min(selected, count), TreeTopPosition(m_ui->lvwColumns));
+                    SelectColumnRow(std::min(selected, count), TreeTopPosition(m_ui.lvwColumns));
                 ConfigureColumnFunctionality();
             }
         }
     } catch (...) {
-        LogFailure(QStringLiteral("DeleteColumn"));
+        m_frame.LogFailure(QStringLiteral("DeleteColumn"));
     }
-    SetBusy(false);
+    m_dialog.SetBusy(false);
 }
 
-void frmAddEditTable::InsertColumnSilently(bool insertAfter)
+void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
 {
     try {
-        SetBusy(true);
-        QTreeWidget* list = m_ui->lvwColumns;
+        m_dialog.SetBusy(true);
+        QTreeWidget* list = m_ui.lvwColumns;
         int32_t position = 0;
         int32_t top = 0;
         QString neighbour;
-        CTable* table = tblTable();
+        CTable* table = m_frame.tblTable();
         if (table == nullptr) {
-            SetBusy(false);
+            m_dialog.SetBusy(false);
             return;
         }
         if (list->topLevelItemCount() > 0) {
@@ -399,26 +429,26 @@ void frmAddEditTable::InsertColumnSilently(bool insertAfter)
         udtColumnProperties record;
         record.strColumnName = QStringLiteral("NewColumn");
         if (table->AddColumnSilently(record, neighbour, insertAfter, false)) {
-            setBlnDirty(true);
+            m_dialog.setBlnDirty(true);
             LoadColumnList(false);
             SelectColumnRow(position, top);
-            SetBusy(false);
+            m_dialog.SetBusy(false);
             list->setFocus();
             StartLabelEdit();
         } else {
-            SetBusy(false);
+            m_dialog.SetBusy(false);
         }
         ConfigureColumnFunctionality();
     } catch (...) {
-        LogFailure(QStringLiteral("InsertColumnSilently"));
-        SetBusy(false);
+        m_frame.LogFailure(QStringLiteral("InsertColumnSilently"));
+        m_dialog.SetBusy(false);
     }
 }
 
-void frmAddEditTable::AddColumnSilently(bool addAtEnd)
+void CTableColumnsTab::AddColumnSilently(bool addAtEnd)
 {
     try {
-        QTreeWidget* list = m_ui->lvwColumns;
+        QTreeWidget* list = m_ui.lvwColumns;
         const int32_t count = list->topLevelItemCount();
         if (count == 0) {
             InsertColumnSilently(true);
@@ -432,13 +462,13 @@ void frmAddEditTable::AddColumnSilently(bool addAtEnd)
             InsertColumnSilently(false);
         }
     } catch (...) {
-        LogFailure(QStringLiteral("AddColumnSilently"));
+        m_frame.LogFailure(QStringLiteral("AddColumnSilently"));
     }
 }
 
-void frmAddEditTable::StartLabelEdit()
+void CTableColumnsTab::StartLabelEdit()
 {
-    QTreeWidget* list = m_ui->lvwColumns;
+    QTreeWidget* list = m_ui.lvwColumns;
     const int32_t selected = SelectedColumnPosition();
     if (selected == 0)
         return;
@@ -446,10 +476,10 @@ void frmAddEditTable::StartLabelEdit()
     list->editItem(list->topLevelItem(selected - 1), 0);
 }
 
-void frmAddEditTable::ProcessColumnLabelEdit(bool& cancel, QString& text)
+void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
 {
     try {
-        CTable* table = tblTable();
+        CTable* table = m_frame.tblTable();
         const int32_t selected = SelectedColumnPosition();
         const CColumn* column = table != nullptr ? table->clsColumn(selected) : nullptr;
         if (column == nullptr) {
@@ -459,7 +489,7 @@ void frmAddEditTable::ProcessColumnLabelEdit(bool& cancel, QString& text)
         const udtColumnProperties current = column->udtColumnProperties();
         const RowTextOutcome outcome = EvaluateRowText(
             text, current, selected, [table](const QString& name) { return table->IsColumnInTable(name); },
-            *m_dbsSourceDatabaseSchema->clsNamingConvention());
+            *m_frame.Document()->clsNamingConvention());
         text = outcome.rowText;
         switch (outcome.refusal) {
         case RowTextRefusal::Empty:
@@ -469,92 +499,92 @@ void frmAddEditTable::ProcessColumnLabelEdit(bool& cancel, QString& text)
         case RowTextRefusal::DuplicateName:
             cancel = true;
             MsgBox(DuplicateColumnNameText(), vbOKOnly | vbExclamation, EditColumnErrorTitle());
-            repaint();
+            m_dialog.repaint();
             return;
         case RowTextRefusal::InvalidFormat:
             MsgBox(InvalidFormatText(), vbOKOnly | vbExclamation, EditColumnErrorTitle());
-            repaint();
+            m_dialog.repaint();
             return;
         case RowTextRefusal::BadSize:
             cancel = true;
             MsgBox(outcome.message, vbOKOnly | vbExclamation, EditColumnErrorTitle());
-            repaint();
+            m_dialog.repaint();
             return;
         case RowTextRefusal::None:
             break;
         }
         udtColumnProperties record = outcome.record;
-        if ((table = tblTable()) != nullptr && table->UpdateColumn(current.strColumnName, record, true))
-            setBlnDirty(true);
+        if ((table = m_frame.tblTable()) != nullptr && table->UpdateColumn(current.strColumnName, record, true))
+            m_dialog.setBlnDirty(true);
         else
             cancel = true;
     } catch (...) {
-        LogFailure(QStringLiteral("ProcessColumnLabelEdit"));
+        m_frame.LogFailure(QStringLiteral("ProcessColumnLabelEdit"));
         cancel = true;
     }
 }
 
-void frmAddEditTable::TogglePrimaryKeyColumn(int32_t position)
+void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
 {
-    if (!blnControlsLoaded())
+    if (!m_dialog.blnControlsLoaded())
         return;
-    if (!SetFormEvent(true, true))
+    if (!m_dialog.SetFormEvent(true, true))
         return;
     try {
-        m_ui->lvwColumns->repaint();
-        SetBusy(true);
+        m_ui.lvwColumns->repaint();
+        m_dialog.SetBusy(true);
         if (ConfirmPrimaryKeyColumn(position)) {
-            CTable* table = tblTable();
+            CTable* table = m_frame.tblTable();
             const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
             if (column != nullptr)
                 SetPrimaryKeyColumn(position, !column->blnPrimaryKey());
-            LoadTableProperties();
+            m_frame.LoadTableProperties();
         }
         LoadColumnProperties(true, true);
     } catch (...) {
-        LogFailure(QStringLiteral("TogglePrimaryKeyColumn"));
+        m_frame.LogFailure(QStringLiteral("TogglePrimaryKeyColumn"));
     }
-    SetBusy(false);
-    SetFormEvent(false, false);
+    m_dialog.SetBusy(false);
+    m_dialog.SetFormEvent(false, false);
 }
 
-bool frmAddEditTable::ConfirmPrimaryKeyColumn(int32_t position)
+bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
 {
     try {
-        if (!GetFormEvent())
+        if (!m_dialog.GetFormEvent())
             return false;
-        m_ui->lvwColumns->repaint();
-        CTable* table = tblTable();
+        m_ui.lvwColumns->repaint();
+        CTable* table = m_frame.tblTable();
         const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
         if (column == nullptr)
             return false;
         PrimaryKeyTickFacts facts;
         facts.alreadyKey = column->blnPrimaryKey();
-        facts.storageType = m_dbsSourceDatabaseSchema->GetDataTypePhysicalStorageType(column->strDataType());
-        facts.integerType = m_dbsSourceDatabaseSchema->clsNamingConvention()->IsIntegerDatatype(facts.storageType);
+        facts.storageType = m_frame.Document()->GetDataTypePhysicalStorageType(column->strDataType());
+        facts.integerType = m_frame.Document()->clsNamingConvention()->IsIntegerDatatype(facts.storageType);
         facts.nullable = column->udtColumnProperties().blnNullable;
-        facts.warningsOn = m_dbsSourceDatabaseSchema->blnSchemaDisplayApplicationWarnings();
+        facts.warningsOn = m_frame.Document()->blnSchemaDisplayApplicationWarnings();
         const PrimaryKeyTickDecision decision = DecidePrimaryKeyTick(facts, [this] {
             const bool yes = MsgBox(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
                                     QStringLiteral("Confirm Primary Key Column")) == vbYes;
-            repaint();
+            m_dialog.repaint();
             return yes;
         });
         if (!decision.message.isEmpty()) {
             MsgBox(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
-            repaint();
+            m_dialog.repaint();
         }
         return decision.allowed;
     } catch (...) {
-        LogFailure(QStringLiteral("ConfirmPrimaryKeyColumn"));
+        m_frame.LogFailure(QStringLiteral("ConfirmPrimaryKeyColumn"));
         return false;
     }
 }
 
-void frmAddEditTable::SetPrimaryKeyColumn(int32_t position, bool key)
+void CTableColumnsTab::SetPrimaryKeyColumn(int32_t position, bool key)
 {
     try {
-        CTable* table = tblTable();
+        CTable* table = m_frame.tblTable();
         const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
         if (column == nullptr)
             return;
@@ -562,34 +592,34 @@ void frmAddEditTable::SetPrimaryKeyColumn(int32_t position, bool key)
         const QString name = record.strColumnName;
         record.blnPrimaryKey = key;
         if (table->UpdateColumn(name, record, true))
-            setBlnDirty(true);
+            m_dialog.setBlnDirty(true);
     } catch (...) {
-        LogFailure(QStringLiteral("SetPrimaryKeyColumn"));
+        m_frame.LogFailure(QStringLiteral("SetPrimaryKeyColumn"));
     }
 }
 
-void frmAddEditTable::AutoAddFirstColumns()
+void CTableColumnsTab::AutoAddFirstColumns()
 {
     if (m_blnFirstColumnsAdded)
         return;
     m_blnFirstColumnsAdded = true;
-    if (!m_blnAdd || m_ui->lvwColumns->topLevelItemCount() > 0)
+    if (!m_frame.blnAdd() || m_ui.lvwColumns->topLevelItemCount() > 0)
         return;
     try {
-        SetBusy(true);
+        m_dialog.SetBusy(true);
         const std::vector<udtColumnProperties> columns =
-            FirstColumns(m_ui->txtTableRootName->text(), m_dbsSourceDatabaseSchema->blnSchemaAutoAddPrimaryKeyColumn(),
-                         m_dbsSourceDatabaseSchema->blnSchemaMakeIdentityColumn(),
-                         m_dbsSourceDatabaseSchema->blnSchemaAutoAddStringColumn());
+            FirstColumns(m_ui.txtTableRootName->text(), m_frame.Document()->blnSchemaAutoAddPrimaryKeyColumn(),
+                         m_frame.Document()->blnSchemaMakeIdentityColumn(),
+                         m_frame.Document()->blnSchemaAutoAddStringColumn());
         bool added = false;
         QString neighbour;
         for (udtColumnProperties record : columns) {
-            CTable* table = tblTable();
+            CTable* table = m_frame.tblTable();
             if (table == nullptr)
                 break;
             const QString name = record.strColumnName;
             if (table->AddColumnSilently(record, neighbour, true, true)) {
-                setBlnDirty(true);
+                m_dialog.setBlnDirty(true);
                 added = true;
             }
             neighbour = record.blnPrimaryKey ? name : neighbour;
@@ -597,7 +627,7 @@ void frmAddEditTable::AutoAddFirstColumns()
         if (added)
             LoadColumnList(true);
     } catch (...) {
-        LogFailure(QStringLiteral("AutoAddFirstColumns"));
+        m_frame.LogFailure(QStringLiteral("AutoAddFirstColumns"));
     }
-    SetBusy(false);
+    m_dialog.SetBusy(false);
 }

@@ -1,14 +1,16 @@
 // The table dialog's constraints tab: foreign keys and check constraints in
 // the document's creation order, unique constraints by name.
 
-#include "frmAddEditTable.h"
+#include "CTableConstraintsTab.h"
+#include "ITableEditorFrame.h"
 #include "ui_frmAddEditTable.h"
 
 #include "CDatabaseSchema.h"
+#include "CDialogForm.h"
 #include "CListWidgetObjectListTarget.h"
-#include "modDialogControls.h"
+#include "IKeyDialogs.h"
+#include "IObjectDialogs.h"
 #include "modUtilitiesForms.h"
-#include "modWriteLogUtilities.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
@@ -16,16 +18,33 @@
 
 using namespace tableeditor;
 
-void frmAddEditTable::WireConstraints()
+CTableConstraintsTab::CTableConstraintsTab(ITableEditorFrame& frame)
+    : m_frame(frame), m_dialog(frame.Dialog()), m_ui(frame.Controls())
 {
-    Ui::frmAddEditTable& ui = *m_ui;
-    for (QRadioButton* option : {ui.optConstraintType_1, ui.optConstraintType_2, ui.optConstraintType_3}) {
+    WireConstraints();
+}
+
+CTableConstraintsTab::~CTableConstraintsTab() = default;
+
+void CTableConstraintsTab::LoadEditorAvailability()
+{
+    m_canEditForeignKey = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs()) &&
+                          KeyDialogs().NewAddEditForeignKey() != nullptr;
+    m_canEditUnique = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs()) &&
+                      KeyDialogs().NewAddEditUniqueConstraint() != nullptr;
+    m_canEditCheck = &ObjectDialogs() != static_cast<IObjectDialogs*>(&DefaultObjectDialogs()) &&
+                     ObjectDialogs().NewAddEditCheckConstraint() != nullptr;
+}
+
+void CTableConstraintsTab::WireConstraints()
+{
+    for (QRadioButton* option : {m_ui.optConstraintType_1, m_ui.optConstraintType_2, m_ui.optConstraintType_3}) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 optConstraintType_Click();
         });
     }
-    for (QListWidget* list : {ui.lstForeignKeys, ui.lstUniqueConstraints, ui.lstCheckConstraints}) {
+    for (QListWidget* list : {m_ui.lstForeignKeys, m_ui.lstUniqueConstraints, m_ui.lstCheckConstraints}) {
         connect(list, &QListWidget::itemSelectionChanged, this, [this] { ConfigureConstraintFunctionality(); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this] {
             if (EditorAvailable(ConstraintKind()))
@@ -35,54 +54,57 @@ void frmAddEditTable::WireConstraints()
         list->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
     }
-    const auto constraintShiftAlone = [this] { return m_intLastShift != 1; };
-    connect(ui.btnAddConstraint, &QPushButton::clicked, this,
+    const auto constraintShiftAlone = [this] { return m_frame.intLastShift() != 1; };
+    connect(m_ui.btnAddConstraint, &QPushButton::clicked, this,
             [this, constraintShiftAlone] { AddConstraint(constraintShiftAlone()); });
-    connect(ui.btnInsertConstraint, &QPushButton::clicked, this,
+    connect(m_ui.btnInsertConstraint, &QPushButton::clicked, this,
             [this, constraintShiftAlone] { InsertConstraint(constraintShiftAlone()); });
-    connect(ui.btnEditConstraint, &QPushButton::clicked, this, [this] { EditConstraint(); });
-    connect(ui.btnDeleteConstraint, &QPushButton::clicked, this, [this] { DeleteConstraint(); });
-    connect(ui.btnMoveConstraintToTop, &QPushButton::clicked, this, [this] { MoveConstraint(KeyCommand::MoveConstraintToTop); });
-    connect(ui.btnMoveConstraintUp, &QPushButton::clicked, this, [this] { MoveConstraint(KeyCommand::MoveConstraintUp); });
-    connect(ui.btnMoveConstraintDown, &QPushButton::clicked, this, [this] { MoveConstraint(KeyCommand::MoveConstraintDown); });
-    connect(ui.btnMoveConstraintToBottom, &QPushButton::clicked, this,
+    connect(m_ui.btnEditConstraint, &QPushButton::clicked, this, [this] { EditConstraint(); });
+    connect(m_ui.btnDeleteConstraint, &QPushButton::clicked, this, [this] { DeleteConstraint(); });
+    connect(m_ui.btnMoveConstraintToTop, &QPushButton::clicked, this,
+            [this] { MoveConstraint(KeyCommand::MoveConstraintToTop); });
+    connect(m_ui.btnMoveConstraintUp, &QPushButton::clicked, this,
+            [this] { MoveConstraint(KeyCommand::MoveConstraintUp); });
+    connect(m_ui.btnMoveConstraintDown, &QPushButton::clicked, this,
+            [this] { MoveConstraint(KeyCommand::MoveConstraintDown); });
+    connect(m_ui.btnMoveConstraintToBottom, &QPushButton::clicked, this,
             [this] { MoveConstraint(KeyCommand::MoveConstraintToBottom); });
 }
 
 // The constraint lists' tooltip is the full name under the pointer.
-bool frmAddEditTable::eventFilter(QObject* watched, QEvent* event)
+bool CTableConstraintsTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        for (QListWidget* list : {m_ui->lstForeignKeys, m_ui->lstUniqueConstraints, m_ui->lstCheckConstraints}) {
+        for (QListWidget* list : {m_ui.lstForeignKeys, m_ui.lstUniqueConstraints, m_ui.lstCheckConstraints}) {
             if (watched == list->viewport())
                 SetListBoxItemToolTip(list, static_cast<float>(static_cast<QMouseEvent*>(event)->position().y()));
         }
     }
-    return CDialogForm::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
-ConstraintKind frmAddEditTable::ConstraintKind() const
+ConstraintKind CTableConstraintsTab::ConstraintKind() const
 {
-    if (m_ui->optConstraintType_3->isChecked())
+    if (m_ui.optConstraintType_3->isChecked())
         return ConstraintKind::Unique;
-    if (m_ui->optConstraintType_1->isChecked())
+    if (m_ui.optConstraintType_1->isChecked())
         return ConstraintKind::Check;
     return ConstraintKind::ForeignKey;
 }
 
-QListWidget* frmAddEditTable::ConstraintList() const
+QListWidget* CTableConstraintsTab::ConstraintList() const
 {
     switch (ConstraintKind()) {
     case ConstraintKind::Unique:
-        return m_ui->lstUniqueConstraints;
+        return m_ui.lstUniqueConstraints;
     case ConstraintKind::Check:
-        return m_ui->lstCheckConstraints;
+        return m_ui.lstCheckConstraints;
     default:
-        return m_ui->lstForeignKeys;
+        return m_ui.lstForeignKeys;
     }
 }
 
-bool frmAddEditTable::EditorAvailable(tableeditor::ConstraintKind kind) const
+bool CTableConstraintsTab::EditorAvailable(tableeditor::ConstraintKind kind) const
 {
     switch (kind) {
     case ConstraintKind::Unique:
@@ -94,102 +116,101 @@ bool frmAddEditTable::EditorAvailable(tableeditor::ConstraintKind kind) const
     }
 }
 
-void frmAddEditTable::LoadConstraintList(bool keepSelection)
+void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 {
     try {
-        if (m_dbsSourceDatabaseSchema == nullptr)
+        if (m_frame.Document() == nullptr)
             return;
         QListWidget* own = ConstraintList();
-        for (QListWidget* list : {m_ui->lstForeignKeys, m_ui->lstUniqueConstraints, m_ui->lstCheckConstraints}) {
+        for (QListWidget* list : {m_ui.lstForeignKeys, m_ui.lstUniqueConstraints, m_ui.lstCheckConstraints}) {
             if (list != own) {
                 list->clear();
                 list->setEnabled(false);
             }
         }
-        m_ui->stkConstraintLists->setCurrentWidget(own);
+        m_ui.stkConstraintLists->setCurrentWidget(own);
         own->setEnabled(true);
         // Only the unique constraints are listed by name; foreign keys and
         // check constraints stand in the document's creation order.
-        const bool sorted = own == m_ui->lstUniqueConstraints;
+        const bool sorted = own == m_ui.lstUniqueConstraints;
         CListWidgetObjectListTarget target(own, sorted);
         switch (ConstraintKind()) {
         case ConstraintKind::Unique:
-            m_dbsSourceDatabaseSchema->LoadListBoxWithTableUniqueConstraints(&target, m_lngObjectID, keepSelection);
+            m_frame.Document()->LoadListBoxWithTableUniqueConstraints(&target, m_frame.TableID(), keepSelection);
             break;
         case ConstraintKind::Check:
-            m_dbsSourceDatabaseSchema->LoadListBoxWithTableCheckConstraints(&target, m_lngObjectID, keepSelection);
+            m_frame.Document()->LoadListBoxWithTableCheckConstraints(&target, m_frame.TableID(), keepSelection);
             break;
         default:
-            m_dbsSourceDatabaseSchema->LoadListBoxWithChildTableForeignKeys(&target, m_lngObjectID, keepSelection);
+            m_frame.Document()->LoadListBoxWithChildTableForeignKeys(&target, m_frame.TableID(), keepSelection);
             break;
         }
         ConfigureConstraintFunctionality();
     } catch (...) {
-        LogFailure(QStringLiteral("LoadConstraintList"));
+        m_frame.LogFailure(QStringLiteral("LoadConstraintList"));
     }
 }
 
-void frmAddEditTable::ConfigureConstraintFunctionality()
+void CTableConstraintsTab::ConfigureConstraintFunctionality()
 {
     try {
-        Ui::frmAddEditTable& ui = *m_ui;
         QListWidget* list = ConstraintList();
         const int count = list->count();
         const int selected = list->currentRow();
         const bool unique = ConstraintKind() == ConstraintKind::Unique;
         const bool editor = EditorAvailable(ConstraintKind());
-        ui.btnAddConstraint->setToolTip(unique ? QStringLiteral("Add ( Ctrl+A )")
+        m_ui.btnAddConstraint->setToolTip(unique ? QStringLiteral("Add ( Ctrl+A )")
                                                : QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )"));
-        ui.btnAddConstraint->setEnabled(editor);
-        ui.btnEditConstraint->setEnabled(editor && count >= 1 && selected >= 0);
-        ui.btnDeleteConstraint->setEnabled(count >= 1 && selected >= 0);
-        ui.btnInsertConstraint->setEnabled(!unique && editor);
+        m_ui.btnAddConstraint->setEnabled(editor);
+        m_ui.btnEditConstraint->setEnabled(editor && count >= 1 && selected >= 0);
+        m_ui.btnDeleteConstraint->setEnabled(count >= 1 && selected >= 0);
+        m_ui.btnInsertConstraint->setEnabled(!unique && editor);
         const bool upward = !unique && count >= 2 && selected > 0;
         const bool downward = !unique && count >= 2 && selected >= 0 && selected < count - 1;
-        ui.btnMoveConstraintToTop->setEnabled(upward);
-        ui.btnMoveConstraintUp->setEnabled(upward);
-        ui.btnMoveConstraintDown->setEnabled(downward);
-        ui.btnMoveConstraintToBottom->setEnabled(downward);
+        m_ui.btnMoveConstraintToTop->setEnabled(upward);
+        m_ui.btnMoveConstraintUp->setEnabled(upward);
+        m_ui.btnMoveConstraintDown->setEnabled(downward);
+        m_ui.btnMoveConstraintToBottom->setEnabled(downward);
         list->setEnabled(true);
-        ui.stkConstraintLists->setCurrentWidget(list);
+        m_ui.stkConstraintLists->setCurrentWidget(list);
     } catch (...) {
-        LogFailure(QStringLiteral("ConfigureConstraintFunctionality"));
+        m_frame.LogFailure(QStringLiteral("ConfigureConstraintFunctionality"));
     }
 }
 
-void frmAddEditTable::optConstraintType_Click()
+void CTableConstraintsTab::optConstraintType_Click()
 {
-    if (blnControlsLoaded()) {
-        SetBusy(true);
+    if (m_dialog.blnControlsLoaded()) {
+        m_dialog.SetBusy(true);
         LoadConstraintList(false);
-        SetBusy(false);
+        m_dialog.SetBusy(false);
     }
     ConfigureConstraintFunctionality();
 }
 
-void frmAddEditTable::AddConstraint(bool atEnd)
+void CTableConstraintsTab::AddConstraint(bool atEnd)
 {
     try {
         const tableeditor::ConstraintKind kind = ConstraintKind();
         if (!EditorAvailable(kind))
             return;
         if (kind == ConstraintKind::Unique) {
-            if (!SetFormEvent(true, true))
+            if (!m_dialog.SetFormEvent(true, true))
                 return;
-            SetBusy(true);
-            if (m_dbsSourceDatabaseSchema->AddUniqueConstraint(m_lngObjectID)) {
-                setBlnDirty(true);
+            m_dialog.SetBusy(true);
+            if (m_frame.Document()->AddUniqueConstraint(m_frame.TableID())) {
+                m_dialog.setBlnDirty(true);
                 QString name;
                 int32_t id = 0;
-                m_dbsSourceDatabaseSchema->GetNewUniqueConstraintInformation(name, id);
+                m_frame.Document()->GetNewUniqueConstraintInformation(name, id);
                 LoadConstraintList(true);
-                LoadTableProperties();
-                LoadIndexList(true, true);
-                SelectListBoxItemByItemData(m_ui->lstUniqueConstraints, id);
+                m_frame.LoadTableProperties();
+                m_frame.LoadIndexList(true, true);
+                SelectListBoxItemByItemData(m_ui.lstUniqueConstraints, id);
             }
             ConfigureConstraintFunctionality();
-            SetFormEvent(false, false);
-            SetBusy(false);
+            m_dialog.SetFormEvent(false, false);
+            m_dialog.SetBusy(false);
             return;
         }
         QListWidget* list = ConstraintList();
@@ -210,13 +231,13 @@ void frmAddEditTable::AddConstraint(bool atEnd)
         }
         ConfigureConstraintFunctionality();
     } catch (...) {
-        LogFailure(QStringLiteral("AddConstraint"));
-        SetFormEvent(false, false);
-        SetBusy(false);
+        m_frame.LogFailure(QStringLiteral("AddConstraint"));
+        m_dialog.SetFormEvent(false, false);
+        m_dialog.SetBusy(false);
     }
 }
 
-bool frmAddEditTable::InsertConstraint(bool after)
+bool CTableConstraintsTab::InsertConstraint(bool after)
 {
     const tableeditor::ConstraintKind kind = ConstraintKind();
     if (kind == ConstraintKind::Unique || !EditorAvailable(kind))
@@ -225,39 +246,40 @@ bool frmAddEditTable::InsertConstraint(bool after)
     try {
         QListWidget* list = ConstraintList();
         list->setFocus();
-        SetBusy(true);
+        m_dialog.SetBusy(true);
         const int selected = list->currentRow();
         const int32_t anchor = selected >= 0 ? list->item(selected)->data(Qt::UserRole).toInt() : -1;
         QString name;
         int32_t id = 0;
         if (kind == ConstraintKind::ForeignKey) {
-            added = m_dbsSourceDatabaseSchema->InsertForeignKeyByCreationOrder(anchor, after, m_lngObjectID, 0, false, true);
+            added = m_frame.Document()->InsertForeignKeyByCreationOrder(anchor, after, m_frame.TableID(), 0, false,
+                                                                        true);
             if (added)
-                m_dbsSourceDatabaseSchema->GetNewForeignKeyInformation(name, id);
+                m_frame.Document()->GetNewForeignKeyInformation(name, id);
         } else {
-            added = m_dbsSourceDatabaseSchema->InsertCheckConstraintByCreationOrder(anchor, after, m_lngObjectID);
+            added = m_frame.Document()->InsertCheckConstraintByCreationOrder(anchor, after, m_frame.TableID());
             if (added)
-                m_dbsSourceDatabaseSchema->GetNewCheckConstraintInformation(name, id);
+                m_frame.Document()->GetNewCheckConstraintInformation(name, id);
         }
         if (added) {
-            setBlnDirty(true);
+            m_dialog.setBlnDirty(true);
             LoadConstraintList(true);
             list->setFocus();
             SelectListBoxItemByItemData(list, id);
             if (kind == ConstraintKind::ForeignKey) {
-                LoadTableProperties();
-                LoadColumnProperties(true, true);
+                m_frame.LoadTableProperties();
+                m_frame.LoadColumnProperties(true, true);
             }
         }
         ConfigureConstraintFunctionality();
     } catch (...) {
-        LogFailure(QStringLiteral("InsertConstraint"));
+        m_frame.LogFailure(QStringLiteral("InsertConstraint"));
     }
-    SetBusy(false);
+    m_dialog.SetBusy(false);
     return added;
 }
 
-void frmAddEditTable::EditConstraint()
+void CTableConstraintsTab::EditConstraint()
 {
     const tableeditor::ConstraintKind kind = ConstraintKind();
     if (!EditorAvailable(kind))
@@ -265,75 +287,75 @@ void frmAddEditTable::EditConstraint()
     try {
         QListWidget* list = ConstraintList();
         list->setFocus();
-        SetBusy(true);
+        m_dialog.SetBusy(true);
         const int selected = list->currentRow();
         const QString kindName = kind == ConstraintKind::Unique  ? QStringLiteral("Unique Constraint")
                                  : kind == ConstraintKind::Check ? QStringLiteral("Check Constraint")
                                                                  : QStringLiteral("Foreign Key");
         if (selected < 0 || list->count() == 0) {
-            RefuseWithoutSelection(kindName, QStringLiteral("Edit"));
+            m_dialog.RefuseWithoutSelection(kindName, QStringLiteral("Edit"));
         } else {
             const int32_t id = list->item(selected)->data(Qt::UserRole).toInt();
             QString name;
             bool edited = false;
             switch (kind) {
             case ConstraintKind::Unique:
-                edited = m_dbsSourceDatabaseSchema->EditUniqueConstraint(id, name);
+                edited = m_frame.Document()->EditUniqueConstraint(id, name);
                 break;
             case ConstraintKind::Check:
-                edited = m_dbsSourceDatabaseSchema->EditCheckConstraint(id, name);
+                edited = m_frame.Document()->EditCheckConstraint(id, name);
                 break;
             default:
-                edited = m_dbsSourceDatabaseSchema->EditForeignKey(id, name);
+                edited = m_frame.Document()->EditForeignKey(id, name);
                 break;
             }
             if (edited) {
-                setBlnDirty(true);
+                m_dialog.setBlnDirty(true);
                 LoadConstraintList(true);
                 if (kind != ConstraintKind::Check)
-                    LoadTableProperties();
+                    m_frame.LoadTableProperties();
                 if (kind == ConstraintKind::ForeignKey)
-                    LoadColumnProperties(true, true);
+                    m_frame.LoadColumnProperties(true, true);
                 if (kind == ConstraintKind::Unique)
-                    LoadIndexList(true, true);
+                    m_frame.LoadIndexList(true, true);
             }
         }
         ConfigureConstraintFunctionality();
     } catch (...) {
-        LogFailure(QStringLiteral("EditConstraint"));
+        m_frame.LogFailure(QStringLiteral("EditConstraint"));
     }
-    SetBusy(false);
+    m_dialog.SetBusy(false);
 }
 
-void frmAddEditTable::DeleteConstraint()
+void CTableConstraintsTab::DeleteConstraint()
 {
     try {
         const tableeditor::ConstraintKind kind = ConstraintKind();
         QListWidget* list = ConstraintList();
-        SetBusy(true);
+        m_dialog.SetBusy(true);
         int32_t selected = list->currentRow();
         const QString kindName = kind == ConstraintKind::Unique  ? QStringLiteral("Unique Constraint")
                                  : kind == ConstraintKind::Check ? QStringLiteral("Check Constraint")
                                                                  : QStringLiteral("Foreign Key");
         if (selected < 0 || list->count() == 0) {
-            RefuseWithoutSelection(kindName, QStringLiteral("Delete"));
+            m_dialog.RefuseWithoutSelection(kindName, QStringLiteral("Delete"));
         } else {
             const int32_t id = list->item(selected)->data(Qt::UserRole).toInt();
             bool deleted = false;
             bool confirm = true;
             switch (kind) {
             case ConstraintKind::Unique:
-                deleted = m_dbsSourceDatabaseSchema->DeleteUniqueConstraint(id, confirm, true);
+                deleted = m_frame.Document()->DeleteUniqueConstraint(id, confirm, true);
                 break;
             case ConstraintKind::Check:
-                deleted = m_dbsSourceDatabaseSchema->DeleteCheckConstraint(id, true, true);
+                deleted = m_frame.Document()->DeleteCheckConstraint(id, true, true);
                 break;
             default:
-                deleted = m_dbsSourceDatabaseSchema->DeleteForeignKey(id, confirm, true, true);
+                deleted = m_frame.Document()->DeleteForeignKey(id, confirm, true, true);
                 break;
             }
             if (deleted) {
-                setBlnDirty(true);
+                m_dialog.setBlnDirty(true);
                 if (kind == ConstraintKind::Unique) {
                     delete list->takeItem(selected);
                     HighlightNextInListBox(list, selected);
@@ -345,23 +367,23 @@ void frmAddEditTable::DeleteConstraint()
                 }
                 ConfigureConstraintFunctionality();
                 if (kind != ConstraintKind::Check)
-                    LoadTableProperties();
+                    m_frame.LoadTableProperties();
             }
         }
         ConfigureConstraintFunctionality();
     } catch (...) {
-        LogFailure(QStringLiteral("DeleteConstraint"));
+        m_frame.LogFailure(QStringLiteral("DeleteConstraint"));
     }
-    SetBusy(false);
+    m_dialog.SetBusy(false);
 }
 
-void frmAddEditTable::MoveConstraint(KeyCommand move)
+void CTableConstraintsTab::MoveConstraint(KeyCommand move)
 {
     const tableeditor::ConstraintKind kind = ConstraintKind();
     if (kind == ConstraintKind::Unique)
         return;
     try {
-        SetBusy(true);
+        m_dialog.SetBusy(true);
         QListWidget* list = ConstraintList();
         const int count = list->count();
         const int s = list->currentRow();
@@ -389,26 +411,26 @@ void frmAddEditTable::MoveConstraint(KeyCommand move)
             const int32_t selectedID = list->item(s)->data(Qt::UserRole).toInt();
             const int32_t referenceID = list->item(reference)->data(Qt::UserRole).toInt();
             const bool foreignKey = kind == ConstraintKind::ForeignKey;
-            const int32_t source = foreignKey ? m_dbsSourceDatabaseSchema->GetForeignKeyIndexFromID(selectedID)
-                                              : m_dbsSourceDatabaseSchema->GetCheckConstraintIndexFromID(selectedID);
-            const int32_t target = foreignKey ? m_dbsSourceDatabaseSchema->GetForeignKeyIndexFromID(referenceID)
-                                              : m_dbsSourceDatabaseSchema->GetCheckConstraintIndexFromID(referenceID);
+            const int32_t source = foreignKey ? m_frame.Document()->GetForeignKeyIndexFromID(selectedID)
+                                              : m_frame.Document()->GetCheckConstraintIndexFromID(selectedID);
+            const int32_t target = foreignKey ? m_frame.Document()->GetForeignKeyIndexFromID(referenceID)
+                                              : m_frame.Document()->GetCheckConstraintIndexFromID(referenceID);
             const bool moved = source > 0 && target > 0 &&
-                               (foreignKey ? m_dbsSourceDatabaseSchema->MoveForeignKeyCreationOrder(source, target)
-                                           : m_dbsSourceDatabaseSchema->MoveCheckConstraintCreationOrder(source, target));
+                               (foreignKey ? m_frame.Document()->MoveForeignKeyCreationOrder(source, target)
+                                           : m_frame.Document()->MoveCheckConstraintCreationOrder(source, target));
             if (moved) {
-                setBlnDirty(true);
+                m_dialog.setBlnDirty(true);
                 const bool keep = move == KeyCommand::MoveConstraintUp || move == KeyCommand::MoveConstraintDown;
                 LoadConstraintList(keep);
                 if (foreignKey)
-                    LoadTableProperties();
+                    m_frame.LoadTableProperties();
                 QListWidget* reloaded = ConstraintList();
                 SelectListBoxItem(reloaded, reference, GetListBoxTopIndex(reloaded));
             }
         }
         ConfigureConstraintFunctionality();
     } catch (...) {
-        LogFailure(QStringLiteral("MoveConstraint"));
+        m_frame.LogFailure(QStringLiteral("MoveConstraint"));
     }
-    SetBusy(false);
+    m_dialog.SetBusy(false);
 }

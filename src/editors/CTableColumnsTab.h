@@ -1,0 +1,78 @@
+#pragma once
+// The table dialog's columns (Basic tab): the list with its in-place quick
+// entry, the primary-key ticks, the column editor, adding, inserting,
+// deleting and the four moves, the tip of the column name formats and the
+// first columns of a new table.
+//
+// - The list shows the live table; every command changes the table and fills
+//   the list again from it (a typed name never stays in the list by itself).
+// - A tick runs the key rules first; a refused tick is undone by the refill.
+// - The in-place editor opens only while the dialog can take it (not behind
+//   another modal window, nor while busy); its text is applied after the
+//   editor has returned.
+// - When a new table's list first takes the focus and is empty, the first
+//   columns of the schema's settings are added.
+
+#include "modTableEditorKeys.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class CDialogForm;
+class CToolTip;
+class ITableEditorFrame;
+
+namespace Ui {
+class frmAddEditTable;
+}
+
+// A QObject as the context of its connections: they end with it.
+class CTableColumnsTab : public QObject {
+public:
+    explicit CTableColumnsTab(ITableEditorFrame& frame);
+    ~CTableColumnsTab() override;
+
+    // The tab's state back to none (the tip destroyed); the tip created.
+    void Clear();
+    void InitializeToolTips();
+    // Asks once whether the column editor exists.
+    void LoadEditorAvailability();
+    bool CanEditColumn() const { return m_canEditColumn; }
+
+    void LoadColumnProperties(bool keepSelection, bool sizeColumns);
+    int32_t SelectedColumnPosition() const;
+    // The selected column to the top, one up, one down or to the bottom.
+    void MoveColumn(tableeditor::KeyCommand move);
+    void EditColumn();
+    void DeleteColumn();
+    void InsertColumnSilently(bool insertAfter);
+    void AddColumnSilently(bool addAtEnd);
+    // Applies an in-place edit of the selected row; cancel tells the list
+    // to drop the typed text (it always does: the refill shows the table).
+    void ProcessColumnLabelEdit(bool& cancel, QString& text);
+    void StartLabelEdit();
+    bool blnLabelEdit() const { return m_blnLabelEdit; }
+    void EndLabelEdit() { m_blnLabelEdit = false; }
+    void TogglePrimaryKeyColumn(int32_t position);
+
+private:
+    void WireColumns();
+    void LoadColumnList(bool sizeColumns);
+    void ConfigureColumnFunctionality();
+    void SelectColumnRow(int32_t position, int32_t topPosition);
+    bool ConfirmPrimaryKeyColumn(int32_t position);
+    void SetPrimaryKeyColumn(int32_t position, bool key);
+    void AutoAddFirstColumns();
+
+    ITableEditorFrame& m_frame;
+    CDialogForm& m_dialog;
+    Ui::frmAddEditTable& m_ui;
+    bool m_blnFirstColumnsAdded = false;
+    bool m_blnLabelEdit = false;
+    bool m_blnFilling = false;
+    bool m_canEditColumn = false;
+    std::unique_ptr<CToolTip> m_clsColumnToolTip;
+};
