@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CFunction.h"
+#include "ctlSQLTextBox.h"
 #include "modSQLUtilities.h"
 #include "modWriteLogUtilities.h"
 
