@@ -953,19 +953,6 @@ public:
 
     // The objects text of the selection, as the file writes them; empty without one.
     QString GetSelectedObjectsXMLForCopy();
-    void SaveSelectedObjectsXML(pugi::xml_node objects, const QString& indentation);
-    bool SaveSelectedRulesAndTypes(pugi::xml_node objects, const QString& indentation);
-    bool SaveSelectedRules(pugi::xml_node objects, QString indentation, const std::vector<int32_t>& ruleIDs);
-    bool SaveSelectedTypes(pugi::xml_node objects, QString indentation, const std::vector<int32_t>& typeIDs);
-    bool SaveSelectedTables(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedViews(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedTableCheckConstraints(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedTableUniqueConstraints(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedTableIndexes(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedTableForeignKeys(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedTableAndViewTriggers(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedComments(pugi::xml_node objects, QString indentation);
-    void SaveTableRuleAndTypeIDs(const CType& type, std::vector<int32_t>& ruleIDs, std::vector<int32_t>& typeIDs);
 
     bool PasteDatabaseSchemaTables(CDatabaseSchema& pasted);
     bool PasteType(const CType* type, bool& stop);
@@ -993,7 +980,6 @@ public:
     void LoadDefaultNamingConvention(bool ask);
     // Saves the convention's own file first; false when the element failed.
     bool SaveDatabaseSchemaNamingConvention(pugi::xml_node parent, const QString& indentation);
-    bool SaveLocalNamingConventionFile();
     // A convention file was edited: this document's is read again.
     void ReloadOpenNamingConvention(const QString& fileName);
 
@@ -1347,6 +1333,8 @@ private:
     friend struct DocumentPrefixes;
     friend struct DocumentPaste;
     friend struct DocumentSQL;
+    friend struct DocumentClipboard;
+    friend struct DocumentProperties;
     friend struct DocumentDeleting;
     friend struct DocumentColumnChanges;
 
@@ -1360,15 +1348,6 @@ private:
     void CopyNamingConventionOf(const CDatabaseSchema& source);
     void CopyPermissionsOf(const CDatabaseSchema& source);
     // Properties section parts (CDatabaseSchemaPropertiesElement.cpp).
-    bool SaveDatabaseSchemaPropertiesItems(pugi::xml_node section, const QString& indentation);
-    bool SaveBeforeAfterScripts(pugi::xml_node section, const QString& indentation);
-    bool SaveDatabaseSchemaDatabaseProperties(pugi::xml_node section, const QString& indentation);
-    bool SaveDatabaseSchemaPageProperties(pugi::xml_node section, const QString& indentation);
-    bool SaveDatabaseSchemaApplicationSettings(pugi::xml_node section, const QString& indentation);
-    bool SaveCommentAppearance(pugi::xml_node section, const QString& indentation);
-    bool SaveForeignKeyAppearance(pugi::xml_node section, const QString& indentation);
-    bool SaveTableAppearance(pugi::xml_node section, const QString& indentation);
-    bool SaveViewAppearance(pugi::xml_node section, const QString& indentation);
     void LoadBeforeScriptPages(const pugi::xml_node& container);
     void LoadAfterScriptPages(const pugi::xml_node& container);
     void LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node& element);
