@@ -339,19 +339,6 @@ public:
                                 bool updateReferencesPrefix);
     // Every name built again, one kind after another.
     void UpdateAllReferenceNames(bool updatePrefixes, bool showStatus, bool force);
-    void UpdateAllTableNames(int32_t& done, int32_t total, bool showStatus,
-                             const QString& statusText, bool force);
-    void UpdateAllUniqueConstraintNames(int32_t& done, int32_t total, bool showStatus,
-                                        const QString& statusText, bool force);
-    void UpdateAllForeignKeyNames(int32_t& done, int32_t total, bool showStatus,
-                                  const QString& statusText, bool force);
-    void UpdateAllTriggerNames(int32_t& done, int32_t total, bool showStatus,
-                               const QString& statusText, bool force);
-    void UpdateAllRuleNames(int32_t& done, int32_t total, bool showStatus, const QString& statusText);
-    void UpdateAllIndexNames(int32_t& done, int32_t total, bool showStatus,
-                             const QString& statusText, bool force);
-    void UpdateAllCheckConstraintNames(int32_t& done, int32_t total, bool showStatus,
-                                       const QString& statusText, bool force);
     void UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus,
                             const QString& statusText, bool force);
     void RepairTableEndPointLocation(int32_t tableID);
@@ -426,7 +413,6 @@ public:
     static constexpr int32_t MaximumReferencesPrefixParents = 5;
     // Nested calls (topLevel false) share the caller's work lists.
     void UpdateTableReferencesPrefix(int32_t tableID, bool topLevel);
-    void UpdateAllTableReferencesPrefix(bool showStatus, const QString& statusText);
 
     // ---- Data type names (CDatabaseSchemaDataTypes.cpp) --------------------
     bool IsValidDatatype(QString& dataType);
