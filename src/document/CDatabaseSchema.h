@@ -337,7 +337,7 @@ public:
     // A table's names changed: its keys, constraints, indexes and views follow.
     void ProcessTableNameChange(int32_t tableID, const QString& previousRootName,
                                 bool updateReferencesPrefix);
-    // Every name built again, one kind after another.
+    // Every name built again, one kind after another (the views last).
     void UpdateAllReferenceNames(bool updatePrefixes, bool showStatus, bool force);
     void UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus,
                             const QString& statusText, bool force);
@@ -1254,24 +1254,13 @@ public:
     bool MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool snapshot,
                              bool resetEndPoints, bool straighten);
     void RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText);
-    void RepairDisconnectedTables(const udtRectangle& page, bool showStatus, const QString& statusText,
-                                  int32_t& done, int32_t total);
-    void RepairDisconnectedViews(const udtRectangle& page, bool showStatus, const QString& statusText,
-                                 int32_t& done, int32_t total);
-    void RepairDisconnectedComments(const udtRectangle& page, bool showStatus, const QString& statusText,
-                                    int32_t& done, int32_t total);
-    void RepairDisconnectedTable(int32_t tableIndex, const udtRectangle& page);
-    void RepairDisconnectedView(int32_t viewIndex, const udtRectangle& page);
-    void RepairDisconnectedComment(int32_t commentIndex, const udtRectangle& page);
 
     // Go-to (CDatabaseSchemaGoto.cpp).
     bool SchemaGotoObject(int32_t objectID, int32_t& kind);
 
     // ---- Foreign-key end points kept apart (CDatabaseSchemaEndPointOverlap.cpp)
     void PreventForeignKeyEndPointOverlap(int32_t foreignKeyID);
-    void PreventAllForeignKeyEndPointOverlap();
     std::optional<udtRegion> BuildEndPointPreventionRegion(int32_t foreignKeyIndex, bool parentEnd);
-    void RepairForeignKeyEndPointOverlap(CTable* table, const udtRegion& region, CForeignKeyEndPoint* endPoint);
     static int32_t RepairForeignKeyEndPointOverlap_Vertical(const udtRectangle& table, const udtRegion& region,
                                                             const udtRectangle& box);
     static int32_t RepairForeignKeyEndPointOverlap_Horizontal(const udtRectangle& table, const udtRegion& region,
@@ -1546,7 +1535,6 @@ public:
     bool EditSelectedLinesForeignKey();
 
     // Repair of boxes outside the pages.
-    void StraightenDisconnectedForeignKeys(const udtRectangle& area);
     udtRectangle GetTableForeignKeyEndPointBoundingRectangle(int32_t tableID);
     // Every value that places a key's connector, to tell whether it changed.
     static std::vector<int32_t> ConnectorGeometry(const CForeignKey& key);
