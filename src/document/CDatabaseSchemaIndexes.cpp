@@ -44,7 +44,7 @@ CIndex* CDatabaseSchema::clsIndex(int32_t index) const
 
 int32_t CDatabaseSchema::GetIndexIndexFromID(int32_t indexID) const
 {
-    return IndexFromIDOrReport(m_clsIndexes, indexID, QStringLiteral("CDatabaseSchema::GetIndexIndexFromID"),
+    return IndexFromIDOrReport(*this, m_clsIndexes, indexID, QStringLiteral("CDatabaseSchema::GetIndexIndexFromID"),
                                QStringLiteral("Index"));
 }
 
