@@ -317,8 +317,6 @@ public:
     // The manage dialog inside a snapshot kept only for result 1.
     bool ManageIndexes();
     // Fills the table editor's index list.
-    void InitializeListViewForLoadingTableIndexes(ITableIndexListTarget* target);
-    void LoadTableIndexListItems(int32_t tableID, ITableIndexListTarget* target);
     void LoadTableIndexesIntoListView(int32_t tableID, ITableIndexListTarget* target, bool keepSelection);
     bool DeleteIndex(int32_t indexID, bool confirm);
     int32_t GetNonClusteredIndexCount(int32_t parentObjectID, int32_t& position, bool& isTable);
@@ -1176,8 +1174,6 @@ public:
     // The same in the transient copy pasted objects are read into.
     void UpdatePasteViewFromObjectNameReferences(const QString& oldRootName, const QString& newRootName,
                                                  int32_t kind);
-    // Runs a pass that renames every view.
-    void RunViewRenamePass(const std::function<void()>& pass);
 
     // ---- Stacking, drawing and moving the boxes --------------------------------------
     // Stacking (CDatabaseSchemaZOrder.cpp): position 1 is the bottom; views
@@ -1348,6 +1344,8 @@ private:
     friend struct DocumentSQL;
     friend struct DocumentClipboard;
     friend struct DocumentProperties;
+    friend struct DocumentPropagation;
+    friend struct DocumentRepair;
     friend struct DocumentDeleting;
     friend struct DocumentColumnChanges;
     template <typename T>

@@ -184,7 +184,7 @@ void DocumentPropagation::UpdateAllIndexNames(CDatabaseSchema& document, int32_t
 void CDatabaseSchema::UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus,
                                          const QString& statusText, bool force)
 {
-    RunViewRenamePass([&] {
+    DocumentPropagation::RunViewRenamePass(*this, [&] {
         RenameEvery(m_clsViews, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllViewNames"),
                     [force](CView& view) { view.UpdateViewName(force); });
     });

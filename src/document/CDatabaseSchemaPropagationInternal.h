@@ -1,9 +1,12 @@
 #pragma once
-// The passes of the name regeneration that more than one command runs.
+// The passes of the name regeneration that more than one command runs, and
+// the frame of a pass that renames every view. A friend of the document: the
+// frame keeps the lists of the view-name pass running now.
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class CDatabaseSchema;
 
@@ -12,4 +15,8 @@ struct DocumentPropagation {
     // running count and the status on for each.
     static void UpdateAllIndexNames(CDatabaseSchema& document, int32_t& done, int32_t total, bool showStatus,
                                     const QString& statusText, bool force);
+    // Runs a pass that renames every view; while it runs, the renames walk
+    // lists of the views holding each source and of the triggers on each
+    // parent instead of every view and trigger.
+    static void RunViewRenamePass(CDatabaseSchema& document, const std::function<void()>& pass);
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The steps of the repairs that only the document's own passes take: the
 // boxes pulled back onto the pages one by one, the keys whose connector left
-// them, and the end points kept apart on every key.
+// them, and the end points kept apart on every key. A friend of the document.
 
 #include <cstdint>
 
