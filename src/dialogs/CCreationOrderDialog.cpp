@@ -1,7 +1,6 @@
 // The creation-order manage dialogs: filling, sort modes, enabling, the commands, moves and keys.
 #include "CCreationOrderDialog.h"
 
-#include "CDatabaseSchema.h"
 #include "CKeyPreview.h"
 #include "CListView.h"
 #include "modIconRegistry.h"

@@ -2,7 +2,6 @@
 #include "frmManageObjectOwners.h"
 #include "ui_frmManageObjectOwners.h"
 
-#include "CDatabaseSchema.h"
 #include "CListView.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"

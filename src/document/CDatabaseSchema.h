@@ -317,8 +317,6 @@ public:
     // The manage dialog inside a snapshot kept only for result 1.
     bool ManageIndexes();
     // Fills the table editor's index list.
-    void InitializeListViewForLoadingTableIndexes(ITableIndexListTarget* target);
-    void LoadTableIndexListItems(int32_t tableID, ITableIndexListTarget* target);
     void LoadTableIndexesIntoListView(int32_t tableID, ITableIndexListTarget* target, bool keepSelection);
     bool DeleteIndex(int32_t indexID, bool confirm);
     int32_t GetNonClusteredIndexCount(int32_t parentObjectID, int32_t& position, bool& isTable);
@@ -337,21 +335,8 @@ public:
     // A table's names changed: its keys, constraints, indexes and views follow.
     void ProcessTableNameChange(int32_t tableID, const QString& previousRootName,
                                 bool updateReferencesPrefix);
-    // Every name built again, one kind after another.
+    // Every name built again, one kind after another (the views last).
     void UpdateAllReferenceNames(bool updatePrefixes, bool showStatus, bool force);
-    void UpdateAllTableNames(int32_t& done, int32_t total, bool showStatus,
-                             const QString& statusText, bool force);
-    void UpdateAllUniqueConstraintNames(int32_t& done, int32_t total, bool showStatus,
-                                        const QString& statusText, bool force);
-    void UpdateAllForeignKeyNames(int32_t& done, int32_t total, bool showStatus,
-                                  const QString& statusText, bool force);
-    void UpdateAllTriggerNames(int32_t& done, int32_t total, bool showStatus,
-                               const QString& statusText, bool force);
-    void UpdateAllRuleNames(int32_t& done, int32_t total, bool showStatus, const QString& statusText);
-    void UpdateAllIndexNames(int32_t& done, int32_t total, bool showStatus,
-                             const QString& statusText, bool force);
-    void UpdateAllCheckConstraintNames(int32_t& done, int32_t total, bool showStatus,
-                                       const QString& statusText, bool force);
     void UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus,
                             const QString& statusText, bool force);
     void RepairTableEndPointLocation(int32_t tableID);
@@ -426,7 +411,6 @@ public:
     static constexpr int32_t MaximumReferencesPrefixParents = 5;
     // Nested calls (topLevel false) share the caller's work lists.
     void UpdateTableReferencesPrefix(int32_t tableID, bool topLevel);
-    void UpdateAllTableReferencesPrefix(bool showStatus, const QString& statusText);
 
     // ---- Data type names (CDatabaseSchemaDataTypes.cpp) --------------------
     bool IsValidDatatype(QString& dataType);
@@ -514,11 +498,6 @@ public:
     void LoadUniqueConstraint(const pugi::xml_node& element);
     bool SaveAllUniqueConstraints(pugi::xml_node parent, QString indentation, const QString& statusText);
 
-private:
-    QString m_strNewUniqueConstraintName;
-    int32_t m_lngNewUniqueConstraintID = 0;
-
-public:
     // ---- Foreign-key commands (CDatabaseSchemaForeignKeyCommands.cpp) --------
     void GetNewForeignKeyInformation(QString& name, int32_t& foreignKeyID) const;
     // Through its editor inside a snapshot; a Cancel or a refusal by the
@@ -530,12 +509,6 @@ public:
     // The manage dialog on the live document, inside a snapshot.
     bool ManageForeignKeys();
     void DrawForeignKeys(bool freeGlyphCache);
-
-private:
-    QString m_strNewForeignKeyName;
-    int32_t m_lngNewForeignKeyID = 0;
-
-public:
 
     // ---- Views (CDatabaseSchemaViews.cpp) -----------------------------------
     int32_t lngViewCount() const { return m_clsViews.Count(); }
@@ -702,16 +675,6 @@ public:
     void CopySelectedViews(const CDatabaseSchema& source);
     void CopySelectedComments(const CDatabaseSchema& source);
 
-private:
-    CTable* FindTableByName(const QString& name, bool compareFullNames, int32_t excludeTableID, bool catchUp) const;
-    QString m_strNewViewName;
-    int32_t m_lngNewViewID = 0;
-    QString m_strNewCommentName;
-    QString m_strNewCommentText;
-    int32_t m_lngNewCommentID = 0;
-
-public:
-
     // ---- Rules (CDatabaseSchemaRules.cpp) and types (CDatabaseSchemaTypes.cpp)
     // Rules are in the name index, types are not; at most 300 of each kind.
     int32_t lngRuleCount() const { return m_clsRules.Count(); }
@@ -798,16 +761,6 @@ public:
 
     // The column editor's data type list: the convention's, then the types.
     void LoadComboBoxWithDataTypes(IDataTypeListTarget* target, const QString& dataType, const QString& prefix);
-
-private:
-    udtNewObjectInformation m_udtNewStoredProcedure;
-    udtNewObjectInformation m_udtNewFunction;
-    udtNewObjectInformation m_udtNewTrigger;
-    udtNewObjectInformation m_udtNewRule;
-    udtNewObjectInformation m_udtNewType;
-    udtNewObjectInformation m_udtNewCheckConstraint;
-
-public:
 
     // ---- Properties, generation target, scripts, appearances, login (CDatabaseSchemaProperties.cpp)
     ::udtDatabaseSchemaProperties udtDatabaseSchemaProperties() const;
@@ -953,19 +906,6 @@ public:
 
     // The objects text of the selection, as the file writes them; empty without one.
     QString GetSelectedObjectsXMLForCopy();
-    void SaveSelectedObjectsXML(pugi::xml_node objects, const QString& indentation);
-    bool SaveSelectedRulesAndTypes(pugi::xml_node objects, const QString& indentation);
-    bool SaveSelectedRules(pugi::xml_node objects, QString indentation, const std::vector<int32_t>& ruleIDs);
-    bool SaveSelectedTypes(pugi::xml_node objects, QString indentation, const std::vector<int32_t>& typeIDs);
-    bool SaveSelectedTables(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedViews(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedTableCheckConstraints(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedTableUniqueConstraints(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedTableIndexes(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedTableForeignKeys(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedTableAndViewTriggers(pugi::xml_node objects, QString indentation);
-    bool SaveSelectedComments(pugi::xml_node objects, QString indentation);
-    void SaveTableRuleAndTypeIDs(const CType& type, std::vector<int32_t>& ruleIDs, std::vector<int32_t>& typeIDs);
 
     bool PasteDatabaseSchemaTables(CDatabaseSchema& pasted);
     bool PasteType(const CType* type, bool& stop);
@@ -976,11 +916,6 @@ public:
     bool PasteForeignKey(const CForeignKey* source, CForeignKey* key);
     bool PasteIndex(const CIndex* index);
     bool PasteTrigger(const CTrigger* trigger, bool& limitReached);
-
-private:
-    QHash<int32_t, int32_t> m_lngPastedObjectNewIDs;
-
-public:
 
     // ---- Embedded naming convention (CDatabaseSchemaNamingConvention.cpp) ----
     // Reading settles the convention: the local file when it holds the same,
@@ -993,7 +928,6 @@ public:
     void LoadDefaultNamingConvention(bool ask);
     // Saves the convention's own file first; false when the element failed.
     bool SaveDatabaseSchemaNamingConvention(pugi::xml_node parent, const QString& indentation);
-    bool SaveLocalNamingConventionFile();
     // A convention file was edited: this document's is read again.
     void ReloadOpenNamingConvention(const QString& fileName);
 
@@ -1240,8 +1174,6 @@ public:
     // The same in the transient copy pasted objects are read into.
     void UpdatePasteViewFromObjectNameReferences(const QString& oldRootName, const QString& newRootName,
                                                  int32_t kind);
-    // Runs a pass that renames every view.
-    void RunViewRenamePass(const std::function<void()>& pass);
 
     // ---- Stacking, drawing and moving the boxes --------------------------------------
     // Stacking (CDatabaseSchemaZOrder.cpp): position 1 is the bottom; views
@@ -1282,24 +1214,13 @@ public:
     bool MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool snapshot,
                              bool resetEndPoints, bool straighten);
     void RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText);
-    void RepairDisconnectedTables(const udtRectangle& page, bool showStatus, const QString& statusText,
-                                  int32_t& done, int32_t total);
-    void RepairDisconnectedViews(const udtRectangle& page, bool showStatus, const QString& statusText,
-                                 int32_t& done, int32_t total);
-    void RepairDisconnectedComments(const udtRectangle& page, bool showStatus, const QString& statusText,
-                                    int32_t& done, int32_t total);
-    void RepairDisconnectedTable(int32_t tableIndex, const udtRectangle& page);
-    void RepairDisconnectedView(int32_t viewIndex, const udtRectangle& page);
-    void RepairDisconnectedComment(int32_t commentIndex, const udtRectangle& page);
 
     // Go-to (CDatabaseSchemaGoto.cpp).
     bool SchemaGotoObject(int32_t objectID, int32_t& kind);
 
     // ---- Foreign-key end points kept apart (CDatabaseSchemaEndPointOverlap.cpp)
     void PreventForeignKeyEndPointOverlap(int32_t foreignKeyID);
-    void PreventAllForeignKeyEndPointOverlap();
     std::optional<udtRegion> BuildEndPointPreventionRegion(int32_t foreignKeyIndex, bool parentEnd);
-    void RepairForeignKeyEndPointOverlap(CTable* table, const udtRegion& region, CForeignKeyEndPoint* endPoint);
     static int32_t RepairForeignKeyEndPointOverlap_Vertical(const udtRectangle& table, const udtRegion& region,
                                                             const udtRectangle& box);
     static int32_t RepairForeignKeyEndPointOverlap_Horizontal(const udtRectangle& table, const udtRegion& region,
@@ -1334,183 +1255,6 @@ public:
 
     bool SchemaGoto();
 
-private:
-    // The steps of the areas that work on the collections themselves, each
-    // declared in its area's internal header.
-    friend struct DocumentAdding;
-    friend struct DocumentArrangeOrder;
-    friend struct DocumentPageSetup;
-    friend struct DocumentClustering;
-    friend struct DocumentGoto;
-    friend struct DocumentDragging;
-    friend struct DocumentSelection;
-    friend struct DocumentPrefixes;
-    friend struct DocumentPaste;
-    friend struct DocumentSQL;
-    friend struct DocumentDeleting;
-    friend struct DocumentColumnChanges;
-
-    void ClearDatabaseSchemaProperties();
-    // A document for TakeSnapshot to fill (CDatabaseSchemaSnapshots.cpp):
-    // what CDatabaseSchema() gives less the defaults the copy replaces.
-    struct SnapshotCopy {};
-    explicit CDatabaseSchema(SnapshotCopy);
-    // Snapshot parts (CDatabaseSchemaSnapshots.cpp): this document's own
-    // convention and permission templates take the other document's.
-    void CopyNamingConventionOf(const CDatabaseSchema& source);
-    void CopyPermissionsOf(const CDatabaseSchema& source);
-    // Properties section parts (CDatabaseSchemaPropertiesElement.cpp).
-    bool SaveDatabaseSchemaPropertiesItems(pugi::xml_node section, const QString& indentation);
-    bool SaveBeforeAfterScripts(pugi::xml_node section, const QString& indentation);
-    bool SaveDatabaseSchemaDatabaseProperties(pugi::xml_node section, const QString& indentation);
-    bool SaveDatabaseSchemaPageProperties(pugi::xml_node section, const QString& indentation);
-    bool SaveDatabaseSchemaApplicationSettings(pugi::xml_node section, const QString& indentation);
-    bool SaveCommentAppearance(pugi::xml_node section, const QString& indentation);
-    bool SaveForeignKeyAppearance(pugi::xml_node section, const QString& indentation);
-    bool SaveTableAppearance(pugi::xml_node section, const QString& indentation);
-    bool SaveViewAppearance(pugi::xml_node section, const QString& indentation);
-    void LoadBeforeScriptPages(const pugi::xml_node& container);
-    void LoadAfterScriptPages(const pugi::xml_node& container);
-    void LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node& element);
-    void LoadCommentAppearance(const pugi::xml_node& element);
-    void LoadForeignKeyAppearance(const pugi::xml_node& element);
-    void LoadTableAppearance(const pugi::xml_node& element);
-    void LoadViewAppearance(const pugi::xml_node& element);
-    bool LoadDatabaseTarget(const pugi::xml_node& element);
-    bool CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const;
-    // The object at a position, or null and a logged failure outside the count.
-    template <typename T>
-    T* ItemOrFailure(const CSchemaObjectList<T>& objects, int32_t index, const QString& procedure,
-                     bool zeroIsNone) const;
-    // The position of the object with an ID, or 0 (logged outside loading).
-    template <typename T>
-    int32_t IndexFromIDOrReport(const CSchemaObjectList<T>& objects, int32_t id, const QString& procedure,
-                                const QString& kindText) const;
-    const CObjectNameMap& TableNames(bool fullNames) const;
-    void UpdateTableNames(const CTable& table) const;
-    void MarkTableNamesStale() const;
-    // The same for views.
-    const CObjectNameMap& ViewNames(bool fullNames) const;
-    void UpdateViewNames(const CView& view) const;
-    void MarkViewNamesStale() const;
-    CView* FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
-    // The indexes of a table in collection order.
-    std::vector<CIndex*> IndexesOfTable(int32_t tableID) const;
-    // The index look-ups brought up to date, and one table's list read in place.
-    void RefreshIndexLookups() const;
-    const std::vector<CIndex*>& IndexTableList(int32_t tableID) const;
-    int32_t NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable);
-
-    CDatabaseSchemaLookups& Lookups() const;
-    // The keys of each table listed again from the collection at their next read.
-    void RelistForeignKeys() const;
-    mutable std::unique_ptr<CDatabaseSchemaLookups> m_lookups;
-    mutable uint64_t m_lngChangeCounter = 1;
-
-    std::unique_ptr<CNamingConvention> m_clsNamingConvention;
-    // The document's convention, made when a cleared document has none.
-    CNamingConvention& NamingConventionForLoading();
-    std::unique_ptr<CDatabaseSchemaNameLookup> m_clsNameLookup;
-    std::unique_ptr<CDatabaseSchemaPermissions> m_clsDatabaseSchemaPermissions;
-    IDatabaseSchemaWindow* m_frmTarget = nullptr;
-
-    int32_t m_lngNewSchemaObjectIndex = 0;
-    ::udtDatabaseSchemaProperties m_udtDatabaseSchemaProperties;
-    // The page setup of the properties record.
-    ::udtPageSetup& m_udtPageSetup = m_udtDatabaseSchemaProperties.udtPageSetup;
-    int32_t m_lngPrinterMarginErrorCount = 0;
-    std::unique_ptr<IPrinterDialog> m_clsPrinterDialog;
-
-    CSchemaObjectList<CTable> m_clsTables;
-    QString m_strNewTableName;
-    int32_t m_lngNewTableID = 0;
-    std::vector<int32_t> m_lngSelectedTableIDs;
-    int32_t m_lngLastHitTableID = 0;
-    // Selection and hit tracking (CDatabaseSchemaSelection.cpp,
-    // CDatabaseSchemaHitTests.cpp) beside the table and view lists.
-    template <typename T>
-    friend struct SelectionOfKind;
-    std::vector<int32_t> m_lngSelectedTableIDBackup;
-    std::vector<int32_t> m_lngSelectedViewIDBackup;
-    std::vector<int32_t> m_lngSelectedCommentIDs;
-    std::vector<int32_t> m_lngSelectedCommentIDBackup;
-    int32_t m_lngLastHitViewID = 0;
-    int32_t m_lngLastHitCommentID = 0;
-    udtSelectedForeignKeyEndPointRecord m_udtSelectedForeignKeyEndPoint;
-    udtSelectedForeignKeyLineRecord m_udtSelectedForeignKeyLine;
-
-    CSchemaObjectList<CIndex> m_clsIndexes;
-    QString m_strNewIndexName;
-    int32_t m_lngNewIndexID = 0;
-
-    CSchemaObjectList<CView> m_clsViews;
-    std::vector<int32_t> m_lngSelectedViewIDs;
-    std::vector<int32_t> m_lngViewZOrderIndexes;
-
-    // ---- Code objects ----
-    // Stored procedures
-    CSchemaObjectList<CStoredProcedure> m_clsStoredProcedures;
-    // Functions
-    CSchemaObjectList<CFunction> m_clsFunctions;
-
-    CSchemaObjectList<CForeignKey> m_clsForeignKeys;
-    CSchemaObjectList<CUniqueConstraint> m_clsUniqueConstraints;
-    bool m_blnProcessingUniqueConstraintColumnChange = false;
-    // Levels of a view column's rename being carried down a chain of views
-    // (ProcessViewColumnNameChange): only the first takes a snapshot.
-    int32_t m_lngViewColumnRenameDepth = 0;
-
-    // Code objects.
-    // Triggers
-    CSchemaObjectList<CTrigger> m_clsTriggers;
-    // The lists of the view-name pass running now; none outside it.
-    struct ViewRenameLists;
-    ViewRenameLists* m_viewRenameLists = nullptr;
-
-    // Check constraints, rules, user-defined types and comments.
-    CSchemaObjectList<CCheckConstraint> m_clsCheckConstraints;
-    CSchemaObjectList<CRule> m_clsRules;
-    CSchemaObjectList<CType> m_clsTypes;
-    CSchemaObjectList<CComment> m_clsComments;
-
-    // The references prefix update's work lists; empty between updates.
-    std::vector<int32_t> m_lngReferencesPrefixTableIDs;
-    ReferencesPrefixForeignKeys m_clsReferencesPrefixForeignKeys;
-    std::vector<int32_t> m_lngCircularReferenceTableIDs;
-
-    // Document state beside the properties record (CDatabaseSchemaProperties.cpp).
-    int32_t m_enuGenerateTo = GenerateToDatabase;
-    QString m_strGenerateToFilePath;
-    QString m_strGenerateToFileFilename;
-    bool m_blnDropAllDatabaseObjects = false;
-    bool m_blnLockSchemaFormatting = false;
-    int32_t m_lngGotoObjectID = 0;
-    int32_t m_enuGotoObjectType = 0;
-    udtRectangle m_udtDragRectangle;
-    int32_t m_lngPasteCount = 0;
-    // The password of the last login that succeeded, with the target it was
-    // given for. Memory only: never written, never copied.
-    struct RememberedLogin {
-        bool blnHeld = false;
-        QString strPassword;
-        QString strServer;
-        QString strName;
-        QString strLogin;
-    };
-    RememberedLogin m_rememberedLogin;
-
-    bool m_blnDirty = false;
-    bool m_blnCopy = false;
-    // An unattended save is under way (SaveDatabaseSchemaToFile).
-    bool m_blnUnattendedSave = false;
-    bool m_blnProcessingColumnReferences = false;
-    bool m_blnLoadingSchema = false;
-    bool m_blnDeletingObjects = false;
-
-    // ---- User-defined types by name (CDatabaseSchemaTypes.cpp) ----
-    // The types by the SameTextKey of their names (CDatabaseSchemaLookups.h).
-    const CObjectNameMap& TypeNames() const;
-public:
     // ---- Connector commands, rubber band, drags, repair (*ConnectorCommands.cpp,
     // *RubberBand.cpp, *Dragging.cpp, *ConnectorDrag.cpp, *Repair.cpp) -------
     // Modifier state of a mouse press: Shift 1, Ctrl 2, Alt 4, added together.
@@ -1581,18 +1325,182 @@ public:
     bool EditSelectedLinesForeignKey();
 
     // Repair of boxes outside the pages.
-    void StraightenDisconnectedForeignKeys(const udtRectangle& area);
     udtRectangle GetTableForeignKeyEndPointBoundingRectangle(int32_t tableID);
     // Every value that places a key's connector, to tell whether it changed.
     static std::vector<int32_t> ConnectorGeometry(const CForeignKey& key);
 
 private:
-    // Drag state (CDatabaseSchemaDragging.cpp): empty outside a drag.
-    std::vector<int32_t> m_lngDragCommentIndexes;
+    // The steps of the areas that work on the collections themselves, each
+    // declared in its area's internal header.
+    friend struct DocumentAdding;
+    friend struct DocumentArrangeOrder;
+    friend struct DocumentPageSetup;
+    friend struct DocumentClustering;
+    friend struct DocumentGoto;
+    friend struct DocumentDragging;
+    friend struct DocumentSelection;
+    friend struct DocumentPrefixes;
+    friend struct DocumentPaste;
+    friend struct DocumentSQL;
+    friend struct DocumentClipboard;
+    friend struct DocumentProperties;
+    friend struct DocumentPropagation;
+    friend struct DocumentRepair;
+    friend struct DocumentDeleting;
+    friend struct DocumentColumnChanges;
+    template <typename T>
+    friend struct SelectionOfKind;
+
+    void ClearDatabaseSchemaProperties();
+    // A document for TakeSnapshot to fill: what CDatabaseSchema() gives less
+    // the defaults the copy replaces.
+    struct SnapshotCopy {};
+    explicit CDatabaseSchema(SnapshotCopy);
+    // This document's own convention and permission templates take the other's.
+    void CopyNamingConventionOf(const CDatabaseSchema& source);
+    void CopyPermissionsOf(const CDatabaseSchema& source);
+    // Properties section parts (CDatabaseSchemaPropertiesElement.cpp).
+    void LoadBeforeScriptPages(const pugi::xml_node& container);
+    void LoadAfterScriptPages(const pugi::xml_node& container);
+    void LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node& element);
+    void LoadCommentAppearance(const pugi::xml_node& element);
+    void LoadForeignKeyAppearance(const pugi::xml_node& element);
+    void LoadTableAppearance(const pugi::xml_node& element);
+    void LoadViewAppearance(const pugi::xml_node& element);
+    bool LoadDatabaseTarget(const pugi::xml_node& element);
+    // The document's convention, made when a cleared document has none.
+    CNamingConvention& NamingConventionForLoading();
+    // The sub-column steps of ValidateViewColumn on records read in place.
+    bool ValidateSubColumnRecord(const CView& view, const udtSubColumn& sub, QString& errors);
+    bool ValidateSubColumnInTable(const udtSubColumn& sub, const udtFromObject& source, QString& errors);
+    bool ValidateSubColumnInView(const udtSubColumn& sub, const udtFromObject& source, QString& errors);
+    bool CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const;
+
+    // The look-ups (CDatabaseSchemaLookups.h): tables and views by name, the
+    // indexes and keys of each table, the types by name.
+    CDatabaseSchemaLookups& Lookups() const;
+    const CObjectNameMap& TableNames(bool fullNames) const;
+    void UpdateTableNames(const CTable& table) const;
+    void MarkTableNamesStale() const;
+    const CObjectNameMap& ViewNames(bool fullNames) const;
+    void UpdateViewNames(const CView& view) const;
+    void MarkViewNamesStale() const;
+    CTable* FindTableByName(const QString& name, bool compareFullNames, int32_t excludeTableID, bool catchUp) const;
+    CView* FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
+    const CObjectNameMap& TypeNames() const;
+    // The indexes of a table in collection order.
+    std::vector<CIndex*> IndexesOfTable(int32_t tableID) const;
+    // The index look-ups brought up to date, and one table's list read in place.
+    void RefreshIndexLookups() const;
+    const std::vector<CIndex*>& IndexTableList(int32_t tableID) const;
+    int32_t NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable);
+    // The keys of each table listed again from the collection at their next read.
+    void RelistForeignKeys() const;
+
+    // ---- Data members ----
+    // The look-ups and the counter they are built at.
+    mutable std::unique_ptr<CDatabaseSchemaLookups> m_lookups;
+    mutable uint64_t m_lngChangeCounter = 1;
+
+    // Convention, name index, permission templates, window, object IDs.
+    std::unique_ptr<CNamingConvention> m_clsNamingConvention;
+    std::unique_ptr<CDatabaseSchemaNameLookup> m_clsNameLookup;
+    std::unique_ptr<CDatabaseSchemaPermissions> m_clsDatabaseSchemaPermissions;
+    IDatabaseSchemaWindow* m_frmTarget = nullptr;
+    int32_t m_lngNewSchemaObjectIndex = 0;
+
+    // Properties (the page setup is the record's) and the printer.
+    ::udtDatabaseSchemaProperties m_udtDatabaseSchemaProperties;
+    ::udtPageSetup& m_udtPageSetup = m_udtDatabaseSchemaProperties.udtPageSetup;
+    int32_t m_lngPrinterMarginErrorCount = 0;
+    std::unique_ptr<IPrinterDialog> m_clsPrinterDialog;
+
+    // The collections with their selections, last hits and stacking.
+    CSchemaObjectList<CTable> m_clsTables;
+    std::vector<int32_t> m_lngSelectedTableIDs;
+    int32_t m_lngLastHitTableID = 0;
+    std::vector<int32_t> m_lngSelectedTableIDBackup;
+    std::vector<int32_t> m_lngSelectedViewIDBackup;
+    std::vector<int32_t> m_lngSelectedCommentIDs;
+    std::vector<int32_t> m_lngSelectedCommentIDBackup;
+    int32_t m_lngLastHitViewID = 0;
+    int32_t m_lngLastHitCommentID = 0;
+    udtSelectedForeignKeyEndPointRecord m_udtSelectedForeignKeyEndPoint;
+    udtSelectedForeignKeyLineRecord m_udtSelectedForeignKeyLine;
+    CSchemaObjectList<CIndex> m_clsIndexes;
+    CSchemaObjectList<CView> m_clsViews;
+    std::vector<int32_t> m_lngSelectedViewIDs;
+    std::vector<int32_t> m_lngViewZOrderIndexes;
+    CSchemaObjectList<CStoredProcedure> m_clsStoredProcedures;
+    CSchemaObjectList<CFunction> m_clsFunctions;
+    CSchemaObjectList<CForeignKey> m_clsForeignKeys;
+    CSchemaObjectList<CUniqueConstraint> m_clsUniqueConstraints;
+    CSchemaObjectList<CTrigger> m_clsTriggers;
+    CSchemaObjectList<CCheckConstraint> m_clsCheckConstraints;
+    CSchemaObjectList<CRule> m_clsRules;
+    CSchemaObjectList<CType> m_clsTypes;
+    CSchemaObjectList<CComment> m_clsComments;
+
+    // The object each kind's add command added last (GetNew*Information).
+    QString m_strNewTableName;
+    int32_t m_lngNewTableID = 0;
+    QString m_strNewIndexName;
+    int32_t m_lngNewIndexID = 0;
+    QString m_strNewUniqueConstraintName;
+    int32_t m_lngNewUniqueConstraintID = 0;
+    QString m_strNewForeignKeyName;
+    int32_t m_lngNewForeignKeyID = 0;
+    QString m_strNewViewName;
+    int32_t m_lngNewViewID = 0;
+    QString m_strNewCommentName;
+    QString m_strNewCommentText;
+    int32_t m_lngNewCommentID = 0;
+    udtNewObjectInformation m_udtNewStoredProcedure;
+    udtNewObjectInformation m_udtNewFunction;
+    udtNewObjectInformation m_udtNewTrigger;
+    udtNewObjectInformation m_udtNewRule;
+    udtNewObjectInformation m_udtNewType;
+    udtNewObjectInformation m_udtNewCheckConstraint;
+
+    // Document state beside the properties record (CDatabaseSchemaProperties.cpp).
+    int32_t m_enuGenerateTo = GenerateToDatabase;
+    QString m_strGenerateToFilePath;
+    QString m_strGenerateToFileFilename;
+    bool m_blnDropAllDatabaseObjects = false;
+    bool m_blnLockSchemaFormatting = false;
+    int32_t m_lngGotoObjectID = 0;
+    int32_t m_enuGotoObjectType = 0;
+    udtRectangle m_udtDragRectangle;
+    int32_t m_lngPasteCount = 0;
+    // The last login that succeeded, for its target. Memory only: never written, never copied.
+    struct RememberedLogin {
+        bool blnHeld = false;
+        QString strPassword;
+        QString strServer;
+        QString strName;
+        QString strLogin;
+    };
+    RememberedLogin m_rememberedLogin;
+    bool m_blnDirty = false;
+    bool m_blnCopy = false;
+    bool m_blnUnattendedSave = false;   // SaveDatabaseSchemaToFile(true) is under way
+    bool m_blnProcessingColumnReferences = false;
+    bool m_blnLoadingSchema = false;
+    bool m_blnDeletingObjects = false;
+
+    // The work state of passes under way; empty outside them.
+    std::vector<int32_t> m_lngReferencesPrefixTableIDs;   // the references prefix update
+    ReferencesPrefixForeignKeys m_clsReferencesPrefixForeignKeys;
+    std::vector<int32_t> m_lngCircularReferenceTableIDs;
+    bool m_blnProcessingUniqueConstraintColumnChange = false;
+    int32_t m_lngViewColumnRenameDepth = 0;   // only the first level takes a snapshot
+    struct ViewRenameLists;
+    ViewRenameLists* m_viewRenameLists = nullptr;   // of the view-name pass running now
+    QHash<int32_t, int32_t> m_lngPastedObjectNewIDs;
+    std::vector<int32_t> m_lngDragCommentIndexes;   // a drag (CDatabaseSchemaDragging.cpp)
     std::vector<int32_t> m_lngDragViewIndexes;
     std::vector<int32_t> m_lngDragTableIndexes;
     std::vector<udtDragForeignKey> m_udtDragForeignKeys;
-
     // While ValidateViewColumns walks one view: the last source table found.
     struct ValidatedSourceTable {
         QString strRootName;
@@ -1600,8 +1508,4 @@ private:
     };
     std::optional<ValidatedSourceTable> m_validatedSourceTable;
     bool m_blnValidatingViewColumns = false;
-    // The sub-column steps of ValidateViewColumn on records read in place.
-    bool ValidateSubColumnRecord(const CView& view, const udtSubColumn& sub, QString& errors);
-    bool ValidateSubColumnInTable(const udtSubColumn& sub, const udtFromObject& source, QString& errors);
-    bool ValidateSubColumnInView(const udtSubColumn& sub, const udtFromObject& source, QString& errors);
 };

@@ -25,7 +25,7 @@ CCheckConstraint* CDatabaseSchema::clsCheckConstraint(int32_t index) const
 
 int32_t CDatabaseSchema::GetCheckConstraintIndexFromID(int32_t checkConstraintID) const
 {
-    return IndexFromIDOrReport(m_clsCheckConstraints, checkConstraintID, QStringLiteral("CDatabaseSchema::GetCheckConstraintIndexFromID"),
+    return IndexFromIDOrReport(*this, m_clsCheckConstraints, checkConstraintID, QStringLiteral("CDatabaseSchema::GetCheckConstraintIndexFromID"),
                                QStringLiteral("Check Constraint"));
 }
 

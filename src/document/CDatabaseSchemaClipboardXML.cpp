@@ -7,6 +7,7 @@
 // changes whether the document reads as changed.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaClipboardInternal.h"
 #include "CDatabaseSchemaPasteInternal.h"
 
 #include "CCheckConstraint.h"
@@ -83,7 +84,7 @@ QString CDatabaseSchema::GetSelectedObjectsXMLForCopy()
         const QString indentation(QLatin1Char('\t'));
         pugi::xml_node objects =
             AppendNode(root, QStringLiteral("DatabaseSchemaObjects"), QString(), indentation, true);
-        SaveSelectedObjectsXML(objects, indentation);
+        DocumentClipboard::SaveSelectedObjectsXML(*this, objects, indentation);
         AppendText(objects, indentation + CRLF);
         AppendText(objects, indentation);
         AppendText(root, CRLF);
@@ -97,7 +98,7 @@ QString CDatabaseSchema::GetSelectedObjectsXMLForCopy()
     }
 }
 
-void CDatabaseSchema::SaveSelectedObjectsXML(pugi::xml_node objects, const QString& indentation)
+void DocumentClipboard::SaveSelectedObjectsXML(CDatabaseSchema& document, pugi::xml_node objects, const QString& indentation)
 {
     try {
         struct Step {
@@ -106,17 +107,17 @@ void CDatabaseSchema::SaveSelectedObjectsXML(pugi::xml_node objects, const QStri
             std::function<bool()> write;
         };
         const Step steps[] = {
-            {"Copying Rules and Types", 5, [&] { return SaveSelectedRulesAndTypes(objects, indentation); }},
-            {"Copying Selected Tables", 11, [&] { return SaveSelectedTables(objects, indentation); }},
-            {"Copying Selected Views", 23, [&] { return SaveSelectedViews(objects, indentation); }},
+            {"Copying Rules and Types", 5, [&] { return SaveSelectedRulesAndTypes(document, objects, indentation); }},
+            {"Copying Selected Tables", 11, [&] { return SaveSelectedTables(document, objects, indentation); }},
+            {"Copying Selected Views", 23, [&] { return SaveSelectedViews(document, objects, indentation); }},
             {"Copying Selected Table Check Consraints", 35,
-             [&] { return SaveSelectedTableCheckConstraints(objects, indentation); }},
+             [&] { return SaveSelectedTableCheckConstraints(document, objects, indentation); }},
             {"Copying Selected Unique Constraints", 47,
-             [&] { return SaveSelectedTableUniqueConstraints(objects, indentation); }},
-            {"Copying Selected Indexes", 59, [&] { return SaveSelectedTableIndexes(objects, indentation); }},
-            {"Copying Selected Foreign Key", 71, [&] { return SaveSelectedTableForeignKeys(objects, indentation); }},
-            {"Copying Selected Triggers", 83, [&] { return SaveSelectedTableAndViewTriggers(objects, indentation); }},
-            {"Copying Selected Comments", 95, [&] { return SaveSelectedComments(objects, indentation); }},
+             [&] { return SaveSelectedTableUniqueConstraints(document, objects, indentation); }},
+            {"Copying Selected Indexes", 59, [&] { return SaveSelectedTableIndexes(document, objects, indentation); }},
+            {"Copying Selected Foreign Key", 71, [&] { return SaveSelectedTableForeignKeys(document, objects, indentation); }},
+            {"Copying Selected Triggers", 83, [&] { return SaveSelectedTableAndViewTriggers(document, objects, indentation); }},
+            {"Copying Selected Comments", 95, [&] { return SaveSelectedComments(document, objects, indentation); }},
         };
         // A section that fails is logged by its writer; the next one still runs.
         for (const Step& step : steps) {
@@ -129,14 +130,14 @@ void CDatabaseSchema::SaveSelectedObjectsXML(pugi::xml_node objects, const QStri
     }
 }
 
-bool CDatabaseSchema::SaveSelectedRulesAndTypes(pugi::xml_node objects, const QString& indentation)
+bool DocumentClipboard::SaveSelectedRulesAndTypes(CDatabaseSchema& document, pugi::xml_node objects, const QString& indentation)
 {
     try {
         std::vector<int32_t> ruleIDs;
         std::vector<int32_t> typeIDs;
-        DocumentPaste::GetSelectedTablesRulesAndTypes(*this, ruleIDs, typeIDs);
-        SaveSelectedRules(objects, indentation, ruleIDs);
-        SaveSelectedTypes(objects, indentation, typeIDs);
+        DocumentPaste::GetSelectedTablesRulesAndTypes(document, ruleIDs, typeIDs);
+        SaveSelectedRules(document, objects, indentation, ruleIDs);
+        SaveSelectedTypes(document, objects, indentation, typeIDs);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveSelectedRulesAndTypes"));
@@ -159,7 +160,7 @@ void DocumentPaste::GetSelectedTablesRulesAndTypes(CDatabaseSchema& document, st
                 if (!document.IsDuplicateTypeName(dataType, 0, false))
                     continue;
                 if (const CType* type = document.GetTypeFromName(dataType))
-                    document.SaveTableRuleAndTypeIDs(*type, ruleIDs, typeIDs);
+                    DocumentClipboard::SaveTableRuleAndTypeIDs(document, *type, ruleIDs, typeIDs);
             }
         }
     } catch (...) {
@@ -167,7 +168,7 @@ void DocumentPaste::GetSelectedTablesRulesAndTypes(CDatabaseSchema& document, st
     }
 }
 
-void CDatabaseSchema::SaveTableRuleAndTypeIDs(const CType& type, std::vector<int32_t>& ruleIDs,
+void DocumentClipboard::SaveTableRuleAndTypeIDs(CDatabaseSchema& document, const CType& type, std::vector<int32_t>& ruleIDs,
                                               std::vector<int32_t>& typeIDs)
 {
     try {
@@ -175,14 +176,14 @@ void CDatabaseSchema::SaveTableRuleAndTypeIDs(const CType& type, std::vector<int
             return;
         typeIDs.push_back(type.lngTypeID());
         const int32_t ruleID = type.udtTypeProperties().lngRuleID;
-        if (ruleID > 0 && !Contains(ruleIDs, ruleID) && GetRuleIndexFromID(ruleID) > 0)
+        if (ruleID > 0 && !Contains(ruleIDs, ruleID) && document.GetRuleIndexFromID(ruleID) > 0)
             ruleIDs.push_back(ruleID);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveTableRuleAndTypeIDs"));
     }
 }
 
-bool CDatabaseSchema::SaveSelectedRules(pugi::xml_node objects, QString indentation,
+bool DocumentClipboard::SaveSelectedRules(CDatabaseSchema& document, pugi::xml_node objects, QString indentation,
                                         const std::vector<int32_t>& ruleIDs)
 {
     try {
@@ -190,7 +191,7 @@ bool CDatabaseSchema::SaveSelectedRules(pugi::xml_node objects, QString indentat
             return true;
         std::vector<CRule*> rules;
         for (const int32_t id : ruleIDs) {
-            if (CRule* rule = clsRule(GetRuleIndexFromID(id)))
+            if (CRule* rule = document.clsRule(document.GetRuleIndexFromID(id)))
                 rules.push_back(rule);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Rules"), QStringLiteral("Rules"), rules,
@@ -203,7 +204,7 @@ bool CDatabaseSchema::SaveSelectedRules(pugi::xml_node objects, QString indentat
     }
 }
 
-bool CDatabaseSchema::SaveSelectedTypes(pugi::xml_node objects, QString indentation,
+bool DocumentClipboard::SaveSelectedTypes(CDatabaseSchema& document, pugi::xml_node objects, QString indentation,
                                         const std::vector<int32_t>& typeIDs)
 {
     try {
@@ -211,7 +212,7 @@ bool CDatabaseSchema::SaveSelectedTypes(pugi::xml_node objects, QString indentat
             return true;
         std::vector<CType*> types;
         for (const int32_t id : typeIDs) {
-            if (CType* type = clsType(GetTypeIndexFromID(id)))
+            if (CType* type = document.clsType(document.GetTypeIndexFromID(id)))
                 types.push_back(type);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Types"), QStringLiteral("Types"), types,
@@ -224,13 +225,13 @@ bool CDatabaseSchema::SaveSelectedTypes(pugi::xml_node objects, QString indentat
     }
 }
 
-bool CDatabaseSchema::SaveSelectedTables(pugi::xml_node objects, QString indentation)
+bool DocumentClipboard::SaveSelectedTables(CDatabaseSchema& document, pugi::xml_node objects, QString indentation)
 {
     try {
         // The most recently selected first.
         std::vector<CTable*> tables;
-        for (int32_t p = lngSelectedTableCount(); p >= 1; --p) {
-            if (CTable* table = clsTable(GetTableIndexFromID(lngSelectedTableID(p))))
+        for (int32_t p = document.lngSelectedTableCount(); p >= 1; --p) {
+            if (CTable* table = document.clsTable(document.GetTableIndexFromID(document.lngSelectedTableID(p))))
                 tables.push_back(table);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Tables"), QStringLiteral("Tables"), tables,
@@ -243,18 +244,18 @@ bool CDatabaseSchema::SaveSelectedTables(pugi::xml_node objects, QString indenta
     }
 }
 
-bool CDatabaseSchema::SaveSelectedViews(pugi::xml_node objects, QString indentation)
+bool DocumentClipboard::SaveSelectedViews(CDatabaseSchema& document, pugi::xml_node objects, QString indentation)
 {
     try {
         std::vector<CView*> views;
-        for (int32_t p = lngSelectedViewCount(); p >= 1; --p) {
-            if (CView* view = clsView(GetViewIndexFromID(lngSelectedViewID(p))))
+        for (int32_t p = document.lngSelectedViewCount(); p >= 1; --p) {
+            if (CView* view = document.clsView(document.GetViewIndexFromID(document.lngSelectedViewID(p))))
                 views.push_back(view);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Views"), QStringLiteral("Views"), views,
-                                     [this](CView& view, pugi::xml_node container, const QString& indent) {
+                                     [&document](CView& view, pugi::xml_node container, const QString& indent) {
                                          view.SaveView(container, indent,
-                                                       GetViewZOrderPosition(GetViewIndexFromID(view.lngViewID())));
+                                                       document.GetViewZOrderPosition(document.GetViewIndexFromID(view.lngViewID())));
                                      });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveSelectedViews"));
@@ -262,12 +263,12 @@ bool CDatabaseSchema::SaveSelectedViews(pugi::xml_node objects, QString indentat
     }
 }
 
-bool CDatabaseSchema::SaveSelectedTableCheckConstraints(pugi::xml_node objects, QString indentation)
+bool DocumentClipboard::SaveSelectedTableCheckConstraints(CDatabaseSchema& document, pugi::xml_node objects, QString indentation)
 {
     try {
         std::vector<CCheckConstraint*> constraints;
-        for (CCheckConstraint* constraint : m_clsCheckConstraints) {
-            if (constraint && IsTableSelected(constraint->lngParentTableID()))
+        for (CCheckConstraint* constraint : document.m_clsCheckConstraints) {
+            if (constraint && document.IsTableSelected(constraint->lngParentTableID()))
                 constraints.push_back(constraint);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Check Constraints"),
@@ -281,12 +282,12 @@ bool CDatabaseSchema::SaveSelectedTableCheckConstraints(pugi::xml_node objects, 
     }
 }
 
-bool CDatabaseSchema::SaveSelectedTableUniqueConstraints(pugi::xml_node objects, QString indentation)
+bool DocumentClipboard::SaveSelectedTableUniqueConstraints(CDatabaseSchema& document, pugi::xml_node objects, QString indentation)
 {
     try {
         std::vector<CUniqueConstraint*> constraints;
-        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
-            if (constraint && IsTableSelected(constraint->lngParentTableID()))
+        for (CUniqueConstraint* constraint : document.m_clsUniqueConstraints) {
+            if (constraint && document.IsTableSelected(constraint->lngParentTableID()))
                 constraints.push_back(constraint);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Unique Constraints"),
@@ -300,12 +301,12 @@ bool CDatabaseSchema::SaveSelectedTableUniqueConstraints(pugi::xml_node objects,
     }
 }
 
-bool CDatabaseSchema::SaveSelectedTableIndexes(pugi::xml_node objects, QString indentation)
+bool DocumentClipboard::SaveSelectedTableIndexes(CDatabaseSchema& document, pugi::xml_node objects, QString indentation)
 {
     try {
         std::vector<CIndex*> indexes;
-        for (CIndex* index : m_clsIndexes) {
-            if (index && IsTableSelected(index->lngParentTableID()))
+        for (CIndex* index : document.m_clsIndexes) {
+            if (index && document.IsTableSelected(index->lngParentTableID()))
                 indexes.push_back(index);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Indexes"), QStringLiteral("Indexes"),
@@ -318,14 +319,14 @@ bool CDatabaseSchema::SaveSelectedTableIndexes(pugi::xml_node objects, QString i
     }
 }
 
-bool CDatabaseSchema::SaveSelectedTableForeignKeys(pugi::xml_node objects, QString indentation)
+bool DocumentClipboard::SaveSelectedTableForeignKeys(CDatabaseSchema& document, pugi::xml_node objects, QString indentation)
 {
     try {
         // Keys owned by a selected child table, whether their parent is
         // selected or not.
         std::vector<CForeignKey*> keys;
-        for (CForeignKey* key : m_clsForeignKeys) {
-            if (key && IsTableSelected(key->lngChildTableID()))
+        for (CForeignKey* key : document.m_clsForeignKeys) {
+            if (key && document.IsTableSelected(key->lngChildTableID()))
                 keys.push_back(key);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Foreign Keys"),
@@ -339,12 +340,12 @@ bool CDatabaseSchema::SaveSelectedTableForeignKeys(pugi::xml_node objects, QStri
     }
 }
 
-bool CDatabaseSchema::SaveSelectedTableAndViewTriggers(pugi::xml_node objects, QString indentation)
+bool DocumentClipboard::SaveSelectedTableAndViewTriggers(CDatabaseSchema& document, pugi::xml_node objects, QString indentation)
 {
     try {
         std::vector<CTrigger*> triggers;
-        for (CTrigger* trigger : m_clsTriggers) {
-            if (trigger && (IsTableSelected(trigger->lngParentTableID()) || IsViewSelected(trigger->lngParentTableID())))
+        for (CTrigger* trigger : document.m_clsTriggers) {
+            if (trigger && (document.IsTableSelected(trigger->lngParentTableID()) || document.IsViewSelected(trigger->lngParentTableID())))
                 triggers.push_back(trigger);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Triggers"), QStringLiteral("Triggers"),
@@ -357,12 +358,12 @@ bool CDatabaseSchema::SaveSelectedTableAndViewTriggers(pugi::xml_node objects, Q
     }
 }
 
-bool CDatabaseSchema::SaveSelectedComments(pugi::xml_node objects, QString indentation)
+bool DocumentClipboard::SaveSelectedComments(CDatabaseSchema& document, pugi::xml_node objects, QString indentation)
 {
     try {
         std::vector<CComment*> comments;
-        for (int32_t p = lngSelectedCommentCount(); p >= 1; --p) {
-            if (CComment* comment = clsComment(GetCommentIndexFromID(lngSelectedCommentID(p))))
+        for (int32_t p = document.lngSelectedCommentCount(); p >= 1; --p) {
+            if (CComment* comment = document.clsComment(document.GetCommentIndexFromID(document.lngSelectedCommentID(p))))
                 comments.push_back(comment);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Comments"), QStringLiteral("Comments"),

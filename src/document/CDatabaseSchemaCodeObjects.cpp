@@ -25,7 +25,7 @@ CTrigger* CDatabaseSchema::clsTrigger(int32_t index) const
 
 int32_t CDatabaseSchema::GetTriggerIndexFromID(int32_t triggerID) const
 {
-    return IndexFromIDOrReport(m_clsTriggers, triggerID, QStringLiteral("CDatabaseSchema::GetTriggerIndexFromID"),
+    return IndexFromIDOrReport(*this, m_clsTriggers, triggerID, QStringLiteral("CDatabaseSchema::GetTriggerIndexFromID"),
                                QStringLiteral("Trigger"));
 }
 
@@ -230,7 +230,7 @@ CStoredProcedure* CDatabaseSchema::clsStoredProcedure(int32_t index) const
 
 int32_t CDatabaseSchema::GetStoredProcedureIndexFromID(int32_t storedProcedureID) const
 {
-    return IndexFromIDOrReport(m_clsStoredProcedures, storedProcedureID,
+    return IndexFromIDOrReport(*this, m_clsStoredProcedures, storedProcedureID,
                                QStringLiteral("CDatabaseSchema::GetStoredProcedureIndexFromID"),
                                QStringLiteral("Stored Procedure"));
 }
@@ -304,7 +304,7 @@ CFunction* CDatabaseSchema::clsFunction(int32_t index) const
 
 int32_t CDatabaseSchema::GetFunctionIndexFromID(int32_t functionID) const
 {
-    return IndexFromIDOrReport(m_clsFunctions, functionID, QStringLiteral("CDatabaseSchema::GetFunctionIndexFromID"),
+    return IndexFromIDOrReport(*this, m_clsFunctions, functionID, QStringLiteral("CDatabaseSchema::GetFunctionIndexFromID"),
                                QStringLiteral("Function"));
 }
 

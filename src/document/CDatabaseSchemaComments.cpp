@@ -19,7 +19,7 @@ CComment* CDatabaseSchema::clsComment(int32_t index) const
 
 int32_t CDatabaseSchema::GetCommentIndexFromID(int32_t commentID) const
 {
-    return IndexFromIDOrReport(m_clsComments, commentID, QStringLiteral("CDatabaseSchema::GetCommentIndexFromID"),
+    return IndexFromIDOrReport(*this, m_clsComments, commentID, QStringLiteral("CDatabaseSchema::GetCommentIndexFromID"),
                                QStringLiteral("Comment"));
 }
 

@@ -11,6 +11,7 @@
 
 #include "App.h"
 #include "CDatabaseSchemaEditingInternal.h"
+#include "CDatabaseSchemaPropagationInternal.h"
 #include "CCheckConstraint.h"
 #include "CComment.h"
 #include "CDatabaseSchemaPermissions.h"
@@ -328,8 +329,8 @@ bool CDatabaseSchema::EditIndex(int32_t indexID, QString& name)
                 ISchemaExplorer* explorer = nullptr;
                 if (dialogDirty) {
                     int32_t done = 0;
-                    UpdateAllIndexNames(done, lngIndexCount(), true, QStringLiteral("Updating All Index Names"),
-                                        false);
+                    DocumentPropagation::UpdateAllIndexNames(*this, done, lngIndexCount(), true,
+                                                             QStringLiteral("Updating All Index Names"), false);
                     if (GetTargetFormSchemaExplorer(explorer))
                         explorer->LoadSchemaExplorer(true);
                 }

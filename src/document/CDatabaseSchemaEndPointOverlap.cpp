@@ -3,6 +3,8 @@
 // of 3 units from the end-point boxes of the other keys on that table.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaRepairInternal.h"
+
 #include "CForeignKey.h"
 #include "CForeignKeyDrawing.h"
 #include "CForeignKeyEndPoint.h"
@@ -65,6 +67,38 @@ void Slide(const udtRectangle& box, const udtRegion& region, bool alongX, int32_
     }
 }
 
+// Slides the end point along its side of the table clear of the region;
+// it keeps its place when neither direction has room.
+void RepairForeignKeyEndPointOverlap(CTable* table, const udtRegion& region, CForeignKeyEndPoint* endPoint)
+{
+    try {
+        if (table == nullptr || endPoint == nullptr)
+            RaiseObjectNotSet();
+        const udtRectangle tableRectangle = table->GetBoundingRectangle();
+        const udtRectangle box = endPoint->GetBoundingRectangle(true);
+        switch (endPoint->enuOrientation()) {
+        case enuOrientationNorth:
+        case enuOrientationSouth: {
+            const int32_t left = CDatabaseSchema::RepairForeignKeyEndPointOverlap_Vertical(tableRectangle, region, box);
+            if (left != endPoint->GetlngLeft(false))
+                endPoint->Move(endPoint->GetlngTop(false), left, endPoint->enuOrientation());
+            break;
+        }
+        case enuOrientationWest:
+        case enuOrientationEast: {
+            const int32_t top = CDatabaseSchema::RepairForeignKeyEndPointOverlap_Horizontal(tableRectangle, region, box);
+            if (top != endPoint->GetlngTop(false))
+                endPoint->Move(top, endPoint->GetlngLeft(false), endPoint->enuOrientation());
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::RepairForeignKeyEndPointOverlap"));
+    }
+}
+
 } // namespace
 
 void CDatabaseSchema::PreventForeignKeyEndPointOverlap(int32_t foreignKeyID)
@@ -88,13 +122,13 @@ void CDatabaseSchema::PreventForeignKeyEndPointOverlap(int32_t foreignKeyID)
     }
 }
 
-void CDatabaseSchema::PreventAllForeignKeyEndPointOverlap()
+void DocumentRepair::PreventAllForeignKeyEndPointOverlap(CDatabaseSchema& document)
 {
     try {
-        const int32_t count = lngForeignKeyCount();
+        const int32_t count = document.lngForeignKeyCount();
         for (int32_t i = 1; i <= count; ++i) {
-            if (const CForeignKey* key = clsForeignKey(i))
-                PreventForeignKeyEndPointOverlap(key->lngForeignKeyID());
+            if (const CForeignKey* key = document.clsForeignKey(i))
+                document.PreventForeignKeyEndPointOverlap(key->lngForeignKeyID());
             CatchUp(i, 25);
         }
     } catch (...) {
@@ -139,39 +173,6 @@ std::optional<udtRegion> CDatabaseSchema::BuildEndPointPreventionRegion(int32_t 
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::BuildEndPointPreventionRegion"));
         return std::nullopt;
-    }
-}
-
-// Slides the end point along its side of the table clear of the region;
-// it keeps its place when neither direction has room.
-void CDatabaseSchema::RepairForeignKeyEndPointOverlap(CTable* table, const udtRegion& region,
-                                                      CForeignKeyEndPoint* endPoint)
-{
-    try {
-        if (table == nullptr || endPoint == nullptr)
-            RaiseObjectNotSet();
-        const udtRectangle tableRectangle = table->GetBoundingRectangle();
-        const udtRectangle box = endPoint->GetBoundingRectangle(true);
-        switch (endPoint->enuOrientation()) {
-        case enuOrientationNorth:
-        case enuOrientationSouth: {
-            const int32_t left = RepairForeignKeyEndPointOverlap_Vertical(tableRectangle, region, box);
-            if (left != endPoint->GetlngLeft(false))
-                endPoint->Move(endPoint->GetlngTop(false), left, endPoint->enuOrientation());
-            break;
-        }
-        case enuOrientationWest:
-        case enuOrientationEast: {
-            const int32_t top = RepairForeignKeyEndPointOverlap_Horizontal(tableRectangle, region, box);
-            if (top != endPoint->GetlngTop(false))
-                endPoint->Move(top, endPoint->GetlngLeft(false), endPoint->enuOrientation());
-            break;
-        }
-        default:
-            break;
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairForeignKeyEndPointOverlap"));
     }
 }
 

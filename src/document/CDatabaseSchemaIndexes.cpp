@@ -44,7 +44,7 @@ CIndex* CDatabaseSchema::clsIndex(int32_t index) const
 
 int32_t CDatabaseSchema::GetIndexIndexFromID(int32_t indexID) const
 {
-    return IndexFromIDOrReport(m_clsIndexes, indexID, QStringLiteral("CDatabaseSchema::GetIndexIndexFromID"),
+    return IndexFromIDOrReport(*this, m_clsIndexes, indexID, QStringLiteral("CDatabaseSchema::GetIndexIndexFromID"),
                                QStringLiteral("Index"));
 }
 
@@ -282,12 +282,14 @@ bool CDatabaseSchema::ManageIndexes()
         QStringLiteral("CDatabaseSchema::ManageIndexes"));
 }
 
+namespace {
+
 // The table editor's index list: one row per index of the table in
 // collection order (name, "Clustered" or "NonClustered", the ID; the
 // tooltip name " - " type). With keepSelection the selected position and
 // the top row stay (the last row when the list got shorter); otherwise
 // the first row is selected.
-void CDatabaseSchema::InitializeListViewForLoadingTableIndexes(ITableIndexListTarget* target)
+void InitializeListViewForLoadingTableIndexes(ITableIndexListTarget* target)
 {
     try {
         if (!target)
@@ -303,7 +305,7 @@ void CDatabaseSchema::InitializeListViewForLoadingTableIndexes(ITableIndexListTa
     }
 }
 
-void CDatabaseSchema::LoadTableIndexListItems(int32_t tableID, ITableIndexListTarget* target)
+void LoadTableIndexListItems(const CDatabaseSchema& document, int32_t tableID, ITableIndexListTarget* target)
 {
     if (!target)
         return;
@@ -312,7 +314,7 @@ void CDatabaseSchema::LoadTableIndexListItems(int32_t tableID, ITableIndexListTa
     try {
         InitializeListViewForLoadingTableIndexes(target);
         target->Clear();
-        for (CIndex* index : m_clsIndexes) {
+        for (CIndex* index : document.Indexes()) {
             if (index->lngParentTableID() != tableID)
                 continue;
             const QString name = index->strIndexName();
@@ -325,6 +327,8 @@ void CDatabaseSchema::LoadTableIndexListItems(int32_t tableID, ITableIndexListTa
     }
 }
 
+} // namespace
+
 void CDatabaseSchema::LoadTableIndexesIntoListView(int32_t tableID, ITableIndexListTarget* target, bool keepSelection)
 {
     try {
@@ -336,7 +340,7 @@ void CDatabaseSchema::LoadTableIndexesIntoListView(int32_t tableID, ITableIndexL
             topRow = target->TopRow();
             selectedRow = target->SelectedRow();
         }
-        LoadTableIndexListItems(tableID, target);
+        LoadTableIndexListItems(*this, tableID, target);
         const int32_t count = target->RowCount();
         if (count == 0)
             return;

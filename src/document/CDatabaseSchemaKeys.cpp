@@ -38,7 +38,7 @@ CForeignKey* CDatabaseSchema::clsForeignKey(int32_t index) const
 
 int32_t CDatabaseSchema::GetForeignKeyIndexFromID(int32_t foreignKeyID) const
 {
-    return IndexFromIDOrReport(m_clsForeignKeys, foreignKeyID,
+    return IndexFromIDOrReport(*this, m_clsForeignKeys, foreignKeyID,
                                QStringLiteral("CDatabaseSchema::GetForeignKeyIndexFromID"), QStringLiteral("Foreign Key"));
 }
 

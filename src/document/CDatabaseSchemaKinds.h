@@ -473,9 +473,10 @@ void RefillSchemaObjects(CSchemaObjectList<T>& objects, const CSchemaObjectList<
         [document](const T& from) { return NewSchemaObjectCopy(from, document); });
 }
 
+// The object at a position, or null and a logged failure outside the count
+// (null without a log for 0 when zeroIsNone).
 template <typename T>
-T* CDatabaseSchema::ItemOrFailure(const CSchemaObjectList<T>& objects, int32_t index, const QString& procedure,
-                                  bool zeroIsNone) const
+T* ItemOrFailure(const CSchemaObjectList<T>& objects, int32_t index, const QString& procedure, bool zeroIsNone)
 {
     try {
         if (index == 0 && zeroIsNone)
@@ -489,13 +490,15 @@ T* CDatabaseSchema::ItemOrFailure(const CSchemaObjectList<T>& objects, int32_t i
     }
 }
 
+// The position of the object with an ID, or 0, logged unless the document
+// is loading.
 template <typename T>
-int32_t CDatabaseSchema::IndexFromIDOrReport(const CSchemaObjectList<T>& objects, int32_t id,
-                                             const QString& procedure, const QString& kindText) const
+int32_t IndexFromIDOrReport(const CDatabaseSchema& document, const CSchemaObjectList<T>& objects, int32_t id,
+                            const QString& procedure, const QString& kindText)
 {
     try {
         const int32_t index = objects.IndexFromID(id);
-        if (index == 0 && !m_blnLoadingSchema)
+        if (index == 0 && !document.blnLoadingSchema())
             WriteLog(procedure + QStringLiteral("().  Error.\r\n") + kindText + QStringLiteral(" ID Not Found: ")
                          + QString::number(id),
                      true);

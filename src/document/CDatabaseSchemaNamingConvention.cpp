@@ -56,6 +56,46 @@ bool ReadLocalFile(const QString& path, QByteArray& bytes)
     return file.error() == QFileDevice::NoError;
 }
 
+// Writes the convention's own file before the document's section: a
+// convention without a file name asks for one.
+bool SaveLocalNamingConventionFile(CDatabaseSchema& document)
+{
+    const QString procedure = QStringLiteral("CDatabaseSchema::SaveLocalNamingConventionFile");
+    try {
+        CNamingConvention* convention = document.clsNamingConvention();
+        if (!convention)
+            RaiseObjectNotSet();
+        const QString fileName = convention->strFilename();
+        if (fileName.isEmpty())
+            return convention->SaveNamingConvention(false);   // asks for a name
+        const QString path = LocalConventionPath(procedure, fileName);
+        if (path.isEmpty())
+            return convention->SaveNamingConvention(true);    // a refused name counts as none
+        // An existing, writable file whose content differs is replaced only
+        // when the user says so; No chooses another file instead.
+        if (QFileInfo(path).isFile() && !IsReadOnly(path, false)) {
+            QByteArray localBytes;
+            QByteArray conventionBytes;
+            if (!convention->GetNamingConventionFileBytes(conventionBytes))
+                return false;
+            const bool same = ReadLocalFile(path, localBytes) && CompareByteArrays(localBytes, conventionBytes, true);
+            if (!same) {
+                const int answer = MsgBox(QStringLiteral("The Naming Convention file ") + fileName + CRLF
+                                              + QStringLiteral("differs from the Naming Convention of this Schema.")
+                                              + CRLF + CRLF + QStringLiteral("Do you want to overwrite it?"),
+                                          vbYesNo | vbQuestion | vbDefaultButton2, kQuestionTitle);
+                if (answer != vbYes)
+                    return convention->SaveNamingConvention(true);
+            }
+        }
+        // A missing file is written, a read-only one warns and offers Save As.
+        return convention->SaveNamingConvention(false);
+    } catch (...) {
+        ReportFailure(procedure);
+        return false;
+    }
+}
+
 } // namespace
 
 CNamingConvention& CDatabaseSchema::NamingConventionForLoading()
@@ -221,51 +261,13 @@ bool CDatabaseSchema::SaveDatabaseSchemaNamingConvention(pugi::xml_node parent, 
         // An unattended save (a recovery copy) asks nothing and leaves the
         // convention's file alone.
         if (!m_blnUnattendedSave)
-            SaveLocalNamingConventionFile();
+            SaveLocalNamingConventionFile(*this);
         CNamingConvention* convention = clsNamingConvention();
         if (!convention)
             RaiseObjectNotSet();
         return convention->SaveNamingConventionToDocument(parent, indentation);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaNamingConvention"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::SaveLocalNamingConventionFile()
-{
-    const QString procedure = QStringLiteral("CDatabaseSchema::SaveLocalNamingConventionFile");
-    try {
-        CNamingConvention* convention = clsNamingConvention();
-        if (!convention)
-            RaiseObjectNotSet();
-        const QString fileName = convention->strFilename();
-        if (fileName.isEmpty())
-            return convention->SaveNamingConvention(false);   // asks for a name
-        const QString path = LocalConventionPath(procedure, fileName);
-        if (path.isEmpty())
-            return convention->SaveNamingConvention(true);    // a refused name counts as none
-        // An existing, writable file whose content differs is replaced only
-        // when the user says so; No chooses another file instead.
-        if (QFileInfo(path).isFile() && !IsReadOnly(path, false)) {
-            QByteArray localBytes;
-            QByteArray conventionBytes;
-            if (!convention->GetNamingConventionFileBytes(conventionBytes))
-                return false;
-            const bool same = ReadLocalFile(path, localBytes) && CompareByteArrays(localBytes, conventionBytes, true);
-            if (!same) {
-                const int answer = MsgBox(QStringLiteral("The Naming Convention file ") + fileName + CRLF
-                                              + QStringLiteral("differs from the Naming Convention of this Schema.")
-                                              + CRLF + CRLF + QStringLiteral("Do you want to overwrite it?"),
-                                          vbYesNo | vbQuestion | vbDefaultButton2, kQuestionTitle);
-                if (answer != vbYes)
-                    return convention->SaveNamingConvention(true);
-            }
-        }
-        // A missing file is written, a read-only one warns and offers Save As.
-        return convention->SaveNamingConvention(false);
-    } catch (...) {
-        ReportFailure(procedure);
         return false;
     }
 }

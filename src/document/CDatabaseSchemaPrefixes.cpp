@@ -115,29 +115,29 @@ QString DocumentPrefixes::BuildTableReferencesPrefix(CDatabaseSchema& document, 
     }
 }
 
-void CDatabaseSchema::UpdateAllTableReferencesPrefix(bool showStatus, const QString& statusText)
+void DocumentPrefixes::UpdateAllTableReferencesPrefix(CDatabaseSchema& document, bool showStatus, const QString& statusText)
 {
     try {
-        const int32_t count = lngTableCount();
+        const int32_t count = document.lngTableCount();
         if (count == 0)
             return;
         if (showStatus)
             SetStatus(statusText + QStringLiteral(" 0%"));
         const int32_t previousPointer = SetScreenMousePointer(vbHourglass);
         const auto finish = qScopeGuard([&] {
-            m_lngReferencesPrefixTableIDs.clear();
-            m_clsReferencesPrefixForeignKeys.clear();
+            document.m_lngReferencesPrefixTableIDs.clear();
+            document.m_clsReferencesPrefixForeignKeys.clear();
             SetScreenMousePointer(previousPointer);
         });
-        m_lngReferencesPrefixTableIDs.clear();
-        DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(*this, m_clsReferencesPrefixForeignKeys);
+        document.m_lngReferencesPrefixTableIDs.clear();
+        DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(document, document.m_clsReferencesPrefixForeignKeys);
         // One list of done tables for the whole pass: a table reached below
         // an earlier one is not computed again at its own turn.
         int32_t i = 0;
-        for (CTable* table : m_clsTables) {
+        for (CTable* table : document.m_clsTables) {
             if (showStatus)
                 SetStatusWithPercentage(statusText, ++i, count);
-            UpdateTableReferencesPrefix(table->lngTableID(), false);
+            document.UpdateTableReferencesPrefix(table->lngTableID(), false);
         }
         if (showStatus)
             SetStatus(statusText + QStringLiteral(" 100%"));

@@ -10,6 +10,8 @@
 #include <cstdint>
 
 struct DocumentPrefixes {
+    // Every table's prefix, with one list of done tables for the whole pass.
+    static void UpdateAllTableReferencesPrefix(CDatabaseSchema& document, bool showStatus, const QString& statusText);
     static void UpdateChildTableReferencesPrefix(CDatabaseSchema& document, int32_t tableID);
     static QString BuildTableReferencesPrefix(CDatabaseSchema& document, int32_t tableIndex,
                                               const CDatabaseSchema::ReferencesPrefixForeignKeys& workList);

@@ -6,6 +6,8 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaClusteringInternal.h"
+#include "CDatabaseSchemaPrefixesInternal.h"
+#include "CDatabaseSchemaPropagationInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaNameLookup.h"
@@ -85,48 +87,6 @@ void CDatabaseSchema::ProcessTableNameChange(int32_t tableID, const QString& pre
     }
 }
 
-void CDatabaseSchema::UpdateAllReferenceNames(bool updatePrefixes, bool showStatus, bool force)
-{
-    const int32_t previousPointer = SetScreenMousePointer(vbHourglass);
-    const auto restorePointer = qScopeGuard([previousPointer] { SetScreenMousePointer(previousPointer); });
-    try {
-        if (updatePrefixes) {
-            if (m_clsNameLookup)
-                m_clsNameLookup->Clear();
-            UpdateAllTableReferencesPrefix(showStatus, QStringLiteral("Updating Table Primary Key Prefixes"));
-            UserInterface().ProcessEvents();
-        }
-        BuildNameLookup();
-        const QString status = QStringLiteral("Updating All Reference Names");
-        if (showStatus)
-            SetStatus(status + QStringLiteral(" 0%"));
-        // One count runs over every kind, so the percentage goes from 0 to
-        // 100 once.
-        const int32_t total = lngTableCount() + lngViewCount() + lngForeignKeyCount() + lngUniqueConstraintCount()
-                              + lngIndexCount() + lngTriggerCount() + lngCheckConstraintCount() + lngRuleCount();
-        int32_t done = 0;
-        UpdateAllTableNames(done, total, showStatus, status, false);
-        UpdateAllUniqueConstraintNames(done, total, showStatus, status, force);
-        UserInterface().ProcessEvents();
-        UpdateAllForeignKeyNames(done, total, showStatus, status, force);
-        UserInterface().ProcessEvents();
-        UpdateAllTriggerNames(done, total, showStatus, status, force);
-        UserInterface().ProcessEvents();
-        UpdateAllRuleNames(done, total, showStatus, status);
-        UserInterface().ProcessEvents();
-        UpdateAllIndexNames(done, total, showStatus, status, force);
-        UserInterface().ProcessEvents();
-        UpdateAllCheckConstraintNames(done, total, showStatus, status, force);
-        UserInterface().ProcessEvents();
-        UpdateAllViewNames(done, total, showStatus, status, force);
-        UserInterface().ProcessEvents();
-        if (showStatus)
-            SetStatus(status + QStringLiteral(" 100%"));
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllReferenceNames"));
-    }
-}
-
 namespace {
 
 // One pass of the regeneration: every object of a collection in order, the
@@ -153,52 +113,66 @@ void RenameEvery(const CSchemaObjectList<T>& objects, int32_t& done, int32_t tot
 
 } // namespace
 
-void CDatabaseSchema::UpdateAllTableNames(int32_t& done, int32_t total, bool showStatus,
-                                          const QString& statusText, bool force)
+void CDatabaseSchema::UpdateAllReferenceNames(bool updatePrefixes, bool showStatus, bool force)
 {
-    RenameEvery(m_clsTables, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllTableNames"),
-                [force](CTable& table) { table.UpdateTableName(force); });
+    const int32_t previousPointer = SetScreenMousePointer(vbHourglass);
+    const auto restorePointer = qScopeGuard([previousPointer] { SetScreenMousePointer(previousPointer); });
+    try {
+        if (updatePrefixes) {
+            if (m_clsNameLookup)
+                m_clsNameLookup->Clear();
+            DocumentPrefixes::UpdateAllTableReferencesPrefix(*this, showStatus, QStringLiteral("Updating Table Primary Key Prefixes"));
+            UserInterface().ProcessEvents();
+        }
+        BuildNameLookup();
+        const QString status = QStringLiteral("Updating All Reference Names");
+        if (showStatus)
+            SetStatus(status + QStringLiteral(" 0%"));
+        // One count runs over every kind, so the percentage goes from 0 to
+        // 100 once.
+        const int32_t total = lngTableCount() + lngViewCount() + lngForeignKeyCount() + lngUniqueConstraintCount()
+                              + lngIndexCount() + lngTriggerCount() + lngCheckConstraintCount() + lngRuleCount();
+        int32_t done = 0;
+        // Each kind's pass reports its own failure and the next one runs.
+        const auto pass = [&](const auto& objects, const char* procedure, auto rename) {
+            RenameEvery(objects, done, total, showStatus, status, QLatin1String(procedure), rename);
+        };
+        pass(m_clsTables, "CDatabaseSchema::UpdateAllTableNames", [](CTable& table) { table.UpdateTableName(false); });
+        pass(m_clsUniqueConstraints, "CDatabaseSchema::UpdateAllUniqueConstraintNames",
+             [force](CUniqueConstraint& constraint) { constraint.UpdateUniqueConstraintName(force); });
+        UserInterface().ProcessEvents();
+        pass(m_clsForeignKeys, "CDatabaseSchema::UpdateAllForeignKeyNames",
+             [force](CForeignKey& key) { key.UpdateForeignKeyName(force); });
+        UserInterface().ProcessEvents();
+        pass(m_clsTriggers, "CDatabaseSchema::UpdateAllTriggerNames",
+             [force](CTrigger& trigger) { trigger.UpdateTriggerName(force); });
+        UserInterface().ProcessEvents();
+        // Writing a rule's name back repairs an invalid one and reports a change.
+        pass(m_clsRules, "CDatabaseSchema::UpdateAllRuleNames", [](CRule& rule) { rule.setStrRuleName(rule.strRuleName()); });
+        UserInterface().ProcessEvents();
+        DocumentPropagation::UpdateAllIndexNames(*this, done, total, showStatus, status, force);
+        UserInterface().ProcessEvents();
+        pass(m_clsCheckConstraints, "CDatabaseSchema::UpdateAllCheckConstraintNames",
+             [force](CCheckConstraint& constraint) { constraint.UpdateCheckConstraintName(force); });
+        UserInterface().ProcessEvents();
+        UpdateAllViewNames(done, total, showStatus, status, force);
+        UserInterface().ProcessEvents();
+        if (showStatus)
+            SetStatus(status + QStringLiteral(" 100%"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::UpdateAllReferenceNames"));
+    }
 }
 
-void CDatabaseSchema::UpdateAllUniqueConstraintNames(int32_t& done, int32_t total, bool showStatus,
-                                                     const QString& statusText, bool force)
-{
-    RenameEvery(m_clsUniqueConstraints, done, total, showStatus, statusText,
-                QStringLiteral("CDatabaseSchema::UpdateAllUniqueConstraintNames"),
-                [force](CUniqueConstraint& constraint) { constraint.UpdateUniqueConstraintName(force); });
-}
-
-void CDatabaseSchema::UpdateAllForeignKeyNames(int32_t& done, int32_t total, bool showStatus,
-                                               const QString& statusText, bool force)
-{
-    RenameEvery(m_clsForeignKeys, done, total, showStatus, statusText,
-                QStringLiteral("CDatabaseSchema::UpdateAllForeignKeyNames"),
-                [force](CForeignKey& key) { key.UpdateForeignKeyName(force); });
-}
-
-void CDatabaseSchema::UpdateAllTriggerNames(int32_t& done, int32_t total, bool showStatus,
-                                            const QString& statusText, bool force)
-{
-    RenameEvery(m_clsTriggers, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllTriggerNames"),
-                [force](CTrigger& trigger) { trigger.UpdateTriggerName(force); });
-}
-
-void CDatabaseSchema::UpdateAllRuleNames(int32_t& done, int32_t total, bool showStatus, const QString& statusText)
-{
-    // Writing the name back repairs an invalid one and reports a change.
-    RenameEvery(m_clsRules, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllRuleNames"),
-                [](CRule& rule) { rule.setStrRuleName(rule.strRuleName()); });
-}
-
-void CDatabaseSchema::UpdateAllIndexNames(int32_t& done, int32_t total, bool showStatus,
-                                          const QString& statusText, bool force)
+void DocumentPropagation::UpdateAllIndexNames(CDatabaseSchema& document, int32_t& done, int32_t total,
+                                              bool showStatus, const QString& statusText, bool force)
 {
     // The indexes of one parent stand together as a rule: its name is made
     // once for each run of them.
     int32_t parentID = 0;
     QString parentName;
-    RenameEvery(m_clsIndexes, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllIndexNames"),
-                [&](CIndex& index) {
+    RenameEvery(document.Indexes(), done, total, showStatus, statusText,
+                QStringLiteral("CDatabaseSchema::UpdateAllIndexNames"), [&](CIndex& index) {
                     if (parentID == 0 || index.lngParentTableID() != parentID) {
                         parentID = index.lngParentTableID();
                         parentName = index.ParentObjectName();
@@ -207,18 +181,10 @@ void CDatabaseSchema::UpdateAllIndexNames(int32_t& done, int32_t total, bool sho
                 });
 }
 
-void CDatabaseSchema::UpdateAllCheckConstraintNames(int32_t& done, int32_t total, bool showStatus,
-                                                    const QString& statusText, bool force)
-{
-    RenameEvery(m_clsCheckConstraints, done, total, showStatus, statusText,
-                QStringLiteral("CDatabaseSchema::UpdateAllCheckConstraintNames"),
-                [force](CCheckConstraint& constraint) { constraint.UpdateCheckConstraintName(force); });
-}
-
 void CDatabaseSchema::UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus,
                                          const QString& statusText, bool force)
 {
-    RunViewRenamePass([&] {
+    DocumentPropagation::RunViewRenamePass(*this, [&] {
         RenameEvery(m_clsViews, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllViewNames"),
                     [force](CView& view) { view.UpdateViewName(force); });
     });

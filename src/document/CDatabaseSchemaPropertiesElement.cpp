@@ -4,6 +4,7 @@
 // whatever the locale (modDocumentValues).
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaPropertiesInternal.h"
 
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
@@ -212,10 +213,10 @@ bool CDatabaseSchema::SaveDatabaseSchemaProperties(pugi::xml_node parent, const 
         if (!section)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         const QString items = indentation + TAB + TAB;
-        const bool written = SaveDatabaseSchemaPropertiesItems(section, items)
-                             && SaveDatabaseSchemaDatabaseProperties(section, items)
-                             && SaveDatabaseSchemaPageProperties(section, items)
-                             && SaveDatabaseSchemaApplicationSettings(section, items);
+        const bool written = DocumentProperties::SaveDatabaseSchemaPropertiesItems(*this, section, items)
+                             && DocumentProperties::SaveDatabaseSchemaDatabaseProperties(*this, section, items)
+                             && DocumentProperties::SaveDatabaseSchemaPageProperties(*this, section, items)
+                             && DocumentProperties::SaveDatabaseSchemaApplicationSettings(*this, section, items);
         if (!written)
             return false;
         AppendText(section, items + CRLF);
@@ -227,10 +228,10 @@ bool CDatabaseSchema::SaveDatabaseSchemaProperties(pugi::xml_node parent, const 
     }
 }
 
-bool CDatabaseSchema::SaveDatabaseSchemaPropertiesItems(pugi::xml_node section, const QString& indentation)
+bool DocumentProperties::SaveDatabaseSchemaPropertiesItems(CDatabaseSchema& document, pugi::xml_node section, const QString& indentation)
 {
     try {
-        const ::udtDatabaseSchemaProperties& properties = m_udtDatabaseSchemaProperties;
+        const ::udtDatabaseSchemaProperties& properties = document.m_udtDatabaseSchemaProperties;
         AppendText(section, indentation + CRLF);
         AppendItem(section, QStringLiteral("strName"), properties.strName, indentation, true);
         AppendItem(section, QStringLiteral("strVersion"), properties.strVersion.GetVersionString(), indentation, true);
@@ -238,27 +239,27 @@ bool CDatabaseSchema::SaveDatabaseSchemaPropertiesItems(pugi::xml_node section, 
         AppendItem(section, QStringLiteral("dtmCreated"), DocumentDateText(properties.dtmCreated), indentation, true);
         AppendItem(section, QStringLiteral("dtmLastModified"), DocumentDateText(properties.dtmLastModified),
                    indentation, true);
-        AppendItem(section, QStringLiteral("strGenerateTo"), GenerateToText(m_enuGenerateTo), indentation, true);
-        AppendItem(section, QStringLiteral("strGenerateToFilePath"), m_strGenerateToFilePath, indentation, true);
-        AppendItem(section, QStringLiteral("strGenerateToFileFilename"), m_strGenerateToFileFilename, indentation,
+        AppendItem(section, QStringLiteral("strGenerateTo"), GenerateToText(document.m_enuGenerateTo), indentation, true);
+        AppendItem(section, QStringLiteral("strGenerateToFilePath"), document.m_strGenerateToFilePath, indentation, true);
+        AppendItem(section, QStringLiteral("strGenerateToFileFilename"), document.m_strGenerateToFileFilename, indentation,
                    true);
         AppendItem(section, QStringLiteral("strDescription"), TrimBlanks(properties.strDescription), indentation,
                    true);
-        return SaveBeforeAfterScripts(section, indentation);
+        return SaveBeforeAfterScripts(document, section, indentation);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaPropertiesItems"));
         return false;
     }
 }
 
-bool CDatabaseSchema::SaveBeforeAfterScripts(pugi::xml_node section, const QString& indentation)
+bool DocumentProperties::SaveBeforeAfterScripts(CDatabaseSchema& document, pugi::xml_node section, const QString& indentation)
 {
     try {
-        CompactAfterScripts();
-        CompactBeforeScripts();
-        SaveScriptContainer(section, QStringLiteral("strBeforeScripts"), m_udtDatabaseSchemaProperties.strBeforeScripts,
+        document.CompactAfterScripts();
+        document.CompactBeforeScripts();
+        SaveScriptContainer(section, QStringLiteral("strBeforeScripts"), document.m_udtDatabaseSchemaProperties.strBeforeScripts,
                             indentation);
-        SaveScriptContainer(section, QStringLiteral("strAfterScripts"), m_udtDatabaseSchemaProperties.strAfterScripts,
+        SaveScriptContainer(section, QStringLiteral("strAfterScripts"), document.m_udtDatabaseSchemaProperties.strAfterScripts,
                             indentation);
         return true;
     } catch (...) {
@@ -267,10 +268,10 @@ bool CDatabaseSchema::SaveBeforeAfterScripts(pugi::xml_node section, const QStri
     }
 }
 
-bool CDatabaseSchema::SaveDatabaseSchemaDatabaseProperties(pugi::xml_node section, const QString& indentation)
+bool DocumentProperties::SaveDatabaseSchemaDatabaseProperties(CDatabaseSchema& document, pugi::xml_node section, const QString& indentation)
 {
     try {
-        const udtServerConnection& target = m_udtDatabaseSchemaProperties.udtDatabase;
+        const udtServerConnection& target = document.m_udtDatabaseSchemaProperties.udtDatabase;
         pugi::xml_node element = AppendItem(section, QStringLiteral("Database"), QString(), indentation, true);
         SetAttribute(element, QStringLiteral("lngType"), QString::number(target.lngType));
         if (!target.strServer.isEmpty())
@@ -288,10 +289,10 @@ bool CDatabaseSchema::SaveDatabaseSchemaDatabaseProperties(pugi::xml_node sectio
     }
 }
 
-bool CDatabaseSchema::SaveDatabaseSchemaPageProperties(pugi::xml_node section, const QString& indentation)
+bool DocumentProperties::SaveDatabaseSchemaPageProperties(CDatabaseSchema& document, pugi::xml_node section, const QString& indentation)
 {
     try {
-        const ::udtPageSetup& setup = m_udtDatabaseSchemaProperties.udtPageSetup;
+        const ::udtPageSetup& setup = document.m_udtDatabaseSchemaProperties.udtPageSetup;
         pugi::xml_node element = AppendItem(section, QStringLiteral("PageSetup"), QString(), indentation, true);
         SetAttribute(element, QStringLiteral("lngHeightInPages"), QString::number(setup.lngHeightInPages));
         SetAttribute(element, QStringLiteral("lngWidthInPages"), QString::number(setup.lngWidthInPages));
@@ -304,7 +305,7 @@ bool CDatabaseSchema::SaveDatabaseSchemaPageProperties(pugi::xml_node section, c
         SetAttribute(element, QStringLiteral("blnPrintHeaderAndFooter"), FlagText(setup.blnPrintHeaderAndFooter));
         SetAttribute(element, QStringLiteral("strPrintHeader"), setup.strPrintHeader);
         SetAttribute(element, QStringLiteral("strPrintFooter"), setup.strPrintFooter);
-        SetAttribute(element, QStringLiteral("blnLockFormatting"), FlagText(m_blnLockSchemaFormatting));
+        SetAttribute(element, QStringLiteral("blnLockFormatting"), FlagText(document.m_blnLockSchemaFormatting));
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaPageProperties"));
@@ -312,72 +313,50 @@ bool CDatabaseSchema::SaveDatabaseSchemaPageProperties(pugi::xml_node section, c
     }
 }
 
-bool CDatabaseSchema::SaveCommentAppearance(pugi::xml_node section, const QString& indentation)
+bool DocumentProperties::SaveObjectAppearance(pugi::xml_node section, const QString& name,
+                                              const udtObjectAppearance& appearance, const QString& indentation,
+                                              const QString& procedure)
 {
     try {
-        SaveAppearance(section, QStringLiteral("CommentAppearance"), udtCommentAppearance(), indentation);
+        SaveAppearance(section, name, appearance, indentation);
         return true;
     } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SaveCommentAppearance"));
+        ReportFailure(procedure);
         return false;
     }
 }
 
-bool CDatabaseSchema::SaveForeignKeyAppearance(pugi::xml_node section, const QString& indentation)
+bool DocumentProperties::SaveDatabaseSchemaApplicationSettings(CDatabaseSchema& document, pugi::xml_node section, const QString& indentation)
 {
     try {
-        SaveAppearance(section, QStringLiteral("ForeignKeyAppearance"), udtSchemaForeignKeyAppearance(), indentation);
-        return true;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SaveForeignKeyAppearance"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::SaveTableAppearance(pugi::xml_node section, const QString& indentation)
-{
-    try {
-        SaveAppearance(section, QStringLiteral("TableAppearance"), udtSchemaTableAppearance(), indentation);
-        return true;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SaveTableAppearance"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::SaveViewAppearance(pugi::xml_node section, const QString& indentation)
-{
-    try {
-        SaveAppearance(section, QStringLiteral("ViewAppearance"), udtSchemaViewAppearance(), indentation);
-        return true;
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::SaveViewAppearance"));
-        return false;
-    }
-}
-
-bool CDatabaseSchema::SaveDatabaseSchemaApplicationSettings(pugi::xml_node section, const QString& indentation)
-{
-    try {
-        if (!(SaveCommentAppearance(section, indentation) && SaveForeignKeyAppearance(section, indentation)
-              && SaveTableAppearance(section, indentation) && SaveViewAppearance(section, indentation)))
+        const bool appearances =
+            SaveObjectAppearance(section, QStringLiteral("CommentAppearance"), document.udtCommentAppearance(),
+                                 indentation, QStringLiteral("CDatabaseSchema::SaveCommentAppearance"))
+            && SaveObjectAppearance(section, QStringLiteral("ForeignKeyAppearance"),
+                                    document.udtSchemaForeignKeyAppearance(), indentation,
+                                    QStringLiteral("CDatabaseSchema::SaveForeignKeyAppearance"))
+            && SaveObjectAppearance(section, QStringLiteral("TableAppearance"), document.udtSchemaTableAppearance(),
+                                    indentation, QStringLiteral("CDatabaseSchema::SaveTableAppearance"))
+            && SaveObjectAppearance(section, QStringLiteral("ViewAppearance"), document.udtSchemaViewAppearance(),
+                                    indentation, QStringLiteral("CDatabaseSchema::SaveViewAppearance"));
+        if (!appearances)
             return false;
-        AppendItem(section, QStringLiteral("lngUndoRedoLimit"), QString::number(lngSchemaUndoRedoLimit()), indentation,
+        AppendItem(section, QStringLiteral("lngUndoRedoLimit"), QString::number(document.lngSchemaUndoRedoLimit()), indentation,
                    true);
         AppendItem(section, QStringLiteral("blnDisplayApplicationWarnings"),
-                   FlagText(blnSchemaDisplayApplicationWarnings()), indentation, true);
-        AppendItem(section, QStringLiteral("blnUseCustomNames"), FlagText(blnSchemaUseCustomNames()), indentation,
+                   FlagText(document.blnSchemaDisplayApplicationWarnings()), indentation, true);
+        AppendItem(section, QStringLiteral("blnUseCustomNames"), FlagText(document.blnSchemaUseCustomNames()), indentation,
                    true);
-        AppendItem(section, QStringLiteral("blnUsePrimaryKeyPrefix"), FlagText(blnSchemaUsePrimaryKeyPrefix()),
+        AppendItem(section, QStringLiteral("blnUsePrimaryKeyPrefix"), FlagText(document.blnSchemaUsePrimaryKeyPrefix()),
                    indentation, true);
-        AppendItem(section, QStringLiteral("blnAutoAddPrimaryKeyColumn"), FlagText(blnSchemaAutoAddPrimaryKeyColumn()),
+        AppendItem(section, QStringLiteral("blnAutoAddPrimaryKeyColumn"), FlagText(document.blnSchemaAutoAddPrimaryKeyColumn()),
                    indentation, true);
-        AppendItem(section, QStringLiteral("blnMakeIdentityColumn"), FlagText(blnSchemaMakeIdentityColumn()),
+        AppendItem(section, QStringLiteral("blnMakeIdentityColumn"), FlagText(document.blnSchemaMakeIdentityColumn()),
                    indentation, true);
-        AppendItem(section, QStringLiteral("blnAutoAddStringColumn"), FlagText(blnSchemaAutoAddStringColumn()),
+        AppendItem(section, QStringLiteral("blnAutoAddStringColumn"), FlagText(document.blnSchemaAutoAddStringColumn()),
                    indentation, true);
         AppendItem(section, QStringLiteral("blnSchemaResetForeignKeysOnTableDrag"),
-                   FlagText(blnSchemaResetForeignKeysOnTableDrag()), indentation, false);
+                   FlagText(document.blnSchemaResetForeignKeysOnTableDrag()), indentation, false);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaApplicationSettings"));

@@ -4,6 +4,7 @@
 // before that, every key whose connector leaves the area gets a fresh chain.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaRepairInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -26,6 +27,45 @@ void ShowRepairStatus(bool showStatus, const QString& statusText, const char* su
         SetStatus(statusText + QLatin1String(suffix));
 }
 
+// The walk every kind's repair shares: nothing (no status either) without
+// objects; otherwise " 0%", then each object by position with the running
+// percentage and pending events every 25, then " 100%". A failure is
+// reported under the kind's procedure and the next kind still runs.
+template <typename RepairOne>
+void RepairEach(int32_t count, bool showStatus, const QString& statusText, int32_t& done, int32_t total,
+                const char* procedure, RepairOne&& repairOne)
+{
+    try {
+        if (count == 0)
+            return;
+        Repair_::ShowRepairStatus(showStatus, statusText, " 0%");
+        for (int32_t position = 1; position <= count; ++position) {
+            ++done;
+            if (showStatus)
+                SetStatusWithPercentage(statusText, done, total);
+            repairOne(position);
+            CatchUp(position, 25);
+        }
+        Repair_::ShowRepairStatus(showStatus, statusText, " 100%");
+    } catch (...) {
+        ReportFailure(QLatin1String(procedure));
+    }
+}
+
+// Moves a box whose rectangle leaves the page area to the corner that holds
+// it inside, through the kind's own move.
+template <typename Box, typename MoveOne>
+void RepairBox(Box& box, const udtRectangle& page, MoveOne&& moveOne)
+{
+    const udtRectangle rectangle = box.GetBoundingRectangle();
+    const udtPoint corner = CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(rectangle, page);
+    if (corner.x == rectangle.left && corner.y == rectangle.top)
+        return;
+    int32_t toX = corner.x;
+    int32_t toY = corner.y;
+    moveOne(rectangle.left, rectangle.top, toX, toY);
+}
+
 } // namespace Repair_
 
 // Pulls every table, view and comment that leaves the page area of the
@@ -43,10 +83,17 @@ void CDatabaseSchema::RepairDisconnectedSchemaObjects(udtPageSetup setup, bool s
         const int32_t total = lngTableCount() + lngViewCount() + lngCommentCount();
         int32_t done = 0;
         if (total > 0) {
-            StraightenDisconnectedForeignKeys(page);
-            RepairDisconnectedTables(page, showStatus, statusText, done, total);
-            RepairDisconnectedViews(page, showStatus, statusText, done, total);
-            RepairDisconnectedComments(page, showStatus, statusText, done, total);
+            DocumentRepair::StraightenDisconnectedForeignKeys(*this, page);
+            Repair_::RepairEach(lngTableCount(), showStatus, statusText, done, total,
+                                "CDatabaseSchema::RepairDisconnectedTables",
+                                [&](int32_t position) { DocumentRepair::RepairDisconnectedTable(*this, position, page); });
+            Repair_::RepairEach(lngViewCount(), showStatus, statusText, done, total,
+                                "CDatabaseSchema::RepairDisconnectedViews",
+                                [&](int32_t position) { DocumentRepair::RepairDisconnectedView(*this, position, page); });
+            Repair_::RepairEach(lngCommentCount(), showStatus, statusText, done, total,
+                                "CDatabaseSchema::RepairDisconnectedComments", [&](int32_t position) {
+                                    DocumentRepair::RepairDisconnectedComment(*this, position, page);
+                                });
         }
         Repair_::ShowRepairStatus(showStatus, statusText, " 100%");
     } catch (...) {
@@ -54,129 +101,57 @@ void CDatabaseSchema::RepairDisconnectedSchemaObjects(udtPageSetup setup, bool s
     }
 }
 
-namespace Repair_ {
-
-// The walk every kind's repair shares: nothing (no status either) without
-// objects; otherwise " 0%", then each object by position with the running
-// percentage and pending events every 25, then " 100%".
-template <typename RepairOne>
-void RepairEach(int32_t count, bool showStatus, const QString& statusText, int32_t& done, int32_t total,
-                RepairOne&& repairOne)
-{
-    if (count == 0)
-        return;
-    Repair_::ShowRepairStatus(showStatus, statusText, " 0%");
-    for (int32_t position = 1; position <= count; ++position) {
-        ++done;
-        if (showStatus)
-            SetStatusWithPercentage(statusText, done, total);
-        repairOne(position);
-        CatchUp(position, 25);
-    }
-    Repair_::ShowRepairStatus(showStatus, statusText, " 100%");
-}
-
-// Moves a box whose rectangle leaves the page area to the corner that holds
-// it inside, through the kind's own move.
-template <typename Box, typename MoveOne>
-void RepairBox(Box& box, const udtRectangle& page, MoveOne&& moveOne)
-{
-    const udtRectangle rectangle = box.GetBoundingRectangle();
-    const udtPoint corner = CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(rectangle, page);
-    if (corner.x == rectangle.left && corner.y == rectangle.top)
-        return;
-    int32_t toX = corner.x;
-    int32_t toY = corner.y;
-    moveOne(rectangle.left, rectangle.top, toX, toY);
-}
-
-
-} // namespace Repair_
-
-void CDatabaseSchema::RepairDisconnectedTables(const udtRectangle& page, bool showStatus, const QString& statusText,
-                                               int32_t& done, int32_t total)
+void DocumentRepair::RepairDisconnectedTable(CDatabaseSchema& document, int32_t tableIndex, const udtRectangle& page)
 {
     try {
-        Repair_::RepairEach(lngTableCount(), showStatus, statusText, done, total,
-                   [&](int32_t position) { RepairDisconnectedTable(position, page); });
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedTables"));
-    }
-}
-
-void CDatabaseSchema::RepairDisconnectedViews(const udtRectangle& page, bool showStatus, const QString& statusText,
-                                              int32_t& done, int32_t total)
-{
-    try {
-        Repair_::RepairEach(lngViewCount(), showStatus, statusText, done, total,
-                   [&](int32_t position) { RepairDisconnectedView(position, page); });
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedViews"));
-    }
-}
-
-void CDatabaseSchema::RepairDisconnectedComments(const udtRectangle& page, bool showStatus,
-                                                 const QString& statusText, int32_t& done, int32_t total)
-{
-    try {
-        Repair_::RepairEach(lngCommentCount(), showStatus, statusText, done, total,
-                   [&](int32_t position) { RepairDisconnectedComment(position, page); });
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedComments"));
-    }
-}
-
-void CDatabaseSchema::RepairDisconnectedTable(int32_t tableIndex, const udtRectangle& page)
-{
-    try {
-        CTable* table = clsTable(tableIndex);
+        CTable* table = document.clsTable(tableIndex);
         if (!table)
             return;
         // The table and the end-point boxes its keys have on it come back
         // together; the keys follow the table's move.
         udtRectangle block = table->GetBoundingRectangle();
-        const udtRectangle ends = GetTableForeignKeyEndPointBoundingRectangle(table->lngTableID());
+        const udtRectangle ends = document.GetTableForeignKeyEndPointBoundingRectangle(table->lngTableID());
         if (!IsRectangleEmpty(ends)) {
             // The box's rectangle counts whatever its size (its right and
             // bottom are its last column and row).
             block = udtRectangle{std::min(block.left, ends.left), std::min(block.top, ends.top),
                                  std::max(block.right, ends.right), std::max(block.bottom, ends.bottom)};
         }
-        const udtPoint corner = KeepObjectRectangleInSchemaRectangle(block, page);
+        const udtPoint corner = CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(block, page);
         if (corner.x == block.left && corner.y == block.top)
             return;
         const int32_t fromX = table->lngLeft();
         const int32_t fromY = table->lngTop();
         int32_t toX = CheckedLong(int64_t(fromX) + corner.x - block.left);
         int32_t toY = CheckedLong(int64_t(fromY) + corner.y - block.top);
-        MoveTables({table->lngTableID()}, fromX, fromY, toX, toY, false, false, false);
+        document.MoveTables({table->lngTableID()}, fromX, fromY, toX, toY, false, false, false);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedTable"));
     }
 }
 
-void CDatabaseSchema::RepairDisconnectedView(int32_t viewIndex, const udtRectangle& page)
+void DocumentRepair::RepairDisconnectedView(CDatabaseSchema& document, int32_t viewIndex, const udtRectangle& page)
 {
     try {
-        CView* view = clsView(viewIndex);
+        CView* view = document.clsView(viewIndex);
         if (!view)
             return;
         Repair_::RepairBox(*view, page, [&](int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY) {
-            MoveView(viewIndex, fromX, fromY, toX, toY);
+            document.MoveView(viewIndex, fromX, fromY, toX, toY);
         });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedView"));
     }
 }
 
-void CDatabaseSchema::RepairDisconnectedComment(int32_t commentIndex, const udtRectangle& page)
+void DocumentRepair::RepairDisconnectedComment(CDatabaseSchema& document, int32_t commentIndex, const udtRectangle& page)
 {
     try {
-        CComment* comment = clsComment(commentIndex);
+        CComment* comment = document.clsComment(commentIndex);
         if (!comment)
             return;
         Repair_::RepairBox(*comment, page, [&](int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY) {
-            MoveComment(commentIndex, fromX, fromY, toX, toY);
+            document.MoveComment(commentIndex, fromX, fromY, toX, toY);
         });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedComment"));
@@ -185,20 +160,20 @@ void CDatabaseSchema::RepairDisconnectedComment(int32_t commentIndex, const udtR
 
 // Repair of boxes outside the pages: keys whose connector leaves the
 // area get a fresh chain (and are marked changed when it differs).
-void CDatabaseSchema::StraightenDisconnectedForeignKeys(const udtRectangle& area)
+void DocumentRepair::StraightenDisconnectedForeignKeys(CDatabaseSchema& document, const udtRectangle& area)
 {
     try {
-        for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
-            CForeignKey* key = clsForeignKey(index);
+        for (int32_t index = 1; index <= document.lngForeignKeyCount(); ++index) {
+            CForeignKey* key = document.clsForeignKey(index);
             if (!key)
                 continue;
             const udtRectangle connector = key->GetBoundingRectangle();
-            const udtPoint corner = KeepObjectRectangleInSchemaRectangle(connector, area);
+            const udtPoint corner = CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(connector, area);
             if (corner.x != connector.left || corner.y != connector.top) {
                 // A fresh chain between the end points where they stand; the
                 // key counts as changed when it came out different.
-                const std::vector<int32_t> before = ConnectorGeometry(*key);
-                if (key->StraightenLineSegments() && ConnectorGeometry(*key) != before)
+                const std::vector<int32_t> before = CDatabaseSchema::ConnectorGeometry(*key);
+                if (key->StraightenLineSegments() && CDatabaseSchema::ConnectorGeometry(*key) != before)
                     key->setBlnDirty(true);
             }
             CatchUp(index, 25);

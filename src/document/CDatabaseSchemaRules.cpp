@@ -23,7 +23,7 @@ CRule* CDatabaseSchema::clsRule(int32_t index) const
 
 int32_t CDatabaseSchema::GetRuleIndexFromID(int32_t ruleID) const
 {
-    return IndexFromIDOrReport(m_clsRules, ruleID, QStringLiteral("CDatabaseSchema::GetRuleIndexFromID"),
+    return IndexFromIDOrReport(*this, m_clsRules, ruleID, QStringLiteral("CDatabaseSchema::GetRuleIndexFromID"),
                                QStringLiteral("Rule"));
 }
 

@@ -29,7 +29,7 @@ CTable* CDatabaseSchema::clsTable(int32_t index) const
 
 int32_t CDatabaseSchema::GetTableIndexFromID(int32_t tableID) const
 {
-    return IndexFromIDOrReport(m_clsTables, tableID, QStringLiteral("CDatabaseSchema::GetTableIndexFromID"),
+    return IndexFromIDOrReport(*this, m_clsTables, tableID, QStringLiteral("CDatabaseSchema::GetTableIndexFromID"),
                                QStringLiteral("Table"));
 }
 

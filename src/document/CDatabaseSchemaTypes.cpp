@@ -30,7 +30,7 @@ CType* CDatabaseSchema::clsType(int32_t index) const
 
 int32_t CDatabaseSchema::GetTypeIndexFromID(int32_t typeID) const
 {
-    return IndexFromIDOrReport(m_clsTypes, typeID, QStringLiteral("CDatabaseSchema::GetTypeIndexFromID"),
+    return IndexFromIDOrReport(*this, m_clsTypes, typeID, QStringLiteral("CDatabaseSchema::GetTypeIndexFromID"),
                                QStringLiteral("Type"));
 }
 

@@ -53,7 +53,7 @@ CUniqueConstraint* CDatabaseSchema::clsUniqueConstraint(int32_t index) const
 
 int32_t CDatabaseSchema::GetUniqueConstraintIndexFromID(int32_t uniqueConstraintID) const
 {
-    return IndexFromIDOrReport(m_clsUniqueConstraints, uniqueConstraintID,
+    return IndexFromIDOrReport(*this, m_clsUniqueConstraints, uniqueConstraintID,
                                QStringLiteral("CDatabaseSchema::GetUniqueConstraintIndexFromID"),
                                QStringLiteral("Unique Constraint"));
 }

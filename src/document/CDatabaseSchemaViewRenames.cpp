@@ -5,6 +5,7 @@
 // copy pasted objects are read into.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaPropagationInternal.h"
 
 #include "CTable.h"
 #include "CTrigger.h"
@@ -144,16 +145,16 @@ struct CDatabaseSchema::ViewRenameLists {
 // above walk lists of the views holding each source and of the triggers
 // on each parent (CDatabaseSchemaViewRenames.cpp) instead of every view
 // and trigger.
-void CDatabaseSchema::RunViewRenamePass(const std::function<void()>& pass)
+void DocumentPropagation::RunViewRenamePass(CDatabaseSchema& document, const std::function<void()>& pass)
 {
     // A pass inside a pass keeps the lists of the outer one.
-    if (m_viewRenameLists) {
+    if (document.m_viewRenameLists) {
         pass();
         return;
     }
-    ViewRenameLists lists;
-    m_viewRenameLists = &lists;
-    const auto end = qScopeGuard([this] { m_viewRenameLists = nullptr; });
+    CDatabaseSchema::ViewRenameLists lists;
+    document.m_viewRenameLists = &lists;
+    const auto end = qScopeGuard([&document] { document.m_viewRenameLists = nullptr; });
     pass();
 }
 

@@ -37,7 +37,7 @@ CView* CDatabaseSchema::clsView(int32_t index) const
 
 int32_t CDatabaseSchema::GetViewIndexFromID(int32_t viewID) const
 {
-    return IndexFromIDOrReport(m_clsViews, viewID, QStringLiteral("CDatabaseSchema::GetViewIndexFromID"),
+    return IndexFromIDOrReport(*this, m_clsViews, viewID, QStringLiteral("CDatabaseSchema::GetViewIndexFromID"),
                                QStringLiteral("View"));
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// The passes of the name regeneration that more than one command runs, and
+// the frame of a pass that renames every view. A friend of the document: the
+// frame keeps the lists of the view-name pass running now.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class CDatabaseSchema;
+
+struct DocumentPropagation {
+    // Every index builds its name again, in collection order, moving the
+    // running count and the status on for each.
+    static void UpdateAllIndexNames(CDatabaseSchema& document, int32_t& done, int32_t total, bool showStatus,
+                                    const QString& statusText, bool force);
+    // Runs a pass that renames every view; while it runs, the renames walk
+    // lists of the views holding each source and of the triggers on each
+    // parent instead of every view and trigger.
+    static void RunViewRenamePass(CDatabaseSchema& document, const std::function<void()>& pass);
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The steps of the repairs that only the document's own passes take: the
+// boxes pulled back onto the pages one by one, the keys whose connector left
+// them, and the end points kept apart on every key. A friend of the document.
+
+#include <cstdint>
+
+class CDatabaseSchema;
+struct udtRectangle;
+
+struct DocumentRepair {
+    // The box at a 1-based position moved back inside the page area; a table
+    // comes back together with the end-point boxes its keys have on it.
+    static void RepairDisconnectedTable(CDatabaseSchema& document, int32_t tableIndex, const udtRectangle& page);
+    static void RepairDisconnectedView(CDatabaseSchema& document, int32_t viewIndex, const udtRectangle& page);
+    static void RepairDisconnectedComment(CDatabaseSchema& document, int32_t commentIndex, const udtRectangle& page);
+    // Keys whose connector leaves the area get a fresh chain (and are marked
+    // changed when it differs).
+    static void StraightenDisconnectedForeignKeys(CDatabaseSchema& document, const udtRectangle& area);
+    // PreventForeignKeyEndPointOverlap for every key in collection order.
+    static void PreventAllForeignKeyEndPointOverlap(CDatabaseSchema& document);
+};
