@@ -78,6 +78,11 @@ bool IsNodeNameUpper(const pugi::xml_node& node, const char* upper);
 bool IsSkippedNode(const pugi::xml_node& node);
 // The concatenated text content of an element.
 QString NodeText(const pugi::xml_node& node);
+// The bytes of an element's text when it is one text node alone (as the
+// writers write it), else nullptr: NodeText then assembles it.
+const char* LoneNodeText(const pugi::xml_node& node);
+// ReadElementFlag(NodeText(node)); raises as it does.
+bool ReadNodeFlag(const pugi::xml_node& node);
 
 // Adds a processing instruction <?xml version="1.0"?> to an empty document.
 void AppendXMLDeclaration(XMLDocument& document);
