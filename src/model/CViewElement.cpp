@@ -473,7 +473,10 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKe
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
         const bool read = column->LoadColumnFromXMLNode(element, &takenKeys);
-        takenKeys.insert(SameTextKey(column->TrimmedColumnName().toString()));
+        // The name read is kept trimmed as a rule: its key is made from it.
+        const QString name = column->strColumnName();
+        const QStringView trimmed = column->TrimmedColumnName();
+        takenKeys.insert(SameTextKey(trimmed.size() == name.size() ? name : trimmed.toString()));
         AppendColumn(std::move(column));
         return read;
     } catch (...) {
