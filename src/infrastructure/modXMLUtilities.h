@@ -36,7 +36,8 @@ public:
     // well-formed (one root element; only white space, comments and
     // processing instructions beside it; no document type declaration).
     // White space between top-level nodes is kept. External entities are
-    // never resolved.
+    // never resolved. A UTF-8 file is read once and parsed where it stands;
+    // it loads as LoadBytes loads its bytes.
     bool Load(const QString& path);
     bool LoadXML(const QString& text);
     bool LoadBytes(const QByteArray& bytes, const QString& url = QString());
