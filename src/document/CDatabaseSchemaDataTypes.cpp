@@ -22,9 +22,9 @@ bool CDatabaseSchema::IsValidDatatype(QString& dataType)
     try {
         int32_t index = 0;
         CNamingConvention* convention = m_clsNamingConvention.get();
-        // A reserved object item ("Table", "View" ...) is no column data type.
-        if (convention && !convention->IsReservedItemName(dataType)
-            && convention->FindDataType(dataType, index)) {
+        // A reserved object item ("Table", "View" ...) is no column data
+        // type: the reserved items come first.
+        if (convention && convention->FindDataType(dataType, index) && index > CNamingConvention::ReservedItemCount) {
             dataType = convention->udtNamingConventionItems(index).strType;
             return true;
         }

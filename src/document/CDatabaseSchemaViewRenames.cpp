@@ -171,7 +171,7 @@ bool CDatabaseSchema::GetViewSourceRootName(int32_t objectID, int32_t kind, QStr
         } else {
             if (!IsValidViewID(objectID, position))
                 return false;
-            rootName = m_clsViews.Item(position)->udtViewProperties().strRootName;
+            rootName = m_clsViews.Item(position)->strRootName();
         }
         return true;
     } catch (...) {

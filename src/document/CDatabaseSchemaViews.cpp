@@ -80,7 +80,7 @@ std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
 CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
 {
     auto nameOf = [compareFullNames](const CView& view) {
-        return compareFullNames ? view.strViewName() : view.udtViewProperties().strRootName;
+        return compareFullNames ? view.strViewName() : view.strRootName();
     };
     // The first view in collection order among those the map gives, each
     // checked against its present name.
@@ -173,7 +173,7 @@ const CObjectNameMap& CDatabaseSchema::ViewNames(bool fullNames) const
     if (stale) {
         names.Clear();
         for (const CView* view : m_clsViews)
-            names.Set(view->lngViewID(), fullNames ? view->strViewName() : view->udtViewProperties().strRootName);
+            names.Set(view->lngViewID(), fullNames ? view->strViewName() : view->strRootName());
         stale = false;
     }
     return names;
@@ -184,7 +184,7 @@ void CDatabaseSchema::UpdateViewNames(const CView& view) const
     if (!Lookups().viewNames.blnFullNamesStale)
         Lookups().viewNames.fullNames.Set(view.lngViewID(), view.strViewName());
     if (!Lookups().viewNames.blnRootNamesStale)
-        Lookups().viewNames.rootNames.Set(view.lngViewID(), view.udtViewProperties().strRootName);
+        Lookups().viewNames.rootNames.Set(view.lngViewID(), view.strRootName());
 }
 
 void CDatabaseSchema::MarkViewNamesStale() const

@@ -201,13 +201,22 @@ QString FullSameTextKey(const QString& text)
 
 namespace {
 
-// The SameTextKey of size ASCII characters into out (size + 2 of room).
-void WriteASCIIKey(const QChar* data, qsizetype size, char16_t* out)
+// The SameTextKey of size characters into out (size + 2 of room), written
+// in one pass while they are ASCII; false when one is not (out then holds
+// no key).
+bool WriteASCIIKey(const QChar* data, qsizetype size, char16_t* out)
 {
-    for (qsizetype i = 0; i < size; ++i)
-        out[i] = LowerASCII(data[i].unicode());
+    char16_t bits = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        bits |= c;
+        out[i] = LowerASCII(c);
+    }
+    if (bits >= 0x80)
+        return false;
     out[size] = char16_t(uint32_t(size) & 0xFFFFu);
     out[size + 1] = char16_t(uint32_t(size) >> 16);
+    return true;
 }
 
 } // namespace
@@ -227,34 +236,20 @@ QString SameTextKey(const QString& text)
 void SameTextKeyInto(const QString& text, QString& key)
 {
     const qsizetype size = text.size();
-    const QChar* data = text.constData();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i].unicode() >= 0x80) {
-            key = FullSameTextKey(text);
-            return;
-        }
-    }
-    // ASCII only: lower-casing changes A to Z alone, one for one. A buffer
+    // Lower-casing an ASCII text changes A to Z alone, one for one. A buffer
     // the key has room in is filled again; else the key is made to size.
     if (key.isDetached() && key.capacity() >= size + 2)
         key.resize(size + 2);
     else
         key = QString(size + 2, Qt::Uninitialized);
-    WriteASCIIKey(data, size, reinterpret_cast<char16_t*>(key.data()));
+    if (!WriteASCIIKey(text.constData(), size, reinterpret_cast<char16_t*>(key.data())))
+        key = FullSameTextKey(text);
 }
 
 bool WriteASCIISameTextKey(const QString& text, char16_t* out, qsizetype room)
 {
     const qsizetype size = text.size();
-    if (size + 2 > room)
-        return false;
-    const QChar* data = text.constData();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i].unicode() >= 0x80)
-            return false;
-    }
-    WriteASCIIKey(data, size, out);
-    return true;
+    return size + 2 <= room && WriteASCIIKey(text.constData(), size, out);
 }
 
 namespace {

@@ -64,7 +64,8 @@ QString SameTextKey(const QString& text);
 // many names allocates nothing for names of ASCII characters.
 void SameTextKeyInto(const QString& text, QString& key);
 // The SameTextKey of an ASCII text written into out, which has room for
-// room characters; false (nothing written) for another text or one too long.
+// room characters; false (out then holds no key) for another text or one too
+// long.
 bool WriteASCIISameTextKey(const QString& text, char16_t* out, qsizetype room);
 // Calls find with the SameTextKey of the text and answers what it answers.
 // The key of an ASCII name is made in a buffer of this call, so a look-up

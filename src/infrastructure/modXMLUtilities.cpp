@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <charconv>
 #include <future>
+#include <limits>
+#include <optional>
 #include <system_error>
 #include <cstring>
 #include <string>
@@ -143,20 +145,17 @@ pugi::xml_node FindBadComment(const pugi::xml_node& top)
     return pugi::xml_node();
 }
 
-// True when the parsed bytes show at once that every comment is one XML
-// allows: the bytes are read as they stand (UTF-8 or Latin-1), and after
-// every "<!--" in them the text up to the first "-->" is allowed comment
-// text (IsBadComment) without a NUL. Every comment of the tree is such a
-// text, and a "<!--" that opens no comment (in a CDATA section, say) only
-// makes the answer false. False means the tree must be looked through.
-// The "!" of an opening is rare in a document: the bytes are searched for
-// it alone.
-bool HasOnlyAllowedCommentBytes(const QByteArray& bytes, pugi::xml_encoding encoding)
+// True when the bytes to be parsed show at once that every comment is one
+// XML allows, once the parse finds them UTF-8 or Latin-1 (the bytes are read
+// as they stand): after every "<!--" in them the text up to the first "-->"
+// is allowed comment text (IsBadComment) without a NUL. Every comment of
+// the tree is such a text, and a "<!--" that opens no comment (in a CDATA
+// section, say) only makes the answer false. False means the tree must be
+// looked through. The "!" of an opening is rare in a document: the bytes
+// are searched for it alone.
+bool HasOnlyAllowedCommentBytes(const char* const first, size_t size)
 {
-    if (encoding != pugi::encoding_utf8 && encoding != pugi::encoding_latin1)
-        return false;
-    const char* const first = bytes.constData();
-    const char* const last = first + bytes.size();
+    const char* const last = first + size;
     for (const char* mark = first; (mark = static_cast<const char*>(std::memchr(mark, '!', size_t(last - mark))));
          ++mark) {
         if (mark == first || mark[-1] != '<' || last - mark < 3 || mark[1] != '-' || mark[2] != '-')
@@ -184,10 +183,11 @@ bool HasOnlyAllowedCommentBytes(const QByteArray& bytes, pugi::xml_encoding enco
 // Checks a parse: the parse itself, then the top level (fragment mode
 // accepts more than a document) and the comments. On the first fault,
 // fail(code, reason, byte offset) is called, the document emptied and
-// false returned. bytes are those parsed.
+// false returned. size is the number of bytes parsed, and commentBytes what
+// HasOnlyAllowedCommentBytes answered for them.
 template <typename Fail>
-bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& result, const QByteArray& bytes,
-                         Fail fail)
+bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& result, qsizetype size,
+                         bool commentBytes, Fail fail)
 {
     const auto failed = [&](int32_t code, const QString& reason, qsizetype offset) {
         fail(code, reason, offset);
@@ -227,13 +227,13 @@ bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& 
             break;
         }
     }
-    if (!HasOnlyAllowedCommentBytes(bytes, result.encoding)) {
+    if (!commentBytes || (result.encoding != pugi::encoding_utf8 && result.encoding != pugi::encoding_latin1)) {
         if (const pugi::xml_node comment = FindBadComment(doc))
             return failed(pugi::status_bad_comment, QStringLiteral("A comment may not contain \"--\""),
                           static_cast<qsizetype>(comment.offset_debug()));
     }
     if (elements == 0)
-        return failed(pugi::status_no_document_element, QStringLiteral("No document element found"), bytes.size());
+        return failed(pugi::status_no_document_element, QStringLiteral("No document element found"), size);
     return true;
 }
 
@@ -317,12 +317,44 @@ bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError&
                 pugi::xml_encoding encoding = pugi::encoding_auto)
 {
     doc.reset();
-    const pugi::xml_parse_result result =
-        doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), kParseOptions, encoding);
-    return CheckParsedDocument(doc, result, bytes,
+    const size_t size = static_cast<size_t>(bytes.size());
+    const bool commentBytes = HasOnlyAllowedCommentBytes(bytes.constData(), size);
+    const pugi::xml_parse_result result = doc.load_buffer(bytes.constData(), size, kParseOptions, encoding);
+    return CheckParsedDocument(doc, result, bytes.size(), commentBytes,
                                [&](int32_t code, const QString& reason, qsizetype offset) {
                                    SetError(error, bytes, code, reason, offset);
                                });
+}
+
+// Reads an open file of known size once into a buffer the document takes
+// over and parses where it stands, as ParseBytes parses the bytes of a
+// UTF-8 file: they end in a NUL, as the copy that pugixml makes of them
+// does. False, with the document empty, when the file could not be read
+// whole, is not UTF-8 or is not one well-formed document; the caller then
+// reads and parses its bytes as ParseBytes does, which says why.
+bool ParseFileInPlace(pugi::xml_document& doc, QFile& file)
+{
+    doc.reset();
+    const qint64 size = file.size();
+    if (file.isSequential() || size <= 0 || quint64(size) >= std::numeric_limits<size_t>::max())
+        return false;
+    auto* const buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size_t(size) + 1));
+    if (!buffer)
+        return false;
+    if (file.read(buffer, size) != size) {
+        pugi::get_memory_deallocation_function()(buffer);
+        return false;
+    }
+    buffer[size] = '\0';
+    // The parse writes into the bytes: the comments are looked at first.
+    const bool commentBytes = HasOnlyAllowedCommentBytes(buffer, size_t(size));
+    const pugi::xml_parse_result result =
+        doc.load_buffer_inplace_own(buffer, size_t(size) + 1, kParseOptions, pugi::encoding_auto);
+    if (result.encoding != pugi::encoding_utf8) {
+        doc.reset();
+        return false;
+    }
+    return CheckParsedDocument(doc, result, qsizetype(size), commentBytes, [](int32_t, const QString&, qsizetype) {});
 }
 
 // Removes every text node of white space alone under top.
@@ -449,6 +481,19 @@ void SetAttributeBytes(pugi::xml_node element, const char* name, const char* byt
     attribute.set_value(bytes, size_t(size));
 }
 
+// A flag in a form the writers write ("True", "TRUE", "False", "FALSE"),
+// which ReadElementFlag reads as it stands; nothing for any other bytes.
+std::optional<bool> WrittenFlag(const char* bytes)
+{
+    if (!bytes)
+        return std::nullopt;
+    if (std::strcmp(bytes, "True") == 0 || std::strcmp(bytes, "TRUE") == 0)
+        return true;
+    if (std::strcmp(bytes, "False") == 0 || std::strcmp(bytes, "FALSE") == 0)
+        return false;
+    return std::nullopt;
+}
+
 } // namespace
 
 // ---- XMLDocument -----------------------------------------------------------
@@ -471,6 +516,13 @@ bool XMLDocument::Load(const QString& path)
     if (!file.exists())
         return fail(pugi::status_file_not_found, QStringLiteral("File was not found"));
     if (!file.open(QIODevice::ReadOnly))
+        return fail(pugi::status_io_error, QStringLiteral("Error reading from file"));
+    m_parseError = XMLParseError();
+    m_parseError.url = path;
+    if (ParseFileInPlace(m_doc, file))
+        return true;
+    // Read again from the start for the parse that reports the fault.
+    if (file.pos() != 0 && !file.seek(0))
         return fail(pugi::status_io_error, QStringLiteral("Error reading from file"));
     return LoadBytes(file.readAll(), path);
 }
@@ -654,6 +706,22 @@ QString NodeText(const pugi::xml_node& node)
         current = current.next_sibling();
     }
     return text;
+}
+
+const char* LoneNodeText(const pugi::xml_node& node)
+{
+    const pugi::xml_node only = node.first_child();
+    if (!only || only.next_sibling())
+        return nullptr;
+    const pugi::xml_node_type type = only.type();
+    return type == pugi::node_pcdata || type == pugi::node_cdata ? only.value() : nullptr;
+}
+
+bool ReadNodeFlag(const pugi::xml_node& node)
+{
+    if (const std::optional<bool> written = WrittenFlag(LoneNodeText(node)))
+        return *written;
+    return ReadElementFlag(NodeText(node));
 }
 
 // ---- Writing ---------------------------------------------------------------
@@ -863,6 +931,10 @@ QString AttributeText(const char* value, const QString& defaultText, bool clean)
 
 bool ReadAttributeFlag(const char* value, const QString& defaultText, bool clean)
 {
+    // The forms the writers write are letters alone, which the cleaning
+    // keeps.
+    if (const std::optional<bool> written = WrittenFlag(value))
+        return *written;
     return ReadElementFlag(AttributeText(value, defaultText, clean));
 }
 

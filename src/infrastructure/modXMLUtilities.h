@@ -36,7 +36,8 @@ public:
     // well-formed (one root element; only white space, comments and
     // processing instructions beside it; no document type declaration).
     // White space between top-level nodes is kept. External entities are
-    // never resolved.
+    // never resolved. A UTF-8 file is read once and parsed where it stands;
+    // it loads as LoadBytes loads its bytes.
     bool Load(const QString& path);
     bool LoadXML(const QString& text);
     bool LoadBytes(const QByteArray& bytes, const QString& url = QString());
@@ -78,6 +79,11 @@ bool IsNodeNameUpper(const pugi::xml_node& node, const char* upper);
 bool IsSkippedNode(const pugi::xml_node& node);
 // The concatenated text content of an element.
 QString NodeText(const pugi::xml_node& node);
+// The bytes of an element's text when it is one text node alone (as the
+// writers write it), else nullptr: NodeText then assembles it.
+const char* LoneNodeText(const pugi::xml_node& node);
+// ReadElementFlag(NodeText(node)); raises as it does.
+bool ReadNodeFlag(const pugi::xml_node& node);
 
 // Adds a processing instruction <?xml version="1.0"?> to an empty document.
 void AppendXMLDeclaration(XMLDocument& document);

@@ -16,6 +16,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -280,7 +281,7 @@ void CColumn::ResetReferenceCount(const QHash<QString, int32_t>& counts, QString
 void CColumn::ValidateColumnProperties(::udtColumnProperties& record)
 {
     try {
-        ValidateColumnPropertiesDatatypeAndName(record);
+        const bool nameFree = ValidateColumnPropertiesDatatypeAndName(record);
         if (record.lngPrecision < record.lngScale)
             record.lngPrecision = record.lngScale;
         ValidateColumnPropertiesPrimaryKey(record);
@@ -288,13 +289,13 @@ void CColumn::ValidateColumnProperties(::udtColumnProperties& record)
         ValidateColumnPropertiesNullable(record);
         ValidateColumnPropertiesComputed(record);
         if (!IsSameText(record.strColumnName, Record().strColumnName, 1))
-            record.strColumnName = RepairInvalidColumnName(record.strColumnName);
+            record.strColumnName = RepairInvalidColumnName(record.strColumnName, nameFree);
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ValidateColumnProperties"));
     }
 }
 
-void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record)
+bool CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record)
 {
     try {
         if (!m_dbsParent)
@@ -308,12 +309,17 @@ void CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
         CTable* table = tblParentTable();
         if (!table)
             RaiseObjectNotSet();
-        if (table->HasColumnNamed(record.strColumnName) && !IsSameText(record.strColumnName, Record().strColumnName, 1))
+        const bool held = table->HasColumnNamed(record.strColumnName);
+        if (held && !IsSameText(record.strColumnName, Record().strColumnName, 1))
             record.strColumnName = Record().strColumnName;
         if (TrimBlanks(record.strColumnName).isEmpty())
             record.strColumnName = Record().strColumnName;
+        // A name other than the column's own is here one the table does not
+        // hold.
+        return !held;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ValidateColumnPropertiesDatatypeAndName"));
+        return false;
     }
 }
 
@@ -345,6 +351,10 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
     try {
         if (!m_dbsParent)
             RaiseObjectNotSet();
+        // A record without identity, seed or increment stays as it is
+        // whatever its type allows.
+        if (!record.blnIdentity && record.lngSeed == 0 && record.lngIncrement == 0)
+            return;
         // The storage type upper-cased: an ASCII name is compared ignoring
         // its letter case instead, which is the same.
         const QString physical = m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType);
@@ -358,14 +368,10 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
                        || is(QLatin1String("SMALLINT")) || is(QLatin1String("BIGINT"));
         if (exact && record.lngScale != 0)
             allowed = false;
-        // A record without identity, seed or increment stays as it is either
-        // way: the table's columns are looked at only for one that has some.
         if (allowed) {
             CTable* table = tblParentTable();
             if (!table)
                 RaiseObjectNotSet();
-            if (!record.blnIdentity && record.lngSeed == 0 && record.lngIncrement == 0)
-                return;
             const int32_t position = table->IsColumnInTable(Record().strColumnName);
             if (m_dbsParent->DoesTableHaveIdentityColumn(m_lngTableID, position))
                 allowed = false;
@@ -403,7 +409,7 @@ void CColumn::ValidateColumnPropertiesComputed(::udtColumnProperties& record)
     }
 }
 
-bool CColumn::IsValidColumnName(const QString& name)
+bool CColumn::IsValidColumnName(const QString& name, bool knownFree)
 {
     try {
         // A column's full name is its name, and nothing stands before it.
@@ -411,6 +417,8 @@ bool CColumn::IsValidColumnName(const QString& name)
             return false;
         if (!objectnames::PassesNameRules(name, name, objectnames::MaximumNameLength, [] { return false; }))
             return false;
+        if (knownFree)
+            return true;
         CTable* table = tblParentTable();
         if (!table)
             RaiseObjectNotSet();
@@ -421,11 +429,11 @@ bool CColumn::IsValidColumnName(const QString& name)
     }
 }
 
-QString CColumn::RepairInvalidColumnName(const QString& name)
+QString CColumn::RepairInvalidColumnName(const QString& name, bool knownFree)
 {
     QString repaired = name;
     try {
-        if (IsValidColumnName(name))
+        if (IsValidColumnName(name, knownFree))
             return name;
         repaired = objectnames::CleanRootName(repaired, true);
         // Nothing usable is left: the column keeps the name it has.
@@ -570,21 +578,28 @@ QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
 
 // ---- Document element ----------------------------------------------------------------
 
-bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
+bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, std::optional<QString>* nameAsRead)
 {
-    // The column holds the attribute's name while the element is read, for
-    // the messages and for a read that fails.
+    // The column holds the attribute's name for the messages while the
+    // element is read and after a read that fails; it is taken when a
+    // message first needs it.
     bool nameRead = false;
-    try {
+    const auto holdAttributeName = [&] {
+        if (nameRead)
+            return;
         StoreColumnName(GetAttribute(element, QStringLiteral("strColumnName"), QString(), true));
         nameRead = true;
+    };
+    try {
         ::udtColumnProperties record;
+        bool nameChild = false;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
             switch (ColumnElementChildOf(child)) {
             case ColumnElementChild::Name:
                 record.strColumnName = NodeText(child).trimmed();
+                nameChild = true;
                 break;
             case ColumnElementChild::DataType:
                 record.strDataType = NodeText(child).trimmed();
@@ -596,14 +611,20 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
                 record.strComputedValue = NodeText(child).trimmed();
                 break;
             case ColumnElementChild::PrimaryKey:
-                record.blnPrimaryKey = ReadElementFlag(NodeText(child));
+                record.blnPrimaryKey = ReadNodeFlag(child);
                 break;
             case ColumnElementChild::Nullable:
-                record.blnNullable = ReadElementFlag(NodeText(child));
+                record.blnNullable = ReadNodeFlag(child);
                 break;
             case ColumnElementChild::Size: {
-                const QString text = NodeText(child);
-                if (IsSameText(text, QStringLiteral("UseLength"), 1)) {
+                // The forms the writer writes are told from the bytes.
+                const char* written = LoneNodeText(child);
+                const auto is = [written](const char* form) { return written && std::strcmp(written, form) == 0; };
+                const bool useLength = is("UseLength");
+                const bool usePrecision = !useLength && is("UsePrecision");
+                const bool asWritten = useLength || usePrecision || is("NotApplicable");
+                const QString text = asWritten ? QString() : NodeText(child);
+                if (useLength || (!asWritten && IsSameText(text, QStringLiteral("UseLength"), 1))) {
                     record.enuSize = UseLength;
                     const QString length =
                         GetAttribute(child, QStringLiteral("lngLength"), QStringLiteral("0"), false).trimmed();
@@ -611,7 +632,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
                         record.lngLength = length;
                     else
                         record.lngLength = QString::number(ReadStrictInt32(length));
-                } else if (IsSameText(text, QStringLiteral("UsePrecision"), 1)) {
+                } else if (usePrecision || (!asWritten && IsSameText(text, QStringLiteral("UsePrecision"), 1))) {
                     record.enuSize = UsePrecision;
                     record.lngPrecision = ReadInt32Attribute(child, QStringLiteral("lngPrecision"), QStringLiteral("0"));
                     record.lngScale = ReadInt32Attribute(child, QStringLiteral("lngScale"), QStringLiteral("0"));
@@ -626,18 +647,21 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element)
                 record.lngIncrement = ReadInt32Attribute(child, QStringLiteral("lngIncrement"), QStringLiteral("1"));
                 break;
             case ColumnElementChild::Other:
+                holdAttributeName();
                 ReportUnknownNode(QStringLiteral("CColumn::LoadColumnFromXMLNode"), Record().strColumnName, child);
                 break;
             }
         }
+        if (nameAsRead)
+            *nameAsRead = nameChild ? record.strColumnName
+                                    : GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
         // The validating write from a cleared name, as for any edit.
         StoreColumnName(QString());
         setUdtColumnProperties(record);
         return true;
     } catch (...) {
         try {
-            if (!nameRead)
-                StoreColumnName(GetAttribute(element, QStringLiteral("strColumnName"), QString(), true));
+            holdAttributeName();
         } catch (...) {
         }
         ReportFailureLine(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + Record().strColumnName

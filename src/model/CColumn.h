@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -87,8 +88,11 @@ public:
     // key is a buffer the caller lends.
     void ResetReferenceCount(const QHash<QString, int32_t>& counts, QString& key);
 
-    // Document element (the "Column" element of a table).
-    bool LoadColumnFromXMLNode(pugi::xml_node element);
+    // Document element (the "Column" element of a table). A read that ends
+    // gives nameAsRead the name as the element holds it: its last
+    // strColumnName child trimmed, else its strColumnName attribute as it
+    // stands; a read that fails leaves it unset.
+    bool LoadColumnFromXMLNode(pugi::xml_node element, std::optional<QString>* nameAsRead = nullptr);
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
 
     // SQL text.
@@ -119,10 +123,12 @@ private:
     // (i4) worked out by the caller, once for all columns of a table.
     bool SaveColumnIndented(pugi::xml_node parent, const QString& i3, const QString& i4) const;
     void ValidateColumnProperties(::udtColumnProperties& record);
-    QString RepairInvalidColumnName(const QString& name);
-    bool IsValidColumnName(const QString& name);
+    // knownFree: the table is known not to hold the name.
+    QString RepairInvalidColumnName(const QString& name, bool knownFree = false);
+    bool IsValidColumnName(const QString& name, bool knownFree = false);
     void RepairNameKeptAfterFailedRead();
-    void ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record);
+    // True when the table does not hold the record's name as left (checked).
+    bool ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record);
     void ValidateColumnPropertiesIdentity(::udtColumnProperties& record);
     void ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record);
     void ValidateColumnPropertiesNullable(::udtColumnProperties& record);

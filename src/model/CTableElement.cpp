@@ -130,7 +130,14 @@ bool CTable::LoadTableFromXMLNode(pugi::xml_node element)
         }
         m_blnDirty = false;
         m_blnBeingEdited = false;
-        PrepareColumnsForEdit();
+        // While a document is read, the uses of every table's columns are
+        // counted once after every object is read.
+        if (m_dbsParent && m_dbsParent->blnLoadingSchema()) {
+            for (const auto& column : Columns())
+                column->KeepValuesBeforeEdit();
+        } else {
+            PrepareColumnsForEdit();
+        }
         return read;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CTable::LoadTableFromXMLNode(") + strTableName() + QStringLiteral(").  "));
@@ -254,7 +261,8 @@ void CTable::LoadColumn(const pugi::xml_node& element)
     try {
         // Made with its table and an empty record, which the element is read into.
         std::unique_ptr<CColumn> column(new CColumn(m_dbsParent, m_lngTableID, CColumn::ForReading{}));
-        column->LoadColumnFromXMLNode(element);
+        std::optional<QString> readName;
+        column->LoadColumnFromXMLNode(element, &readName);
         // The column is kept under a usable name that no earlier column has
         // (a column whose reading failed keeps its attribute name, repaired
         // as far as it can be).
@@ -262,14 +270,17 @@ void CTable::LoadColumn(const pugi::xml_node& element)
         const bool usable = !name.isEmpty() && !objectnames::BeginsWithDigit(name)
                             && IsColumnInTable(name) == 0;
         // The name as the element gives it: its (last) strColumnName child,
-        // else its attribute.
-        pugi::xml_node nameChild;
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-            if (!IsSkippedNode(child) && IsNodeNameUpper(child, "STRCOLUMNNAME"))
-                nameChild = child;
-        }
-        const QString nameAsRead = nameChild ? NodeText(nameChild).trimmed()
-                                             : GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
+        // else its attribute; the read hands it back unless it failed.
+        const auto elementName = [&element] {
+            pugi::xml_node nameChild;
+            for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+                if (!IsSkippedNode(child) && IsNodeNameUpper(child, "STRCOLUMNNAME"))
+                    nameChild = child;
+            }
+            return nameChild ? NodeText(nameChild).trimmed()
+                             : GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
+        };
+        const QString nameAsRead = readName ? *readName : elementName();
         if (usable) {
             // Bytes that are not UTF-8 read as U+FFFD, which the name's
             // cleaning drops: the load says what the name became.

@@ -134,6 +134,7 @@ public:
     bool HasSameColumnsAs(const CView& snapshot) const;
 
     ::udtViewProperties udtViewProperties() const { return m_properties; }
+    const QString& strRootName() const { return m_properties.strRootName; }
     // Cleans the record (the caller's record receives the cleaned one),
     // stores it and processes a rename.
     bool setUdtViewProperties(::udtViewProperties& properties);

@@ -38,25 +38,25 @@ QString TrimmedLines(const pugi::xml_node& node)
 }
 
 
-// Walks the element children of a node in document order, with their names
-// upper-cased; text and comment nodes are skipped. The visit returns false to end the walk.
-// WalkChildElementsFrom starts at a given child (one whose earlier
-// siblings the walk would skip).
+// Walks the element children of a node in document order, given the
+// element alone (a visit tells the names in place with IsNodeNameUpper);
+// text and comment nodes are skipped. The visit returns false to end the walk.
 template <typename Visit>
-void WalkChildElementsFrom(pugi::xml_node first, Visit visit)
+void WalkChildElementNodes(const pugi::xml_node& parent, Visit visit)
 {
-    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
         if (IsSkippedNode(child))
             continue;
-        if (!visit(NodeNameUpper(child), child))
+        if (!visit(child))
             return;
     }
 }
 
+// The same walk with each name upper-cased.
 template <typename Visit>
 void WalkChildElements(const pugi::xml_node& parent, Visit visit)
 {
-    WalkChildElementsFrom(parent.first_child(), visit);
+    WalkChildElementNodes(parent, [&](const pugi::xml_node& child) { return visit(NodeNameUpper(child), child); });
 }
 
 } // namespace
@@ -439,11 +439,11 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         takenKeys.reserve(lngColumnCount());
         for (const auto& column : Columns())
             takenKeys.insert(SameTextKey(column->TrimmedColumnName().toString()));
-        WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
-            const bool spelled = name == QLatin1String("COLUMN");
-            if (!spelled && name == QLatin1String("SUBCOLUMNS"))
+        WalkChildElementNodes(element, [&](const pugi::xml_node& child) {
+            const bool spelled = IsNodeNameUpper(child, "COLUMN");
+            if (!spelled && IsNodeNameUpper(child, "SUBCOLUMNS"))
                 return true;   // an element of older files, rebuilt from the select text
-            if (!spelled && !(name == QLatin1String("COLUMN"))) {
+            if (!spelled) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllColumns"), strViewName(), child);
                 return true;
             }
@@ -473,7 +473,10 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKe
         auto column = std::make_unique<CViewColumn>();
         column->SetView(m_dbsParent, m_lngViewID);
         const bool read = column->LoadColumnFromXMLNode(element, &takenKeys);
-        takenKeys.insert(SameTextKey(column->TrimmedColumnName().toString()));
+        // The name read is kept trimmed as a rule: its key is made from it.
+        const QString name = column->strColumnName();
+        const QStringView trimmed = column->TrimmedColumnName();
+        takenKeys.insert(SameTextKey(trimmed.size() == name.size() ? name : trimmed.toString()));
         AppendColumn(std::move(column));
         return read;
     } catch (...) {
@@ -497,14 +500,13 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QStri
         if (!kept)
             data.properties.strColumnName = RepairInvalidViewColumnName(asRead);
         // One strComputedValue element: the last one read is the text.
-        const auto readChild = [&](const QString& name, const pugi::xml_node& child) {
-            if (name != QLatin1String("STRCOMPUTEDVALUE"))
+        WalkChildElementNodes(element, [&](const pugi::xml_node& child) {
+            if (!IsNodeNameUpper(child, "STRCOMPUTEDVALUE"))
                 ReportUnknownNode(QStringLiteral("CViewColumn::LoadColumnFromXMLNode"), strColumnName(), child);
             else
                 data.properties.strComputedValue = NodeText(child);
             return true;
-        };
-        WalkChildElementsFrom(element.first_child(), readChild);
+        });
         ReadReferencesFromSelectText();
         return read;
     } catch (...) {

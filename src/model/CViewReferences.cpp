@@ -12,6 +12,8 @@
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <QVarLengthArray>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,10 +36,12 @@ struct DottedWordPair {
 
 // Every word, a dot and a word in the text, left to right, each word whole
 // (no word character just before or after it); the search goes on after
-// the pair found, so "a.b.c" gives "a.b" alone.
-std::vector<DottedWordPair> FindDottedWordPairs(const QString& text)
+// the pair found, so "a.b.c" gives "a.b" alone. A column's text holds a
+// few as a rule, kept on the stack.
+using DottedWordPairs = QVarLengthArray<DottedWordPair, 8>;
+DottedWordPairs FindDottedWordPairs(const QString& text)
 {
-    std::vector<DottedWordPair> pairs;
+    DottedWordPairs pairs;
     const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
     const auto wordEnd = [&](qsizetype i) {

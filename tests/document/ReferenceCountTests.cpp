@@ -5,7 +5,10 @@
 // the keys between two tables and the primary-key test of a key.
 
 #include "CViewColumn.h"
+#include "TestSupport.h"
 #include "model/ViewTestFixture.h"
+
+#include <QTemporaryDir>
 
 class ReferenceCountTest : public ViewTest {
 protected:
@@ -58,6 +61,36 @@ protected:
     CForeignKey* toOrders = nullptr;
     CForeignKey* toItself = nullptr;
 };
+
+// A file load stores every column's count, counted once every object is
+// read: the keys, the constraint, the index and the views read after the
+// tables all count.
+TEST_F(ReferenceCountTest, AFileLoadStoresEveryColumnsCount)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Counts.xtwr"));
+    dbs->setStrPathAndFileName(path);
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile(true));
+    CDatabaseSchema loaded;
+    ASSERT_TRUE(loaded.LoadDatabaseSchemaFromFile(path));
+    ASSERT_EQ(loaded.lngTableCount(), dbs->lngTableCount());
+    for (CTable* table : loaded.Tables()) {
+        const CTable* source = dbs->GetTableFromName(table->strTableName(), false, 0);
+        ASSERT_TRUE(source) << table->strTableName().toStdString();
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i) {
+            const CColumn* column = table->clsColumn(i);
+            EXPECT_EQ(column->udtColumnProperties().lngColumnReferenceCount,
+                      dbs->GetColumnReferenceCount(source->lngTableID(), column->strColumnName()))
+                << table->strTableName().toStdString() << "." << column->strColumnName().toStdString();
+        }
+    }
+    const CTable* readCustomers = loaded.GetTableFromName(customers->strTableName(), false, 0);
+    ASSERT_TRUE(readCustomers);
+    const int32_t code = readCustomers->IsColumnInTable(QStringLiteral("Code"));
+    ASSERT_GT(code, 0);
+    EXPECT_EQ(readCustomers->clsColumn(code)->udtColumnProperties().lngColumnReferenceCount, 4);
+}
 
 TEST_F(ReferenceCountTest, EveryCountAndEveryTestOfEveryColumn)
 {

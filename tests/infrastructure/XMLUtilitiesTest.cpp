@@ -298,6 +298,35 @@ TEST_F(XMLUtilitiesTest, OneWalkReadersAgreeWithGetAttribute)
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
+// An element's flag reads what ReadElementFlag reads of its text, the forms
+// the writers write told from the bytes of its one text alone; any other
+// element gives no lone text.
+TEST_F(XMLUtilitiesTest, ElementFlagsReadAsTheirTexts)
+{
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QStringLiteral("<E><a>True</a><b>FALSE</b><c> true </c><d>1</d><e>fAlSe</e>"
+                                                "<f>Tr<!-- c -->ue</f><g><![CDATA[False]]></g><h>T<i/>rue</h>"
+                                                "<j/><k>maybe</k></E>")));
+    const pugi::xml_node element = document.doc().child("E");
+    struct Case { const char* name; const char* lone; bool expected; };
+    const Case cases[] = {{"a", "True", true},   {"b", "FALSE", false}, {"c", " true ", true},
+                          {"d", "1", true},      {"e", "fAlSe", false}, {"f", nullptr, true},
+                          {"g", "False", false}, {"h", nullptr, true}};
+    for (const Case& c : cases) {
+        const pugi::xml_node node = element.child(c.name);
+        if (c.lone)
+            EXPECT_STREQ(LoneNodeText(node), c.lone) << c.name;
+        else
+            EXPECT_EQ(LoneNodeText(node), nullptr) << c.name;
+        EXPECT_EQ(ReadNodeFlag(node), c.expected) << c.name;
+        EXPECT_EQ(ReadNodeFlag(node), ReadElementFlag(NodeText(node))) << c.name;
+    }
+    EXPECT_EQ(LoneNodeText(element.child("j")), nullptr);
+    EXPECT_ANY_THROW(ReadNodeFlag(element.child("j")));
+    EXPECT_ANY_THROW(ReadNodeFlag(element.child("k")));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
 // Names beyond ASCII compare as texts do, letter case ignored: the Kelvin
 // sign folds to "k", and an accented name matches its other letter case.
 TEST_F(XMLUtilitiesTest, AttributeNamesBeyondAsciiCompareAsTexts)
