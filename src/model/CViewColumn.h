@@ -57,6 +57,10 @@ public:
     ~CViewColumn();
     CViewColumn(const CViewColumn&) = delete;
     CViewColumn& operator=(const CViewColumn&) = delete;
+    // A view holds its columns by value: a column moves within its view's
+    // list (a removal or a move of columns) with its record and binding.
+    CViewColumn(CViewColumn&&) noexcept = default;
+    CViewColumn& operator=(CViewColumn&&) noexcept = default;
 
     void Clear();
     // Binds to the document and view, then takes the source's record and

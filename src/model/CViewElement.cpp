@@ -367,7 +367,7 @@ bool CView::LoadAllFromObjects(const pugi::xml_node& element)
         QSet<QString> takenKeys;
         takenKeys.reserve(lngColumnCount());
         for (const auto& column : Columns())
-            takenKeys.insert(SameTextKey(column->TrimmedColumnName().toString()));
+            takenKeys.insert(SameTextKey(column.TrimmedColumnName().toString()));
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             if (!(name == QLatin1String("FROMOBJECT"))) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllFromObjects"), strViewName(), child);
@@ -438,7 +438,7 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         QSet<QString> takenKeys;
         takenKeys.reserve(lngColumnCount());
         for (const auto& column : Columns())
-            takenKeys.insert(SameTextKey(column->TrimmedColumnName().toString()));
+            takenKeys.insert(SameTextKey(column.TrimmedColumnName().toString()));
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             const bool spelled = name == QLatin1String("COLUMN");
             if (!spelled && name == QLatin1String("SUBCOLUMNS"))
@@ -470,10 +470,10 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
 bool CView::LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKeys)
 {
     try {
-        auto column = std::make_unique<CViewColumn>();
-        column->SetView(m_dbsParent, m_lngViewID);
-        const bool read = column->LoadColumnFromXMLNode(element, &takenKeys);
-        takenKeys.insert(SameTextKey(column->TrimmedColumnName().toString()));
+        CViewColumn column;
+        column.SetView(m_dbsParent, m_lngViewID);
+        const bool read = column.LoadColumnFromXMLNode(element, &takenKeys);
+        takenKeys.insert(SameTextKey(column.TrimmedColumnName().toString()));
         AppendColumn(std::move(column));
         return read;
     } catch (...) {
