@@ -170,8 +170,6 @@ void CView::CopyColumns(const CView& source)
         while (m_columns.size() > count)
             m_columns.pop_back();
         for (size_t i = 0; i < count; ++i) {
-            if (i + 8 < count)
-                from[i + 8].PrefetchShared();
             if (i >= m_columns.size()) {
                 m_columns.emplace_back(from[i], m_dbsParent, m_lngViewID);
                 continue;
