@@ -14,8 +14,6 @@
 // objects reads what is there then (as a 1-based loop up to the live count
 // does) and never touches a released object.
 
-#include "modPrefetch.h"
-
 #include <QHash>
 
 #include <algorithm>
@@ -164,11 +162,10 @@ public:
     void Clear()
     {
         for (size_t i = 0; i < m_objects.size(); ++i) {
-            PrefetchObjectsAhead(m_objects, i);
             if (m_objects[i])
                 m_objects[i]->Clear();
         }
-        ReleaseAll(m_objects);
+        m_objects.clear();
         m_positionOfID.clear();
         m_blnStale = false;
     }
@@ -207,7 +204,6 @@ public:
         m_objects.reserve(m_objects.size() + source.m_objects.size());
         const auto& from = source.m_objects;
         for (size_t i = 0; i < from.size(); ++i) {
-            PrefetchAhead(from, i);
             m_objects.push_back(copy(*from[i]));
         }
     }
@@ -249,8 +245,6 @@ public:
         }
         const size_t kept = m_objects.size();
         for (size_t i = 0; i < wanted; ++i) {
-            PrefetchObjectsAhead(m_objects, i);
-            PrefetchObjectsAhead(source.m_objects, i);
             if (i < kept) {
                 // A refill that fails leaves the hash to be built again.
                 const int32_t id = SchemaObjectKind<T>::ID(*m_objects[i]);

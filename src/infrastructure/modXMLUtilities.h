@@ -110,7 +110,8 @@ void SetNumberAttribute(pugi::xml_node element, const char* attributeName, int64
 // indentation, holding one element per item: write(item, list, i3, i4)
 // appends one item's element with its indentation (i3) and its children's
 // (i4), worked out once for the whole list; the list closes with a line end
-// and its own indentation. False when an item could not be written.
+// and its own indentation. The items are objects or owning pointers to
+// them; write takes the object. False when an item could not be written.
 template <typename Items, typename Write>
 bool WriteListElement(pugi::xml_node parent, const char* name, const Items& items, const QString& indentation,
                       Write write)
@@ -123,8 +124,12 @@ bool WriteListElement(pugi::xml_node parent, const char* name, const Items& item
     const QString i3 = DeeperIndentation(i2);
     const QString i4 = DeeperIndentation(i3);
     bool written = true;
-    for (const auto& item : items)
-        written = write(*item, list, i3, i4) && written;
+    for (const auto& item : items) {
+        if constexpr (requires { *item; })
+            written = write(*item, list, i3, i4) && written;
+        else
+            written = write(item, list, i3, i4) && written;
+    }
     AppendLine(list, i2);
     AppendText(list, i2);
     return written;

@@ -9,7 +9,6 @@
 // table holding the column.
 
 #include "enuSize.h"
-#include "modPrefetch.h"
 #include "modUtilities.h"
 
 #include <QByteArray>
@@ -147,8 +146,6 @@ private:
     // this document and table ID, in no table's list yet: what CColumn()
     // and Copy give, built in one step (a table's copy makes one per column).
     CColumn(const CColumn& source, CDatabaseSchema* document, int32_t tableID);
-    // Asks for the shared record ahead of a copy, which takes a reference.
-    void PrefetchShared() const { PrefetchForWrite(m_record.data()); }
     // A column of the given table with a cleared record and no name, in no
     // table's list yet: what a table's reader makes for each column element
     // (what CColumn(), SetTable and clearing the name give).

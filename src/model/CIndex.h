@@ -8,7 +8,6 @@
 
 #include "CNamingConvention.h"
 #include "modObjectNames.h"
-#include "modPrefetch.h"
 #include "modUtilities.h"
 
 #include <QExplicitlySharedDataPointer>
@@ -85,8 +84,6 @@ public:
     // True when CopyIndex(source, document) would leave this index as it is.
     bool IsSameAs(const CIndex& source, const CDatabaseSchema* document) const;
     ::udtIndexProperties udtIndexProperties() const { return Shared().properties; }
-    // Asks for the shared record ahead of a copy, which takes a reference.
-    void PrefetchShared() const { PrefetchForWrite(m_record.data()); }
     // Counting by type (the non-clustered limit) reads the type alone,
     // without copying the record.
     int32_t enuIndexType() const { return Shared().properties.enuIndexType; }

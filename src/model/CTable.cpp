@@ -119,7 +119,7 @@ void CTable::ClearAllColumns()
     try {
         RaiseChangeCounter();
         // A column going away leaves its shared record to its other holders.
-        ReleaseAll(m_columnList);
+        m_columnList.clear();
         m_columnNameCounts.clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ClearAllColumns"));
@@ -157,7 +157,6 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         m_columnList.reserve(source.m_columnList.size());
         const auto& from = source.m_columnList;
         for (size_t i = 0; i < from.size(); ++i) {
-            PrefetchAhead(from, i);
             std::unique_ptr<CColumn> column(new CColumn(*from[i], m_dbsParent, m_lngTableID));
             column->m_tblHolder = this;
             m_columnList.push_back(std::move(column));
@@ -354,8 +353,6 @@ bool CTable::HasSameSQLRecords(const CTable& other) const
         const auto& columns = Columns();
         const auto& otherColumns = other.Columns();
         for (size_t i = 0; i < columns.size(); ++i) {
-            PrefetchObjectsAhead(columns, i);
-            PrefetchObjectsAhead(otherColumns, i);
             // Columns holding one record (a copy and its source) are equal:
             // their records are not read.
             if (columns[i]->SharesRecordWith(*otherColumns[i]))

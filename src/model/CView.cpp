@@ -68,13 +68,13 @@ void CView::ClearAllColumns()
 {
     try {
         RaiseChangeCounter();
-        ReleaseAll(m_columns);
+        m_columns.clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ClearAllColumns"));
     }
 }
 
-void CView::AppendColumn(std::unique_ptr<CViewColumn> column)
+void CView::AppendColumn(CViewColumn&& column)
 {
     RaiseChangeCounter();
     m_columns.push_back(std::move(column));
@@ -157,27 +157,26 @@ void CView::CopyColumns(const CView& source)
         RaiseChangeCounter();
         if (&source == this) {
             // The columns are these: only their binding can differ.
-            for (const auto& column : m_columns) {
-                if (column->dbsParent() != m_dbsParent || column->lngViewID() != m_lngViewID)
-                    column->SetView(m_dbsParent, m_lngViewID);
+            for (CViewColumn& column : m_columns) {
+                if (column.dbsParent() != m_dbsParent || column.lngViewID() != m_lngViewID)
+                    column.SetView(m_dbsParent, m_lngViewID);
             }
             return;
         }
         const auto& from = source.m_columns;
         const size_t count = from.size();
-        if (m_columns.size() > count)
-            m_columns.resize(count);
-        m_columns.reserve(count);
+        // Columns beyond the source's go from the end, new ones join at the
+        // end: the columns both hold stay where they are.
+        while (m_columns.size() > count)
+            m_columns.pop_back();
         for (size_t i = 0; i < count; ++i) {
-            PrefetchAhead(from, i);
-            PrefetchObjectsAhead(m_columns, i);
             if (i >= m_columns.size()) {
-                m_columns.push_back(std::make_unique<CViewColumn>(*from[i], m_dbsParent, m_lngViewID));
+                m_columns.emplace_back(from[i], m_dbsParent, m_lngViewID);
                 continue;
             }
             // A column the copy would leave as it is is not copied.
-            if (!m_columns[i]->IsSameAs(*from[i], m_dbsParent, m_lngViewID))
-                m_columns[i]->Copy(*from[i], m_dbsParent, m_lngViewID);
+            if (!m_columns[i].IsSameAs(from[i], m_dbsParent, m_lngViewID))
+                m_columns[i].Copy(from[i], m_dbsParent, m_lngViewID);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CView::CopyColumns"));
@@ -197,9 +196,7 @@ bool CView::HasSameColumnsAs(const CView& snapshot) const
         const auto& mine = Columns();
         const auto& theirs = snapshot.Columns();
         for (size_t i = 0; i < mine.size(); ++i) {
-            PrefetchObjectsAhead(mine, i);
-            PrefetchObjectsAhead(theirs, i);
-            if (!mine[i]->IsSameAs(*theirs[i], m_dbsParent, m_lngViewID))
+            if (!mine[i].IsSameAs(theirs[i], m_dbsParent, m_lngViewID))
                 return false;
         }
         return true;
@@ -227,7 +224,7 @@ bool CView::CompareAppearance(const CView& other, bool compareColumnNames) const
         const auto& mine = Columns();
         const auto& theirs = other.Columns();
         for (size_t i = 0; i < mine.size(); ++i) {
-            if (!mine[i]->HasSameNameAs(*theirs[i]))
+            if (!mine[i].HasSameNameAs(theirs[i]))
                 return false;
         }
         return true;

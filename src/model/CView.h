@@ -33,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -156,7 +157,7 @@ public:
     CViewColumn* clsColumn(int32_t index) const
     {
         if (index >= 1 && index <= lngColumnCount())
-            return m_columns[size_t(index - 1)].get();
+            return const_cast<CViewColumn*>(&m_columns[size_t(index - 1)]);
         return ColumnOutsideList(index);
     }
     int32_t lngFromObjectCount() const { return int32_t(m_fromObjects.size()); }
@@ -486,12 +487,17 @@ private:
     std::unique_ptr<IBoxSurface> m_dragImage;
     ::udtViewProperties m_properties;
     std::vector<::udtFromObject> m_fromObjects;
-    // The columns, in order. A copy of the view makes its own column objects
-    // at once, sharing the source's records until either side writes one.
-    std::vector<std::unique_ptr<CViewColumn>> m_columns;
-    const std::vector<std::unique_ptr<CViewColumn>>& Columns() const { return m_columns; }
+    // The columns, in order, held by value side by side (a copy or a
+    // comparison of views reads them in memory order). A copy of the view
+    // makes its own columns at once, sharing the source's records until
+    // either side writes one. Adding or dropping columns at the end (a
+    // restore's refill) leaves every other column where it is; a removal or
+    // a move before a column moves it, so callers hold positions or names,
+    // not column pointers, across those.
+    std::deque<CViewColumn> m_columns;
+    const std::deque<CViewColumn>& Columns() const { return m_columns; }
     // Puts a column at the end of the list.
-    void AppendColumn(std::unique_ptr<CViewColumn> column);
+    void AppendColumn(CViewColumn&& column);
     bool m_blnDirty = false;
     bool m_blnBeingEdited = false;
     bool m_blnUpdatingViewName = false;

@@ -10,7 +10,6 @@
 // view's operations mark the view changed. Names are compared ignoring case.
 
 
-#include "modPrefetch.h"
 
 #include <QSharedData>
 #include <QSet>
@@ -57,6 +56,10 @@ public:
     ~CViewColumn();
     CViewColumn(const CViewColumn&) = delete;
     CViewColumn& operator=(const CViewColumn&) = delete;
+    // A view holds its columns by value: a column moves within its view's
+    // list (a removal or a move of columns) with its record and binding.
+    CViewColumn(CViewColumn&&) noexcept = default;
+    CViewColumn& operator=(CViewColumn&&) noexcept = default;
 
     void Clear();
     // Binds to the document and view, then takes the source's record and
@@ -70,8 +73,6 @@ public:
     void SetView(CDatabaseSchema* document, int32_t viewID);
     int32_t lngViewID() const { return m_lngViewID; }
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
-    // Asks for the shared block ahead of a copy, which takes a reference.
-    void PrefetchShared() const { PrefetchForWrite(m_data.constData()); }
 
     bool IsComputed() const { return Shared().properties.blnComputedColumn; }
     ::udtViewColumnProperties udtColumnProperties() const { return Shared().properties; }

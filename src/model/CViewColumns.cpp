@@ -32,7 +32,7 @@ bool CView::IsDuplicateColumnName(const QString& name, int32_t indexToSkip) cons
         // The names are compared where they stand: a view's columns are all
         // looked at for every column read.
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            if (i != indexToSkip && IsSameText(Columns()[size_t(i - 1)]->TrimmedColumnName(), QStringView(name), 1))
+            if (i != indexToSkip && IsSameText(Columns()[size_t(i - 1)].TrimmedColumnName(), QStringView(name), 1))
                 return true;
         }
         return false;
@@ -67,7 +67,7 @@ int32_t CView::IsColumnInView(const QString& columnName) const
 {
     try {
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            if (IsSameText(Columns()[size_t(i - 1)]->TrimmedColumnName(), QStringView(columnName), 1))
+            if (IsSameText(Columns()[size_t(i - 1)].TrimmedColumnName(), QStringView(columnName), 1))
                 return i;
         }
         return 0;
@@ -95,11 +95,11 @@ bool CView::AddColumnSilently(udtViewColumnProperties& record, const std::vector
             if (GetFromObjectIndexByAlias(sub.strAlias) == 0)
                 return false;
         }
-        auto column = std::make_unique<CViewColumn>();
-        column->SetView(m_dbsParent, m_lngViewID);
+        CViewColumn column;
+        column.SetView(m_dbsParent, m_lngViewID);
         if (record.blnUseCustomName)
             record.strColumnName = RepairDuplicateColumnName(record.strColumnName, 0);
-        if (!column->AddColumnSilently(record, subColumns))
+        if (!column.AddColumnSilently(record, subColumns))
             return false;
         AppendColumn(std::move(column));
         ResetAllFromObjectReferenceCounts();
@@ -123,7 +123,7 @@ void CView::ResetAllColumnNames()
     const auto count = [this, &names] {
         names.clear();
         for (const auto& column : Columns())
-            ++names[SameTextKey(column->strColumnName())];
+            ++names[SameTextKey(column.strColumnName())];
     };
     count();
     for (int32_t i = 1; i <= lngColumnCount(); ++i) {
@@ -174,36 +174,21 @@ bool CView::ResetColumnName(int32_t index, const QHash<QString, int32_t>* names)
 bool CView::MoveColumn(int32_t from, int32_t to)
 {
     RaiseChangeCounter();
-    // The order is kept aside and put back after a failure; the column
-    // objects themselves stay.
-    std::vector<CViewColumn*> order;
+    if (from < 1 || from > lngColumnCount() || to < 1 || to > lngColumnCount())
+        return false;
+    // The column travels by exchanges with its neighbours, which cannot
+    // fail; after a failure it travels back the same way.
+    auto& columns = m_columns;
+    const int32_t step = from > to ? -1 : 1;
+    for (int32_t i = from; i != to; i += step)
+        std::swap(columns[size_t(i - 1)], columns[size_t(i + step - 1)]);
     try {
-        for (const auto& column : Columns())
-            order.push_back(column.get());
-        if (from < 1 || from > lngColumnCount() || to < 1 || to > lngColumnCount())
-            return false;
-        auto& columns = m_columns;
-        const int32_t step = from > to ? -1 : 1;
-        for (int32_t i = from; i != to; i += step)
-            std::swap(columns[size_t(i - 1)], columns[size_t(i + step - 1)]);
         MarkChanged();
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::MoveColumn"));
-        try {
-            auto& columns = m_columns;
-            if (order.size() == columns.size()) {
-                for (size_t i = 0; i < order.size(); ++i) {
-                    for (size_t j = i; j < columns.size(); ++j) {
-                        if (columns[j].get() == order[i]) {
-                            std::swap(columns[i], columns[j]);
-                            break;
-                        }
-                    }
-                }
-            }
-        } catch (...) {
-        }
+        for (int32_t i = to; i != from; i -= step)
+            std::swap(columns[size_t(i - 1)], columns[size_t(i - step - 1)]);
         return false;
     }
 }
@@ -260,7 +245,7 @@ bool CView::DeleteFromObjectColumn(int32_t objectID, const QString& columnName)
             const QString alias = m_fromObjects[size_t(f - 1)].strAlias;
             int32_t position = 1;
             while (position <= lngColumnCount()) {
-                CViewColumn* column = Columns()[size_t(position - 1)].get();
+                CViewColumn* column = &m_columns[size_t(position - 1)];
                 bool result = column->DeleteFromObjectColumn(alias, columnName);
                 bool removed = false;
                 if (result && column->lngSubColumnCount() == 0) {

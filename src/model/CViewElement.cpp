@@ -367,7 +367,7 @@ bool CView::LoadAllFromObjects(const pugi::xml_node& element)
         QSet<QString> takenKeys;
         takenKeys.reserve(lngColumnCount());
         for (const auto& column : Columns())
-            takenKeys.insert(SameTextKey(column->TrimmedColumnName().toString()));
+            takenKeys.insert(SameTextKey(column.TrimmedColumnName().toString()));
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             if (!(name == QLatin1String("FROMOBJECT"))) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllFromObjects"), strViewName(), child);
@@ -438,7 +438,7 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         QSet<QString> takenKeys;
         takenKeys.reserve(lngColumnCount());
         for (const auto& column : Columns())
-            takenKeys.insert(SameTextKey(column->TrimmedColumnName().toString()));
+            takenKeys.insert(SameTextKey(column.TrimmedColumnName().toString()));
         WalkChildElementNodes(element, [&](const pugi::xml_node& child) {
             const bool spelled = IsNodeNameUpper(child, "COLUMN");
             if (!spelled && IsNodeNameUpper(child, "SUBCOLUMNS"))
@@ -470,12 +470,12 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
 bool CView::LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKeys)
 {
     try {
-        auto column = std::make_unique<CViewColumn>();
-        column->SetView(m_dbsParent, m_lngViewID);
-        const bool read = column->LoadColumnFromXMLNode(element, &takenKeys);
+        CViewColumn column;
+        column.SetView(m_dbsParent, m_lngViewID);
+        const bool read = column.LoadColumnFromXMLNode(element, &takenKeys);
         // The name read is kept trimmed as a rule: its key is made from it.
-        const QString name = column->strColumnName();
-        const QStringView trimmed = column->TrimmedColumnName();
+        const QString name = column.strColumnName();
+        const QStringView trimmed = column.TrimmedColumnName();
         takenKeys.insert(SameTextKey(trimmed.size() == name.size() ? name : trimmed.toString()));
         AppendColumn(std::move(column));
         return read;

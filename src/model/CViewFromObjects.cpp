@@ -323,7 +323,7 @@ bool CView::UpdateFromObjectAliasColumnReferences(int32_t index, const QString& 
         if (!GetFromObjectColumnNames(index, names))
             return true;
         for (int32_t i = 1; i <= lngColumnCount(); ++i) {
-            CViewColumn* column = Columns()[size_t(i - 1)].get();
+            CViewColumn* column = &m_columns[size_t(i - 1)];
             if (!column->IsFromObjectReferenced(oldAlias))
                 continue;
             std::vector<udtSubColumn> subColumns(column->SubColumns().begin(), column->SubColumns().end());
@@ -367,7 +367,7 @@ bool CView::GetFromObjectColumnNames(int32_t index, QStringList& names) const
                 ParseColumnsNamesFromViewSQL(view->m_properties.strViewSQL, names, false);
             } else {
                 for (int32_t i = 1; i <= view->lngColumnCount(); ++i)
-                    names.append(view->Columns()[size_t(i - 1)]->strColumnName());
+                    names.append(view->Columns()[size_t(i - 1)].strColumnName());
             }
         }
         return !names.isEmpty();
@@ -512,7 +512,7 @@ bool CView::DeleteFromObjectColumnReferences(const QString& alias, bool /*confir
     try {
         int32_t position = 1;
         while (position <= lngColumnCount()) {
-            CViewColumn* column = Columns()[size_t(position - 1)].get();
+            CViewColumn* column = &m_columns[size_t(position - 1)];
             if (column->IsFromObjectReferenced(alias)) {
                 if (!column->RemoveFromObjectReference(alias))
                     return false;

@@ -123,7 +123,7 @@ bool CView::DeleteAllColumnsForManualEdit()
         // Each deletion first removes every use of the column elsewhere.
         bool ok = true;
         while (ok && lngColumnCount() > 0)
-            ok = DeleteColumn(Columns().front()->strColumnName(), false);
+            ok = DeleteColumn(Columns().front().strColumnName(), false);
         return ok;
     } catch (...) {
         ReportFailure(QStringLiteral("CView::DeleteAllColumnsForManualEdit"));

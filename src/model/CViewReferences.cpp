@@ -135,7 +135,7 @@ bool CView::IsFromObjectReferenced(const QString& alias) const
                 return true;
         }
         for (const auto& column : Columns()) {
-            if (column->IsFromObjectReferenced(trimmed))
+            if (column.IsFromObjectReferenced(trimmed))
                 return true;
         }
         return false;
@@ -169,7 +169,7 @@ bool CView::IsFromObjectColumnReferenced(int32_t objectID, const QString& column
             if (source.lngObjectID != objectID)
                 continue;
             for (const auto& column : Columns()) {
-                if (column->IsFromObjectColumnReferenced(source.strAlias, columnName))
+                if (column.IsFromObjectColumnReferenced(source.strAlias, columnName))
                     return true;
             }
         }
@@ -184,7 +184,7 @@ bool CView::IsFromObjectColumnOnlyColumn(int32_t objectID, const QString& column
 {
     try {
         for (const auto& column : Columns()) {
-            if (!column->IsFromObjectColumnOnlyColumn(objectID, columnName))
+            if (!column.IsFromObjectColumnOnlyColumn(objectID, columnName))
                 return false;
         }
         return true;
@@ -207,7 +207,7 @@ bool CView::UpdateFromObjectColumnName(int32_t objectID, const QString& oldColum
                 continue;
             const QString alias = m_fromObjects[size_t(f - 1)].strAlias;
             for (int32_t i = 1; i <= lngColumnCount() && result; ++i) {
-                CViewColumn* column = Columns()[size_t(i - 1)].get();
+                CViewColumn* column = &m_columns[size_t(i - 1)];
                 if (!column->IsFromObjectColumnReferenced(alias, oldColumnName))
                     continue;
                 if (!column->UpdateFromObjectColumnName(alias, oldColumnName, newName)) {

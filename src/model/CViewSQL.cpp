@@ -123,9 +123,9 @@ int32_t CView::CalculateLongestColumnDefinition(bool skipComputed) const
     int32_t longest = 0;
     try {
         for (const auto& column : Columns()) {
-            if (skipComputed && column->IsComputed())
+            if (skipComputed && column.IsComputed())
                 continue;
-            longest = std::max(longest, int32_t(SQLSelectText(*column).size()));
+            longest = std::max(longest, int32_t(SQLSelectText(column).size()));
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CView::CalculateLongestColumnDefinition"));
@@ -205,7 +205,7 @@ void CView::GenerateColumnSQL(QString& text, int32_t width) const
     try {
         const auto& columns = Columns();
         for (size_t i = 0; i < columns.size(); ++i) {
-            const CViewColumn& column = *columns[i];
+            const CViewColumn& column = columns[i];
             QString line = (i == 0 ? QStringLiteral(" ") : QStringLiteral(",")) + SQLSelectText(column);
             const QString name = SQLIdentifier(column.strColumnName());
             if (column.IsComputed())

@@ -148,6 +148,42 @@ TEST_F(ViewDocumentTest, SnapshotsHoldEqualViewsAndRestoresRefillTheSameObjects)
     EXPECT_EQ(view->displayBuffer(), nullptr);
 }
 
+// A restore that brings a view back to more columns than it holds (or than
+// it ever held) adds them after the columns both hold, which stay where they
+// are: one of them may be running its own rename when the document is put
+// back. Fewer columns drop from the end the same way.
+TEST_F(ViewDocumentTest, ARestoreToMoreOrFewerColumnsKeepsTheColumnsBothHoldInPlace)
+{
+    CView* view = AddView(QStringLiteral("Growing"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("Code")));
+    const CViewColumn* first = view->clsColumn(1);
+    std::unique_ptr<CDatabaseSchema> wide = dbs->TakeSnapshot();
+    CView* wideView = wide->clsView(1);
+    for (int32_t c = 1; c <= 60; ++c)
+        ASSERT_TRUE(Compute(wideView, QStringLiteral("o.OrderID + ") + QString::number(c),
+                            QStringLiteral("Sum") + QString::number(c)));
+    const QStringList wideNames = ViewColumnNames(wideView);
+    ASSERT_EQ(wideNames.size(), 61);
+
+    dbs->RestoreDatabaseSchema(wide.get(), true, false, false, false);
+    ASSERT_EQ(view->lngColumnCount(), 61);
+    EXPECT_EQ(view->clsColumn(1), first) << "the column both held stayed";
+    EXPECT_EQ(ViewColumnNames(view), wideNames);
+    EXPECT_EQ(view->clsColumn(61)->dbsParent(), dbs.get());
+    EXPECT_EQ(view->clsColumn(61)->lngViewID(), view->lngViewID());
+    const CViewColumn* thirtieth = view->clsColumn(30);
+
+    std::unique_ptr<CDatabaseSchema> narrow = dbs->TakeSnapshot();
+    for (int32_t c = 60; c >= 30; --c)
+        ASSERT_TRUE(narrow->clsView(1)->DeleteColumn(QStringLiteral("Sum") + QString::number(c), false));
+    dbs->RestoreDatabaseSchema(narrow.get(), true, true, false, false);
+    ASSERT_EQ(view->lngColumnCount(), 30);
+    EXPECT_EQ(view->clsColumn(1), first);
+    EXPECT_EQ(view->clsColumn(30), thirtieth);
+    EXPECT_EQ(ViewColumnNames(view), wideNames.mid(0, 30));
+}
+
 // A snapshot put back with nothing changed in between keeps the document's
 // view column objects. A view changed afterwards leaves the snapshots (a
 // snapshot of the snapshot too) as they were taken, bound to their own
