@@ -3,6 +3,7 @@
 // flag in CDatabaseSchemaChanged.cpp.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
@@ -41,7 +42,7 @@ void CDatabaseSchema::Clear(bool applyDefaults)
 {
     try {
         ClearSchemaObjects();
-        ClearDatabaseSchemaProperties();
+        DocumentSnapshot::ClearDatabaseSchemaProperties(*this);
         ClearAllLastHitFlags();
         m_blnCopy = false;
         m_frmTarget = nullptr;

@@ -137,10 +137,6 @@ public:
     // the convention and the templates; writing false clears all their flags.
     bool blnDirty();
     void setBlnDirty(bool value);
-    bool AreAnyTablesDirty() const;
-    bool AreAnyForeignKeysDirty() const;
-    bool AreAnyUniqueConstraintsDirty() const;
-    bool AreAnyIndexesDirty() const;
 
     void DeleteDisplayBuffer(bool freeForeignKeyGlyphs);
     // Repaints the windows after a message box (CDatabaseSchemaWindow.cpp).
@@ -443,10 +439,7 @@ public:
     bool GetSubstituteTableColumnByDataType(const QString& columnName, const QString& dataType,
                                             int32_t tableIndex, int32_t& columnIndex);
     bool blnProcessingUniqueConstraintColumnChange() const { return m_blnProcessingUniqueConstraintColumnChange; }
-    // Snapshot copies of the keys (deep, same IDs).
-    void CopyForeignKeys(const CDatabaseSchema& source);
     void ClearForeignKeys();
-    void RestoreForeignKeys(const CDatabaseSchema& snapshot);
 
     // A table takes part in at most MaximumTableForeignKeyCount keys; a loaded
     // key over it is dropped with a logged message.
@@ -490,9 +483,7 @@ public:
     bool IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID, bool includeUnresolved) const;
     // Every constraint of the table, without questions or snapshots.
     bool DeleteUniqueConstraintByParentObjectID(int32_t tableID);
-    void CopyUniqueConstraints(const CDatabaseSchema& source);
     void ClearUniqueConstraints();
-    void RestoreUniqueConstraints(const CDatabaseSchema& snapshot);
     // A loaded constraint over the non-clustered index limit is dropped, logged.
     void LoadAllUniqueConstraints(const pugi::xml_node& container, const QString& statusText);
     void LoadUniqueConstraint(const pugi::xml_node& element);
@@ -524,10 +515,6 @@ public:
     bool ViewReadsView(int32_t readerViewID, int32_t viewID) const;
     bool IsValidTableViewName(int32_t objectID, const QString& rootName, const QString& builtName);
     void ClearViews();
-    void CopyViews(const CDatabaseSchema& source);
-    // keepBoxes: a view drawn alike keeps its rendered box.
-    void RestoreViews(const CDatabaseSchema& snapshot, bool keepBoxes);
-    bool AreAnyViewsDirty() const;
     void SetSelectedView(int32_t viewID, bool select, bool deselectAllFirst, bool configureMenus,
                          bool smartRedraw);
     bool IsViewSelected(int32_t viewID) const;
@@ -558,10 +545,6 @@ public:
     bool IsValidTriggerID(int32_t triggerID) const;
     int32_t AppendTrigger(std::unique_ptr<CTrigger> trigger);
     std::unique_ptr<CTrigger> RemoveTriggerAt(int32_t index);
-    void ClearTriggers();
-    void CopyTriggers(const CDatabaseSchema& source);
-    void RestoreTriggers(const CDatabaseSchema& snapshot);
-    bool AreAnyTriggersDirty() const;
     int32_t GetTriggerReferenceCount(int32_t parentObjectID) const;
     bool FindInsteadOfTriggers(int32_t parentObjectID, int32_t triggerID, bool& insert, bool& update,
                                bool& remove) const;
@@ -578,10 +561,6 @@ public:
     bool IsValidStoredProcedureID(int32_t storedProcedureID) const;
     int32_t AppendStoredProcedure(std::unique_ptr<CStoredProcedure> storedProcedure);
     std::unique_ptr<CStoredProcedure> RemoveStoredProcedureAt(int32_t index);
-    void ClearStoredProcedures();
-    void CopyStoredProcedures(const CDatabaseSchema& source);
-    void RestoreStoredProcedures(const CDatabaseSchema& snapshot);
-    bool AreAnyStoredProceduresDirty() const;
 
     // Functions: the same.
     int32_t lngFunctionCount() const { return m_clsFunctions.Count(); }
@@ -592,10 +571,6 @@ public:
     bool IsValidFunctionID(int32_t functionID) const;
     int32_t AppendFunction(std::unique_ptr<CFunction> function);
     std::unique_ptr<CFunction> RemoveFunctionAt(int32_t index);
-    void ClearFunctions();
-    void CopyFunctions(const CDatabaseSchema& source);
-    void RestoreFunctions(const CDatabaseSchema& snapshot);
-    bool AreAnyFunctionsDirty() const;
 
     // At most 300 of each kind; the first refused ends its container, logged.
     static constexpr int32_t MaximumTriggerCount = 300;
@@ -624,8 +599,6 @@ public:
     int32_t AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object);
     std::unique_ptr<CCheckConstraint> RemoveCheckConstraintAt(int32_t index);
     void ClearCheckConstraints();
-    void CopyCheckConstraints(const CDatabaseSchema& source);
-    void RestoreCheckConstraints(const CDatabaseSchema& snapshot);
     bool AreAnyCheckConstraintsDirty() const;
     int32_t GetCheckConstraintReferenceCount(int32_t tableID) const;
     void ResetCheckConstraintReferences();
@@ -654,10 +627,6 @@ public:
     bool IsValidCommentID(int32_t commentID) const;
     int32_t AppendComment(std::unique_ptr<CComment> object);
     std::unique_ptr<CComment> RemoveCommentAt(int32_t index);
-    void ClearComments();
-    void CopyComments(const CDatabaseSchema& source);
-    // keepBoxes: a comment left as it was keeps its rendered box.
-    void RestoreComments(const CDatabaseSchema& snapshot, bool keepBoxes = false);
     bool AreAnyCommentsDirty() const;
     // At MaximumCommentCount the rest is refused (stop).
     void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
@@ -671,9 +640,6 @@ public:
     // The view and the comment added last (the table's: GetNewTableInformation).
     void GetNewViewInformation(QString& name, int32_t& viewID) const;
     void GetNewCommentInformation(QString& title, QString& text, int32_t& commentID) const;
-    // Copies take the source's last hit and selection of the kind.
-    void CopySelectedViews(const CDatabaseSchema& source);
-    void CopySelectedComments(const CDatabaseSchema& source);
 
     // ---- Rules (CDatabaseSchemaRules.cpp) and types (CDatabaseSchemaTypes.cpp)
     // Rules are in the name index, types are not; at most 300 of each kind.
@@ -687,10 +653,6 @@ public:
     std::unique_ptr<CRule> RemoveRuleAt(int32_t index);
     // Letter case ignored; null, logged outside loading, when none.
     CRule* GetRuleFromName(const QString& name, int32_t ruleIDToIgnore) const;
-    void ClearRules();
-    void CopyRules(const CDatabaseSchema& source);
-    void RestoreRules(const CDatabaseSchema& snapshot);
-    bool AreAnyRulesDirty() const;
     void LoadAllRules(const pugi::xml_node& container, const QString& statusText);
     // At the capacity, stop is set after the logged refusal.
     void LoadRule(const pugi::xml_node& element, bool& stop);
@@ -706,10 +668,6 @@ public:
     std::unique_ptr<CType> RemoveTypeAt(int32_t index);
     // Letter case ignored; null, logged outside loading, when none.
     CType* GetTypeFromName(const QString& name) const;
-    void ClearTypes();
-    void CopyTypes(const CDatabaseSchema& source);
-    void RestoreTypes(const CDatabaseSchema& snapshot);
-    bool AreAnyTypesDirty() const;
     void LoadAllTypes(const pugi::xml_node& container, const QString& statusText);
     void LoadType(const pugi::xml_node& element, bool& stop);
     bool SaveAllTypes(pugi::xml_node parent, QString indentation, const QString& statusText);
@@ -865,20 +823,11 @@ public:
     // ---- Snapshots (CDatabaseSchemaSnapshots.cpp) ---------------------------
     void CopyDatabaseSchema(CDatabaseSchema& source);
     void CopyDatabaseSchemaProperties(CDatabaseSchema& source);
-    void CopyDatabaseSchemaObjects(CDatabaseSchema& source);
-    void CopyTables(const CDatabaseSchema& source);
-    void CopyIndexes(const CDatabaseSchema& source);
-    void CopySelectedTables(const CDatabaseSchema& source);
     void RestoreTable(int32_t tableID, const CTable& table);
     void RestoreDatabaseSchema(CDatabaseSchema* snapshot, bool restore, bool clearSnapshot,
                                bool restoreTarget, bool showProgress);
-    void RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bool showProgress);
-    void RestoreDatabaseSchemaProperties(CDatabaseSchema& snapshot, bool restoreTarget);
     // keepBoxes: a table drawn alike keeps its rendered box.
     void RestoreTables(CDatabaseSchema& snapshot, bool keepBoxes = true);
-    bool AreTableDisplayPropertiesDifferent(const udtObjectAppearance& appearance) const;
-    bool AreViewDisplayPropertiesDifferent(const udtObjectAppearance& appearance) const;
-    void RestoreIndexes(const CDatabaseSchema& snapshot);
     // A new snapshot of this document, or null after a logged failure.
     std::unique_ptr<CDatabaseSchema> TakeSnapshot();
 
@@ -1348,17 +1297,14 @@ private:
     friend struct DocumentRepair;
     friend struct DocumentDeleting;
     friend struct DocumentColumnChanges;
+    friend struct DocumentSnapshot;
     template <typename T>
     friend struct SelectionOfKind;
 
-    void ClearDatabaseSchemaProperties();
     // A document for TakeSnapshot to fill: what CDatabaseSchema() gives less
     // the defaults the copy replaces.
     struct SnapshotCopy {};
     explicit CDatabaseSchema(SnapshotCopy);
-    // This document's own convention and permission templates take the other's.
-    void CopyNamingConventionOf(const CDatabaseSchema& source);
-    void CopyPermissionsOf(const CDatabaseSchema& source);
     // Properties section parts (CDatabaseSchemaPropertiesElement.cpp).
     void LoadBeforeScriptPages(const pugi::xml_node& container);
     void LoadAfterScriptPages(const pugi::xml_node& container);

@@ -5,6 +5,7 @@
 // False.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaPermissions.h"
@@ -52,40 +53,40 @@ void CDatabaseSchema::setBlnDirty(bool value)
     }
 }
 
-bool CDatabaseSchema::AreAnyTablesDirty() const
+bool DocumentSnapshot::AreAnyTablesDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsTables.AnyChanged();
+        return document.m_clsTables.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyTablesDirty"));
         return true;
     }
 }
 
-bool CDatabaseSchema::AreAnyForeignKeysDirty() const
+bool DocumentSnapshot::AreAnyForeignKeysDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsForeignKeys.AnyChanged();
+        return document.m_clsForeignKeys.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyForeignKeysDirty"));
         return true;
     }
 }
 
-bool CDatabaseSchema::AreAnyUniqueConstraintsDirty() const
+bool DocumentSnapshot::AreAnyUniqueConstraintsDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsUniqueConstraints.AnyChanged();
+        return document.m_clsUniqueConstraints.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyUniqueConstraintsDirty"));
         return true;
     }
 }
 
-bool CDatabaseSchema::AreAnyIndexesDirty() const
+bool DocumentSnapshot::AreAnyIndexesDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsIndexes.AnyChanged();
+        return document.m_clsIndexes.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyIndexesDirty"));
         return true;

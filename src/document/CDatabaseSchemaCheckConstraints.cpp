@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaContainers.h"
@@ -62,21 +63,21 @@ void CDatabaseSchema::ClearCheckConstraints()
     }
 }
 
-void CDatabaseSchema::CopyCheckConstraints(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyCheckConstraints(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearCheckConstraints();
-        AppendSchemaObjectCopies(m_clsCheckConstraints, source.m_clsCheckConstraints, this);
+        document.ClearCheckConstraints();
+        AppendSchemaObjectCopies(document.m_clsCheckConstraints, source.m_clsCheckConstraints, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyCheckConstraints"));
     }
 }
 
-void CDatabaseSchema::RestoreCheckConstraints(const CDatabaseSchema& snapshot)
+void DocumentSnapshot::RestoreCheckConstraints(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
 {
     try {
         // A constraint may be inside its editor when the document is put back.
-        RefillSchemaObjects(m_clsCheckConstraints, snapshot.m_clsCheckConstraints, this);
+        RefillSchemaObjects(document.m_clsCheckConstraints, snapshot.m_clsCheckConstraints, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreCheckConstraints"));
     }

@@ -12,6 +12,7 @@
 // a parent table the text does not hold.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "CClipboard.h"
 #include "CDatabaseSchemaContainers.h"
@@ -99,7 +100,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text, c
         m_blnLoadingSchema = true;
         // The objects are named as the document they go to names them.
         if (receiving)
-            CopyNamingConventionOf(*receiving);
+            DocumentSnapshot::CopyNamingConventionOf(*this, *receiving);
         else
             LoadDefaultNamingConvention(false);
         // White space between elements makes no text nodes here. A text that

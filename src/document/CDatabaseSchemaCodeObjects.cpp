@@ -4,6 +4,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
@@ -52,41 +53,41 @@ std::unique_ptr<CTrigger> CDatabaseSchema::RemoveTriggerAt(int32_t index)
     return m_clsTriggers.RemoveAt(index);
 }
 
-void CDatabaseSchema::ClearTriggers()
+void DocumentSnapshot::ClearTriggers(CDatabaseSchema& document)
 {
     try {
-        m_clsTriggers.Clear();
-        m_udtNewTrigger = udtNewObjectInformation();
+        document.m_clsTriggers.Clear();
+        document.m_udtNewTrigger = CDatabaseSchema::udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearTriggers"));
     }
 }
 
-void CDatabaseSchema::CopyTriggers(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyTriggers(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearTriggers();
-        AppendSchemaObjectCopies(m_clsTriggers, source.m_clsTriggers, this);
+        DocumentSnapshot::ClearTriggers(document);
+        AppendSchemaObjectCopies(document.m_clsTriggers, source.m_clsTriggers, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyTriggers"));
     }
 }
 
-void CDatabaseSchema::RestoreTriggers(const CDatabaseSchema& snapshot)
+void DocumentSnapshot::RestoreTriggers(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
 {
     try {
         // A trigger may be running one of its own operations (a refused
         // rule inside a snapshot) when the document is put back.
-        RefillSchemaObjects(m_clsTriggers, snapshot.m_clsTriggers, this);
+        RefillSchemaObjects(document.m_clsTriggers, snapshot.m_clsTriggers, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTriggers"));
     }
 }
 
-bool CDatabaseSchema::AreAnyTriggersDirty() const
+bool DocumentSnapshot::AreAnyTriggersDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsTriggers.AnyChanged();
+        return document.m_clsTriggers.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyTriggersDirty"));
         return true;
@@ -258,17 +259,17 @@ std::unique_ptr<CStoredProcedure> CDatabaseSchema::RemoveStoredProcedureAt(int32
     return m_clsStoredProcedures.RemoveAt(index);
 }
 
-void CDatabaseSchema::ClearStoredProcedures()
+void DocumentSnapshot::ClearStoredProcedures(CDatabaseSchema& document)
 {
-    m_clsStoredProcedures.Clear();
-    m_udtNewStoredProcedure = udtNewObjectInformation();
+    document.m_clsStoredProcedures.Clear();
+    document.m_udtNewStoredProcedure = CDatabaseSchema::udtNewObjectInformation();
 }
 
-void CDatabaseSchema::CopyStoredProcedures(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyStoredProcedures(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearStoredProcedures();
-        AppendSchemaObjectCopies(m_clsStoredProcedures, source.m_clsStoredProcedures, this);
+        DocumentSnapshot::ClearStoredProcedures(document);
+        AppendSchemaObjectCopies(document.m_clsStoredProcedures, source.m_clsStoredProcedures, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyStoredProcedures"));
     }
@@ -276,19 +277,19 @@ void CDatabaseSchema::CopyStoredProcedures(const CDatabaseSchema& source)
 
 // A procedure may be running one of its own operations (its editor) when the
 // document is put back: objects at positions both hold are refilled in place.
-void CDatabaseSchema::RestoreStoredProcedures(const CDatabaseSchema& snapshot)
+void DocumentSnapshot::RestoreStoredProcedures(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
 {
     try {
-        RefillSchemaObjects(m_clsStoredProcedures, snapshot.m_clsStoredProcedures, this);
+        RefillSchemaObjects(document.m_clsStoredProcedures, snapshot.m_clsStoredProcedures, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreStoredProcedures"));
     }
 }
 
-bool CDatabaseSchema::AreAnyStoredProceduresDirty() const
+bool DocumentSnapshot::AreAnyStoredProceduresDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsStoredProcedures.AnyChanged();
+        return document.m_clsStoredProcedures.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyStoredProceduresDirty"));
         return true;
@@ -331,36 +332,36 @@ std::unique_ptr<CFunction> CDatabaseSchema::RemoveFunctionAt(int32_t index)
     return m_clsFunctions.RemoveAt(index);
 }
 
-void CDatabaseSchema::ClearFunctions()
+void DocumentSnapshot::ClearFunctions(CDatabaseSchema& document)
 {
-    m_clsFunctions.Clear();
-    m_udtNewFunction = udtNewObjectInformation();
+    document.m_clsFunctions.Clear();
+    document.m_udtNewFunction = CDatabaseSchema::udtNewObjectInformation();
 }
 
-void CDatabaseSchema::CopyFunctions(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyFunctions(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearFunctions();
-        AppendSchemaObjectCopies(m_clsFunctions, source.m_clsFunctions, this);
+        DocumentSnapshot::ClearFunctions(document);
+        AppendSchemaObjectCopies(document.m_clsFunctions, source.m_clsFunctions, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyFunctions"));
     }
 }
 
 // As for procedures: objects at positions both hold are refilled in place.
-void CDatabaseSchema::RestoreFunctions(const CDatabaseSchema& snapshot)
+void DocumentSnapshot::RestoreFunctions(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
 {
     try {
-        RefillSchemaObjects(m_clsFunctions, snapshot.m_clsFunctions, this);
+        RefillSchemaObjects(document.m_clsFunctions, snapshot.m_clsFunctions, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreFunctions"));
     }
 }
 
-bool CDatabaseSchema::AreAnyFunctionsDirty() const
+bool DocumentSnapshot::AreAnyFunctionsDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsFunctions.AnyChanged();
+        return document.m_clsFunctions.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyFunctionsDirty"));
         return true;

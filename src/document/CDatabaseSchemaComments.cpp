@@ -6,6 +6,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaAddingInternal.h"
 #include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaContainers.h"
@@ -46,54 +47,54 @@ std::unique_ptr<CComment> CDatabaseSchema::RemoveCommentAt(int32_t index)
     return m_clsComments.RemoveAt(index);
 }
 
-void CDatabaseSchema::ClearComments()
+void DocumentSnapshot::ClearComments(CDatabaseSchema& document)
 {
     try {
-        m_clsComments.Clear();
-        m_lngSelectedCommentIDs.clear();
-        m_lngSelectedCommentIDBackup.clear();
-        DocumentAdding::SetNewCommentInformation(*this, QString(), QString(), 0);
+        document.m_clsComments.Clear();
+        document.m_lngSelectedCommentIDs.clear();
+        document.m_lngSelectedCommentIDBackup.clear();
+        DocumentAdding::SetNewCommentInformation(document, QString(), QString(), 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearComments"));
     }
 }
 
-void CDatabaseSchema::CopyComments(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyComments(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearComments();
-        AppendSchemaObjectCopies(m_clsComments, source.m_clsComments, this);
-        CopySelectedComments(source);
+        DocumentSnapshot::ClearComments(document);
+        AppendSchemaObjectCopies(document.m_clsComments, source.m_clsComments, &document);
+        DocumentSnapshot::CopySelectedComments(document, source);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyComments"));
     }
 }
 
-void CDatabaseSchema::RestoreComments(const CDatabaseSchema& snapshot, bool keepBoxes)
+void DocumentSnapshot::RestoreComments(CDatabaseSchema& document, const CDatabaseSchema& snapshot, bool keepBoxes)
 {
     try {
         // A comment may be inside its dialog when the document is put back.
-        m_clsComments.RefillFrom(
+        document.m_clsComments.RefillFrom(
             snapshot.m_clsComments,
-            [&](CComment& comment, const CComment& source) { comment.CopyComment(source, this, keepBoxes); },
-            [&](const CComment& source) { return NewSchemaObjectCopy(source, this); });
-        CopySelectedComments(snapshot);
+            [&](CComment& comment, const CComment& source) { comment.CopyComment(source, &document, keepBoxes); },
+            [&](const CComment& source) { return NewSchemaObjectCopy(source, &document); });
+        DocumentSnapshot::CopySelectedComments(document, snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreComments"));
     }
 }
 
-void CDatabaseSchema::CopySelectedComments(const CDatabaseSchema& source)
+void DocumentSnapshot::CopySelectedComments(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        m_lngLastHitCommentID = source.m_lngLastHitCommentID;
-        DocumentSelection::DeselectAllComments(*this, false);
+        document.m_lngLastHitCommentID = source.m_lngLastHitCommentID;
+        DocumentSelection::DeselectAllComments(document, false);
         // The source's selection order; an ID this document does not hold
         // is dropped.
         for (int32_t j = 1; j <= source.lngSelectedCommentCount(); ++j) {
             const int32_t id = source.lngSelectedCommentID(j);
-            if (id > 0 && m_clsComments.IndexFromID(id) > 0)
-                SetSelectedComment(id, true, false, false, false);
+            if (id > 0 && document.m_clsComments.IndexFromID(id) > 0)
+                document.SetSelectedComment(id, true, false, false, false);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopySelectedComments"));

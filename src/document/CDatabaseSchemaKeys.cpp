@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaNameLookup.h"
@@ -479,12 +480,12 @@ bool CDatabaseSchema::GetSubstituteTableColumnByDataType(const QString& columnNa
 
 // ---- snapshots --------------------------------------------------------------------
 
-void CDatabaseSchema::CopyForeignKeys(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyForeignKeys(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearForeignKeys();
-        AppendSchemaObjectCopies(m_clsForeignKeys, source.m_clsForeignKeys, this);
-        RelistForeignKeys();
+        document.ClearForeignKeys();
+        AppendSchemaObjectCopies(document.m_clsForeignKeys, source.m_clsForeignKeys, &document);
+        document.RelistForeignKeys();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyForeignKeys"));
     }
@@ -502,14 +503,14 @@ void CDatabaseSchema::ClearForeignKeys()
 // A key or constraint may be running one of its own operations when the
 // document is put back: objects at positions that both hold are refilled in
 // place instead of being released.
-void CDatabaseSchema::RestoreForeignKeys(const CDatabaseSchema& snapshot)
+void DocumentSnapshot::RestoreForeignKeys(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
 {
     try {
-        RaiseChangeCounter();
+        document.RaiseChangeCounter();
         // Keys are refilled in place or released: they are listed again.
-        RelistForeignKeys();
-        const auto relist = qScopeGuard([this] { RelistForeignKeys(); });
-        RefillSchemaObjects(m_clsForeignKeys, snapshot.m_clsForeignKeys, this);
+        document.RelistForeignKeys();
+        const auto relist = qScopeGuard([&document] { document.RelistForeignKeys(); });
+        RefillSchemaObjects(document.m_clsForeignKeys, snapshot.m_clsForeignKeys, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreForeignKeys"));
     }

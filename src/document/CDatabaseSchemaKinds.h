@@ -34,6 +34,7 @@
 #include "CCheckConstraint.h"
 #include "CComment.h"
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaNameLookup.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
@@ -67,7 +68,10 @@ struct SchemaObjectKind<CTable> {
     }
     static const CSchemaObjectList<CTable>& Objects(const CDatabaseSchema& document) { return document.Tables(); }
     static void Clear(CDatabaseSchema& document) { document.ClearTables(); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyTables(source); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        DocumentSnapshot::CopyTables(document, source);
+    }
     // Table objects stay at the positions both documents hold (one may be
     // running an operation); their boxes are kept only while they would be
     // drawn alike. Otherwise every table becomes a full copy and the name
@@ -80,7 +84,7 @@ struct SchemaObjectKind<CTable> {
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Tables..."); }
     static constexpr int32_t RestoreProgress = 18;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyTablesDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyTablesDirty(document); }
     static udtNameObject NameEntry(const CTable& table)
     {
         return udtNameObject{table.lngTableID(), table.strTableName(), table.strTablePrimaryKeyName()};
@@ -97,14 +101,17 @@ struct SchemaObjectKind<CIndex> {
     }
     static const CSchemaObjectList<CIndex>& Objects(const CDatabaseSchema& document) { return document.Indexes(); }
     static void Clear(CDatabaseSchema& document) { document.ClearIndexes(); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyIndexes(source); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        DocumentSnapshot::CopyIndexes(document, source);
+    }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        document.RestoreIndexes(snapshot);
+        DocumentSnapshot::RestoreIndexes(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Indexes..."); }
     static constexpr int32_t RestoreProgress = 24;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyIndexesDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyIndexesDirty(document); }
     // Index names are unique per table, not in the schema-wide name index.
 };
 
@@ -123,15 +130,18 @@ struct SchemaObjectKind<CUniqueConstraint> {
     static void Clear(CDatabaseSchema& document) { document.ClearUniqueConstraints(); }
     static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
     {
-        document.CopyUniqueConstraints(source);
+        DocumentSnapshot::CopyUniqueConstraints(document, source);
     }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        document.RestoreUniqueConstraints(snapshot);
+        DocumentSnapshot::RestoreUniqueConstraints(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Unique Constraints..."); }
     static constexpr int32_t RestoreProgress = 30;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyUniqueConstraintsDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document)
+    {
+        return DocumentSnapshot::AreAnyUniqueConstraintsDirty(document);
+    }
     static udtNameObject NameEntry(const CUniqueConstraint& constraint)
     {
         return udtNameObject{constraint.lngUniqueConstraintID(), constraint.strUniqueConstraintName(), QString()};
@@ -151,14 +161,20 @@ struct SchemaObjectKind<CForeignKey> {
         return document.ForeignKeys();
     }
     static void Clear(CDatabaseSchema& document) { document.ClearForeignKeys(); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyForeignKeys(source); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        DocumentSnapshot::CopyForeignKeys(document, source);
+    }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        document.RestoreForeignKeys(snapshot);
+        DocumentSnapshot::RestoreForeignKeys(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Foreign Key Constraints..."); }
     static constexpr int32_t RestoreProgress = 42;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyForeignKeysDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document)
+    {
+        return DocumentSnapshot::AreAnyForeignKeysDirty(document);
+    }
     static udtNameObject NameEntry(const CForeignKey& key)
     {
         return udtNameObject{key.lngForeignKeyID(), key.strForeignKeyName(), QString()};
@@ -175,16 +191,19 @@ struct SchemaObjectKind<CView> {
     }
     static const CSchemaObjectList<CView>& Objects(const CDatabaseSchema& document) { return document.Views(); }
     static void Clear(CDatabaseSchema& document) { document.ClearViews(); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyViews(source); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        DocumentSnapshot::CopyViews(document, source);
+    }
     // Views are always refilled in place (one may be running an operation);
     // their boxes are kept only while they would be drawn alike.
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool keepBoxes)
     {
-        document.RestoreViews(snapshot, keepBoxes);
+        DocumentSnapshot::RestoreViews(document, snapshot, keepBoxes);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Views..."); }
     static constexpr int32_t RestoreProgress = 54;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyViewsDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyViewsDirty(document); }
     static udtNameObject NameEntry(const CView& view)
     {
         return udtNameObject{view.lngViewID(), view.strViewName(), QString()};
@@ -203,16 +222,19 @@ struct SchemaObjectKind<CTrigger> {
     {
         return document.Triggers();
     }
-    static void Clear(CDatabaseSchema& document) { document.ClearTriggers(); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyTriggers(source); }
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearTriggers(document); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        DocumentSnapshot::CopyTriggers(document, source);
+    }
     // Triggers are always refilled in place (one may be running an operation).
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        document.RestoreTriggers(snapshot);
+        DocumentSnapshot::RestoreTriggers(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Triggers..."); }
     static constexpr int32_t RestoreProgress = 72;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyTriggersDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyTriggersDirty(document); }
     static udtNameObject NameEntry(const CTrigger& trigger)
     {
         return udtNameObject{trigger.lngTriggerID(), trigger.strTriggerName(), QString()};
@@ -233,18 +255,21 @@ struct SchemaObjectKind<CStoredProcedure> {
     {
         return document.StoredProcedures();
     }
-    static void Clear(CDatabaseSchema& document) { document.ClearStoredProcedures(); }
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearStoredProcedures(document); }
     static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
     {
-        document.CopyStoredProcedures(source);
+        DocumentSnapshot::CopyStoredProcedures(document, source);
     }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        document.RestoreStoredProcedures(snapshot);
+        DocumentSnapshot::RestoreStoredProcedures(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Stored Procedures..."); }
     static constexpr int32_t RestoreProgress = 60;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyStoredProceduresDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document)
+    {
+        return DocumentSnapshot::AreAnyStoredProceduresDirty(document);
+    }
     static udtNameObject NameEntry(const CStoredProcedure& procedure)
     {
         return udtNameObject{procedure.lngStoredProcedureID(), procedure.strStoredProcedureName(), QString()};
@@ -263,15 +288,18 @@ struct SchemaObjectKind<CFunction> {
     {
         return document.Functions();
     }
-    static void Clear(CDatabaseSchema& document) { document.ClearFunctions(); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyFunctions(source); }
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearFunctions(document); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        DocumentSnapshot::CopyFunctions(document, source);
+    }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        document.RestoreFunctions(snapshot);
+        DocumentSnapshot::RestoreFunctions(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Functions..."); }
     static constexpr int32_t RestoreProgress = 66;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyFunctionsDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyFunctionsDirty(document); }
     static udtNameObject NameEntry(const CFunction& function)
     {
         return udtNameObject{function.lngFunctionID(), function.strFunctionName(), QString()};
@@ -290,15 +318,18 @@ struct SchemaObjectKind<CRule> {
         copy.CopyRule(source, document);
     }
     static const CSchemaObjectList<CRule>& Objects(const CDatabaseSchema& document) { return document.Rules(); }
-    static void Clear(CDatabaseSchema& document) { document.ClearRules(); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyRules(source); }
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearRules(document); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        DocumentSnapshot::CopyRules(document, source);
+    }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        document.RestoreRules(snapshot);
+        DocumentSnapshot::RestoreRules(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Rules..."); }
     static constexpr int32_t RestoreProgress = 6;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyRulesDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyRulesDirty(document); }
     static udtNameObject NameEntry(const CRule& rule)
     {
         return udtNameObject{rule.lngRuleID(), rule.strRuleName(), QString()};
@@ -314,15 +345,18 @@ struct SchemaObjectKind<CType> {
         copy.CopyType(source, document);
     }
     static const CSchemaObjectList<CType>& Objects(const CDatabaseSchema& document) { return document.Types(); }
-    static void Clear(CDatabaseSchema& document) { document.ClearTypes(); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyTypes(source); }
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearTypes(document); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        DocumentSnapshot::CopyTypes(document, source);
+    }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        document.RestoreTypes(snapshot);
+        DocumentSnapshot::RestoreTypes(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Types..."); }
     static constexpr int32_t RestoreProgress = 12;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyTypesDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyTypesDirty(document); }
     // A type's name is unique among the types and storage types only.
 };
 
@@ -343,11 +377,11 @@ struct SchemaObjectKind<CCheckConstraint> {
     static void Clear(CDatabaseSchema& document) { document.ClearCheckConstraints(); }
     static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
     {
-        document.CopyCheckConstraints(source);
+        DocumentSnapshot::CopyCheckConstraints(document, source);
     }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        document.RestoreCheckConstraints(snapshot);
+        DocumentSnapshot::RestoreCheckConstraints(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Check Constraints..."); }
     static constexpr int32_t RestoreProgress = 36;
@@ -369,11 +403,14 @@ struct SchemaObjectKind<CComment> {
         copy.CopyComment(source, document);
     }
     static const CSchemaObjectList<CComment>& Objects(const CDatabaseSchema& document) { return document.Comments(); }
-    static void Clear(CDatabaseSchema& document) { document.ClearComments(); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source) { document.CopyComments(source); }
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearComments(document); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        DocumentSnapshot::CopyComments(document, source);
+    }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool keepBoxes)
     {
-        document.RestoreComments(snapshot, keepBoxes);
+        DocumentSnapshot::RestoreComments(document, snapshot, keepBoxes);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Comments..."); }
     static constexpr int32_t RestoreProgress = 48;

@@ -3,6 +3,7 @@
 // after-script pages, appearances and options, and the remembered login.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "CDatabaseSchemaPermissions.h"
 #include "CNamingConvention.h"
@@ -167,10 +168,10 @@ void CDatabaseSchema::SetDatabaseSchemaDefaults()
     }
 }
 
-void CDatabaseSchema::ClearDatabaseSchemaProperties()
+void DocumentSnapshot::ClearDatabaseSchemaProperties(CDatabaseSchema& document)
 {
     try {
-        ::udtDatabaseSchemaProperties& properties = m_udtDatabaseSchemaProperties;
+        ::udtDatabaseSchemaProperties& properties = document.m_udtDatabaseSchemaProperties;
         properties.strVersion.Clear();
         properties.dtmCreated = ZeroDate();
         properties.dtmLastModified = ZeroDate();
@@ -178,11 +179,11 @@ void CDatabaseSchema::ClearDatabaseSchemaProperties()
         properties.strName.clear();
         properties.strDescription.clear();
         properties.strPathAndFileName.clear();
-        ClearBeforeAfterScripts();
+        document.ClearBeforeAfterScripts();
         properties.udtDatabase = udtServerConnection();
         properties.udtDatabase.lngType = 1;
         properties.udtDatabase.blnUseWindowsAuthentication = true;
-        ForgetDatabaseLoginPassword();
+        document.ForgetDatabaseLoginPassword();
         properties.udtPageSetup = ::udtPageSetup();
         properties.udtCommentAppearance = udtObjectAppearance();
         properties.udtSchemaForeignKeyAppearance = udtObjectAppearance();

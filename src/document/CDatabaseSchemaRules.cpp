@@ -8,6 +8,7 @@
 #include "CDatabaseSchemaDeletingInternal.h"
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CRule.h"
@@ -70,39 +71,39 @@ CRule* CDatabaseSchema::GetRuleFromName(const QString& name, int32_t ruleIDToIgn
     }
 }
 
-void CDatabaseSchema::ClearRules()
+void DocumentSnapshot::ClearRules(CDatabaseSchema& document)
 {
     try {
-        m_clsRules.Clear();
-        m_udtNewRule = udtNewObjectInformation();
+        document.m_clsRules.Clear();
+        document.m_udtNewRule = CDatabaseSchema::udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearRules"));
     }
 }
 
-void CDatabaseSchema::CopyRules(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyRules(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearRules();
-        AppendSchemaObjectCopies(m_clsRules, source.m_clsRules, this);
+        DocumentSnapshot::ClearRules(document);
+        AppendSchemaObjectCopies(document.m_clsRules, source.m_clsRules, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyRules"));
     }
 }
 
-void CDatabaseSchema::RestoreRules(const CDatabaseSchema& snapshot)
+void DocumentSnapshot::RestoreRules(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
 {
     try {
-        RefillSchemaObjects(m_clsRules, snapshot.m_clsRules, this);
+        RefillSchemaObjects(document.m_clsRules, snapshot.m_clsRules, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreRules"));
     }
 }
 
-bool CDatabaseSchema::AreAnyRulesDirty() const
+bool DocumentSnapshot::AreAnyRulesDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsRules.AnyChanged();
+        return document.m_clsRules.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyRulesDirty"));
         return true;

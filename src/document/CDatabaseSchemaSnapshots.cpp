@@ -2,6 +2,7 @@
 // restore of this document from such a copy (undo, redo and rollbacks).
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "IMainWindowServices.h"
 
@@ -61,7 +62,7 @@ void CDatabaseSchema::CopyDatabaseSchema(CDatabaseSchema& source)
         if (fromLiveDocument)
             UserInterface().SetMousePointer(vbHourglass);
         CopyDatabaseSchemaProperties(source);
-        CopyDatabaseSchemaObjects(source);
+        DocumentSnapshot::CopyDatabaseSchemaObjects(*this, source);
         setBlnCopy(true);
         if (fromLiveDocument)
             UserInterface().SetMousePointer(previousPointer);
@@ -79,80 +80,80 @@ void CDatabaseSchema::CopyDatabaseSchemaProperties(CDatabaseSchema& source)
         // source. The version is a value of the record (its parts and its
         // changed flag).
         m_udtDatabaseSchemaProperties = source.m_udtDatabaseSchemaProperties;
-        CopyNamingConventionOf(source);
+        DocumentSnapshot::CopyNamingConventionOf(*this, source);
         // Stored as read, without what writing the flag does to the objects.
         m_blnDirty = source.blnDirty();
         m_blnLockSchemaFormatting = source.m_blnLockSchemaFormatting;
-        CopyPermissionsOf(source);
+        DocumentSnapshot::CopyPermissionsOf(*this, source);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyDatabaseSchemaProperties"));
     }
 }
 
-void CDatabaseSchema::CopyNamingConventionOf(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyNamingConventionOf(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     // The document's own convention object is refilled, never replaced:
     // objects reach it through the document while they build their names.
     // A document without one (a snapshot being filled) makes it as a copy.
-    if (!m_clsNamingConvention) {
-        m_clsNamingConvention =
+    if (!document.m_clsNamingConvention) {
+        document.m_clsNamingConvention =
             source.m_clsNamingConvention
                 ? std::make_unique<CNamingConvention>(*source.m_clsNamingConvention, CNamingConvention::CopyOf{})
                 : std::make_unique<CNamingConvention>();
         return;
     }
     if (source.m_clsNamingConvention)
-        m_clsNamingConvention->Copy(*source.m_clsNamingConvention);
+        document.m_clsNamingConvention->Copy(*source.m_clsNamingConvention);
 }
 
-void CDatabaseSchema::CopyPermissionsOf(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyPermissionsOf(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
-    if (!m_clsDatabaseSchemaPermissions)
-        m_clsDatabaseSchemaPermissions = std::make_unique<CDatabaseSchemaPermissions>();
+    if (!document.m_clsDatabaseSchemaPermissions)
+        document.m_clsDatabaseSchemaPermissions = std::make_unique<CDatabaseSchemaPermissions>();
     if (source.m_clsDatabaseSchemaPermissions)
-        m_clsDatabaseSchemaPermissions->CopyPermissions(*source.m_clsDatabaseSchemaPermissions);
+        document.m_clsDatabaseSchemaPermissions->CopyPermissions(*source.m_clsDatabaseSchemaPermissions);
     else
-        m_clsDatabaseSchemaPermissions->Clear();
+        document.m_clsDatabaseSchemaPermissions->Clear();
 }
 
-void CDatabaseSchema::CopyDatabaseSchemaObjects(CDatabaseSchema& source)
+void DocumentSnapshot::CopyDatabaseSchemaObjects(CDatabaseSchema& document, CDatabaseSchema& source)
 {
-    SchemaObjectKinds::ForEach([&](auto kind) { kind.Copy(*this, source); });
-    m_lngNewSchemaObjectIndex = source.GetCurrentNewSchemaObjectIndex();
+    SchemaObjectKinds::ForEach([&](auto kind) { kind.Copy(document, source); });
+    document.m_lngNewSchemaObjectIndex = source.GetCurrentNewSchemaObjectIndex();
 }
 
-void CDatabaseSchema::CopyTables(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyTables(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearTables();
-        AppendSchemaObjectCopies(m_clsTables, source.m_clsTables, this);
-        CopySelectedTables(source);
+        document.ClearTables();
+        AppendSchemaObjectCopies(document.m_clsTables, source.m_clsTables, &document);
+        DocumentSnapshot::CopySelectedTables(document, source);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyTables"));
     }
 }
 
-void CDatabaseSchema::CopyIndexes(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyIndexes(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearIndexes();
-        AppendSchemaObjectCopies(m_clsIndexes, source.m_clsIndexes, this);
+        document.ClearIndexes();
+        AppendSchemaObjectCopies(document.m_clsIndexes, source.m_clsIndexes, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyIndexes"));
     }
 }
 
-void CDatabaseSchema::CopySelectedTables(const CDatabaseSchema& source)
+void DocumentSnapshot::CopySelectedTables(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        m_lngLastHitTableID = source.lngLastHitTableID();
-        DeselectAllTables(false);
+        document.m_lngLastHitTableID = source.lngLastHitTableID();
+        document.DeselectAllTables(false);
         for (int32_t j = 1; j <= source.lngSelectedTableCount(); ++j) {
             const int32_t id = source.lngSelectedTableID(j);
             if (id <= 0)
                 continue;
-            if (m_clsTables.IndexFromID(id) > 0)
-                SetSelectedTable(id, true, false, false, false);
+            if (document.m_clsTables.IndexFromID(id) > 0)
+                document.SetSelectedTable(id, true, false, false, false);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopySelectedTables"));
@@ -187,10 +188,10 @@ void CDatabaseSchema::RestoreDatabaseSchema(CDatabaseSchema* snapshot, bool rest
                 SetStatus(QStringLiteral("Restoring Schema"), true, 0);
                 MainWindowServices().StartDisplayedTimer();
             }
-            RestoreDatabaseSchemaObjects(*snapshot, showProgress);
+            DocumentSnapshot::RestoreDatabaseSchemaObjects(*this, *snapshot, showProgress);
             if (showProgress)
                 SetStatus(QStringLiteral("Restoring Schema Properties and Naming Convention"), true, 90);
-            RestoreDatabaseSchemaProperties(*snapshot, restoreTarget);
+            DocumentSnapshot::RestoreDatabaseSchemaProperties(*this, *snapshot, restoreTarget);
             setBlnDirty(snapshot->blnDirty());
             ConfigureCutCopyPastFunctionality();
             ConfigureFormatFunctionality();
@@ -210,35 +211,37 @@ void CDatabaseSchema::RestoreDatabaseSchema(CDatabaseSchema* snapshot, bool rest
     }
 }
 
-void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bool showProgress)
+void DocumentSnapshot::RestoreDatabaseSchemaObjects(CDatabaseSchema& document, CDatabaseSchema& snapshot,
+                                                    bool showProgress)
 {
-    RaiseChangeCounter();
+    document.RaiseChangeCounter();
     // Whatever the refills change, the look-ups are built again after them.
-    const auto restored = qScopeGuard([this] { RaiseChangeCounter(); });
+    const auto restored = qScopeGuard([&document] { document.RaiseChangeCounter(); });
     try {
         // Boxes are kept only while they would be drawn alike: the same
         // naming convention file (letter case counts) and the same
         // appearance of the kind. Both are judged on this document's own
         // convention and appearances: the properties follow the objects.
-        const QString ownFile = m_clsNamingConvention ? m_clsNamingConvention->strFilename() : QString();
+        const QString ownFile =
+            document.m_clsNamingConvention ? document.m_clsNamingConvention->strFilename() : QString();
         const QString snapshotFile =
             snapshot.m_clsNamingConvention ? snapshot.m_clsNamingConvention->strFilename() : QString();
         const bool sameConventionFile = IsSameText(ownFile, snapshotFile, 0);
-        const bool keepTableBoxes =
-            sameConventionFile && !AreTableDisplayPropertiesDifferent(snapshot.udtSchemaTableAppearance());
-        const bool keepViewBoxes =
-            sameConventionFile && !AreViewDisplayPropertiesDifferent(snapshot.udtSchemaViewAppearance());
+        const bool keepTableBoxes = sameConventionFile && !DocumentSnapshot::AreTableDisplayPropertiesDifferent(
+                                                              document, snapshot.udtSchemaTableAppearance());
+        const bool keepViewBoxes = sameConventionFile && !DocumentSnapshot::AreViewDisplayPropertiesDifferent(
+                                                             document, snapshot.udtSchemaViewAppearance());
         // A comment's box shows no names: its appearance and the canvas it
         // is held inside (the pages) decide.
-        const udtPageSetup ownPages = GetPageSetup();
+        const udtPageSetup ownPages = document.GetPageSetup();
         const udtPageSetup snapshotPages = snapshot.GetPageSetup();
-        const bool keepCommentBoxes =
-            udtCommentAppearance() == snapshot.udtCommentAppearance()
-            && ownPages.lngHeightInPages == snapshotPages.lngHeightInPages
-            && ownPages.lngWidthInPages == snapshotPages.lngWidthInPages
-            && ownPages.sngPageHeight == snapshotPages.sngPageHeight
-            && ownPages.sngPageWidth == snapshotPages.sngPageWidth && ownPages.sngMargin == snapshotPages.sngMargin
-            && ownPages.lngPageOrientation == snapshotPages.lngPageOrientation;
+        const bool keepCommentBoxes = document.udtCommentAppearance() == snapshot.udtCommentAppearance() &&
+                                      ownPages.lngHeightInPages == snapshotPages.lngHeightInPages &&
+                                      ownPages.lngWidthInPages == snapshotPages.lngWidthInPages &&
+                                      ownPages.sngPageHeight == snapshotPages.sngPageHeight &&
+                                      ownPages.sngPageWidth == snapshotPages.sngPageWidth &&
+                                      ownPages.sngMargin == snapshotPages.sngMargin &&
+                                      ownPages.lngPageOrientation == snapshotPages.lngPageOrientation;
         // Names are built through the document's convention: the index must
         // never be rebuilt before the snapshot's convention is in place. With
         // another convention file every box is copied whole, so nothing is
@@ -246,7 +249,7 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bo
         // the boxes compare under this document's own and the convention is
         // taken before the last step rebuilds the index.
         if (!sameConventionFile)
-            CopyNamingConventionOf(snapshot);
+            DocumentSnapshot::CopyNamingConventionOf(document, snapshot);
 
         // One step per kind the document holds, each with its status text
         // and progress; pending events may run after every step.
@@ -261,21 +264,22 @@ void CDatabaseSchema::RestoreDatabaseSchemaObjects(CDatabaseSchema& snapshot, bo
             const bool keepBoxes = std::is_same_v<Object, CView>      ? keepViewBoxes
                                    : std::is_same_v<Object, CComment> ? keepCommentBoxes
                                                                       : keepTableBoxes;
-            step(kind.RestoreStatus(), kind.RestoreProgress, [&] { kind.Restore(*this, snapshot, keepBoxes); });
+            step(kind.RestoreStatus(), kind.RestoreProgress, [&] { kind.Restore(document, snapshot, keepBoxes); });
         });
         step(QStringLiteral("Restoring..."), 80, [&] {
-            CopyNamingConventionOf(snapshot);
-            BuildNameLookup();
+            DocumentSnapshot::CopyNamingConventionOf(document, snapshot);
+            document.BuildNameLookup();
         });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreDatabaseSchemaObjects"));
     }
 }
 
-bool CDatabaseSchema::AreTableDisplayPropertiesDifferent(const udtObjectAppearance& appearance) const
+bool DocumentSnapshot::AreTableDisplayPropertiesDifferent(const CDatabaseSchema& document,
+                                                          const udtObjectAppearance& appearance)
 {
     try {
-        const udtObjectAppearance& own = m_udtDatabaseSchemaProperties.udtSchemaTableAppearance;
+        const udtObjectAppearance& own = document.m_udtDatabaseSchemaProperties.udtSchemaTableAppearance;
         return !(own.blnDisplayIcon == appearance.blnDisplayIcon
                  && own.blnDisplayOptional == appearance.blnDisplayOptional
                  && own.lngBackColor == appearance.lngBackColor && own.lngFontColor == appearance.lngFontColor
@@ -286,11 +290,12 @@ bool CDatabaseSchema::AreTableDisplayPropertiesDifferent(const udtObjectAppearan
     }
 }
 
-bool CDatabaseSchema::AreViewDisplayPropertiesDifferent(const udtObjectAppearance& appearance) const
+bool DocumentSnapshot::AreViewDisplayPropertiesDifferent(const CDatabaseSchema& document,
+                                                         const udtObjectAppearance& appearance)
 {
     try {
         // A view box shows no optional marks: that switch is not compared.
-        const udtObjectAppearance& own = m_udtDatabaseSchemaProperties.udtSchemaViewAppearance;
+        const udtObjectAppearance& own = document.m_udtDatabaseSchemaProperties.udtSchemaViewAppearance;
         return !(own.blnDisplayIcon == appearance.blnDisplayIcon && own.lngBackColor == appearance.lngBackColor
                  && own.lngFontColor == appearance.lngFontColor && own.sngFontSize == appearance.sngFontSize
                  && own.strFontName == appearance.strFontName);
@@ -326,13 +331,13 @@ void CDatabaseSchema::RestoreTables(CDatabaseSchema& snapshot, bool keepBoxes)
             [&](const CTable& source) { return NewSchemaObjectCopy(source, this); },
             [](int32_t position) { CatchUpAtMostEvery(position, 25); });
         MarkTableNamesStale();
-        CopySelectedTables(snapshot);
+        DocumentSnapshot::CopySelectedTables(*this, snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTables"));
     }
 }
 
-void CDatabaseSchema::RestoreIndexes(const CDatabaseSchema& snapshot)
+void DocumentSnapshot::RestoreIndexes(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
 {
     try {
         // An index may be running one of its own operations when the document
@@ -341,44 +346,45 @@ void CDatabaseSchema::RestoreIndexes(const CDatabaseSchema& snapshot)
         // for the same objects at the same places while no index was added,
         // removed or copied (their names follow the convention's stamp by
         // themselves); otherwise they are built again.
-        bool anyChanged = m_clsIndexes.Count() != snapshot.m_clsIndexes.Count();
-        m_clsIndexes.RefillFrom(
+        bool anyChanged = document.m_clsIndexes.Count() != snapshot.m_clsIndexes.Count();
+        document.m_clsIndexes.RefillFrom(
             snapshot.m_clsIndexes,
             [&](CIndex& index, const CIndex& source) {
-                if (!index.IsSameAs(source, this)) {
+                if (!index.IsSameAs(source, &document)) {
                     anyChanged = true;
-                    index.CopyIndex(source, this);
+                    index.CopyIndex(source, &document);
                 }
             },
             [&](const CIndex& source) {
                 anyChanged = true;
-                return NewSchemaObjectCopy(source, this);
+                return NewSchemaObjectCopy(source, &document);
             });
         if (anyChanged)
-            RaiseChangeCounter();
+            document.RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreIndexes"));
     }
 }
 
-void CDatabaseSchema::RestoreDatabaseSchemaProperties(CDatabaseSchema& snapshot, bool restoreTarget)
+void DocumentSnapshot::RestoreDatabaseSchemaProperties(CDatabaseSchema& document, CDatabaseSchema& snapshot,
+                                                       bool restoreTarget)
 {
     try {
         // The file the document belongs to never changes, and the target
         // stays unless the caller asks for the snapshot's. The remembered
         // login is not part of the record: a restore leaves it alone, and it
         // is offered only for the target it was stored for.
-        const udtServerConnection ownTarget = m_udtDatabaseSchemaProperties.udtDatabase;
-        const QString ownPath = m_udtDatabaseSchemaProperties.strPathAndFileName;
-        m_udtDatabaseSchemaProperties = snapshot.m_udtDatabaseSchemaProperties;
-        m_blnLockSchemaFormatting = snapshot.m_blnLockSchemaFormatting;
-        SetCurrentNewSchemaObjectIndex(snapshot.GetCurrentNewSchemaObjectIndex());
-        m_udtDatabaseSchemaProperties.strPathAndFileName = ownPath;
-        CopyNamingConventionOf(snapshot);
+        const udtServerConnection ownTarget = document.m_udtDatabaseSchemaProperties.udtDatabase;
+        const QString ownPath = document.m_udtDatabaseSchemaProperties.strPathAndFileName;
+        document.m_udtDatabaseSchemaProperties = snapshot.m_udtDatabaseSchemaProperties;
+        document.m_blnLockSchemaFormatting = snapshot.m_blnLockSchemaFormatting;
+        document.SetCurrentNewSchemaObjectIndex(snapshot.GetCurrentNewSchemaObjectIndex());
+        document.m_udtDatabaseSchemaProperties.strPathAndFileName = ownPath;
+        DocumentSnapshot::CopyNamingConventionOf(document, snapshot);
         LetPendingEventsRun();
         if (!restoreTarget)
-            m_udtDatabaseSchemaProperties.udtDatabase = ownTarget;
-        CopyPermissionsOf(snapshot);
+            document.m_udtDatabaseSchemaProperties.udtDatabase = ownTarget;
+        DocumentSnapshot::CopyPermissionsOf(document, snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreDatabaseSchemaProperties"));
     }

@@ -12,6 +12,7 @@
 
 #include "CColumn.h"
 #include "CDatabaseSchemaCodeObjectsInternal.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
@@ -114,43 +115,43 @@ CType* CDatabaseSchema::GetTypeFromName(const QString& name) const
     }
 }
 
-void CDatabaseSchema::ClearTypes()
+void DocumentSnapshot::ClearTypes(CDatabaseSchema& document)
 {
     try {
-        m_clsTypes.Clear();
-        RaiseChangeCounter();
-        m_udtNewType = udtNewObjectInformation();
+        document.m_clsTypes.Clear();
+        document.RaiseChangeCounter();
+        document.m_udtNewType = CDatabaseSchema::udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearTypes"));
     }
 }
 
-void CDatabaseSchema::CopyTypes(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyTypes(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearTypes();
-        AppendSchemaObjectCopies(m_clsTypes, source.m_clsTypes, this);
-        RaiseChangeCounter();
+        DocumentSnapshot::ClearTypes(document);
+        AppendSchemaObjectCopies(document.m_clsTypes, source.m_clsTypes, &document);
+        document.RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyTypes"));
     }
 }
 
-void CDatabaseSchema::RestoreTypes(const CDatabaseSchema& snapshot)
+void DocumentSnapshot::RestoreTypes(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
 {
     try {
-        RaiseChangeCounter();
-        RefillSchemaObjects(m_clsTypes, snapshot.m_clsTypes, this);
-        RaiseChangeCounter();
+        document.RaiseChangeCounter();
+        RefillSchemaObjects(document.m_clsTypes, snapshot.m_clsTypes, &document);
+        document.RaiseChangeCounter();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTypes"));
     }
 }
 
-bool CDatabaseSchema::AreAnyTypesDirty() const
+bool DocumentSnapshot::AreAnyTypesDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsTypes.AnyChanged();
+        return document.m_clsTypes.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyTypesDirty"));
         return true;

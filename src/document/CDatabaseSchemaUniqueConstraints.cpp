@@ -22,6 +22,7 @@
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaEditingInternal.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CForeignKey.h"
 #include "CTable.h"
@@ -447,11 +448,11 @@ bool CDatabaseSchema::DeleteUniqueConstraintByParentObjectID(int32_t tableID)
 
 // ---- Snapshots -------------------------------------------------------------------------
 
-void CDatabaseSchema::CopyUniqueConstraints(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyUniqueConstraints(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearUniqueConstraints();
-        AppendSchemaObjectCopies(m_clsUniqueConstraints, source.m_clsUniqueConstraints, this);
+        document.ClearUniqueConstraints();
+        AppendSchemaObjectCopies(document.m_clsUniqueConstraints, source.m_clsUniqueConstraints, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyUniqueConstraints"));
     }
@@ -465,11 +466,11 @@ void CDatabaseSchema::ClearUniqueConstraints()
     m_lngNewUniqueConstraintID = 0;
 }
 
-void CDatabaseSchema::RestoreUniqueConstraints(const CDatabaseSchema& snapshot)
+void DocumentSnapshot::RestoreUniqueConstraints(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
 {
     try {
-        RaiseChangeCounter();
-        RefillSchemaObjects(m_clsUniqueConstraints, snapshot.m_clsUniqueConstraints, this);
+        document.RaiseChangeCounter();
+        RefillSchemaObjects(document.m_clsUniqueConstraints, snapshot.m_clsUniqueConstraints, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreUniqueConstraints"));
     }

@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
@@ -228,54 +229,54 @@ void CDatabaseSchema::ClearViews()
     }
 }
 
-void CDatabaseSchema::CopyViews(const CDatabaseSchema& source)
+void DocumentSnapshot::CopyViews(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        ClearViews();
-        AppendSchemaObjectCopies(m_clsViews, source.m_clsViews, this);
-        MarkViewNamesStale();
-        CopySelectedViews(source);
-        m_lngViewZOrderIndexes = source.m_lngViewZOrderIndexes;
+        document.ClearViews();
+        AppendSchemaObjectCopies(document.m_clsViews, source.m_clsViews, &document);
+        document.MarkViewNamesStale();
+        DocumentSnapshot::CopySelectedViews(document, source);
+        document.m_lngViewZOrderIndexes = source.m_lngViewZOrderIndexes;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyViews"));
     }
 }
 
-void CDatabaseSchema::RestoreViews(const CDatabaseSchema& snapshot, bool keepBoxes)
+void DocumentSnapshot::RestoreViews(CDatabaseSchema& document, const CDatabaseSchema& snapshot, bool keepBoxes)
 {
     try {
         // A view (or one of its columns) may be running one of its own
         // operations when the document is put back: every view object at a
         // position both documents hold is refilled in place.
-        m_clsViews.RefillFrom(
+        document.m_clsViews.RefillFrom(
             snapshot.m_clsViews,
             [&](CView& view, const CView& source) {
                 if (keepBoxes && view.lngViewID() == source.lngViewID())
                     view.RestoreView(source);
                 else
-                    view.CopyView(source, this);
+                    view.CopyView(source, &document);
             },
-            [&](const CView& source) { return NewSchemaObjectCopy(source, this); },
+            [&](const CView& source) { return NewSchemaObjectCopy(source, &document); },
             [](int32_t position) { CatchUp(position, 25); });
-        MarkViewNamesStale();
-        m_lngViewZOrderIndexes = snapshot.m_lngViewZOrderIndexes;
-        CopySelectedViews(snapshot);
+        document.MarkViewNamesStale();
+        document.m_lngViewZOrderIndexes = snapshot.m_lngViewZOrderIndexes;
+        DocumentSnapshot::CopySelectedViews(document, snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreViews"));
     }
 }
 
-void CDatabaseSchema::CopySelectedViews(const CDatabaseSchema& source)
+void DocumentSnapshot::CopySelectedViews(CDatabaseSchema& document, const CDatabaseSchema& source)
 {
     try {
-        m_lngLastHitViewID = source.m_lngLastHitViewID;
-        DeselectAllViews(false);
+        document.m_lngLastHitViewID = source.m_lngLastHitViewID;
+        document.DeselectAllViews(false);
         // The source's selection order; an ID this document does not hold
         // is dropped.
         for (int32_t j = 1; j <= source.lngSelectedViewCount(); ++j) {
             const int32_t id = source.lngSelectedViewID(j);
-            if (id > 0 && m_clsViews.IndexFromID(id) > 0)
-                SetSelectedView(id, true, false, false, false);
+            if (id > 0 && document.m_clsViews.IndexFromID(id) > 0)
+                document.SetSelectedView(id, true, false, false, false);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopySelectedViews"));
@@ -294,10 +295,10 @@ void DocumentAdding::SetNewViewInformation(CDatabaseSchema& document, const QStr
     document.m_lngNewViewID = viewID;
 }
 
-bool CDatabaseSchema::AreAnyViewsDirty() const
+bool DocumentSnapshot::AreAnyViewsDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsViews.AnyChanged();
+        return document.m_clsViews.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyViewsDirty"));
         return true;
