@@ -4,6 +4,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
@@ -130,19 +131,19 @@ int32_t CDatabaseSchema::lngNewSchemaObjectIndex()
     }
 }
 
-void CDatabaseSchema::ReleaseLastSchemaObjectIndex()
+void DocumentLoading::ReleaseLastSchemaObjectIndex(CDatabaseSchema& document)
 {
-    if (m_lngNewSchemaObjectIndex > 0)
-        --m_lngNewSchemaObjectIndex;
+    if (document.m_lngNewSchemaObjectIndex > 0)
+        --document.m_lngNewSchemaObjectIndex;
 }
 
 // Gives back the ID of an object a load did not keep, when no ID was
 // taken after it: the objects kept are numbered as the next load of the
 // saved file numbers them.
-void CDatabaseSchema::ReleaseRefusedSchemaObjectIndex(int32_t objectID)
+void DocumentLoading::ReleaseRefusedSchemaObjectIndex(CDatabaseSchema& document, int32_t objectID)
 {
-    if (objectID > 0 && objectID == m_lngNewSchemaObjectIndex)
-        --m_lngNewSchemaObjectIndex;
+    if (objectID > 0 && objectID == document.m_lngNewSchemaObjectIndex)
+        --document.m_lngNewSchemaObjectIndex;
 }
 
 void CDatabaseSchema::setBlnCopy(bool value)

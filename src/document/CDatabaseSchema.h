@@ -112,9 +112,6 @@ public:
     int32_t GetCurrentNewSchemaObjectIndex() const { return m_lngNewSchemaObjectIndex; }
     // The next ID is one more than value.
     void SetCurrentNewSchemaObjectIndex(int32_t value) { m_lngNewSchemaObjectIndex = value; }
-    // Lowers the counter by one: an add that kept no object gives its ID back.
-    void ReleaseLastSchemaObjectIndex();
-    void ReleaseRefusedSchemaObjectIndex(int32_t objectID);
 
     CNamingConvention* clsNamingConvention() const { return m_clsNamingConvention.get(); }
 
@@ -838,7 +835,6 @@ public:
     void LoadPastedDatabaseSchemaObjects(const pugi::xml_node& element);
     // Neither enters the name index; a key's missing parent keeps ID 0.
     void LoadAllPastedTypes(const pugi::xml_node& container);
-    void LoadPastedType(const pugi::xml_node& element);
     void LoadAllPastedForeignKeys(const pugi::xml_node& container);
     void LoadPastedForeignKey(const pugi::xml_node& element);
     static constexpr int32_t MaximumTypeCount = 300;
@@ -870,9 +866,6 @@ public:
     // Reading settles the convention: the local file when it holds the same,
     // else the embedded copy, else the default. False after a logged failure.
     bool LoadDatabaseSchemaNamingConvention(pugi::xml_node element);
-    void LoadDatabaseSchemaNamingConvention_FilenamePresent(pugi::xml_node element);
-    void LoadDatabaseSchemaNamingConvention_FilenameAbsent(pugi::xml_node element);
-    void CompareAndSelectNamingConvention(const CNamingConvention& embedded, const CNamingConvention& local);
     // The built-in default convention; with ask, offers to save it.
     void LoadDefaultNamingConvention(bool ask);
     // Saves the convention's own file first; false when the element failed.
@@ -1074,25 +1067,12 @@ public:
     bool SaveDatabaseSchemaPermissions(pugi::xml_node parent, const QString& indentation);
     static void InitializeXMLDocumentForSchema(XMLDocument& document);
 
-    // ---- After loading (CDatabaseSchemaPostLoad.cpp) ------------------------------
-    // After a file or a paste was read: counts, names, end points, boxes.
-    void PerformPostLoadInitialization();
-    // Puts the foreign-key end points of every table back onto its box.
-    void RepairAllTableEndPointLocations(bool showStatus, const QString& statusText);
     // ---- View validation (CDatabaseSchemaValidation.cpp), pickers (*Pickers.cpp),
     // view source names after renames (*ViewRenames.cpp) ---------------------
     void ValidateAllViews(const QString& statusText);
     // A view that does not hold together is switched to its hand-written statement.
     void ValidateView(CView& view);
-    bool ValidateViewFromObjects(CView& view, QString& errors);
-    int32_t GetFromObjectID(const udtFromObject& source, int32_t viewID);
     bool ValidateViewColumns(CView& view, QString& errors);
-    bool ValidateViewColumn(CView& view, int32_t columnIndex, QString& errors);
-    bool ValidateViewSubColumn(CView& view, int32_t columnIndex, int32_t subColumnIndex, QString& errors);
-    bool ValidateViewSubColumn_Table(CView& view, int32_t columnIndex, int32_t subColumnIndex,
-                                     int32_t fromObjectIndex, QString& errors);
-    bool ValidateViewSubColumn_View(CView& view, int32_t columnIndex, int32_t subColumnIndex,
-                                    int32_t fromObjectIndex, QString& errors);
     bool SubstituteTableColumnInAllViews(int32_t tableIndex, int32_t columnIndex, int32_t substituteColumnIndex);
 
     // Drop-down boxes of objects: names with their IDs as item data;
@@ -1116,8 +1096,6 @@ public:
 
     // A table (kind 11) or view (15) took a new root name; view sources follow.
     void UpdateViewFromObjectNameReferences(int32_t objectID, int32_t kind, const QString& oldRootName);
-    // The root name of the table or view (by kind) a view source names.
-    bool GetViewSourceRootName(int32_t objectID, int32_t kind, QString& rootName) const;
     // A view reports its new name.
     void ProcessViewNameChange(int32_t viewID, const QString& oldRootName);
     // The same in the transient copy pasted objects are read into.
@@ -1298,6 +1276,7 @@ private:
     friend struct DocumentDeleting;
     friend struct DocumentColumnChanges;
     friend struct DocumentSnapshot;
+    friend struct DocumentLoading;
     template <typename T>
     friend struct SelectionOfKind;
 
@@ -1310,16 +1289,8 @@ private:
     void LoadAfterScriptPages(const pugi::xml_node& container);
     void LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node& element);
     void LoadCommentAppearance(const pugi::xml_node& element);
-    void LoadForeignKeyAppearance(const pugi::xml_node& element);
     void LoadTableAppearance(const pugi::xml_node& element);
     void LoadViewAppearance(const pugi::xml_node& element);
-    bool LoadDatabaseTarget(const pugi::xml_node& element);
-    // The document's convention, made when a cleared document has none.
-    CNamingConvention& NamingConventionForLoading();
-    // The sub-column steps of ValidateViewColumn on records read in place.
-    bool ValidateSubColumnRecord(const CView& view, const udtSubColumn& sub, QString& errors);
-    bool ValidateSubColumnInTable(const udtSubColumn& sub, const udtFromObject& source, QString& errors);
-    bool ValidateSubColumnInView(const udtSubColumn& sub, const udtFromObject& source, QString& errors);
     bool CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const;
 
     // The look-ups (CDatabaseSchemaLookups.h): tables and views by name, the

@@ -17,6 +17,7 @@
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaEditingInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IManageDialogs.h"
@@ -119,7 +120,7 @@ bool CDatabaseSchema::AddTable(bool withSelectedTables)
             // name-index entry goes and its ID is given back.
             std::unique_ptr<CTable> removed = RemoveTableAt(m_clsTables.IndexFromID(tableID));
             DeleteNameLookupObject(tableID);
-            ReleaseLastSchemaObjectIndex();
+            DocumentLoading::ReleaseLastSchemaObjectIndex(*this);
             if (removed)
                 removed->Clear();
         }
@@ -459,7 +460,7 @@ bool CDatabaseSchema::AddComment()
         comment->SetDatabaseSchema(this, commentID);
         if (!comment->AddComment()) {
             comment->Clear();
-            ReleaseLastSchemaObjectIndex();
+            DocumentLoading::ReleaseLastSchemaObjectIndex(*this);
             return false;
         }
         AppendComment(std::move(made));
@@ -479,7 +480,7 @@ bool CDatabaseSchema::AddComment()
         if (made) {
             made->Clear();
             if (idTaken)
-                ReleaseLastSchemaObjectIndex();
+                DocumentLoading::ReleaseLastSchemaObjectIndex(*this);
         }
         return false;
     }

@@ -6,6 +6,7 @@
 #include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaDeletingInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaContainers.h"
@@ -341,7 +342,7 @@ void CDatabaseSchema::LoadCheckConstraint(const pugi::xml_node& element, bool& s
         constraint->SetDatabaseSchema(this, constraintID, true);
         if (!constraint->LoadCheckConstraintFromXMLNode(element)) {
             constraint->Clear();
-            ReleaseRefusedSchemaObjectIndex(constraintID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, constraintID);
             return;
         }
         CCheckConstraint* loaded = constraint.get();

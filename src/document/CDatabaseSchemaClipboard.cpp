@@ -13,6 +13,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CClipboard.h"
 #include "CDatabaseSchemaContainers.h"
@@ -184,7 +185,7 @@ void CDatabaseSchema::LoadAllPastedTypes(const pugi::xml_node& container)
                                                          message, QStringLiteral("Types"));
                                     return false;
                                 }
-                                LoadPastedType(item);
+                                DocumentLoading::LoadPastedType(*this, item);
                                 CatchUp(lngTypeCount(), 25);
                                 return true;
                             });
@@ -193,18 +194,18 @@ void CDatabaseSchema::LoadAllPastedTypes(const pugi::xml_node& container)
     }
 }
 
-void CDatabaseSchema::LoadPastedType(const pugi::xml_node& element)
+void DocumentLoading::LoadPastedType(CDatabaseSchema& document, const pugi::xml_node& element)
 {
     try {
         // The ID is taken before the element is read: a refused type still
         // uses it up. The bound rule stays a name for the merge to find.
         auto type = std::make_unique<CType>();
-        type->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
+        type->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
         if (!type->LoadPastedTypeFromXMLNode(element)) {
             type->Clear();
             return;
         }
-        AppendType(std::move(type));
+        document.AppendType(std::move(type));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadPastedType"));
     }

@@ -5,6 +5,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDeletingInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
@@ -410,7 +411,7 @@ void CDatabaseSchema::LoadTrigger(const pugi::xml_node& element, bool& stop)
         trigger->SetDatabaseSchema(this, triggerID, true);
         if (!trigger->LoadTriggerFromXMLNode(element)) {
             trigger->Clear();
-            ReleaseRefusedSchemaObjectIndex(triggerID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, triggerID);
             return;
         }
         CTrigger* loaded = trigger.get();
@@ -470,7 +471,7 @@ void CDatabaseSchema::LoadStoredProcedure(const pugi::xml_node& element, bool& s
         storedProcedure->SetDatabaseSchema(this, procedureID);
         if (!storedProcedure->LoadStoredProcedureFromXMLNode(element)) {
             storedProcedure->Clear();
-            ReleaseRefusedSchemaObjectIndex(procedureID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, procedureID);
             return;
         }
         CStoredProcedure* loaded = storedProcedure.get();
@@ -530,7 +531,7 @@ void CDatabaseSchema::LoadFunction(const pugi::xml_node& element, bool& stop)
         function->SetDatabaseSchema(this, functionID);
         if (!function->LoadFunctionFromXMLNode(element)) {
             function->Clear();
-            ReleaseRefusedSchemaObjectIndex(functionID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, functionID);
             return;
         }
         CFunction* loaded = function.get();

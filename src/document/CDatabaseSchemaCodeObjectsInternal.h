@@ -14,6 +14,7 @@
 #include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaEditingInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CFunction.h"
 #include "CRule.h"
@@ -307,7 +308,7 @@ bool AddObject(CDatabaseSchema& document, const CSchemaObjectList<T>& objects,
             std::unique_ptr<T> removed = Kind::RemoveAt(document, position > 0 ? position : objects.Count());
             if (removed)
                 removed->Clear();
-            document.ReleaseLastSchemaObjectIndex();
+            DocumentLoading::ReleaseLastSchemaObjectIndex(document);
             return false;
         }
         const QString name = Kind::Name(*object);

@@ -12,6 +12,7 @@
 #include "App.h"
 #include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaPropagationInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 #include "CCheckConstraint.h"
 #include "CComment.h"
 #include "CDatabaseSchemaPermissions.h"
@@ -135,7 +136,7 @@ bool CDatabaseSchema::EditSchemaProperties(bool add)
         std::unique_ptr<IAddEditDatabaseSchemaDialog> dialog = AvailableDialog(DocumentDialogs().NewAddEditDatabaseSchema(), "frmAddEditDatabaseSchema");
         if (!dialog)
             return false;
-        CNamingConvention& convention = NamingConventionForLoading();
+        CNamingConvention& convention = DocumentLoading::NamingConventionForLoading(*this);
         dialog->SetFormValues(add, udtDatabaseSchemaProperties(), convention);
         dialog->ShowModal();
         UserInterface().ProcessEvents();
@@ -173,7 +174,7 @@ void CDatabaseSchema::SaveEditedSchemaProperties(const ::udtDatabaseSchemaProper
         setLngSchemaUndoRedoLimit(properties.lngUndoRedoLimit);
 
         // Another convention file (case counts): every name is built again.
-        CNamingConvention& own = NamingConventionForLoading();
+        CNamingConvention& own = DocumentLoading::NamingConventionForLoading(*this);
         if (own.strFilename() != convention.strFilename()) {
             own.Copy(convention);
             UpdateAllReferenceNames(true, true, true);
@@ -187,7 +188,8 @@ void CDatabaseSchema::SaveEditedSchemaProperties(const ::udtDatabaseSchemaProper
             DeleteDisplayBuffer(true);
             if (m_frmTarget && !m_blnCopy)
                 m_frmTarget->Form_Resize();
-            RepairAllTableEndPointLocations(true, QStringLiteral("Validating Foreign Key Locations"));
+            DocumentLoading::RepairAllTableEndPointLocations(*this, true,
+                                                             QStringLiteral("Validating Foreign Key Locations"));
             RepairDisconnectedSchemaObjects(m_udtPageSetup, true, QStringLiteral("Validating Schema Object Locations"));
         }
     } catch (...) {

@@ -10,6 +10,7 @@
 // step, so a failed write leaves the previous file as it was.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CDatabaseSchemaPermissions.h"
 #include "ICommonDialogs.h"
@@ -111,7 +112,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
                 document.Clear();
                 if (!conventionRead)
                     LoadDefaultNamingConvention(true);
-                PerformPostLoadInitialization();
+                DocumentLoading::PerformPostLoadInitialization(*this);
                 loaded = true;
             }
         }

@@ -9,6 +9,7 @@
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaEditingInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
 #include "CIndex.h"
@@ -264,7 +265,7 @@ bool CDatabaseSchema::AddIndex(int32_t tableID)
             std::unique_ptr<CIndex> removed = RemoveIndexAt(m_clsIndexes.IndexFromID(indexID));
             if (removed)
                 removed->Clear();
-            ReleaseLastSchemaObjectIndex();
+            DocumentLoading::ReleaseLastSchemaObjectIndex(*this);
         }
         return false;
     } catch (...) {
@@ -558,7 +559,7 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element, const QHash<int32
         const int32_t indexID = lngNewSchemaObjectIndex();
         auto index = std::make_unique<CIndex>(this, indexID, CIndex::ForReading{});
         if (!index->LoadIndexFromXMLNode(element)) {
-            ReleaseRefusedSchemaObjectIndex(indexID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, indexID);
             return;
         }
         CIndex* loaded = index.get();
@@ -578,7 +579,7 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element, const QHash<int32
             std::unique_ptr<CIndex> dropped = RemoveIndexAt(position);
             if (dropped)
                 dropped->Clear();
-            ReleaseRefusedSchemaObjectIndex(indexID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, indexID);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadIndex"));

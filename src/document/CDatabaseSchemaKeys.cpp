@@ -7,6 +7,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDeletingInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaNameLookup.h"
@@ -605,7 +606,7 @@ void CDatabaseSchema::LoadForeignKey(const pugi::xml_node& element)
             std::unique_ptr<CForeignKey> dropped = RemoveForeignKeyAt(position);
             if (dropped)
                 dropped->Clear();
-            ReleaseRefusedSchemaObjectIndex(keyID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, keyID);
             return;
         }
         loaded->setLngReferenceCount(

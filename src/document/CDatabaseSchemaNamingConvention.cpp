@@ -10,6 +10,7 @@
 // is logged.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CNamingConvention.h"
 #include "IUserInterface.h"
@@ -98,11 +99,11 @@ bool SaveLocalNamingConventionFile(CDatabaseSchema& document)
 
 } // namespace
 
-CNamingConvention& CDatabaseSchema::NamingConventionForLoading()
+CNamingConvention& DocumentLoading::NamingConventionForLoading(CDatabaseSchema& document)
 {
-    if (!m_clsNamingConvention)
-        m_clsNamingConvention = std::make_unique<CNamingConvention>();
-    return *m_clsNamingConvention;
+    if (!document.m_clsNamingConvention)
+        document.m_clsNamingConvention = std::make_unique<CNamingConvention>();
+    return *document.m_clsNamingConvention;
 }
 
 // ---- Reading the section ------------------------------------------------------------
@@ -121,9 +122,9 @@ bool CDatabaseSchema::LoadDatabaseSchemaNamingConvention(pugi::xml_node element)
             present = !LocalConventionPath(procedure, written).isEmpty();
         }
         if (present)
-            LoadDatabaseSchemaNamingConvention_FilenamePresent(element);
+            DocumentLoading::LoadDatabaseSchemaNamingConvention_FilenamePresent(*this, element);
         else
-            LoadDatabaseSchemaNamingConvention_FilenameAbsent(element);
+            DocumentLoading::LoadDatabaseSchemaNamingConvention_FilenameAbsent(*this, element);
         return true;
     } catch (...) {
         ReportFailure(procedure);
@@ -131,18 +132,19 @@ bool CDatabaseSchema::LoadDatabaseSchemaNamingConvention(pugi::xml_node element)
     }
 }
 
-void CDatabaseSchema::LoadDatabaseSchemaNamingConvention_FilenamePresent(pugi::xml_node element)
+void DocumentLoading::LoadDatabaseSchemaNamingConvention_FilenamePresent(CDatabaseSchema& document,
+                                                                         pugi::xml_node element)
 {
     try {
         CNamingConvention embedded;
         if (embedded.LoadNamingConventionFromXdoc(element)) {
             CNamingConvention local;
             if (local.LoadNamingConventionFromFile(embedded.strFilename())) {
-                CompareAndSelectNamingConvention(embedded, local);
+                DocumentLoading::CompareAndSelectNamingConvention(document, embedded, local);
             } else {
                 // The local file is gone (or unreadable): the embedded copy
                 // becomes the document's and is saved under a name at once.
-                CNamingConvention& convention = NamingConventionForLoading();
+                CNamingConvention& convention = DocumentLoading::NamingConventionForLoading(document);
                 convention.Copy(embedded);
                 convention.SaveNamingConvention(true);
             }
@@ -150,15 +152,15 @@ void CDatabaseSchema::LoadDatabaseSchemaNamingConvention_FilenamePresent(pugi::x
         }
         // The element could not be read: the local file of the name as
         // written, else the default.
-        if (!NamingConventionForLoading().LoadNamingConventionFromFile(
+        if (!DocumentLoading::NamingConventionForLoading(document).LoadNamingConventionFromFile(
                 GetAttribute(element, QStringLiteral("strFilename"), QString(), false)))
-            LoadDefaultNamingConvention(true);
+            document.LoadDefaultNamingConvention(true);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaNamingConvention_FilenamePresent"));
     }
 }
 
-void CDatabaseSchema::CompareAndSelectNamingConvention(const CNamingConvention& embedded,
+void DocumentLoading::CompareAndSelectNamingConvention(CDatabaseSchema& document, const CNamingConvention& embedded,
                                                        const CNamingConvention& local)
 {
     const QString procedure = QStringLiteral("CDatabaseSchema::CompareAndSelectNamingConvention");
@@ -175,13 +177,13 @@ void CDatabaseSchema::CompareAndSelectNamingConvention(const CNamingConvention& 
             && ReadLocalFile(path, localBytes))
             equal = localBytes == embeddedBytes || CompareByteArrays(localBytes, embeddedBytes, true);
 
-        CNamingConvention& convention = NamingConventionForLoading();
+        CNamingConvention& convention = DocumentLoading::NamingConventionForLoading(document);
         if (equal) {
             convention.Copy(local);
             return;
         }
         convention.Copy(embedded);
-        convention.setStrFilename(strDatabaseSchemaName());
+        convention.setStrFilename(document.strDatabaseSchemaName());
         const int answer = MsgBox(QStringLiteral("The Naming Convention provided with this Schema") + CRLF
                                       + QStringLiteral("does not match any local Naming Convention files.") + CRLF
                                       + CRLF + QStringLiteral("Would you like to save a copy to disk now?"),
@@ -189,31 +191,32 @@ void CDatabaseSchema::CompareAndSelectNamingConvention(const CNamingConvention& 
         UserInterface().ProcessEvents();
         if (answer == vbYes) {
             convention.SaveNamingConvention(true);
-            setBlnDirty(true);
+            document.setBlnDirty(true);
         }
     } catch (...) {
         ReportFailure(procedure);
     }
 }
 
-void CDatabaseSchema::LoadDatabaseSchemaNamingConvention_FilenameAbsent(pugi::xml_node element)
+void DocumentLoading::LoadDatabaseSchemaNamingConvention_FilenameAbsent(CDatabaseSchema& document,
+                                                                        pugi::xml_node element)
 {
     try {
         CNamingConvention embedded;
         if (!embedded.LoadNamingConventionFromXdoc(element)) {
-            LoadDefaultNamingConvention(true);
+            document.LoadDefaultNamingConvention(true);
             return;
         }
-        CNamingConvention& convention = NamingConventionForLoading();
+        CNamingConvention& convention = DocumentLoading::NamingConventionForLoading(document);
         convention.Copy(embedded);
         convention.setBlnDirty(true);
         const int answer = MsgBox(QStringLiteral("This Schemas Naming Convention is not saved locally.") + CRLF
                                       + QStringLiteral("Would you like to save now?"),
                                   kQuestionButtons, kQuestionTitle);
-        RefreshTarget();
+        document.RefreshTarget();
         if (answer == vbYes) {
             convention.SaveNamingConvention(true);
-            setBlnDirty(true);
+            document.setBlnDirty(true);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaNamingConvention_FilenameAbsent"));
@@ -226,7 +229,7 @@ void CDatabaseSchema::LoadDefaultNamingConvention(bool ask)
         // A fresh convention's state (built-in items, no file name, changed),
         // refilled in place so that nobody holds a released convention.
         const CNamingConvention fresh;
-        CNamingConvention& convention = NamingConventionForLoading();
+        CNamingConvention& convention = DocumentLoading::NamingConventionForLoading(*this);
         convention.Copy(fresh);
         if (!ask)
             return;

@@ -20,6 +20,7 @@
 #include "CType.h"
 #include "CView.h"
 #include "CDatabaseSchemaPasteInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 #include "IMainWindowServices.h"
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
@@ -107,7 +108,7 @@ bool CDatabaseSchema::PasteDatabaseSchema(CDatabaseSchema& pasted)
         if (result) {
             SetStatus(QStringLiteral("Setting Paste Offset"));
             MoveSelectedObjects(0, 0, offset, offset, false, false, false);
-            PerformPostLoadInitialization();
+            DocumentLoading::PerformPostLoadInitialization(*this);
             BuildNameLookup();
             ISchemaExplorer* explorer = nullptr;
             if (GetTargetFormSchemaExplorer(explorer))

@@ -4,6 +4,7 @@
 // CDatabaseSchemaValidation.cpp.)
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CTable.h"
 #include "CView.h"
@@ -16,40 +17,43 @@ using textconstants::CRLF;
 
 // ---- After loading ---------------------------------------------------------------------
 
-void CDatabaseSchema::PerformPostLoadInitialization()
+void DocumentLoading::PerformPostLoadInitialization(CDatabaseSchema& document)
 {
     try {
-        ResetAllTableColumnReferenceCounts();
+        document.ResetAllTableColumnReferenceCounts();
         SetProgress(50);
-        UpdateAllReferenceNames(true, true, true);
+        document.UpdateAllReferenceNames(true, true, true);
         SetProgress(75);
-        RepairAllTableEndPointLocations(true, QStringLiteral("Validating Foreign Key Locations"));
+        DocumentLoading::RepairAllTableEndPointLocations(document, true,
+                                                         QStringLiteral("Validating Foreign Key Locations"));
         SetProgress(85);
-        RepairDisconnectedSchemaObjects(GetPageSetup(), true, QStringLiteral("Validating Schema Object Locations"));
+        document.RepairDisconnectedSchemaObjects(document.GetPageSetup(), true,
+                                                 QStringLiteral("Validating Schema Object Locations"));
         SetProgress(95);
-        ConfigureCutCopyPastFunctionality();
-        ConfigureFormatFunctionality();
+        document.ConfigureCutCopyPastFunctionality();
+        document.ConfigureFormatFunctionality();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PerformPostLoadInitialization"));
     }
 }
 
-void CDatabaseSchema::RepairAllTableEndPointLocations(bool showStatus, const QString& statusText)
+void DocumentLoading::RepairAllTableEndPointLocations(CDatabaseSchema& document, bool showStatus,
+                                                      const QString& statusText)
 {
     try {
-        const int32_t count = lngTableCount();
+        const int32_t count = document.lngTableCount();
         if (count == 0)
             return;
         if (showStatus)
             SetStatus(statusText + QStringLiteral(" 0%"));
         int32_t position = 0;
-        for (CTable* table : m_clsTables) {
+        for (CTable* table : document.m_clsTables) {
             ++position;
             if (showStatus)
                 SetStatusWithPercentage(statusText, position, count);
             // The box's size must be known before its end points are placed.
             table->IsRenderNeeded(false);
-            RepairTableEndPointLocation(table->lngTableID());
+            document.RepairTableEndPointLocation(table->lngTableID());
             CatchUp(position, 25);
         }
         if (showStatus)

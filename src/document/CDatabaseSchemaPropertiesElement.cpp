@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPropertiesInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "IUserInterface.h"
 #include "modApplicationSettings.h"
@@ -411,14 +412,14 @@ bool CDatabaseSchema::LoadDatabaseSchemaProperties(pugi::xml_node element)
             } else if (name == QStringLiteral("STRAFTERSCRIPT")) {
                 properties.strAfterScripts[1] = RepairSingleLineFeedCharacters(text());
             } else if (name == QStringLiteral("DATABASE")) {
-                if (!LoadDatabaseTarget(child))
+                if (!DocumentLoading::LoadDatabaseTarget(*this, child))
                     return false;
             } else if (name == QStringLiteral("PAGESETUP")) {
                 LoadDatabaseSchemaPageSetupProperties(child);
             } else if (name == QStringLiteral("COMMENTAPPEARANCE")) {
                 LoadCommentAppearance(child);
             } else if (name == QStringLiteral("FOREIGNKEYAPPEARANCE")) {
-                LoadForeignKeyAppearance(child);
+                DocumentLoading::LoadForeignKeyAppearance(*this, child);
             } else if (name == QStringLiteral("TABLEAPPEARANCE")) {
                 LoadTableAppearance(child);
             } else if (name == QStringLiteral("VIEWAPPEARANCE")) {
@@ -455,10 +456,10 @@ bool CDatabaseSchema::LoadDatabaseSchemaProperties(pugi::xml_node element)
 // ends there. The login and the server are taken as written (a login may hold
 // ".", "-", "@" or "\"); only the database name is cleaned. The
 // Windows-authentication flag is taken as written, whatever the server type.
-bool CDatabaseSchema::LoadDatabaseTarget(const pugi::xml_node& element)
+bool DocumentLoading::LoadDatabaseTarget(CDatabaseSchema& document, const pugi::xml_node& element)
 {
     try {
-        udtServerConnection& target = m_udtDatabaseSchemaProperties.udtDatabase;
+        udtServerConnection& target = document.m_udtDatabaseSchemaProperties.udtDatabase;
         target.lngType =
             ReadLeadingWholeNumber(GetAttribute(element, QStringLiteral("lngType"), QStringLiteral("0"), true));
         target.strServer = GetAttribute(element, QStringLiteral("strServer"), QString(), false);
@@ -546,9 +547,9 @@ void CDatabaseSchema::LoadCommentAppearance(const pugi::xml_node& element)
                    QStringLiteral("CDatabaseSchema::LoadCommentAppearance"), BuiltInAppearanceRecords()[0], true);
 }
 
-void CDatabaseSchema::LoadForeignKeyAppearance(const pugi::xml_node& element)
+void DocumentLoading::LoadForeignKeyAppearance(CDatabaseSchema& document, const pugi::xml_node& element)
 {
-    LoadAppearance(element, m_udtDatabaseSchemaProperties.udtSchemaForeignKeyAppearance,
+    LoadAppearance(element, document.m_udtDatabaseSchemaProperties.udtSchemaForeignKeyAppearance,
                    udtGlobalForeignKeyAppearance, QStringLiteral("CDatabaseSchema::LoadForeignKeyAppearance"),
                    BuiltInAppearanceRecords()[1], false);
 }

@@ -9,6 +9,7 @@
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CRule.h"
@@ -143,7 +144,7 @@ void CDatabaseSchema::LoadRule(const pugi::xml_node& element, bool& stop)
         // A refused element's rule is dropped and its ID given back.
         if (!rule->LoadRuleFromXMLNode(element)) {
             rule->Clear();
-            ReleaseRefusedSchemaObjectIndex(ruleID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, ruleID);
             return;
         }
         CRule* loaded = rule.get();

@@ -13,6 +13,7 @@
 #include "CColumn.h"
 #include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
@@ -191,7 +192,7 @@ void CDatabaseSchema::LoadType(const pugi::xml_node& element, bool& stop)
         // A refused element's type is dropped and its ID given back.
         if (!type->LoadTypeFromXMLNode(element)) {
             type->Clear();
-            ReleaseRefusedSchemaObjectIndex(typeID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, typeID);
             return;
         }
         AppendType(std::move(type));

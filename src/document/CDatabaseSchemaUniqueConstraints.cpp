@@ -23,6 +23,7 @@
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CForeignKey.h"
 #include "CTable.h"
@@ -501,7 +502,7 @@ void CDatabaseSchema::LoadUniqueConstraint(const pugi::xml_node& element)
         const int32_t constraintID = lngNewSchemaObjectIndex();
         constraint->SetDatabaseSchema(this, constraintID, true);
         if (!constraint->LoadUniqueConstraintFromXMLNode(element)) {
-            ReleaseRefusedSchemaObjectIndex(constraintID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, constraintID);
             return;
         }
         CUniqueConstraint* loaded = constraint.get();
@@ -514,7 +515,7 @@ void CDatabaseSchema::LoadUniqueConstraint(const pugi::xml_node& element)
                 DeleteNameLookupObject(dropped->lngUniqueConstraintID());
                 dropped->Clear();
             }
-            ReleaseRefusedSchemaObjectIndex(constraintID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, constraintID);
             return;
         }
         AddToNameLookup(loaded->lngUniqueConstraintID(), loaded->strUniqueConstraintName(), QString());

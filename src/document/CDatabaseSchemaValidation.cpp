@@ -4,6 +4,7 @@
 // table column replaced by a substitute column in every view that uses it.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CColumn.h"
 #include "CTable.h"
@@ -107,7 +108,7 @@ void CDatabaseSchema::ValidateAllViews(const QString& statusText)
                     holders.stale = false;
                 }
                 QString newRootName;
-                if (!GetViewSourceRootName(objectID, kind, newRootName))
+                if (!DocumentLoading::GetViewSourceRootName(*this, objectID, kind, newRootName))
                     return;
                 const auto found = holders.positions.constFind(objectID);
                 if (found == holders.positions.constEnd())
@@ -169,7 +170,7 @@ void CDatabaseSchema::ValidateView(CView& view)
             bool deleteReferences = false;
             valid = view.SetManualEditOn(false, deleteReferences);
         } else {
-            valid = ValidateViewFromObjects(view, errors);
+            valid = DocumentLoading::ValidateViewFromObjects(*this, view, errors);
             // The columns are tested whatever the sources gave.
             if (!ValidateViewColumns(view, errors))
                 valid = false;
@@ -198,7 +199,7 @@ void CDatabaseSchema::ValidateView(CView& view)
     }
 }
 
-bool CDatabaseSchema::ValidateViewFromObjects(CView& view, QString& errors)
+bool DocumentLoading::ValidateViewFromObjects(CDatabaseSchema& document, CView& view, QString& errors)
 {
     bool resolved = false;
     try {
@@ -209,7 +210,7 @@ bool CDatabaseSchema::ValidateViewFromObjects(CView& view, QString& errors)
         }
         for (int32_t i = 1; i <= count; ++i) {
             const udtFromObject source = view.udtFromObject(i);
-            const int32_t objectID = GetFromObjectID(source, view.lngViewID());
+            const int32_t objectID = DocumentLoading::GetFromObjectID(document, source, view.lngViewID());
             if (objectID <= 0) {
                 // The later sources keep the IDs they had.
                 errors += QStringLiteral(" - Invalid From Object ") + FromObjectKindText(source.enuFromObjectType)
@@ -243,17 +244,17 @@ bool CDatabaseSchema::ValidateViewFromObjects(CView& view, QString& errors)
     }
 }
 
-int32_t CDatabaseSchema::GetFromObjectID(const udtFromObject& source, int32_t viewID)
+int32_t DocumentLoading::GetFromObjectID(CDatabaseSchema& document, const udtFromObject& source, int32_t viewID)
 {
     try {
         // By root name; a view never resolves to itself, nor to a view that
         // reads it.
         if (source.enuFromObjectType == enuSchemaObjectTable) {
-            const CTable* table = GetTableFromName(source.strObjectRootName, false, viewID);
+            const CTable* table = document.GetTableFromName(source.strObjectRootName, false, viewID);
             return table ? table->lngTableID() : 0;
         }
-        const CView* other = GetViewFromName(source.strObjectRootName, false, viewID);
-        return other && !ViewReadsView(other->lngViewID(), viewID) ? other->lngViewID() : 0;
+        const CView* other = document.GetViewFromName(source.strObjectRootName, false, viewID);
+        return other && !document.ViewReadsView(other->lngViewID(), viewID) ? other->lngViewID() : 0;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetFromObjectID"));
         return 0;
@@ -279,7 +280,7 @@ bool CDatabaseSchema::ValidateViewColumns(CView& view, QString& errors)
         });
         bool valid = true;
         for (int32_t i = 1; i <= count; ++i) {
-            if (!ValidateViewColumn(view, i, errors))
+            if (!DocumentLoading::ValidateViewColumn(*this, view, i, errors))
                 valid = false;
         }
         return valid;
@@ -289,7 +290,7 @@ bool CDatabaseSchema::ValidateViewColumns(CView& view, QString& errors)
     }
 }
 
-bool CDatabaseSchema::ValidateViewColumn(CView& view, int32_t columnIndex, QString& errors)
+bool DocumentLoading::ValidateViewColumn(CDatabaseSchema& document, CView& view, int32_t columnIndex, QString& errors)
 {
     try {
         const CViewColumn* column = view.clsColumn(columnIndex);
@@ -307,7 +308,7 @@ bool CDatabaseSchema::ValidateViewColumn(CView& view, int32_t columnIndex, QStri
         // read in place, one walk over the column.
         bool valid = true;
         for (const udtSubColumn& sub : subColumns) {
-            if (!ValidateSubColumnRecord(view, sub, errors))
+            if (!DocumentLoading::ValidateSubColumnRecord(document, view, sub, errors))
                 valid = false;
         }
         return valid;
@@ -317,20 +318,22 @@ bool CDatabaseSchema::ValidateViewColumn(CView& view, int32_t columnIndex, QStri
     }
 }
 
-bool CDatabaseSchema::ValidateViewSubColumn(CView& view, int32_t columnIndex, int32_t subColumnIndex, QString& errors)
+bool DocumentLoading::ValidateViewSubColumn(CDatabaseSchema& document, CView& view, int32_t columnIndex,
+                                            int32_t subColumnIndex, QString& errors)
 {
     try {
         const CViewColumn* column = view.clsColumn(columnIndex);
         if (!column)
             RaiseObjectNotSet();
-        return ValidateSubColumnRecord(view, SubColumnAt(*column, subColumnIndex), errors);
+        return DocumentLoading::ValidateSubColumnRecord(document, view, SubColumnAt(*column, subColumnIndex), errors);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn"));
         return false;
     }
 }
 
-bool CDatabaseSchema::ValidateSubColumnRecord(const CView& view, const udtSubColumn& sub, QString& errors)
+bool DocumentLoading::ValidateSubColumnRecord(CDatabaseSchema& document, const CView& view, const udtSubColumn& sub,
+                                              QString& errors)
 {
     try {
         const int32_t position = view.GetFromObjectIndexByAlias(sub.strAlias);
@@ -340,39 +343,42 @@ bool CDatabaseSchema::ValidateSubColumnRecord(const CView& view, const udtSubCol
         }
         const udtFromObject& source = FromObjectAt(view, position);
         if (source.enuFromObjectType == enuSchemaObjectTable)
-            return ValidateSubColumnInTable(sub, source, errors);
-        return ValidateSubColumnInView(sub, source, errors);
+            return DocumentLoading::ValidateSubColumnInTable(document, sub, source, errors);
+        return DocumentLoading::ValidateSubColumnInView(document, sub, source, errors);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn"));
         return false;
     }
 }
 
-bool CDatabaseSchema::ValidateViewSubColumn_Table(CView& view, int32_t columnIndex, int32_t subColumnIndex,
-                                                  int32_t fromObjectIndex, QString& errors)
+bool DocumentLoading::ValidateViewSubColumn_Table(CDatabaseSchema& document, CView& view, int32_t columnIndex,
+                                                  int32_t subColumnIndex, int32_t fromObjectIndex, QString& errors)
 {
     try {
         const CViewColumn* column = view.clsColumn(columnIndex);
         if (!column)
             RaiseObjectNotSet();
-        return ValidateSubColumnInTable(SubColumnAt(*column, subColumnIndex), FromObjectAt(view, fromObjectIndex),
-                                        errors);
+        return DocumentLoading::ValidateSubColumnInTable(document, SubColumnAt(*column, subColumnIndex),
+                                                         FromObjectAt(view, fromObjectIndex), errors);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn_Table"));
         return false;
     }
 }
 
-bool CDatabaseSchema::ValidateSubColumnInTable(const udtSubColumn& sub, const udtFromObject& source, QString& errors)
+bool DocumentLoading::ValidateSubColumnInTable(CDatabaseSchema& document, const udtSubColumn& sub,
+                                               const udtFromObject& source, QString& errors)
 {
     try {
         const CTable* table = nullptr;
-        if (m_validatedSourceTable && IsSameString(m_validatedSourceTable->strRootName, source.strObjectRootName)) {
-            table = m_validatedSourceTable->table;
+        if (document.m_validatedSourceTable &&
+            IsSameString(document.m_validatedSourceTable->strRootName, source.strObjectRootName)) {
+            table = document.m_validatedSourceTable->table;
         } else {
-            table = GetTableFromName(source.strObjectRootName, false, 0);
-            if (table && m_blnValidatingViewColumns)
-                m_validatedSourceTable = ValidatedSourceTable{source.strObjectRootName, table};
+            table = document.GetTableFromName(source.strObjectRootName, false, 0);
+            if (table && document.m_blnValidatingViewColumns)
+                document.m_validatedSourceTable =
+                    CDatabaseSchema::ValidatedSourceTable{source.strObjectRootName, table};
         }
         if (!table) {
             errors += QStringLiteral(" - Invalid Sub-Column Reference Table: ") + source.strObjectRootName + CRLF;
@@ -390,25 +396,26 @@ bool CDatabaseSchema::ValidateSubColumnInTable(const udtSubColumn& sub, const ud
     }
 }
 
-bool CDatabaseSchema::ValidateViewSubColumn_View(CView& view, int32_t columnIndex, int32_t subColumnIndex,
-                                                 int32_t fromObjectIndex, QString& errors)
+bool DocumentLoading::ValidateViewSubColumn_View(CDatabaseSchema& document, CView& view, int32_t columnIndex,
+                                                 int32_t subColumnIndex, int32_t fromObjectIndex, QString& errors)
 {
     try {
         const CViewColumn* column = view.clsColumn(columnIndex);
         if (!column)
             RaiseObjectNotSet();
-        return ValidateSubColumnInView(SubColumnAt(*column, subColumnIndex), FromObjectAt(view, fromObjectIndex),
-                                       errors);
+        return DocumentLoading::ValidateSubColumnInView(document, SubColumnAt(*column, subColumnIndex),
+                                                        FromObjectAt(view, fromObjectIndex), errors);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn_View"));
         return false;
     }
 }
 
-bool CDatabaseSchema::ValidateSubColumnInView(const udtSubColumn& sub, const udtFromObject& source, QString& errors)
+bool DocumentLoading::ValidateSubColumnInView(CDatabaseSchema& document, const udtSubColumn& sub,
+                                              const udtFromObject& source, QString& errors)
 {
     try {
-        const CView* other = GetViewFromName(source.strObjectRootName, false, 0);
+        const CView* other = document.GetViewFromName(source.strObjectRootName, false, 0);
         if (!other) {
             errors += QStringLiteral(" - Invalid Sub-Column Reference View: ") + source.strObjectRootName + CRLF;
             return false;

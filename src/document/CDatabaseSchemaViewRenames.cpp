@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPropagationInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CTable.h"
 #include "CTrigger.h"
@@ -160,18 +161,19 @@ void DocumentPropagation::RunViewRenamePass(CDatabaseSchema& document, const std
 
 // The root name of the table or view (by kind) a view source names;
 // false when there is none of that ID.
-bool CDatabaseSchema::GetViewSourceRootName(int32_t objectID, int32_t kind, QString& rootName) const
+bool DocumentLoading::GetViewSourceRootName(const CDatabaseSchema& document, int32_t objectID, int32_t kind,
+                                            QString& rootName)
 {
     try {
         int32_t position = 0;
         if (kind == enuSchemaObjectTable) {
-            if (!IsValidTableID(objectID, position))
+            if (!document.IsValidTableID(objectID, position))
                 return false;
-            rootName = m_clsTables.Item(position)->strRootName();
+            rootName = document.m_clsTables.Item(position)->strRootName();
         } else {
-            if (!IsValidViewID(objectID, position))
+            if (!document.IsValidViewID(objectID, position))
                 return false;
-            rootName = m_clsViews.Item(position)->strRootName();
+            rootName = document.m_clsViews.Item(position)->strRootName();
         }
         return true;
     } catch (...) {
@@ -188,7 +190,7 @@ void CDatabaseSchema::UpdateViewFromObjectNameReferences(int32_t objectID, int32
 {
     try {
         QString newRootName;
-        if (!GetViewSourceRootName(objectID, kind, newRootName))
+        if (!DocumentLoading::GetViewSourceRootName(*this, objectID, kind, newRootName))
             return;
         // Each view may rename itself in turn (its name follows its first
         // source); the count is read afresh every time.
