@@ -60,7 +60,7 @@ CViewEditorSQLTab::CViewEditorSQLTab(IViewEditorFrame& frame, CViewEditorColumns
     QWidget::setTabOrder(m_ui.chkEditSQL, m_rtbSQL);
     QWidget::setTabOrder(m_rtbSQL, m_rtbUserSQL);
     QWidget::setTabOrder(m_rtbUserSQL, m_ui.btnValidateSyntax);
-    SetValidateSyntaxIcon(m_ui.btnValidateSyntax, true);
+    SetValidateSyntaxIcon(m_ui.btnValidateSyntax);
 }
 
 void CViewEditorSQLTab::Wire(CFocusTracker& focus)

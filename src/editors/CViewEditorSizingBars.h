@@ -33,7 +33,6 @@ public:
     void EndSizing();
 
     void SizingBarPress(bool sqlBar, Qt::MouseButton button, int y);
-    void SizingBarMove(bool sqlBar, int y);
     void SizingBarRelease(bool sqlBar, int y);
     bool blnSQLSizing() const { return m_blnSQLSizing; }
     bool blnWizardSizing() const { return m_blnWizardSizing; }
@@ -42,6 +41,8 @@ public:
     QWidget* SQLDragLine() const { return m_picSQLDragLine; }
 
 private:
+    void SizingBarMove(bool sqlBar, int y);
+
     IViewEditorFrame& m_frame;
     Ui::frmAddEditView& m_ui;
     ctlSQLTextBox* const m_rtbSQL;

@@ -111,6 +111,10 @@ frmAddEditView::frmAddEditView(QWidget* parent)
 frmAddEditView::~frmAddEditView()
 {
     Clear();
+    // The focus handlers call into the parts, which end before the
+    // controls do.
+    delete m_focus;
+    m_focus = nullptr;
 }
 
 void frmAddEditView::Clear()
