@@ -487,8 +487,9 @@ private:
     std::unique_ptr<IBoxSurface> m_dragImage;
     ::udtViewProperties m_properties;
     std::vector<::udtFromObject> m_fromObjects;
-    // The columns, in order, held by value side by side (a copy or a
-    // comparison of views reads them in memory order). A copy of the view
+    // The columns, in order, held by value in the deque's blocks (a copy or
+    // a comparison of views reads them block by block, not one heap object
+    // each). A copy of the view
     // makes its own columns at once, sharing the source's records until
     // either side writes one. Adding or dropping columns at the end (a
     // restore's refill) leaves every other column where it is; a removal or

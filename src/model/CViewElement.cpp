@@ -362,12 +362,6 @@ bool CView::LoadAllFromObjects(const pugi::xml_node& element)
     try {
         if (m_properties.blnManualEdit)
             return true;
-        // The names taken so far, by same-text key: each column read is
-        // tested against them and then joins them.
-        QSet<QString> takenKeys;
-        takenKeys.reserve(lngColumnCount());
-        for (const auto& column : Columns())
-            takenKeys.insert(SameTextKey(column.TrimmedColumnName().toString()));
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             if (!(name == QLatin1String("FROMOBJECT"))) {
                 ReportUnknownNode(QStringLiteral("CView::LoadAllFromObjects"), strViewName(), child);
