@@ -245,27 +245,50 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         // counted there last, and the next object takes the next number.
         std::vector<uint32_t> countedBy(counts.size(), 0);
         uint32_t object = 1;
-        // Every use names a column: the positions are looked up by name
-        // key, the first column of a name as IsColumnInTable finds it.
-        QHash<QString, int32_t> positions;
+        // Every use names a column, the first column of its name as
+        // IsColumnInTable finds it. While no two columns share a name, a use
+        // spelled as its column is found by its spelling; any other by the
+        // name's same-text key, whose table is made the first time a use
+        // asks it.
         const int32_t columnCount = table.lngColumnCount();
-        positions.reserve(columnCount);
-        QString key;
-        for (int32_t c = 1; c <= columnCount; ++c) {
-            SameTextKeyInto(table.clsColumn(c)->strColumnName(), key);
-            int32_t& position = positions[key];
-            if (position == 0)
-                position = c;
+        const bool distinct = table.HasDistinctColumnNames();
+        QHash<QString, int32_t> spelled;
+        if (distinct) {
+            spelled.reserve(columnCount);
+            for (int32_t c = 1; c <= columnCount; ++c)
+                spelled.insert(table.clsColumn(c)->strColumnName(), c);
         }
-        const auto note = [&](const QString& name) {
+        QHash<QString, int32_t> keyed;
+        bool keyedMade = false;
+        // The key of a use is written into one buffer of its own, which no
+        // look-up keeps.
+        QString key;
+        key.reserve(64);
+        const auto position = [&](const QString& name) {
+            if (distinct) {
+                if (const int32_t found = spelled.value(name, 0))
+                    return found;
+            }
+            if (!keyedMade) {
+                keyed.reserve(columnCount);
+                for (int32_t c = 1; c <= columnCount; ++c) {
+                    int32_t& first = keyed[SameTextKey(table.clsColumn(c)->strColumnName())];
+                    if (first == 0)
+                        first = c;
+                }
+                keyedMade = true;
+            }
             SameTextKeyInto(name, key);
-            const int32_t position = positions.value(key, 0);
-            if (position <= 0)
+            return keyed.value(key, 0);
+        };
+        const auto note = [&](const QString& name) {
+            const int32_t found = position(name);
+            if (found <= 0)
                 return;
-            uint32_t& counter = countedBy[size_t(position)];
+            uint32_t& counter = countedBy[size_t(found)];
             if (counter != object) {
                 counter = object;
-                ++counts[size_t(position)];
+                ++counts[size_t(found)];
             }
         };
         const auto add = [&object] { ++object; };

@@ -873,7 +873,7 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
         // The uses of every column are counted in one pass over what may use
         // the table's columns: by position when every column name is its
         // own (each count of the name index is 1), else by name.
-        if (m_dbsParent && m_columnNameCounts.size() == qsizetype(m_columnList.size())) {
+        if (m_dbsParent && HasDistinctColumnNames()) {
             std::vector<int32_t> counts;
             m_dbsParent->CountColumnReferencesByPosition(*this, users, counts);
             for (size_t i = 0; i < m_columnList.size(); ++i) {

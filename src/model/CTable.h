@@ -232,6 +232,8 @@ public:
     // Whether a column has the name (letter case ignored), told by the name
     // counts without a walk.
     bool HasColumnNamed(const QString& columnName) const { return CountOfColumnName(columnName) > 0; }
+    // True when no two columns share a name (letter case ignored).
+    bool HasDistinctColumnNames() const { return m_columnNameCounts.size() == qsizetype(m_columnList.size()); }
     int32_t FindPositionToInsertColumn(const QString& neighbourName, bool insertAfter) const;
     bool AddColumnSilently(::udtColumnProperties& record, const QString& neighbourName,
                            bool insertAfter, bool updateExisting);

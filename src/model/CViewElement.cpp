@@ -521,7 +521,7 @@ void CViewColumn::ReadReferencesFromSelectText()
     data.subColumns.clear();
     for (::udtSubColumn& reference : references) {
         if (view.GetFromObjectIndexByAlias(reference.strAlias) > 0)
-            data.subColumns.push_back(reference);
+            data.subColumns.push_back(std::move(reference));
     }
     // The computed flag agrees with the references: a text that is one
     // reference and nothing else is a picked column; a text with none or

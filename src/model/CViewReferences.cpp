@@ -81,10 +81,12 @@ void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vecto
             const QString alias = text.mid(pair.position, pair.dot - pair.position);
             const QString column = text.mid(pair.dot + 1, pair.end - pair.dot - 1);
             // A number such as 1.5 is no reference, nor is a match inside a
-            // string literal or a comment.
+            // string literal or a comment (a word that starts the text is
+            // inside neither: both open with a mark before it).
             const auto position = static_cast<int32_t>(pair.position);
-            if (objectnames::BeginsWithDigit(alias) || IsIndexInsideSQLStringLiteral(text, position + 1)
-                || IsIndexInsideSQLComment(text, position + 1))
+            if (objectnames::BeginsWithDigit(alias)
+                || (position > 0
+                    && (IsIndexInsideSQLStringLiteral(text, position + 1) || IsIndexInsideSQLComment(text, position + 1))))
                 continue;
             bool recognised = true;
             if (validate) {
