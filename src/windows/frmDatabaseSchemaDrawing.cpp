@@ -17,6 +17,26 @@
 #include <QScrollBar>
 #include <QScreen>
 
+#include <cstring>
+
+namespace {
+
+// Copies the image's pixels into the other, into its own buffer when it
+// already has one of that shape: a canvas-sized buffer made again on every
+// save of the background costs more in fresh pages than in the copy.
+void CopyImagePixels(const QImage& from, QImage& into)
+{
+    if (into.isDetached() && into.size() == from.size() && into.format() == from.format()
+        && into.bytesPerLine() == from.bytesPerLine()) {
+        std::memcpy(into.bits(), from.constBits(), size_t(from.sizeInBytes()));
+        into.setDevicePixelRatio(from.devicePixelRatio());
+        return;
+    }
+    into = from.copy();
+}
+
+} // namespace
+
 // ---- The window's canvas as the document sees it ------------------------------------------------------------------
 
 double frmDatabaseSchema::ScaleInchesToPixelsX(double inches) const
@@ -96,7 +116,7 @@ QPalette frmDatabaseSchema::DiagramPalette() const
 void frmDatabaseSchema::SaveClientAreaBackground()
 {
     FitClientAreaImage();
-    m_clientAreaBackground = m_clientAreaImage.copy();
+    CopyImagePixels(m_clientAreaImage, m_clientAreaBackground);
     m_hasBackground = true;
 }
 
@@ -104,7 +124,7 @@ void frmDatabaseSchema::RestoreClientAreaBackground()
 {
     FitClientAreaImage();
     if (m_hasBackground && m_clientAreaBackground.size() == m_clientAreaImage.size())
-        m_clientAreaImage = m_clientAreaBackground.copy();
+        CopyImagePixels(m_clientAreaBackground, m_clientAreaImage);
     else
         m_clientAreaImage.fill(DiagramPalette().color(QPalette::Base));
 }
