@@ -150,6 +150,9 @@ void CDatabaseSchema::RefreshIndexLookups() const
     indexes.byName.clear();
     indexes.byTable.lists.clear();
     indexes.listed.clear();
+    // Room for every index at once: the hashes do not grow index by index.
+    indexes.byName.reserve(m_clsIndexes.Count());
+    indexes.listed.reserve(m_clsIndexes.Count());
     for (CIndex* index : m_clsIndexes)
         list(index, true);
     indexes.byTable.lngBuiltAt = m_lngChangeCounter;
