@@ -320,8 +320,10 @@ public:
                                            int32_t substituteColumnIndex);
     void LoadAllIndexes(const pugi::xml_node& container, const QString& statusText);
     // nonClusteredConstraints: the non-clustered unique constraints of each
-    // table ID.
-    void LoadIndex(const pugi::xml_node& element, const QHash<int32_t, int32_t>& nonClusteredConstraints);
+    // table ID; filed: the indexes of each parent ID in the collection, kept
+    // up to date as indexes are read and dropped.
+    void LoadIndex(const pugi::xml_node& element, const QHash<int32_t, int32_t>& nonClusteredConstraints,
+                   QHash<int32_t, std::vector<CIndex*>>& filed);
     bool SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Change propagation (CDatabaseSchemaPropagation.cpp) ---------------
@@ -1311,6 +1313,9 @@ private:
     void RefreshIndexLookups() const;
     const std::vector<CIndex*>& IndexTableList(int32_t tableID) const;
     int32_t NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable);
+    // IsNonClusteredIndexCountAboveMaximum with the parent's indexes given.
+    bool IsNonClusteredCountAboveMaximum(int32_t parentObjectID, const std::vector<CIndex*>& indexes, bool show,
+                                         const QString& closingText);
     // The keys of each table listed again from the collection at their next read.
     void RelistForeignKeys() const;
 

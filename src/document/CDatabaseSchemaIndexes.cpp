@@ -150,6 +150,9 @@ void CDatabaseSchema::RefreshIndexLookups() const
     indexes.byName.clear();
     indexes.byTable.lists.clear();
     indexes.listed.clear();
+    // Room for every index at once: the hashes do not grow index by index.
+    indexes.byName.reserve(m_clsIndexes.Count());
+    indexes.listed.reserve(m_clsIndexes.Count());
     for (CIndex* index : m_clsIndexes)
         list(index, true);
     indexes.byTable.lngBuiltAt = m_lngChangeCounter;
@@ -455,6 +458,17 @@ bool CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum(int32_t parentObjectI
                                                            const QString& closingText)
 {
     try {
+        return IsNonClusteredCountAboveMaximum(parentObjectID, IndexTableList(parentObjectID), show, closingText);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum"));
+        return false;
+    }
+}
+
+bool CDatabaseSchema::IsNonClusteredCountAboveMaximum(int32_t parentObjectID, const std::vector<CIndex*>& indexes,
+                                                      bool show, const QString& closingText)
+{
+    try {
         int32_t position = 0;
         bool isTable = false;
         int32_t count = 0;
@@ -463,11 +477,10 @@ bool CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum(int32_t parentObjectI
             // A load asks this for every index it reads: while the table's
             // indexes could not take the count above the limit even if all
             // of them were non-clustered, their types are not read.
-            const std::vector<CIndex*>& entries = IndexTableList(parentObjectID);
-            if (count + qsizetype(entries.size()) <= MaximumNonClusteredIndexCount) {
-                count += int32_t(entries.size());
+            if (count + qsizetype(indexes.size()) <= MaximumNonClusteredIndexCount) {
+                count += int32_t(indexes.size());
             } else {
-                for (const CIndex* index : entries) {
+                for (const CIndex* index : indexes) {
                     if (index->enuIndexType() == 1)
                         ++count;
                 }
@@ -542,9 +555,14 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
             if (constraint->enuIndexType() == 1)
                 ++nonClusteredConstraints[constraint->lngParentTableID()];
         }
+        // The indexes of each parent, filed here as they are read: the
+        // limit's count needs no look-up while the collection grows.
+        QHash<int32_t, std::vector<CIndex*>> filed;
+        for (CIndex* index : m_clsIndexes)
+            filed[index->lngParentTableID()].push_back(index);
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Index"),
                             QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), [&](const pugi::xml_node& element) {
-                                LoadIndex(element, nonClusteredConstraints);
+                                LoadIndex(element, nonClusteredConstraints, filed);
                                 CatchUp(lngIndexCount(), 25);
                                 return true;
                             });
@@ -553,7 +571,8 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
     }
 }
 
-void CDatabaseSchema::LoadIndex(const pugi::xml_node& element, const QHash<int32_t, int32_t>& nonClusteredConstraints)
+void CDatabaseSchema::LoadIndex(const pugi::xml_node& element, const QHash<int32_t, int32_t>& nonClusteredConstraints,
+                                QHash<int32_t, std::vector<CIndex*>>& filed)
 {
     try {
         const int32_t indexID = lngNewSchemaObjectIndex();
@@ -563,19 +582,20 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element, const QHash<int32
             return;
         }
         CIndex* loaded = index.get();
+        const int32_t parentID = loaded->lngParentTableID();
         const int32_t position = AppendIndex(std::move(index));
+        std::vector<CIndex*>& siblings = filed[parentID];
+        siblings.push_back(loaded);
         // The count is taken only when the parent's indexes, a primary key
         // and its non-clustered unique constraints could together pass the
         // limit (its parent was just found: no lookup has anything to
         // report); the message's text (the index's full name) is built only
         // for an index over the limit.
-        const int32_t parentID = loaded->lngParentTableID();
-        const qsizetype filedCount = qsizetype(IndexTableList(parentID).size());
-        if (filedCount + 1 + nonClusteredConstraints.value(parentID, 0) > MaximumNonClusteredIndexCount
-            && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), false, QString())
-            && IsNonClusteredIndexCountAboveMaximum(loaded->lngParentTableID(), true,
-                                                    QStringLiteral("Index will be dropped: ")
-                                                        + loaded->strIndexName())) {
+        if (qsizetype(siblings.size()) + 1 + nonClusteredConstraints.value(parentID, 0) > MaximumNonClusteredIndexCount
+            && IsNonClusteredCountAboveMaximum(parentID, siblings, false, QString())
+            && IsNonClusteredCountAboveMaximum(parentID, siblings, true,
+                                               QStringLiteral("Index will be dropped: ") + loaded->strIndexName())) {
+            siblings.pop_back();
             std::unique_ptr<CIndex> dropped = RemoveIndexAt(position);
             if (dropped)
                 dropped->Clear();

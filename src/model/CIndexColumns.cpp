@@ -77,8 +77,9 @@ bool CIndex::CanIAddAnotherColumn(QString& message) const
 bool CIndex::IsValidIndexColumnDatatype(const QString& dataType, QString& message)
 {
     message.clear();
-    for (const char* refused : {"NTEXT", "TEXT", "IMAGE"}) {
-        if (dataType.compare(QLatin1String(refused), Qt::CaseInsensitive) == 0) {
+    // Texts of other lengths never compare equal, letter case ignored or not.
+    for (const QLatin1String refused : {QLatin1String("NTEXT"), QLatin1String("TEXT"), QLatin1String("IMAGE")}) {
+        if (dataType.size() == refused.size() && dataType.compare(refused, Qt::CaseInsensitive) == 0) {
             message = QStringLiteral("An Index column cannot consist of the ntext, text or image data types.");
             return false;
         }

@@ -238,7 +238,7 @@ bool CIndex::LoadIndexProperties(const pugi::xml_node& element)
     bool result = true;
     try {
         WalkChildElements(element, [&](const pugi::xml_node& child) {
-            if (NodeNameUpper(child) == QStringLiteral("COLUMNS"))
+            if (IsNodeNameUpper(child, "COLUMNS"))
                 result = LoadAllColumns(child);
             else
                 LogUnknownNode(QStringLiteral("CIndex::LoadIndexProperties"), child);
@@ -260,7 +260,7 @@ bool CIndex::LoadAllColumns(const pugi::xml_node& columnsElement)
         CView* view = nullptr;
         FindParentObject(table, view);
         WalkChildElements(columnsElement, [&](const pugi::xml_node& child) {
-            if (NodeNameUpper(child) != QStringLiteral("COLUMN")) {
+            if (!IsNodeNameUpper(child, "COLUMN")) {
                 LogUnknownNode(QStringLiteral("CIndex::LoadAllColumns"), child);
                 return true;
             }

@@ -1274,6 +1274,44 @@ TEST_F(IndexTest, IndexesReadCountIndexesAsTheTableHoldsThemNow)
     EXPECT_EQ(NonClusteredCount(orders), 50);
 }
 
+// A clustered index whose demotion of the table's clustered index is refused
+// puts the document back while the container is read: the indexes read
+// before it still count, it is read non-clustered (named before its columns
+// are read) and dropped, and so is the next one.
+TEST_F(IndexTest, RefusedDemotionWhileReadingKeepsTheIndexesAlreadyRead)
+{
+    CTable* orders = AddTable(QStringLiteral("Orders"), OrderColumns);
+    udtTableProperties record = orders->udtTableProperties();
+    record.udtPrimaryKey.enuIndexType = 1;
+    orders->setUdtTableProperties(record);
+    CIndex* clustered = AddIndex(orders, {QStringLiteral("OrderDate")}, 0);
+    for (int i = 0; i < 47; ++i)
+        AddIndex(orders, {QStringLiteral("CustomerID")});
+    ASSERT_EQ(NonClusteredCount(orders), 48);
+    const auto element = [](const QString& root, const QString& type) {
+        return QStringLiteral("<Index strParentObjectRootName=\"Orders\" strRootName=\"%1\" strIndexType=\"%2\">"
+                              "<Columns><Column strColumnName=\"OrderDate\"/></Columns></Index>")
+            .arg(root, type);
+    };
+    const QString nonClustered = QStringLiteral("NonClustered");
+    XMLDocument xml;
+    ASSERT_TRUE(xml.LoadXML(QStringLiteral("<Indexes>") + element(QStringLiteral("A"), nonClustered)
+                            + element(QStringLiteral("B"), nonClustered)
+                            + element(QStringLiteral("C"), QStringLiteral("Clustered"))
+                            + element(QStringLiteral("D"), nonClustered) + QStringLiteral("</Indexes>")));
+    ui().Clear();
+    dbs->setBlnLoadingSchema(true);
+    dbs->LoadAllIndexes(xml.doc().first_child(), QStringLiteral("Now Loading: Indexes"));
+    dbs->setBlnLoadingSchema(false);
+    EXPECT_EQ(dbs->lngIndexCount(), 50);
+    EXPECT_EQ(clustered->udtIndexProperties().enuIndexType, 0);
+    EXPECT_EQ(NonClusteredCount(orders), 50);
+    const QString over = QStringLiteral("The following Table exceeds the 50 Non-Clustered Index limit:\r\n    - Orders\r\n\r\n");
+    EXPECT_EQ(Prompts(), (QStringList{over + QStringLiteral("Action Canceled."),
+                                      over + QStringLiteral("Index will be dropped: Orders_NI"),
+                                      over + QStringLiteral("Index will be dropped: D_NI")}));
+}
+
 // The container reads its elements named exactly "Index" in order; other
 // elements are reported, comments and processing instructions (also one
 // named Index) pass silently.
