@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <charconv>
 #include <functional>
 
 using textconstants::CRLF;
@@ -88,7 +89,17 @@ const ExplorerFolder* ExplorerFolderOfKind(int32_t kind)
 // An object node's key: the folder's kind letter, a NUL and the object's ID.
 QString ExplorerObjectNodeKey(const ExplorerFolder& folder, int32_t objectID)
 {
-    return QString(QChar::fromLatin1(folder.letter)) + kExplorerNul + QString::number(objectID);
+    // The folder's letter, a NUL and the ID in one text made at its length:
+    // a rename pass asks the key of every object it passes.
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, objectID).ptr;
+    QString key(2 + qsizetype(end - digits), Qt::Uninitialized);
+    QChar* out = key.data();
+    *out++ = QChar::fromLatin1(folder.letter);
+    *out++ = kExplorerNul;
+    for (const char* digit = digits; digit != end; ++digit)
+        *out++ = QChar::fromLatin1(*digit);
+    return key;
 }
 
 int32_t ExplorerKindCount(const CDatabaseSchema& document, int32_t kind)

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 
 namespace ExplorerTreeTests_ {
 
@@ -304,6 +305,12 @@ TEST_F(ExplorerTreeTest, TheNotificationsAnswerAsTheTreeAllows)
     EXPECT_TRUE(explorer->UpdateSchemaExplorerObjectName(11, ordersID, QStringLiteral("Orders"), false));
     EXPECT_TRUE(explorer->UpdateSchemaExplorerObjectName(11, ordersID, QStringLiteral("Aardvark"), false));
     EXPECT_EQ(ChildTexts(Tables()), (QStringList{"Aardvark", "Accounts *", "Customers"}));
+
+    // An object's key is its kind's letter, a NUL and its ID written out,
+    // whatever the ID's sign and length.
+    for (const int32_t id : {0, 7, 42, -3, 1000000, std::numeric_limits<int32_t>::max(),
+                             std::numeric_limits<int32_t>::min()})
+        EXPECT_EQ(explorer::BuildSchemaExplorerObjectNodeKey(11, id), ObjectKey(QLatin1Char('T'), id)) << id;
 
     // Kind code 9 has no letter: logged, false.
     ResetWriteLogState();
