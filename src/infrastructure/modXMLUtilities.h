@@ -119,7 +119,6 @@ public:
     XMLChildWriter(const XMLChildWriter&) = delete;
     XMLChildWriter& operator=(const XMLChildWriter&) = delete;
 
-    pugi::xml_node parent() const { return m_parent; }
     void AppendText(QStringView text);
     void AppendLine(QStringView indentation);
     // The indentation, the element (holding the text, and a line end inside
