@@ -29,11 +29,16 @@ constexpr unsigned int kParseOptions = pugi::parse_cdata | pugi::parse_escapes |
 
 constexpr unsigned int kFormatOptions = pugi::format_raw | pugi::format_no_declaration;
 
+// Collects the serialised bytes. The array is grown by resizing, which
+// lets the allocator extend a large block in place (append would copy the
+// whole of it on every growth, in case the data came from the array itself).
 class ByteWriter : public pugi::xml_writer {
 public:
     void write(const void* data, size_t size) override
     {
-        bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+        const qsizetype at = bytes.size();
+        bytes.resize(at + static_cast<qsizetype>(size));
+        std::memcpy(bytes.data() + at, data, size);
     }
     QByteArray bytes;
 };
@@ -390,24 +395,22 @@ using WrittenText = QVarLengthArray<char, 256>;
 bool AppendWrittenBytes(WrittenText& out, QStringView text)
 {
     // The texts of a document are ASCII as a rule: those are copied as
-    // they are; a text holding a NUL is cut there and any other text is
-    // converted whole.
+    // they are, in one pass; a text holding a NUL is cut there and any other
+    // text is converted whole.
     const qsizetype start = out.size();
     const qsizetype size = text.size();
     const char16_t* units = text.utf16();
-    char16_t bits = 0;
-    bool nul = false;
-    for (qsizetype i = 0; i < size; ++i) {
-        bits |= units[i];
-        nul |= units[i] == 0;
+    out.resize(start + size);
+    char* bytes = out.data() + start;
+    qsizetype copied = 0;
+    // Units 1 to 0x7F alone: one unsigned comparison tells both.
+    while (copied < size && char16_t(units[copied] - 1) < 0x7F) {
+        bytes[copied] = char(units[copied]);
+        ++copied;
     }
-    if (bits < 0x80 && !nul) {
-        out.resize(start + size);
-        char* bytes = out.data() + start;
-        for (qsizetype i = 0; i < size; ++i)
-            bytes[i] = char(units[i]);
+    if (copied == size)
         return true;
-    }
+    out.resize(start);
     qsizetype length = 0;
     while (length < size && units[length] != 0)
         ++length;
@@ -441,16 +444,10 @@ void AppendTextBytes(pugi::xml_node node, const char* bytes, qsizetype size)
         RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
 }
 
-// An element named by a NUL-ended UTF-8 name, after its indentation, as
-// AppendNode writes it.
-pugi::xml_node AppendNamedNode(pugi::xml_node parent, const char* name, const QString& text,
-                               const QString& indentation, bool innerLineEnd)
+// The element named by a NUL-ended UTF-8 name last under the parent,
+// holding the text, and a line end when innerLineEnd.
+pugi::xml_node AppendElement(pugi::xml_node parent, const char* name, const QString& text, bool innerLineEnd)
 {
-    if (!parent)
-        RaiseObjectNotSet();
-    if (!name || !*name)
-        RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
-    AppendText(parent, indentation);
     pugi::xml_node element = parent.append_child(name);
     if (!element)
         RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
@@ -461,7 +458,6 @@ pugi::xml_node AppendNamedNode(pugi::xml_node parent, const char* name, const QS
     }
     if (innerLineEnd)
         AppendTextBytes(element, "\r\n", 2);
-    AppendTextBytes(parent, "\r\n", 2);
     return element;
 }
 
@@ -774,7 +770,8 @@ pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, con
     try {
         WrittenText name;
         WrittenName(name, elementName);
-        return AppendNamedNode(parent, name.constData(), text, indentation, innerLineEnd);
+        XMLChildWriter writer(parent);
+        return writer.AppendNode(name.constData(), text, indentation, innerLineEnd);
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
         return pugi::xml_node();
@@ -784,22 +781,69 @@ pugi::xml_node AppendNode(pugi::xml_node parent, const QString& elementName, con
 pugi::xml_node AppendNode(pugi::xml_node parent, const char* elementName, const QString& text,
                           const QString& indentation, bool innerLineEnd)
 {
+    XMLChildWriter writer(parent);
+    return writer.AppendNode(elementName, text, indentation, innerLineEnd);
+}
+
+pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, const QString& indentation)
+{
+    XMLChildWriter writer(parent);
+    return writer.AppendCommentNode(text, indentation);
+}
+
+XMLChildWriter::~XMLChildWriter()
+{
+    Close();
+}
+
+void XMLChildWriter::AppendText(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    m_hasText = true;
+    AppendWrittenBytes(m_text, text);
+}
+
+void XMLChildWriter::AppendLine(QStringView indentation)
+{
+    // As AppendLine: a NUL in the indentation ends the text before the line
+    // end.
+    m_hasText = true;
+    if (AppendWrittenBytes(m_text, indentation))
+        m_text.append("\r\n", 2);
+}
+
+pugi::xml_node XMLChildWriter::AppendNode(const char* elementName, const QString& text, QStringView indentation,
+                                          bool innerLineEnd)
+{
     try {
-        return AppendNamedNode(parent, elementName, text, indentation, innerLineEnd);
+        if (!m_parent)
+            RaiseObjectNotSet();
+        if (!elementName || !*elementName)
+            RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
+        AppendText(indentation);
+        AddText();
+        pugi::xml_node element = AppendElement(m_parent, elementName, text, innerLineEnd);
+        m_text.append("\r\n", 2);
+        m_hasText = true;
+        return element;
     } catch (...) {
+        m_hasText = false;
+        m_text.clear();
         ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
         return pugi::xml_node();
     }
 }
 
-pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, const QString& indentation)
+pugi::xml_node XMLChildWriter::AppendCommentNode(const QString& text, QStringView indentation)
 {
     pugi::xml_node comment;
     try {
-        if (!parent)
+        if (!m_parent)
             RaiseObjectNotSet();
-        AppendText(parent, indentation);
-        comment = parent.append_child(pugi::node_comment);
+        AppendText(indentation);
+        AddText();
+        comment = m_parent.append_child(pugi::node_comment);
         if (!comment)
             RaiseError(5, QStringLiteral("Invalid procedure call or argument"));
         // The text between two blanks, as UTF-8 of the whole: a NUL ends it.
@@ -808,11 +852,38 @@ pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, con
         if (AppendWrittenBytes(bytes, text))
             bytes.append(' ');
         comment.set_value(bytes.constData(), size_t(bytes.size()));
-        AppendTextBytes(parent, "\r\n", 2);
+        m_text.append("\r\n", 2);
+        m_hasText = true;
         return comment;
     } catch (...) {
+        m_hasText = false;
+        m_text.clear();
         ReportFailure(QStringLiteral("modXMLUtilities::AppendCommentNode"));
         return comment;
+    }
+}
+
+void XMLChildWriter::AddText()
+{
+    if (!m_hasText)
+        return;
+    m_hasText = false;
+    AppendTextBytes(m_parent, m_text.constData(), m_text.size());
+    m_text.clear();
+}
+
+void XMLChildWriter::Close()
+{
+    if (!m_hasText)
+        return;
+    try {
+        if (!m_parent)
+            RaiseObjectNotSet();
+        AddText();
+    } catch (...) {
+        m_hasText = false;
+        m_text.clear();
+        ReportFailure(QStringLiteral("modXMLUtilities::AppendText"));
     }
 }
 

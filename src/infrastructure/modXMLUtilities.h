@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 #include <cstdint>
 #include <pugixml.hpp>
 #include <string>
@@ -102,6 +104,45 @@ pugi::xml_node AppendNode(pugi::xml_node parent, const char* elementName, const 
                           const QString& indentation, bool innerLineEnd);
 // The indentation, a comment holding the text between two blanks, a line end.
 pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, const QString& indentation);
+
+// Writes the children of one element one after another, as the free
+// writers above write them: the text written since the last element is kept
+// here and added as one text node when the next element comes or the writer
+// closes, joined to a text the element already ends with. Texts right after
+// one another thus make one node without being joined in the tree again and
+// again. While a writer is open nothing else appends to its element; it
+// closes when destroyed, or earlier through Close().
+class XMLChildWriter {
+public:
+    explicit XMLChildWriter(pugi::xml_node parent) : m_parent(parent) {}
+    ~XMLChildWriter();
+    XMLChildWriter(const XMLChildWriter&) = delete;
+    XMLChildWriter& operator=(const XMLChildWriter&) = delete;
+
+    void AppendText(QStringView text);
+    void AppendLine(QStringView indentation);
+    // The indentation, the element (holding the text, and a line end inside
+    // when innerLineEnd), then a line end after it; a null node after
+    // reporting the failure.
+    pugi::xml_node AppendNode(const char* elementName, const QString& text, QStringView indentation,
+                              bool innerLineEnd);
+    // The indentation, a comment holding the text between two blanks, a
+    // line end; a null node after reporting the failure.
+    pugi::xml_node AppendCommentNode(const QString& text, QStringView indentation);
+    // Adds the text kept so far.
+    void Close();
+
+private:
+    // Adds the text kept so far as the element's last text; raises when it
+    // cannot.
+    void AddText();
+
+    pugi::xml_node m_parent;
+    QVarLengthArray<char, 256> m_text;
+    // A text was written (also one a NUL emptied): the node is added.
+    bool m_hasText = false;
+};
+
 void SetAttribute(pugi::xml_node element, const QString& attributeName, const QString& value);
 void SetAttribute(pugi::xml_node element, const char* attributeName, const QString& value);
 // A number as QString::number writes it.
@@ -111,16 +152,19 @@ void SetNumberAttribute(pugi::xml_node element, const char* attributeName, int64
 // appends one item's element with its indentation (i3) and its children's
 // (i4), worked out once for the whole list; the list closes with a line end
 // and its own indentation. The items are objects or owning pointers to
-// them; write takes the object. False when an item could not be written.
+// them; write takes the object and the list's XMLChildWriter. False when an
+// item could not be written.
 template <typename Items, typename Write>
 bool WriteListElement(pugi::xml_node parent, const char* name, const Items& items, const QString& indentation,
                       Write write)
 {
     const QString i2 = DeeperIndentation(indentation);
     AppendLine(parent, i2);
-    pugi::xml_node list = AppendNode(parent, name, QString(), i2, true);
-    if (!list)
+    pugi::xml_node element = AppendNode(parent, name, QString(), i2, false);
+    if (!element)
         return false;
+    XMLChildWriter list(element);
+    list.AppendText(u"\r\n");
     const QString i3 = DeeperIndentation(i2);
     const QString i4 = DeeperIndentation(i3);
     bool written = true;
@@ -130,8 +174,8 @@ bool WriteListElement(pugi::xml_node parent, const char* name, const Items& item
         else
             written = write(item, list, i3, i4) && written;
     }
-    AppendLine(list, i2);
-    AppendText(list, i2);
+    list.AppendLine(i2);
+    list.AppendText(i2);
     return written;
 }
 

@@ -696,35 +696,38 @@ bool CColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) cons
 {
     try {
         const QString i3 = DeeperIndentation(indentation);
-        return SaveColumnIndented(parent, i3, DeeperIndentation(i3));
+        XMLChildWriter list(parent);
+        return SaveColumnIndented(list, i3, DeeperIndentation(i3));
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::SaveColumn"));
         return false;
     }
 }
 
-bool CColumn::SaveColumnIndented(pugi::xml_node parent, const QString& i3, const QString& i4) const
+bool CColumn::SaveColumnIndented(XMLChildWriter& list, const QString& i3, const QString& i4) const
 {
     try {
-        AppendLine(parent, i3);
-        pugi::xml_node column = AppendNode(parent, "Column", QString(), i3, true);
+        list.AppendLine(i3);
+        pugi::xml_node column = list.AppendNode("Column", QString(), i3, false);
         if (!column)
             return false;
         const ::udtColumnProperties& record = Record();
         const QString name = record.strColumnName.trimmed();
         SetAttribute(column, "strColumnName", name);
-        AppendLine(column, i4);
+        XMLChildWriter children(column);
+        children.AppendText(CRLF);
+        children.AppendLine(i4);
 
         auto child = [&](const char* elementName, const QString& value) {
-            return AppendNode(column, elementName, value, i4, false);
+            return children.AppendNode(elementName, value, i4, false);
         };
         child("strColumnName", name);
-        AppendLine(column, i4);
+        children.AppendLine(i4);
         child("strDataType", record.strDataType.trimmed());
-        AppendLine(column, i4);
+        children.AppendLine(i4);
         if (record.blnPrimaryKey) {
             child("blnPrimaryKey", QStringLiteral("True"));
-            AppendLine(column, i4);
+            children.AppendLine(i4);
         }
         if (record.enuSize == UseLength) {
             pugi::xml_node size = child("strSize", QStringLiteral("UseLength"));
@@ -736,28 +739,28 @@ bool CColumn::SaveColumnIndented(pugi::xml_node parent, const QString& i3, const
         } else {
             child("strSize", QStringLiteral("NotApplicable"));
         }
-        AppendLine(column, i4);
+        children.AppendLine(i4);
         if (record.blnNullable) {
             child("blnNullable", QStringLiteral("True"));
-            AppendLine(column, i4);
+            children.AppendLine(i4);
         }
         if (record.blnIdentity) {
             pugi::xml_node identity = child("Identity", QString());
             SetNumberAttribute(identity, "lngSeed", record.lngSeed);
             SetNumberAttribute(identity, "lngIncrement", record.lngIncrement);
-            AppendLine(column, i4);
+            children.AppendLine(i4);
         }
         const QString defaultValue = record.strDefault.trimmed();
         if (!defaultValue.isEmpty()) {
             child("strDefault", defaultValue);
-            AppendLine(column, i4);
+            children.AppendLine(i4);
         }
         const QString computedValue = record.strComputedValue.trimmed();
         if (!computedValue.isEmpty()) {
             child("strComputedValue", computedValue);
-            AppendLine(column, i4);
+            children.AppendLine(i4);
         }
-        AppendText(column, i3);
+        children.AppendText(i3);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::SaveColumnIndented"));

@@ -26,6 +26,7 @@
 class CDatabaseSchema;
 class CTable;
 class CType;
+class XMLChildWriter;
 
 struct udtColumnProperties {
     QString strColumnName;
@@ -118,9 +119,10 @@ private:
         if (Record().lngColumnReferenceCount != count)
             WritableRecord().lngColumnReferenceCount = count;
     }
-    // SaveColumn with the element's indentation (i3) and its children's
-    // (i4) worked out by the caller, once for all columns of a table.
-    bool SaveColumnIndented(pugi::xml_node parent, const QString& i3, const QString& i4) const;
+    // SaveColumn through the writer of the "Columns" element, with the
+    // element's indentation (i3) and its children's (i4) worked out by the
+    // caller, once for all columns of a table.
+    bool SaveColumnIndented(XMLChildWriter& list, const QString& i3, const QString& i4) const;
     void ValidateColumnProperties(::udtColumnProperties& record);
     // knownFree: the table is known not to hold the name.
     QString RepairInvalidColumnName(const QString& name, bool knownFree = false);

@@ -23,6 +23,7 @@
 
 class CDatabaseSchema;
 class CView;
+class XMLChildWriter;
 
 struct udtViewColumnProperties {
     QString strColumnName;       // the name after AS in the CREATE VIEW text
@@ -126,9 +127,10 @@ public:
     // Appends a separator line and the "Column" element to the view's
     // "Columns" element (indentation: that element's).
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
-    // The same with the element's indentation (the "Columns" element's one
-    // deeper) and its content's (one deeper again) already built.
-    bool SaveColumnIndented(pugi::xml_node parent, const QString& elementIndentation,
+    // The same through the writer of the "Columns" element, with the
+    // element's indentation (the "Columns" element's one deeper) and its
+    // content's (one deeper again) already built.
+    bool SaveColumnIndented(XMLChildWriter& list, const QString& elementIndentation,
                             const QString& contentIndentation) const;
     // Reads one "Column" element into this new column, bound to its view
     // (SetView) but not yet in the view's list: the name is repaired against

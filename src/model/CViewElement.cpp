@@ -195,7 +195,7 @@ bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentatio
 {
     try {
         return WriteListElement(viewElement, "Columns", Columns(), indentation,
-                                [](const CViewColumn& column, pugi::xml_node list, const QString& i3, const QString& i4) {
+                                [](const CViewColumn& column, XMLChildWriter& list, const QString& i3, const QString& i4) {
                                     return column.SaveColumnIndented(list, i3, i4);
                                 });
     } catch (...) {
@@ -208,28 +208,31 @@ bool CViewColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) 
 {
     try {
         const QString i3 = DeeperIndentation(indentation);
-        return SaveColumnIndented(parent, i3, DeeperIndentation(i3));
+        XMLChildWriter list(parent);
+        return SaveColumnIndented(list, i3, DeeperIndentation(i3));
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::SaveColumn"));
         return false;
     }
 }
 
-bool CViewColumn::SaveColumnIndented(pugi::xml_node parent, const QString& i3, const QString& i4) const
+bool CViewColumn::SaveColumnIndented(XMLChildWriter& list, const QString& i3, const QString& i4) const
 {
     try {
         const udtViewColumnProperties& properties = Shared().properties;
-        AppendLine(parent, i3);
-        pugi::xml_node column = AppendNode(parent, "Column", QString(), i3, true);
+        list.AppendLine(i3);
+        pugi::xml_node column = list.AppendNode("Column", QString(), i3, false);
         if (!column)
             return false;
         SetAttribute(column, "strColumnName", properties.strColumnName);
         SetAttribute(column, "blnUseCustomName", FlagText(properties.blnUseCustomName));
         SetAttribute(column, "blnComputedColumn", FlagText(properties.blnComputedColumn));
-        AppendLine(column, i3);
-        AppendNode(column, "strComputedValue", properties.strComputedValue, i4, false);
-        AppendLine(column, i3);
-        AppendText(column, i3);
+        XMLChildWriter children(column);
+        children.AppendText(CRLF);
+        children.AppendLine(i3);
+        children.AppendNode("strComputedValue", properties.strComputedValue, i4, false);
+        children.AppendLine(i3);
+        children.AppendText(i3);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::SaveColumnIndented"));

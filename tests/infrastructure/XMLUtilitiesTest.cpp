@@ -200,6 +200,94 @@ TEST_F(XMLUtilitiesTest, TextAfterTextJoinsIt)
                                              "<![CDATA[d]]>ef</R>"));
 }
 
+namespace {
+
+// The texts of an element's text children, in order.
+QList<QByteArray> ChildTexts(const pugi::xml_node& element)
+{
+    QList<QByteArray> texts;
+    for (pugi::xml_node node = element.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_pcdata)
+            texts.append(QByteArray(node.value()));
+    }
+    return texts;
+}
+
+} // namespace
+
+// A child writer keeps the texts between elements and adds each run as one
+// node: the tree and its bytes are those the free writers give for the same
+// steps, and a parse of the bytes gives the same text nodes back. The run
+// joins a text the element already ends with; a NUL ends a text (in an
+// indentation also the line end after it) and the next text goes on.
+TEST_F(XMLUtilitiesTest, ChildWriterBuildsTheTreeTheFreeWritersBuild)
+{
+    const QString nul = QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b");
+    XMLDocument free;
+    {
+        pugi::xml_node root = free.doc().append_child("R");
+        AppendText(root, QStringLiteral("\t"));
+        AppendLine(root, QStringLiteral("\t\t"));
+        pugi::xml_node a = AppendNode(root, "A", QString::fromUtf8("x\xc3\xa9"), QStringLiteral("\t"), true);
+        AppendLine(a, QStringLiteral("\t"));
+        AppendNode(a, "B", QString(), QStringLiteral("\t\t"), false);
+        AppendText(a, QStringLiteral("\t"));
+        AppendText(root, QString());
+        AppendLine(root, nul);
+        AppendText(root, nul);
+        AppendCommentNode(root, QStringLiteral("c"), QStringLiteral("\t"));
+        AppendNode(root, "C", QString(), QString(), false);
+        AppendText(root, QStringLiteral("\t"));
+    }
+    XMLDocument written;
+    {
+        pugi::xml_node root = written.doc().append_child("R");
+        AppendText(root, QStringLiteral("\t"));
+        XMLChildWriter writer(root);
+        writer.AppendLine(u"\t\t");
+        pugi::xml_node a = writer.AppendNode("A", QString::fromUtf8("x\xc3\xa9"), u"\t", true);
+        {
+            XMLChildWriter children(a);
+            children.AppendLine(u"\t");
+            children.AppendNode("B", QString(), u"\t\t", false);
+            children.AppendText(u"\t");
+        }
+        writer.AppendText(QString());
+        writer.AppendLine(nul);
+        writer.AppendText(nul);
+        writer.AppendCommentNode(QStringLiteral("c"), u"\t");
+        writer.Close();
+        writer.AppendNode("C", QString(), QString(), false);
+        writer.AppendText(u"\t");
+    }
+    const pugi::xml_node root = written.doc().document_element();
+    const QList<QByteArray> expected = {"\t\t\t\r\n\t", "\r\naa\t", "\r\n", "\r\n\t"};
+    EXPECT_EQ(ChildTexts(root), expected);
+    EXPECT_EQ(ChildTexts(root), ChildTexts(free.doc().document_element()));
+    EXPECT_EQ(ChildTexts(root.child("A")), ChildTexts(free.doc().document_element().child("A")));
+    EXPECT_EQ(written.ToBytes(), free.ToBytes());
+    XMLDocument parsed;
+    ASSERT_TRUE(parsed.LoadBytes(written.ToBytes()));
+    EXPECT_EQ(ChildTexts(parsed.doc().document_element()), expected);
+    EXPECT_EQ(ChildTexts(parsed.doc().document_element().child("A")), ChildTexts(root.child("A")));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+// A writer of no element reports its failures and adds nothing.
+TEST_F(XMLUtilitiesTest, ChildWriterOfNoElementReportsAndAddsNothing)
+{
+    {
+        XMLChildWriter writer{pugi::xml_node()};
+        writer.AppendLine(u"\t");
+        EXPECT_FALSE(writer.AppendNode("A", QString(), u"\t", false));
+        EXPECT_FALSE(writer.AppendCommentNode(QStringLiteral("c"), u"\t"));
+    }
+    ASSERT_EQ(ui().messageBoxes.size(), 2u);
+    EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendNode().  Error#")));
+    EXPECT_TRUE(
+        ui().messageBoxes[1].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendCommentNode().  Error#")));
+}
+
 TEST_F(XMLUtilitiesTest, SectionHeaderDeepensIndentationEvenWhenItFails)
 {
     QString indentation = QStringLiteral("\t");
