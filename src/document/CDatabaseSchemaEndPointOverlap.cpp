@@ -122,20 +122,6 @@ void CDatabaseSchema::PreventForeignKeyEndPointOverlap(int32_t foreignKeyID)
     }
 }
 
-void DocumentRepair::PreventAllForeignKeyEndPointOverlap(CDatabaseSchema& document)
-{
-    try {
-        const int32_t count = document.lngForeignKeyCount();
-        for (int32_t i = 1; i <= count; ++i) {
-            if (const CForeignKey* key = document.clsForeignKey(i))
-                document.PreventForeignKeyEndPointOverlap(key->lngForeignKeyID());
-            CatchUp(i, 25);
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::PreventAllForeignKeyEndPointOverlap"));
-    }
-}
-
 // The obstacles for one end of the key at a collection position: the
 // boxes, 3 units larger each way, of the other keys' end points on that
 // end's table whose other table is shown (for a key on its own table,

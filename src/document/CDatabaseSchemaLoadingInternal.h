@@ -41,12 +41,6 @@ struct DocumentLoading {
     static bool ValidateViewFromObjects(CDatabaseSchema& document, CView& view, QString& errors);
     static int32_t GetFromObjectID(CDatabaseSchema& document, const udtFromObject& source, int32_t viewID);
     static bool ValidateViewColumn(CDatabaseSchema& document, CView& view, int32_t columnIndex, QString& errors);
-    static bool ValidateViewSubColumn(CDatabaseSchema& document, CView& view, int32_t columnIndex,
-                                      int32_t subColumnIndex, QString& errors);
-    static bool ValidateViewSubColumn_Table(CDatabaseSchema& document, CView& view, int32_t columnIndex,
-                                            int32_t subColumnIndex, int32_t fromObjectIndex, QString& errors);
-    static bool ValidateViewSubColumn_View(CDatabaseSchema& document, CView& view, int32_t columnIndex,
-                                           int32_t subColumnIndex, int32_t fromObjectIndex, QString& errors);
     // The sub-column steps of ValidateViewColumn on records read in place.
     static bool ValidateSubColumnRecord(CDatabaseSchema& document, const CView& view, const udtSubColumn& sub,
                                         QString& errors);

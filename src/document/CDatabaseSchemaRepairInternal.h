@@ -17,6 +17,4 @@ struct DocumentRepair {
     // Keys whose connector leaves the area get a fresh chain (and are marked
     // changed when it differs).
     static void StraightenDisconnectedForeignKeys(CDatabaseSchema& document, const udtRectangle& area);
-    // PreventForeignKeyEndPointOverlap for every key in collection order.
-    static void PreventAllForeignKeyEndPointOverlap(CDatabaseSchema& document);
 };

@@ -318,20 +318,6 @@ bool DocumentLoading::ValidateViewColumn(CDatabaseSchema& document, CView& view,
     }
 }
 
-bool DocumentLoading::ValidateViewSubColumn(CDatabaseSchema& document, CView& view, int32_t columnIndex,
-                                            int32_t subColumnIndex, QString& errors)
-{
-    try {
-        const CViewColumn* column = view.clsColumn(columnIndex);
-        if (!column)
-            RaiseObjectNotSet();
-        return DocumentLoading::ValidateSubColumnRecord(document, view, SubColumnAt(*column, subColumnIndex), errors);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn"));
-        return false;
-    }
-}
-
 bool DocumentLoading::ValidateSubColumnRecord(CDatabaseSchema& document, const CView& view, const udtSubColumn& sub,
                                               QString& errors)
 {
@@ -347,21 +333,6 @@ bool DocumentLoading::ValidateSubColumnRecord(CDatabaseSchema& document, const C
         return DocumentLoading::ValidateSubColumnInView(document, sub, source, errors);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn"));
-        return false;
-    }
-}
-
-bool DocumentLoading::ValidateViewSubColumn_Table(CDatabaseSchema& document, CView& view, int32_t columnIndex,
-                                                  int32_t subColumnIndex, int32_t fromObjectIndex, QString& errors)
-{
-    try {
-        const CViewColumn* column = view.clsColumn(columnIndex);
-        if (!column)
-            RaiseObjectNotSet();
-        return DocumentLoading::ValidateSubColumnInTable(document, SubColumnAt(*column, subColumnIndex),
-                                                         FromObjectAt(view, fromObjectIndex), errors);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn_Table"));
         return false;
     }
 }
@@ -392,21 +363,6 @@ bool DocumentLoading::ValidateSubColumnInTable(CDatabaseSchema& document, const 
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn_Table"));
-        return false;
-    }
-}
-
-bool DocumentLoading::ValidateViewSubColumn_View(CDatabaseSchema& document, CView& view, int32_t columnIndex,
-                                                 int32_t subColumnIndex, int32_t fromObjectIndex, QString& errors)
-{
-    try {
-        const CViewColumn* column = view.clsColumn(columnIndex);
-        if (!column)
-            RaiseObjectNotSet();
-        return DocumentLoading::ValidateSubColumnInView(document, SubColumnAt(*column, subColumnIndex),
-                                                        FromObjectAt(view, fromObjectIndex), errors);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::ValidateViewSubColumn_View"));
         return false;
     }
 }
