@@ -816,6 +816,8 @@ void XMLChildWriter::AppendLine(QStringView indentation)
 pugi::xml_node XMLChildWriter::AppendNode(const char* elementName, const QString& text, QStringView indentation,
                                           bool innerLineEnd)
 {
+    const qsizetype heldSize = m_text.size();
+    const bool heldText = m_hasText;
     try {
         if (!m_parent)
             RaiseObjectNotSet();
@@ -828,8 +830,7 @@ pugi::xml_node XMLChildWriter::AppendNode(const char* elementName, const QString
         m_hasText = true;
         return element;
     } catch (...) {
-        m_hasText = false;
-        m_text.clear();
+        GoBackTo(heldSize, heldText);
         ReportFailure(QStringLiteral("modXMLUtilities::AppendNode"));
         return pugi::xml_node();
     }
@@ -838,6 +839,8 @@ pugi::xml_node XMLChildWriter::AppendNode(const char* elementName, const QString
 pugi::xml_node XMLChildWriter::AppendCommentNode(const QString& text, QStringView indentation)
 {
     pugi::xml_node comment;
+    const qsizetype heldSize = m_text.size();
+    const bool heldText = m_hasText;
     try {
         if (!m_parent)
             RaiseObjectNotSet();
@@ -856,8 +859,7 @@ pugi::xml_node XMLChildWriter::AppendCommentNode(const QString& text, QStringVie
         m_hasText = true;
         return comment;
     } catch (...) {
-        m_hasText = false;
-        m_text.clear();
+        GoBackTo(heldSize, heldText);
         ReportFailure(QStringLiteral("modXMLUtilities::AppendCommentNode"));
         return comment;
     }
@@ -870,6 +872,16 @@ void XMLChildWriter::AddText()
     m_hasText = false;
     AppendTextBytes(m_parent, m_text.constData(), m_text.size());
     m_text.clear();
+}
+
+void XMLChildWriter::GoBackTo(qsizetype size, bool hasText)
+{
+    // What a failed step wrote is dropped; text added to the tree before
+    // the failure stays there, and what was held before the step is kept.
+    if (m_text.size() < size)
+        return;
+    m_text.resize(size);
+    m_hasText = hasText;
 }
 
 void XMLChildWriter::Close()

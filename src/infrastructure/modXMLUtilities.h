@@ -136,6 +136,9 @@ private:
     // Adds the text kept so far as the element's last text; raises when it
     // cannot.
     void AddText();
+    // After a failed step: back to the text held before it (size and flag),
+    // unless the step had already added that text.
+    void GoBackTo(qsizetype size, bool hasText);
 
     pugi::xml_node m_parent;
     QVarLengthArray<char, 256> m_text;

@@ -493,8 +493,8 @@ private:
     // makes its own columns at once, sharing the source's records until
     // either side writes one. Adding or dropping columns at the end (a
     // restore's refill) leaves every other column where it is; a removal or
-    // a move before a column moves it, so callers hold positions or names,
-    // not column pointers, across those.
+    // a move in the middle may move any column, so callers hold positions or
+    // names, not column pointers, across those.
     std::deque<CViewColumn> m_columns;
     const std::deque<CViewColumn>& Columns() const { return m_columns; }
     // Puts a column at the end of the list.

@@ -282,10 +282,30 @@ TEST_F(XMLUtilitiesTest, ChildWriterOfNoElementReportsAndAddsNothing)
         EXPECT_FALSE(writer.AppendNode("A", QString(), u"\t", false));
         EXPECT_FALSE(writer.AppendCommentNode(QStringLiteral("c"), u"\t"));
     }
-    ASSERT_EQ(ui().messageBoxes.size(), 2u);
+    // The failed steps drop only what they wrote: the line held before them
+    // is still due, and its own failure is reported when the writer closes.
+    ASSERT_EQ(ui().messageBoxes.size(), 3u);
     EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendNode().  Error#")));
     EXPECT_TRUE(
         ui().messageBoxes[1].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendCommentNode().  Error#")));
+    EXPECT_TRUE(ui().messageBoxes[2].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendText().  Error#")));
+}
+
+// A step that fails keeps the text written before it: the line end after the
+// last element still follows it.
+TEST_F(XMLUtilitiesTest, ChildWriterKeepsTheHeldTextWhenAStepFails)
+{
+    XMLDocument document;
+    pugi::xml_node root = document.doc().append_child("R");
+    {
+        XMLChildWriter writer(root);
+        EXPECT_TRUE(writer.AppendNode("A", QString(), u"\t", false));
+        EXPECT_FALSE(writer.AppendNode("", QString(), u"\t", false));
+        EXPECT_TRUE(writer.AppendNode("B", QString(), u"\t", false));
+    }
+    EXPECT_EQ(document.ToString(), QStringLiteral("<R>\t<A/>\r\n\t<B/>\r\n</R>"));
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendNode().  Error#")));
 }
 
 TEST_F(XMLUtilitiesTest, SectionHeaderDeepensIndentationEvenWhenItFails)
