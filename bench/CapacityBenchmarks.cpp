@@ -18,8 +18,9 @@
 //   - every benchmark's time per object at 300 tables at most 1.5 times
 //     that at 30 (linear growth).
 //
-// Every benchmark runs its step once before it measures (see Rounds), and
-// runs five times; the table takes each benchmark's median run. At 30 tables
+// Every benchmark runs its step once before it measures (see Rounds), starts
+// each measured round with the processor's cache flushed, and runs five
+// times; the table takes each benchmark's median run. At 30 tables
 // a benchmark runs ten times the rounds it runs at 300.
 //
 // Like the tests, the program runs headless with its program folder in a
@@ -86,7 +87,9 @@ void LoadDocumentFile(CDatabaseSchema& document, const QString& path)
 }
 
 // One whole document and its file's bytes per size, built once and shared
-// by the benchmarks of the whole document (none of them changes it).
+// by the benchmarks of the whole document (none of them changes it). The
+// document is the one its file loads, as the program holds it after opening
+// the file; the one built in code only writes the file.
 struct WholeFixture {
     std::unique_ptr<CDatabaseSchema> document;
     QString path;
@@ -97,18 +100,24 @@ WholeFixture& Whole(int32_t tables)
     static std::map<int32_t, WholeFixture> built;
     WholeFixture& fixture = built[tables];
     if (!fixture.document) {
-        fixture.document = WholeDocument(tables);
+        std::unique_ptr<CDatabaseSchema> made = WholeDocument(tables);
         // The naming convention is saved locally, as a designer's is: the
         // load finds it and asks nothing.
-        if (CNamingConvention* convention = fixture.document->clsNamingConvention()) {
+        if (CNamingConvention* convention = made->clsNamingConvention()) {
             convention->setStrFilename(QStringLiteral("Capacity"));
             convention->SaveNamingConvention(false);
         }
         fixture.path = DocumentFilePath(tables);
-        fixture.bytes = SaveDocumentFile(*fixture.document);
+        fixture.bytes = SaveDocumentFile(*made);
+        made.reset();
         QFile file(fixture.path);
         if (!file.open(QIODevice::WriteOnly) || file.write(fixture.bytes) != fixture.bytes.size())
             std::printf("The document file %s could not be written\n", qPrintable(fixture.path));
+        file.close();
+        fixture.document = NewDocument();
+        LoadDocumentFile(*fixture.document, fixture.path);
+        if (SaveDocumentFile(*fixture.document) != fixture.bytes)
+            std::printf("The document loaded from %s saves other bytes\n", qPrintable(fixture.path));
     }
     return fixture;
 }
@@ -157,6 +166,40 @@ void ReadElements(CDatabaseSchema& document, const QByteArray& bytes)
     document.BuildNameLookup();
 }
 
+// The memory a round finds in the processor's cache. A program's command
+// finds the document where the work before it left it: mostly out of the
+// cache once the document is large. Run back to back, a round of the small
+// document would find all of it still cached from the round before, and the
+// growth from 30 to 300 tables would measure the cache rather than the
+// code. Each timed round therefore starts after a read of memory several
+// times the size of the cache, at both sizes.
+class CacheFlush {
+public:
+    // Three times the last-level cache one core reaches on the machines
+    // this runs on (32 MB; a larger figure the system reports may be the
+    // sum over parts of the processor a core does not use).
+    CacheFlush() : m_other((size_t(96) << 20) / sizeof(uint64_t), 1) {}
+
+    void Run()
+    {
+        // One read per cache line.
+        constexpr size_t step = 64 / sizeof(uint64_t);
+        uint64_t sum = 0;
+        for (size_t i = 0; i < m_other.size(); i += step)
+            sum += m_other[i];
+        benchmark::DoNotOptimize(sum);
+    }
+
+private:
+    std::vector<uint64_t> m_other;
+};
+
+void FlushCache()
+{
+    static CacheFlush flush;
+    flush.Run();
+}
+
 // The rounds of one benchmark: one round runs before the timed ones, so that
 // every measurement is of a program that has done the step before. The first
 // run of a step in a program pays for the fresh memory it touches (on a
@@ -164,8 +207,8 @@ void ReadElements(CDatabaseSchema& document, const QByteArray& bytes)
 // theirs), later runs reuse what the earlier ones gave back; a benchmark of
 // three rounds would carry a third of that cost and one of ten rounds a
 // tenth, so the ratios would compare the share of a first run rather than
-// the steps. Inside a round, PauseTiming and ResumeTiming act on the timed
-// rounds only.
+// the steps. Every timed round starts with the cache flushed (FlushCache).
+// Inside a round, PauseTiming and ResumeTiming act on the timed rounds only.
 class Rounds {
 public:
     explicit Rounds(benchmark::State& state) : m_state(state) {}
@@ -186,8 +229,12 @@ public:
     {
         round(*this);
         m_timed = true;
-        for (auto _ : m_state)
+        for (auto _ : m_state) {
+            m_state.PauseTiming();
+            FlushCache();
+            m_state.ResumeTiming();
             round(*this);
+        }
     }
 
 private:
@@ -624,6 +671,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // The whole documents are opened first, as the program opens its
+    // document before the work on it: each lies in the heap as a load into
+    // a fresh program lays it out, not among the leftovers of the
+    // benchmarks before it.
+    Whole(30);
+    Whole(300);
+    ForgetInterface();
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
