@@ -54,47 +54,6 @@ std::unique_ptr<CTrigger> CDatabaseSchema::RemoveTriggerAt(int32_t index)
     return m_clsTriggers.RemoveAt(index);
 }
 
-void DocumentSnapshot::ClearTriggers(CDatabaseSchema& document)
-{
-    try {
-        document.m_clsTriggers.Clear();
-        document.m_udtNewTrigger = CDatabaseSchema::udtNewObjectInformation();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::ClearTriggers"));
-    }
-}
-
-void DocumentSnapshot::CopyTriggers(CDatabaseSchema& document, const CDatabaseSchema& source)
-{
-    try {
-        DocumentSnapshot::ClearTriggers(document);
-        AppendSchemaObjectCopies(document.m_clsTriggers, source.m_clsTriggers, &document);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::CopyTriggers"));
-    }
-}
-
-void DocumentSnapshot::RestoreTriggers(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
-{
-    try {
-        // A trigger may be running one of its own operations (a refused
-        // rule inside a snapshot) when the document is put back.
-        RefillSchemaObjects(document.m_clsTriggers, snapshot.m_clsTriggers, &document);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTriggers"));
-    }
-}
-
-bool DocumentSnapshot::AreAnyTriggersDirty(const CDatabaseSchema& document)
-{
-    try {
-        return document.m_clsTriggers.AnyChanged();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyTriggersDirty"));
-        return true;
-    }
-}
-
 // 1 plus the number of triggers on the table or view (a trigger already
 // in the collection counts itself).
 int32_t CDatabaseSchema::GetTriggerReferenceCount(int32_t parentObjectID) const
@@ -260,43 +219,6 @@ std::unique_ptr<CStoredProcedure> CDatabaseSchema::RemoveStoredProcedureAt(int32
     return m_clsStoredProcedures.RemoveAt(index);
 }
 
-void DocumentSnapshot::ClearStoredProcedures(CDatabaseSchema& document)
-{
-    document.m_clsStoredProcedures.Clear();
-    document.m_udtNewStoredProcedure = CDatabaseSchema::udtNewObjectInformation();
-}
-
-void DocumentSnapshot::CopyStoredProcedures(CDatabaseSchema& document, const CDatabaseSchema& source)
-{
-    try {
-        DocumentSnapshot::ClearStoredProcedures(document);
-        AppendSchemaObjectCopies(document.m_clsStoredProcedures, source.m_clsStoredProcedures, &document);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::CopyStoredProcedures"));
-    }
-}
-
-// A procedure may be running one of its own operations (its editor) when the
-// document is put back: objects at positions both hold are refilled in place.
-void DocumentSnapshot::RestoreStoredProcedures(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
-{
-    try {
-        RefillSchemaObjects(document.m_clsStoredProcedures, snapshot.m_clsStoredProcedures, &document);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreStoredProcedures"));
-    }
-}
-
-bool DocumentSnapshot::AreAnyStoredProceduresDirty(const CDatabaseSchema& document)
-{
-    try {
-        return document.m_clsStoredProcedures.AnyChanged();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyStoredProceduresDirty"));
-        return true;
-    }
-}
-
 // ---- Functions ------------------------------------------------------------------------
 
 CFunction* CDatabaseSchema::clsFunction(int32_t index) const
@@ -331,42 +253,6 @@ std::unique_ptr<CFunction> CDatabaseSchema::RemoveFunctionAt(int32_t index)
 {
     RaiseChangeCounter(enuSchemaObjectFunction);
     return m_clsFunctions.RemoveAt(index);
-}
-
-void DocumentSnapshot::ClearFunctions(CDatabaseSchema& document)
-{
-    document.m_clsFunctions.Clear();
-    document.m_udtNewFunction = CDatabaseSchema::udtNewObjectInformation();
-}
-
-void DocumentSnapshot::CopyFunctions(CDatabaseSchema& document, const CDatabaseSchema& source)
-{
-    try {
-        DocumentSnapshot::ClearFunctions(document);
-        AppendSchemaObjectCopies(document.m_clsFunctions, source.m_clsFunctions, &document);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::CopyFunctions"));
-    }
-}
-
-// As for procedures: objects at positions both hold are refilled in place.
-void DocumentSnapshot::RestoreFunctions(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
-{
-    try {
-        RefillSchemaObjects(document.m_clsFunctions, snapshot.m_clsFunctions, &document);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreFunctions"));
-    }
-}
-
-bool DocumentSnapshot::AreAnyFunctionsDirty(const CDatabaseSchema& document)
-{
-    try {
-        return document.m_clsFunctions.AnyChanged();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyFunctionsDirty"));
-        return true;
-    }
 }
 
 // ---- Containers of the document file ----------------------------------------------

@@ -7,8 +7,9 @@
 // Adding a kind: its classes in src/model; in CDatabaseSchema its collection
 // (CSchemaObjectList) and its members (count, item, ID lookups, append and
 // remove, Clear/Copy/Restore and, when the changed flag reads it,
-// AreAny...Dirty) in its own CDatabaseSchema<Kinds>.cpp; its descriptor
-// below; and one line in SchemaObjectKinds.
+// AreAny...Dirty) in its own CDatabaseSchema<Kinds>.cpp, or for a plain list
+// one TW_LISTED_KIND line below; its descriptor below; and one line in
+// SchemaObjectKinds.
 //
 // A descriptor holds:
 //   Object                  the kind's class;
@@ -210,6 +211,80 @@ struct SchemaObjectKind<CView> {
     }
 };
 
+// The lists cleared, copied and put back alike: the list, its new-object
+// record, the plural its failures are reported under, and whether its own
+// steps move the document's change counter (data types are checked against
+// the types).
+#define TW_LISTED_KIND(Object, List, NewObject, Plural, RaisesCounter)            \
+    template <>                                                                  \
+    struct DocumentSnapshot::Listed<Object> {                                    \
+        static constexpr auto objects = &CDatabaseSchema::List;                  \
+        static constexpr auto newObject = &CDatabaseSchema::NewObject;           \
+        static constexpr const char* plural = Plural;                            \
+        static constexpr bool raisesChangeCounter = RaisesCounter;               \
+    };
+TW_LISTED_KIND(CTrigger, m_clsTriggers, m_udtNewTrigger, "Triggers", false)
+TW_LISTED_KIND(CStoredProcedure, m_clsStoredProcedures, m_udtNewStoredProcedure, "StoredProcedures", false)
+TW_LISTED_KIND(CFunction, m_clsFunctions, m_udtNewFunction, "Functions", false)
+TW_LISTED_KIND(CRule, m_clsRules, m_udtNewRule, "Rules", false)
+TW_LISTED_KIND(CType, m_clsTypes, m_udtNewType, "Types", true)
+#undef TW_LISTED_KIND
+
+template <typename T>
+void DocumentSnapshot::ClearListed(CDatabaseSchema& document)
+{
+    using Kind = Listed<T>;
+    try {
+        (document.*Kind::objects).Clear();
+        if constexpr (Kind::raisesChangeCounter)
+            document.RaiseChangeCounter();
+        document.*Kind::newObject = CDatabaseSchema::udtNewObjectInformation();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::Clear") + QLatin1String(Kind::plural));
+    }
+}
+
+template <typename T>
+void DocumentSnapshot::CopyListed(CDatabaseSchema& document, const CDatabaseSchema& source)
+{
+    using Kind = Listed<T>;
+    try {
+        ClearListed<T>(document);
+        AppendSchemaObjectCopies(document.*Kind::objects, source.*Kind::objects, &document);
+        if constexpr (Kind::raisesChangeCounter)
+            document.RaiseChangeCounter();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::Copy") + QLatin1String(Kind::plural));
+    }
+}
+
+template <typename T>
+void DocumentSnapshot::RestoreListed(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
+{
+    using Kind = Listed<T>;
+    try {
+        if constexpr (Kind::raisesChangeCounter)
+            document.RaiseChangeCounter();
+        RefillSchemaObjects(document.*Kind::objects, snapshot.*Kind::objects, &document);
+        if constexpr (Kind::raisesChangeCounter)
+            document.RaiseChangeCounter();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::Restore") + QLatin1String(Kind::plural));
+    }
+}
+
+template <typename T>
+bool DocumentSnapshot::AreAnyListedDirty(const CDatabaseSchema& document)
+{
+    using Kind = Listed<T>;
+    try {
+        return (document.*Kind::objects).AnyChanged();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AreAny") + QLatin1String(Kind::plural) + QStringLiteral("Dirty"));
+        return true;
+    }
+}
+
 template <>
 struct SchemaObjectKind<CTrigger> {
     using Object = CTrigger;
@@ -222,19 +297,19 @@ struct SchemaObjectKind<CTrigger> {
     {
         return document.Triggers();
     }
-    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearTriggers(document); }
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearListed<CTrigger>(document); }
     static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
     {
-        DocumentSnapshot::CopyTriggers(document, source);
+        DocumentSnapshot::CopyListed<CTrigger>(document, source);
     }
     // Triggers are always refilled in place (one may be running an operation).
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        DocumentSnapshot::RestoreTriggers(document, snapshot);
+        DocumentSnapshot::RestoreListed<CTrigger>(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Triggers..."); }
     static constexpr int32_t RestoreProgress = 72;
-    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyTriggersDirty(document); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyListedDirty<CTrigger>(document); }
     static udtNameObject NameEntry(const CTrigger& trigger)
     {
         return udtNameObject{trigger.lngTriggerID(), trigger.strTriggerName(), QString()};
@@ -255,20 +330,20 @@ struct SchemaObjectKind<CStoredProcedure> {
     {
         return document.StoredProcedures();
     }
-    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearStoredProcedures(document); }
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearListed<CStoredProcedure>(document); }
     static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
     {
-        DocumentSnapshot::CopyStoredProcedures(document, source);
+        DocumentSnapshot::CopyListed<CStoredProcedure>(document, source);
     }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        DocumentSnapshot::RestoreStoredProcedures(document, snapshot);
+        DocumentSnapshot::RestoreListed<CStoredProcedure>(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Stored Procedures..."); }
     static constexpr int32_t RestoreProgress = 60;
     static bool AnyChanged(const CDatabaseSchema& document)
     {
-        return DocumentSnapshot::AreAnyStoredProceduresDirty(document);
+        return DocumentSnapshot::AreAnyListedDirty<CStoredProcedure>(document);
     }
     static udtNameObject NameEntry(const CStoredProcedure& procedure)
     {
@@ -288,18 +363,18 @@ struct SchemaObjectKind<CFunction> {
     {
         return document.Functions();
     }
-    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearFunctions(document); }
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearListed<CFunction>(document); }
     static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
     {
-        DocumentSnapshot::CopyFunctions(document, source);
+        DocumentSnapshot::CopyListed<CFunction>(document, source);
     }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        DocumentSnapshot::RestoreFunctions(document, snapshot);
+        DocumentSnapshot::RestoreListed<CFunction>(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Functions..."); }
     static constexpr int32_t RestoreProgress = 66;
-    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyFunctionsDirty(document); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyListedDirty<CFunction>(document); }
     static udtNameObject NameEntry(const CFunction& function)
     {
         return udtNameObject{function.lngFunctionID(), function.strFunctionName(), QString()};
@@ -318,18 +393,18 @@ struct SchemaObjectKind<CRule> {
         copy.CopyRule(source, document);
     }
     static const CSchemaObjectList<CRule>& Objects(const CDatabaseSchema& document) { return document.Rules(); }
-    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearRules(document); }
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearListed<CRule>(document); }
     static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
     {
-        DocumentSnapshot::CopyRules(document, source);
+        DocumentSnapshot::CopyListed<CRule>(document, source);
     }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        DocumentSnapshot::RestoreRules(document, snapshot);
+        DocumentSnapshot::RestoreListed<CRule>(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Rules..."); }
     static constexpr int32_t RestoreProgress = 6;
-    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyRulesDirty(document); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyListedDirty<CRule>(document); }
     static udtNameObject NameEntry(const CRule& rule)
     {
         return udtNameObject{rule.lngRuleID(), rule.strRuleName(), QString()};
@@ -345,18 +420,18 @@ struct SchemaObjectKind<CType> {
         copy.CopyType(source, document);
     }
     static const CSchemaObjectList<CType>& Objects(const CDatabaseSchema& document) { return document.Types(); }
-    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearTypes(document); }
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearListed<CType>(document); }
     static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
     {
-        DocumentSnapshot::CopyTypes(document, source);
+        DocumentSnapshot::CopyListed<CType>(document, source);
     }
     static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
     {
-        DocumentSnapshot::RestoreTypes(document, snapshot);
+        DocumentSnapshot::RestoreListed<CType>(document, snapshot);
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Types..."); }
     static constexpr int32_t RestoreProgress = 12;
-    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyTypesDirty(document); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyListedDirty<CType>(document); }
     // A type's name is unique among the types and storage types only.
 };
 

@@ -72,45 +72,6 @@ CRule* CDatabaseSchema::GetRuleFromName(const QString& name, int32_t ruleIDToIgn
     }
 }
 
-void DocumentSnapshot::ClearRules(CDatabaseSchema& document)
-{
-    try {
-        document.m_clsRules.Clear();
-        document.m_udtNewRule = CDatabaseSchema::udtNewObjectInformation();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::ClearRules"));
-    }
-}
-
-void DocumentSnapshot::CopyRules(CDatabaseSchema& document, const CDatabaseSchema& source)
-{
-    try {
-        DocumentSnapshot::ClearRules(document);
-        AppendSchemaObjectCopies(document.m_clsRules, source.m_clsRules, &document);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::CopyRules"));
-    }
-}
-
-void DocumentSnapshot::RestoreRules(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
-{
-    try {
-        RefillSchemaObjects(document.m_clsRules, snapshot.m_clsRules, &document);
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreRules"));
-    }
-}
-
-bool DocumentSnapshot::AreAnyRulesDirty(const CDatabaseSchema& document)
-{
-    try {
-        return document.m_clsRules.AnyChanged();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyRulesDirty"));
-        return true;
-    }
-}
-
 void CDatabaseSchema::LoadAllRules(const pugi::xml_node& container, const QString& statusText)
 {
     try {

@@ -51,27 +51,24 @@ struct DocumentSnapshot {
     // keepBoxes: a comment left as it was keeps its rendered box.
     static void RestoreComments(CDatabaseSchema& document, const CDatabaseSchema& snapshot, bool keepBoxes = false);
 
-    // ---- Check constraints, code objects, rules and types.
+    // ---- Check constraints.
     static void CopyCheckConstraints(CDatabaseSchema& document, const CDatabaseSchema& source);
     static void RestoreCheckConstraints(CDatabaseSchema& document, const CDatabaseSchema& snapshot);
-    static void ClearTriggers(CDatabaseSchema& document);
-    static void CopyTriggers(CDatabaseSchema& document, const CDatabaseSchema& source);
-    static void RestoreTriggers(CDatabaseSchema& document, const CDatabaseSchema& snapshot);
-    static bool AreAnyTriggersDirty(const CDatabaseSchema& document);
-    static void ClearStoredProcedures(CDatabaseSchema& document);
-    static void CopyStoredProcedures(CDatabaseSchema& document, const CDatabaseSchema& source);
-    static void RestoreStoredProcedures(CDatabaseSchema& document, const CDatabaseSchema& snapshot);
-    static bool AreAnyStoredProceduresDirty(const CDatabaseSchema& document);
-    static void ClearFunctions(CDatabaseSchema& document);
-    static void CopyFunctions(CDatabaseSchema& document, const CDatabaseSchema& source);
-    static void RestoreFunctions(CDatabaseSchema& document, const CDatabaseSchema& snapshot);
-    static bool AreAnyFunctionsDirty(const CDatabaseSchema& document);
-    static void ClearRules(CDatabaseSchema& document);
-    static void CopyRules(CDatabaseSchema& document, const CDatabaseSchema& source);
-    static void RestoreRules(CDatabaseSchema& document, const CDatabaseSchema& snapshot);
-    static bool AreAnyRulesDirty(const CDatabaseSchema& document);
-    static void ClearTypes(CDatabaseSchema& document);
-    static void CopyTypes(CDatabaseSchema& document, const CDatabaseSchema& source);
-    static void RestoreTypes(CDatabaseSchema& document, const CDatabaseSchema& snapshot);
-    static bool AreAnyTypesDirty(const CDatabaseSchema& document);
+
+    // Triggers, stored procedures, functions, rules and types: a list and
+    // its new-object record each (Listed<T>, in CDatabaseSchemaKinds.h),
+    // cleared, copied, put back and asked for changes alike.
+    template <typename T>
+    struct Listed;
+    template <typename T>
+    static void ClearListed(CDatabaseSchema& document);
+    template <typename T>
+    static void CopyListed(CDatabaseSchema& document, const CDatabaseSchema& source);
+    // An object may be running one of its own operations (its editor, a
+    // refused rule inside a snapshot) when the document is put back: the
+    // objects at the positions both hold are refilled in place.
+    template <typename T>
+    static void RestoreListed(CDatabaseSchema& document, const CDatabaseSchema& snapshot);
+    template <typename T>
+    static bool AreAnyListedDirty(const CDatabaseSchema& document);
 };

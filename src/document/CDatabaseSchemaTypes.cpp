@@ -116,49 +116,6 @@ CType* CDatabaseSchema::GetTypeFromName(const QString& name) const
     }
 }
 
-void DocumentSnapshot::ClearTypes(CDatabaseSchema& document)
-{
-    try {
-        document.m_clsTypes.Clear();
-        document.RaiseChangeCounter();
-        document.m_udtNewType = CDatabaseSchema::udtNewObjectInformation();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::ClearTypes"));
-    }
-}
-
-void DocumentSnapshot::CopyTypes(CDatabaseSchema& document, const CDatabaseSchema& source)
-{
-    try {
-        DocumentSnapshot::ClearTypes(document);
-        AppendSchemaObjectCopies(document.m_clsTypes, source.m_clsTypes, &document);
-        document.RaiseChangeCounter();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::CopyTypes"));
-    }
-}
-
-void DocumentSnapshot::RestoreTypes(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
-{
-    try {
-        document.RaiseChangeCounter();
-        RefillSchemaObjects(document.m_clsTypes, snapshot.m_clsTypes, &document);
-        document.RaiseChangeCounter();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTypes"));
-    }
-}
-
-bool DocumentSnapshot::AreAnyTypesDirty(const CDatabaseSchema& document)
-{
-    try {
-        return document.m_clsTypes.AnyChanged();
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyTypesDirty"));
-        return true;
-    }
-}
-
 void CDatabaseSchema::LoadAllTypes(const pugi::xml_node& container, const QString& statusText)
 {
     try {
