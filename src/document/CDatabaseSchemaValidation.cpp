@@ -37,15 +37,8 @@ QString FromObjectKindText(int32_t kind)
     return kind == enuSchemaObjectTable ? QStringLiteral("Table") : QStringLiteral("View");
 }
 
-// The records the validation reads, by 1-based position, without copying
-// them: an empty record outside, as udtSubColumn and udtFromObject give.
-const udtSubColumn& SubColumnAt(const CViewColumn& column, int32_t position)
-{
-    static const udtSubColumn none;
-    const CViewColumn::SubColumnList& subColumns = column.SubColumns();
-    return position < 1 || position > subColumns.size() ? none : subColumns[qsizetype(position - 1)];
-}
-
+// The record the validation reads, by 1-based position, without copying
+// it: an empty record outside, as udtFromObject gives.
 const udtFromObject& FromObjectAt(const CView& view, int32_t position)
 {
     static const udtFromObject none;

@@ -54,11 +54,6 @@ public:
     int32_t selected = -1;
 };
 
-bool IsBlankColumnText(const QString& text)
-{
-    return TrimBlanks(text).isEmpty();
-}
-
 } // namespace
 
 frmAddEditColumn::frmAddEditColumn(QWidget* parent)

@@ -439,7 +439,7 @@ TEST_F(GenerateSQLTest, EditTargetStoresTheTargetAndRefreshesTheDisplayEvenAfter
 TEST_F(GenerateSQLTest, TreeHoldsEveryObjectUnderItsOwnerWithKeysTextsAndTags)
 {
     BuildFixture();
-    frmGenerateSQL& form = Open(1, false);
+    Open(1, false);
     CTreeView* tree = Tree();
     const QString customers = QString::number(made.customers->lngTableID());
     const QString orders = QString::number(made.orders->lngTableID());
