@@ -139,13 +139,42 @@ int CTreeView::SortedPlace(const QTreeWidgetItem* holder, const QString& text)
     return low;
 }
 
+namespace {
+
+// The node's text and key; its one column needs no list of texts.
+QTreeWidgetItem* KeyedNode(const QString& key, const QString& text)
+{
+    auto* node = new QTreeWidgetItem();
+    node->setText(0, text);
+    node->setData(0, CTreeView::KeyRole, key);
+    return node;
+}
+
+} // namespace
+
 QTreeWidgetItem* CTreeView::NewNode(const QString& key, const QString& text) const
 {
-    auto* node = new QTreeWidgetItem(QStringList{text});
-    node->setData(0, KeyRole, key);
+    QTreeWidgetItem* node = KeyedNode(key, text);
     if (m_checkBoxes)
         node->setCheckState(0, Qt::Unchecked);
     return node;
+}
+
+QTreeWidgetItem* CTreeView::NewNode(const QString& key, const QString& text, bool checked) const
+{
+    QTreeWidgetItem* node = KeyedNode(key, text);
+    node->setData(0, CheckedRole, checked);
+    if (m_checkBoxes)
+        node->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    return node;
+}
+
+void CTreeView::ReserveNodes(int32_t count)
+{
+    if (count <= NodeCount())
+        return;
+    m_nodes.reserve(static_cast<size_t>(count));
+    m_nodesByKey.reserve(count);
 }
 
 void CTreeView::Register(QTreeWidgetItem* node)
@@ -190,12 +219,17 @@ void CTreeView::AddNodes(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>&
     byText.reserve(size_t(nodes.size()));
     for (QTreeWidgetItem* node : nodes)
         byText.emplace_back(node->text(0), node);
-    std::stable_sort(byText.begin(), byText.end(),
-                     [](const auto& a, const auto& b) { return ListTextLess(a.first, b.first); });
+    const auto less = [](const auto& a, const auto& b) { return ListTextLess(a.first, b.first); };
+    // Nodes that come in order (most do) are not sorted again.
     QList<QTreeWidgetItem*> ordered;
-    ordered.reserve(nodes.size());
-    for (const auto& [text, node] : byText)
-        ordered.push_back(node);
+    if (std::is_sorted(byText.begin(), byText.end(), less)) {
+        ordered = nodes;
+    } else {
+        std::stable_sort(byText.begin(), byText.end(), less);
+        ordered.reserve(nodes.size());
+        for (const auto& [text, node] : byText)
+            ordered.push_back(node);
+    }
     if (holder->childCount() == 0) {
         holder->addChildren(ordered);
         return;

@@ -32,8 +32,10 @@ public:
     // ---- The node collection ----
     // Adds a node under the parent (null: a root) at its place.
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& key, const QString& text);
-    // A node not yet in the tree, for AddNodes (or AddNode of a made node).
+    // A node not yet in the tree, for AddNodes (or AddNode of a made node);
+    // checked as SetChecked would leave it.
     QTreeWidgetItem* NewNode(const QString& key, const QString& text) const;
+    QTreeWidgetItem* NewNode(const QString& key, const QString& text, bool checked) const;
     // Adds a node made by NewNode under the parent at its place.
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, QTreeWidgetItem* node);
     // Adds nodes made by NewNode under the parent in one step: they join the
@@ -41,6 +43,9 @@ public:
     // by one with AddNode would give them.
     void AddNodes(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& nodes);
     int32_t NodeCount() const { return static_cast<int32_t>(m_nodes.size()); }
+    // Room for the count of nodes in all, so that a fill of known size does
+    // not grow the collection step by step.
+    void ReserveNodes(int32_t count);
     // The node at the 1-based position, or null.
     QTreeWidgetItem* Node(int32_t index) const;
     // The first node added with the key that is still in the tree, or null;

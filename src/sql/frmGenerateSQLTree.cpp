@@ -43,12 +43,27 @@ const QString kTreeNul = QString(QChar(u'\0'));
 
 QString ChildKey(const QString& parentKey, const QString& part)
 {
-    return parentKey + kTreeNul + part;
+    QString key;
+    key.reserve(parentKey.size() + 1 + part.size());
+    key.append(parentKey).append(QChar(u'\0')).append(part);
+    return key;
 }
 
 QString ObjectKey(const QString& parentKey, int32_t id)
 {
     return ChildKey(parentKey, QString::number(id));
+}
+
+// Room for every node a fill makes: the objects with a script, and at most
+// the roots, their sub-nodes and three sub-folders under each table or view.
+int32_t NodesToFill(const CDatabaseSchema& document)
+{
+    int32_t count = 16 + 3 * (document.lngTableCount() + document.lngViewCount());
+    for (const udtSchemaKindRow& row : SchemaKindTable()) {
+        if (row.hasSQL)
+            count += row.Count(document);
+    }
+    return count;
 }
 
 bool IsTableOrViewTag(const QTreeWidgetItem* node)
@@ -102,6 +117,7 @@ public:
         if (owner != m_owner) {
             Flush();
             m_owner = owner;
+            m_ownerChecked = m_form.m_ui->tvwSchemaObjects->Checked(owner);
             m_folder = nullptr;
         }
         m_ownerID = ownerID;
@@ -117,8 +133,7 @@ public:
             m_folderKey = CTreeView::Key(m_folder);
         }
         // What stands under a preselected owner is ticked with it.
-        m_pending.push_back(m_form.MakeNode(ObjectKey(m_folderKey, id), text, tag,
-                                            m_form.m_ui->tvwSchemaObjects->Checked(m_owner)));
+        m_pending.push_back(m_form.MakeNode(ObjectKey(m_folderKey, id), text, tag, m_ownerChecked));
     }
 
 private:
@@ -134,6 +149,7 @@ private:
     QString m_rootKey;
     int32_t m_ownerID = 0;
     QTreeWidgetItem* m_owner = nullptr;
+    bool m_ownerChecked = false;
     QTreeWidgetItem* m_folder = nullptr;
     QString m_folderKey;
     QList<QTreeWidgetItem*> m_pending;
@@ -144,10 +160,9 @@ QTreeWidgetItem* frmGenerateSQL::MakeNode(const QString& key, const QString& tex
                                           bool checked) const
 {
     // Its data set before it joins the tree, which then tells no change.
-    QTreeWidgetItem* node = m_ui->tvwSchemaObjects->NewNode(key, text);
+    QTreeWidgetItem* node = m_ui->tvwSchemaObjects->NewNode(key, text, checked);
     if (tag.isValid())
         node->setData(0, TagRole, tag);
-    m_ui->tvwSchemaObjects->SetChecked(node, checked);
     // The whole tree is sorted once filled; a node sorted from the start
     // takes its children in order as they come (a batch sorted in one
     // step), and the sort at the end finds them in place.
@@ -213,6 +228,7 @@ void frmGenerateSQL::LoadSchemaObjects()
         BeginUpdate(tree);
         tree->clear();
         tree->SetSorted(nullptr, false);
+        tree->ReserveNodes(NodesToFill(*m_dbsSchema));
         QLineEdit* progress = m_ui->txtSchemaObjects;
         progress->clear();
         m_progressWords.clear();
@@ -234,7 +250,9 @@ void frmGenerateSQL::LoadSchemaObjects()
         LoadTriggers();
         LoadUniqueConstraints();
         SelectSchemaObjects();
-        SortTreeView(tree);
+        // Every node below the roots took its children in order as they
+        // came; the roots alone are left to sort.
+        tree->SetSorted(nullptr, true);
         SelectTreeViewNodeByKey(tree, QStringLiteral("Tables"), false, false, true);
         ConfigureCheckAll();
     } catch (...) {

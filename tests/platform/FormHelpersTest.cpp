@@ -369,4 +369,25 @@ TEST_F(FormHelpers, PromptIgnoreIgnoreAllCancelPassesTheAnswerOn)
                            QStringLiteral("third")}));
 }
 
+// The list order folds case as Qt's case-blind comparison does, ties broken
+// exactly, whether the texts are ASCII or not (the first character beyond
+// ASCII hands over to the full comparison).
+TEST(ListTextOrder, FoldsCaseAndBreaksTiesExactlyForAnyText)
+{
+    const auto reference = [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.compare(b, Qt::CaseSensitive) < 0;
+    };
+    const QStringList texts{
+        QString(), "a", "A", "ab", "aB", "Ab", "abc", "b", "B", "_x", "[x", "Zeta", "zeta", "IX_T1_C10", "IX_T1_C2",
+        "ix_t1_c2", QString::fromUtf8("\xC3\xA9t\xC3\xA9"), QString::fromUtf8("\xC3\x89t\xC3\xA9"), "ete",
+        QString::fromUtf8("a\xC3\xA9"), QString::fromUtf8("A\xC3\x89"), QString::fromUtf8("a\xC3\x9F"), "ass",
+        QString::fromUtf8("\xE2\x84\xAA"), "k", "K", QString::fromUtf8("x\xF0\x9F\x98\x80"), "xz",
+    };
+    for (const QString& a : texts) {
+        for (const QString& b : texts)
+            EXPECT_EQ(ListTextLess(a, b), reference(a, b)) << a.toStdString() << " < " << b.toStdString();
+    }
+}
+
 } // namespace

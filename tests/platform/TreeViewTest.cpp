@@ -193,11 +193,14 @@ TEST_F(TreeViewTest, NodesAddedInOneStepStandWhereAddingThemOneByOnePutsThem)
         QStringList added;
     };
     const QStringList mixed{"delta", "Bravo", "alpha", "Charlie", "bravo", "ALPHA", "echo", "Delta"};
+    const QStringList inOrder{"ALPHA", "alpha", "Bravo", "bravo", "bravo", "Charlie", "delta", "Echo"};
     const Case cases[] = {
         {"sorted, empty", true, {}, mixed},
         {"sorted, siblings there", true, {"Bravo", "charlie", "Foxtrot"}, mixed},
         {"unsorted, siblings there", false, {"zulu", "Alpha"}, mixed},
         {"sorted, nothing added", true, {"b", "a"}, {}},
+        {"sorted, added in order, empty", true, {}, inOrder},
+        {"sorted, added in order, siblings there", true, {"Bravo", "charlie", "Foxtrot"}, inOrder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
