@@ -167,7 +167,7 @@ void RenderBoxBorder(QPainter& painter, const udtBoxPaint& paint, int32_t width,
                      int32_t imageHeight, const QString& procedure)
 {
     if (!paint.scaled) {
-        RenderBorder(&painter, width, height, procedure);
+        RenderBorder(&painter, width, height, paint.top, paint.bottom, procedure);
         return;
     }
     // The raised edge shrinks with the box, as in a scaled-down image; the
@@ -182,15 +182,23 @@ void RenderBoxBorder(QPainter& painter, const udtBoxPaint& paint, int32_t width,
     }
 }
 
-void RenderBorder(QPainter* painter, int32_t width, int32_t height, const QString& procedure)
+void RenderBorder(QPainter* painter, int32_t width, int32_t height, int32_t top, int32_t bottom,
+                  const QString& procedure)
 {
     try {
         if (width < 3 || height < 3) {
             API_DrawRectangle(painter, PS_SOLID, 1, RGB(0, 0, 0), 0, 0, width - 1, height - 1);
             return;
         }
-        qDrawWinPanel(painter, 1, 1, width - 2, height - 2, QApplication::palette(), false);
-        API_DrawRectangle(painter, PS_SOLID, 1, RGB(0, 0, 0), 0, 0, width - 1, height - 1);
+        // The frame's sides are drawn only a little beyond the rows painted
+        // (a line is walked pixel by pixel, clipped or not): an edge moved
+        // out of those rows draws no pixel in them, and the sides' pixels in
+        // them are the same.
+        constexpr int32_t Beyond = 8;
+        const int32_t frameTop = top - Beyond > 0 ? top - Beyond : 0;
+        const int32_t frameBottom = bottom + Beyond < height - 1 ? bottom + Beyond : height - 1;
+        qDrawWinPanel(painter, 1, frameTop + 1, width - 2, frameBottom - frameTop - 1, QApplication::palette(), false);
+        API_DrawRectangle(painter, PS_SOLID, 1, RGB(0, 0, 0), 0, frameTop, width - 1, frameBottom);
     } catch (...) {
         ReportFailure(procedure);
     }

@@ -48,8 +48,11 @@ udtBoxPaint BoxPaint(int32_t width, int32_t height, int32_t imageWidth, int32_t 
 int32_t RenderHeaderBand(QPainter* painter, const QString& text, const QString& iconKey,
                          const udtObjectAppearance& appearance, int32_t width, int32_t height,
                          bool emptyTextMeasured, const QString& procedure, const udtBoxPaint& paint = udtBoxPaint());
-// The raised edge on (1, 1, width - 1, height - 1) inside a black outline.
-void RenderBorder(QPainter* painter, int32_t width, int32_t height, const QString& procedure);
+// The raised edge on (1, 1, width - 1, height - 1) inside a black outline,
+// as it shows in the rows top to bottom (bottom outside) the painter is
+// clipped to.
+void RenderBorder(QPainter* painter, int32_t width, int32_t height, int32_t top, int32_t bottom,
+                  const QString& procedure);
 // Clips the painter to the image's rows top to bottom and scales it from
 // the box to the image.
 void BeginBoxPaint(QPainter& painter, const udtBoxPaint& paint, int32_t imageWidth, int32_t top, int32_t bottom);
