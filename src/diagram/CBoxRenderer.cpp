@@ -55,11 +55,7 @@ int32_t RenderHeaderBand(QPainter* painter, const QString& text, const QString& 
 {
     udtRectangle rectangle;
     try {
-        int32_t textLeft = 3;
-        if (appearance.blnDisplayIcon) {
-            DrawObjectIcon(painter, iconKey, 3, 3);
-            textLeft = 22;
-        }
+        const int32_t textLeft = appearance.blnDisplayIcon ? 22 : 3;
         const bool withText = emptyTextMeasured || !text.isEmpty();
         const QFont previous = painter->font();
         if (withText) {
@@ -74,6 +70,17 @@ int32_t RenderHeaderBand(QPainter* painter, const QString& text, const QString& 
             rectangle.bottom = std::max(rectangle.bottom, 19);
         rectangle.right = std::min(rectangle.right, width);
         rectangle.bottom = std::min(rectangle.bottom, height);
+        // A band of rows below the header (a few rows of slack for the
+        // text's overhang) would clip all of it away: it is measured only.
+        constexpr int32_t Slack = 8;
+        if (paint.bottom > paint.top && rectangle.bottom + 2 + Slack <= paint.top) {
+            if (withText)
+                painter->setPen(ColorFromRGB(appearance.lngFontColor));
+            painter->setFont(previous);
+            return rectangle.bottom;
+        }
+        if (appearance.blnDisplayIcon)
+            DrawObjectIcon(painter, iconKey, 3, 3);
         if (withText) {
             painter->setPen(ColorFromRGB(appearance.lngFontColor));
             const int32_t lineHeight = painter->fontMetrics().height();
