@@ -39,8 +39,6 @@ using textconstants::CRLF;
 
 namespace {
 
-const QString kTreeNul = QString(QChar(u'\0'));
-
 QString ChildKey(const QString& parentKey, const QString& part)
 {
     QString key;
