@@ -45,6 +45,7 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -86,6 +87,19 @@ void LoadDocumentFile(CDatabaseSchema& document, const QString& path)
     document.LoadDatabaseSchemaFromFile(path);
 }
 
+// True when the two saved files differ at most in the time of their save,
+// which the save writes as it runs.
+bool SameBytesButSaveTime(QByteArray one, QByteArray other)
+{
+    static const QRegularExpression saveTime(QStringLiteral("<dtmLastModified>[^<]*</dtmLastModified>"));
+    const auto blank = [](QByteArray& bytes) {
+        bytes = QString::fromUtf8(bytes).replace(saveTime, QStringLiteral("<dtmLastModified/>")).toUtf8();
+    };
+    blank(one);
+    blank(other);
+    return one == other;
+}
+
 // One whole document and its file's bytes per size, built once and shared
 // by the benchmarks of the whole document (none of them changes it). The
 // document is the one its file loads, as the program holds it after opening
@@ -116,7 +130,7 @@ WholeFixture& Whole(int32_t tables)
         file.close();
         fixture.document = NewDocument();
         LoadDocumentFile(*fixture.document, fixture.path);
-        if (SaveDocumentFile(*fixture.document) != fixture.bytes)
+        if (!SameBytesButSaveTime(SaveDocumentFile(*fixture.document), fixture.bytes))
             std::printf("The document loaded from %s saves other bytes\n", qPrintable(fixture.path));
     }
     return fixture;
