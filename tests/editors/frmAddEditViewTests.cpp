@@ -168,8 +168,9 @@ TEST_F(ViewEditorFormTest, OKAndCancelFollowTheProtocol)
         EXPECT_EQ(dialog->GetResult(), c.result);
         EXPECT_EQ(dialog->blnDirty(), c.change);
         EXPECT_EQ(ui().messageBoxes.size(), c.change && c.how != 0 ? 1u : 0u);
-        if (c.change && c.how != 0)
+        if (c.change && c.how != 0) {
             EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("Cancel Edit View V?"));
+        }
         dialog.reset();
     }
 }
