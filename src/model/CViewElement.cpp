@@ -17,6 +17,7 @@
 
 #include <QScopeGuard>
 
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -432,8 +433,10 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
             return true;
         // The names taken so far, by same-text key: each column read is
         // tested against them and then joins them.
+        // Room for the columns held and one key an element read, taken
+        // once: the set does not grow while the list is read.
         QSet<QString> takenKeys;
-        takenKeys.reserve(lngColumnCount());
+        takenKeys.reserve(lngColumnCount() + std::distance(element.begin(), element.end()));
         for (const auto& column : Columns())
             takenKeys.insert(SameTextKey(column.TrimmedColumnName().toString()));
         // The view each column read finds as its parent, looked up once:
