@@ -1332,22 +1332,21 @@ TEST_F(DocumentFile, DerivedViewRootsAreNumberedPastTheRootsOfEveryOtherView)
         bytes.insert(objectsEnd, views.toUtf8());
         const QString opened = Path(QStringLiteral("views.xtwr"));
         ASSERT_TRUE(WriteFile(opened, bytes));
+        const auto rootsOf = [](const CDatabaseSchema& d) {
+            QStringList roots;
+            for (int32_t i = 1; i <= d.lngViewCount(); ++i)
+                roots.append(d.clsView(i)->strRootName());
+            return roots;
+        };
         auto document = NewDocument();
         ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(opened));
-        QStringList roots;
-        for (int32_t i = 1; i <= document->lngViewCount(); ++i)
-            roots.append(document->clsView(i)->strRootName());
-        EXPECT_EQ(roots, c.roots);
-
+        EXPECT_EQ(rootsOf(*document), c.roots);
         const QString first = Path(QStringLiteral("views-first.xtwr"));
         document->setStrPathAndFileName(first);
         ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
         auto reopened = NewDocument();
         ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
-        QStringList reread;
-        for (int32_t i = 1; i <= reopened->lngViewCount(); ++i)
-            reread.append(reopened->clsView(i)->strRootName());
-        EXPECT_EQ(reread, c.roots);
+        EXPECT_EQ(rootsOf(*reopened), c.roots);
         const QString second = Path(QStringLiteral("views-second.xtwr"));
         reopened->setStrPathAndFileName(second);
         ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
