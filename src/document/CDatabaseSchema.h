@@ -511,6 +511,9 @@ public:
     std::unique_ptr<CView> RemoveViewAt(int32_t index);
     CView* GetViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
     bool IsViewRootNameTaken(const QString& rootName, int32_t excludeViewID) const;
+    // The view's root name changed: the views-by-root look-up follows at
+    // once, whether or not a rename report comes after.
+    void NoteViewRootName(const CView& view) const;
     bool ViewReadsView(int32_t readerViewID, int32_t viewID) const;
     bool IsValidTableViewName(int32_t objectID, const QString& rootName, const QString& builtName);
     void ClearViews();
@@ -1305,7 +1308,8 @@ private:
     void UpdateViewNames(const CView& view) const;
     void MarkViewNamesStale() const;
     CTable* FindTableByName(const QString& name, bool compareFullNames, int32_t excludeTableID, bool catchUp) const;
-    CView* FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
+    CView* FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID,
+                            bool askViews = true) const;
     const CObjectNameMap& TypeNames() const;
     // The indexes of a table in collection order.
     std::vector<CIndex*> IndexesOfTable(int32_t tableID) const;
@@ -1418,6 +1422,9 @@ private:
     int32_t m_lngViewColumnRenameDepth = 0;   // only the first level takes a snapshot
     struct ViewRenameLists;
     ViewRenameLists* m_viewRenameLists = nullptr;   // of the view-name pass running now
+    // During that pass, views of distinct IDs: the look-up by root holds
+    // every view's present root (IsViewRootNameTaken).
+    bool m_blnViewRootsInLookup = false;
     QHash<int32_t, int32_t> m_lngPastedObjectNewIDs;
     std::vector<int32_t> m_lngDragCommentIndexes;   // a drag (CDatabaseSchemaDragging.cpp)
     std::vector<int32_t> m_lngDragViewIndexes;

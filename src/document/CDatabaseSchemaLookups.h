@@ -50,8 +50,10 @@ struct ObjectsByTable {
 struct CDatabaseSchemaLookups {
     // Tables (and views) by full name and by root name for GetTableFromName
     // and GetViewFromName: kept in step with the names the objects report to
-    // the document (AddToNameLookup) and built from the collection when
-    // marked stale (an add, a removal, a clear, a copy, a restore).
+    // the document (AddToNameLookup; a view's root also as it is stored,
+    // NoteViewRootName) and built from the collection when marked stale (an
+    // add, a removal, a clear, a copy, a restore, the start of a pass
+    // renaming every view).
     struct NamesOfKind {
         CObjectNameMap fullNames;
         CObjectNameMap rootNames;

@@ -7,6 +7,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPropagationInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaLookups.h"
 
 #include "CTable.h"
 #include "CTrigger.h"
@@ -15,6 +16,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 #include <iterator>
@@ -153,9 +155,22 @@ void DocumentPropagation::RunViewRenamePass(CDatabaseSchema& document, const std
         pass();
         return;
     }
+    // The look-up by root is built afresh for the pass, so that a root
+    // stored before it without a report is in it too; the roots stored in
+    // the pass reach it as they are stored. It holds one root an ID: views
+    // sharing an ID leave the views to be asked.
+    document.Lookups().viewNames.blnRootNamesStale = true;
+    QSet<int32_t> ids;
+    ids.reserve(document.lngViewCount());
+    for (const CView* view : document.m_clsViews)
+        ids.insert(view->lngViewID());
+    document.m_blnViewRootsInLookup = ids.size() == document.lngViewCount();
     CDatabaseSchema::ViewRenameLists lists;
     document.m_viewRenameLists = &lists;
-    const auto end = qScopeGuard([&document] { document.m_viewRenameLists = nullptr; });
+    const auto end = qScopeGuard([&document] {
+        document.m_viewRenameLists = nullptr;
+        document.m_blnViewRootsInLookup = false;
+    });
     pass();
 }
 

@@ -77,8 +77,11 @@ std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
 }
 
 // The first view (collection order) other than the excluded one with
-// the name; none when no view has it. Logs nothing.
-CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
+// the name; none when no view has it. Logs nothing. askViews false: the
+// caller knows the look-up holds every view's present name, and the views
+// are not asked when it has none.
+CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID,
+                                         bool askViews) const
 {
     auto nameOf = [compareFullNames](const CView& view) {
         return compareFullNames ? view.strViewName() : view.strRootName();
@@ -97,7 +100,7 @@ CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNa
             foundPosition = position;
         }
     }
-    if (found)
+    if (found || !askViews)
         return found;
     // A name may have changed without a report (a view being edited, a new
     // naming convention): the views themselves are asked.
@@ -125,11 +128,14 @@ CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNam
 
 // Whether a view other than the excluded one has the root name (letter
 // case ignored). The document file names a view by its root alone, so a
-// root two views carry reads back as the first of them.
+// root two views carry reads back as the first of them. While a pass
+// renames the views, the look-up by root is built at its start and follows
+// every root a view stores (NoteViewRootName): it alone answers
+// (RunViewRenamePass).
 bool CDatabaseSchema::IsViewRootNameTaken(const QString& rootName, int32_t excludeViewID) const
 {
     try {
-        return FindViewFromName(rootName, false, excludeViewID) != nullptr;
+        return FindViewFromName(rootName, false, excludeViewID, !m_blnViewRootsInLookup) != nullptr;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsViewRootNameTaken"));
         return false;
@@ -185,6 +191,13 @@ void CDatabaseSchema::UpdateViewNames(const CView& view) const
     if (!Lookups().viewNames.blnFullNamesStale)
         Lookups().viewNames.fullNames.Set(view.lngViewID(), view.strViewName());
     if (!Lookups().viewNames.blnRootNamesStale)
+        Lookups().viewNames.rootNames.Set(view.lngViewID(), view.strRootName());
+}
+
+void CDatabaseSchema::NoteViewRootName(const CView& view) const
+{
+    // A copy of a view outside the collection (an editor's) names nothing.
+    if (!Lookups().viewNames.blnRootNamesStale && m_clsViews.Item(m_clsViews.IndexFromID(view.lngViewID())) == &view)
         Lookups().viewNames.rootNames.Set(view.lngViewID(), view.strRootName());
 }
 

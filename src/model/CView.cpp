@@ -301,6 +301,8 @@ bool CView::setUdtViewProperties(::udtViewProperties& properties)
         const ::udtViewProperties old = m_properties;
         properties = ScrubViewProperties(properties);
         m_properties = properties;
+        if (m_dbsParent)
+            m_dbsParent->NoteViewRootName(*this);
         ProcessViewNameChange(oldViewName, old.strRootName, false);
 
         const bool sqlChanged = !IsSameText(old.strViewSQL, m_properties.strViewSQL, 0);

@@ -232,6 +232,8 @@ public:
     QString strViewNameWithOwner() const;
     QString BuildViewName(const QString& rootName, bool useCustomName, udtNamingConventionItem& item) const;
     void UpdateViewName(bool force);
+    // Stores a new root name and tells the document's look-up by root.
+    void StoreRootName(const QString& rootName);
     QString GetFirstRootFromObjectRootName() const;
     void ProcessViewNameChange(const QString& oldViewName, const QString& oldRootName, bool force);
     void RepairInvalidViewName();
@@ -474,7 +476,8 @@ private:
     bool LoadAllFromObjects(const pugi::xml_node& element);
     bool LoadFromObject(const pugi::xml_node& element);
     bool LoadAllColumns(const pugi::xml_node& element);
-    bool LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKeys);
+    // parent: the view the column finds as its parent (CViewColumn::clsParentView).
+    bool LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKeys, const CView* parent);
 
     // Every setter raises the document's change counter (a change of a
     // view), and so does every change of the column list or of a column.

@@ -141,10 +141,14 @@ public:
     // trimmed names of the view's columns: a name is then tested against
     // them in place of a walk over the columns.
     bool LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QString>* takenKeys = nullptr);
+    // The same read with the parent view (clsParentView) looked up by the
+    // caller, once for all the columns it reads; none raises the failure.
+    bool LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QString>* takenKeys, const CView* parent);
     // Takes the references from the select text as a load does: those whose
     // alias names a from-object of the view, with the computed flag made to
     // agree with them. Raises a failure when the column has no view.
     void ReadReferencesFromSelectText();
+    void ReadReferencesFromSelectText(const CView* parent);
 
 private:
     // The parent view, or a raised failure when the document has none.

@@ -17,6 +17,7 @@
 
 #include <QScopeGuard>
 
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -432,10 +433,17 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
             return true;
         // The names taken so far, by same-text key: each column read is
         // tested against them and then joins them.
+        // Room for the columns held and one key an element read, taken
+        // once: the set does not grow while the list is read.
         QSet<QString> takenKeys;
-        takenKeys.reserve(lngColumnCount());
+        takenKeys.reserve(lngColumnCount() + std::distance(element.begin(), element.end()));
         for (const auto& column : Columns())
             takenKeys.insert(SameTextKey(column.TrimmedColumnName().toString()));
+        // The view each column read finds as its parent, looked up once:
+        // reading columns changes no view of the document.
+        CViewColumn bound;
+        bound.SetView(m_dbsParent, m_lngViewID);
+        const CView* parent = bound.clsParentView();
         WalkChildElementNodes(element, [&](const pugi::xml_node& child) {
             const bool spelled = IsNodeNameUpper(child, "COLUMN");
             if (!spelled && IsNodeNameUpper(child, "SUBCOLUMNS"))
@@ -454,7 +462,7 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
                     return false;
                 }
             }
-            read = LoadViewColumn(child, takenKeys) && read;
+            read = LoadViewColumn(child, takenKeys, parent) && read;
             return true;
         });
         return read;
@@ -464,12 +472,12 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
     }
 }
 
-bool CView::LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKeys)
+bool CView::LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKeys, const CView* parent)
 {
     try {
         CViewColumn column;
         column.SetView(m_dbsParent, m_lngViewID);
-        const bool read = column.LoadColumnFromXMLNode(element, &takenKeys);
+        const bool read = column.LoadColumnFromXMLNode(element, &takenKeys, parent);
         // The name read is kept trimmed as a rule: its key is made from it.
         const QString name = column.strColumnName();
         const QStringView trimmed = column.TrimmedColumnName();
@@ -483,6 +491,12 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKe
 }
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QString>* takenKeys)
+{
+    return LoadColumnFromXMLNode(element, takenKeys, clsParentView());
+}
+
+bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QString>* takenKeys,
+                                        const CView* parent)
 {
     try {
         // A column being read is held by nobody else: its own block, taken
@@ -504,7 +518,7 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QStri
                 data.properties.strComputedValue = NodeText(child);
             return true;
         });
-        ReadReferencesFromSelectText();
+        ReadReferencesFromSelectText(parent);
         return read;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnFromXMLNode(") + strColumnName()
@@ -515,8 +529,15 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QStri
 
 void CViewColumn::ReadReferencesFromSelectText()
 {
+    ReadReferencesFromSelectText(clsParentView());
+}
+
+void CViewColumn::ReadReferencesFromSelectText(const CView* parent)
+{
     Data& data = Own();
-    const CView& view = ParentViewOrFailure();
+    if (!parent)
+        RaiseObjectNotSet();
+    const CView& view = *parent;
     // Only references to a from-object of the view count.
     std::vector<::udtSubColumn> references;
     QStringList unrecognised;

@@ -76,17 +76,24 @@ void CView::UpdateViewName(bool force)
             QString owner;
             const QString name = ExtractNameFromCreateSQL(m_properties.strViewSQL, CreateSQLView, owner);
             m_properties.strOwner = owner.left(objectnames::MaximumNameLength);
-            m_properties.strRootName = name;
+            StoreRootName(name);
         } else if (m_properties.blnUseCustomName) {
             if (!m_blnBeingEdited || force)
                 RepairInvalidViewName();
         } else {
-            m_properties.strRootName = GetFirstRootFromObjectRootName();
+            StoreRootName(GetFirstRootFromObjectRootName());
         }
         ProcessViewNameChange(oldViewName, oldRootName, force);
     } catch (...) {
         ReportFailure(QStringLiteral("CView::UpdateViewName"));
     }
+}
+
+void CView::StoreRootName(const QString& rootName)
+{
+    m_properties.strRootName = rootName;
+    if (m_dbsParent)
+        m_dbsParent->NoteViewRootName(*this);
 }
 
 QString CView::GetFirstRootFromObjectRootName() const
@@ -147,7 +154,7 @@ void CView::RepairInvalidViewName()
                     .isEmpty();
         if (!prefixInUse)
             root = TrimLeadingNumbers(root);
-        m_properties.strRootName = LimitViewRootNameLength(root);
+        StoreRootName(LimitViewRootNameLength(root));
         RepairDuplicateViewName();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::RepairInvalidViewName"));
@@ -199,7 +206,7 @@ void CView::RepairDuplicateViewName()
         const auto isTaken = [this](const QString& candidate, const QString& fullName) {
             if (candidate != m_properties.strRootName) {
                 const QString keptRoot = m_properties.strRootName;
-                m_properties.strRootName = candidate;
+                StoreRootName(candidate);
                 m_dbsParent->ProcessViewNameChange(m_lngViewID, keptRoot);
             }
             return candidate.isEmpty() || m_dbsParent->IsDuplicateObjectName(fullName, m_lngViewID)

@@ -14,6 +14,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -78,7 +79,11 @@ void CView::ParseComputedColumnTextForSubColumns(const QString& text, std::vecto
     unrecognised.clear();
     try {
         for (const DottedWordPair& pair : FindDottedWordPairs(text)) {
-            const QString alias = text.mid(pair.position, pair.dot - pair.position);
+            // An alias written as a from-object's shares that one's text.
+            const QStringView written = QStringView(text).mid(pair.position, pair.dot - pair.position);
+            const auto source = std::find_if(m_fromObjects.begin(), m_fromObjects.end(),
+                                             [written](const ::udtFromObject& from) { return from.strAlias == written; });
+            const QString alias = source != m_fromObjects.end() ? source->strAlias : written.toString();
             const QString column = text.mid(pair.dot + 1, pair.end - pair.dot - 1);
             // A number such as 1.5 is no reference, nor is a match inside a
             // string literal or a comment (a word that starts the text is

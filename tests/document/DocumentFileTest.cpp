@@ -1181,7 +1181,7 @@ TEST_F(DocumentFile, AFunctionsTextReadsBackAsTheDocumentHeldIt)
         const QString second = Path(QLatin1String(c.name) + QStringLiteral("-second.xtwr"));
         reopened->setStrPathAndFileName(second);
         ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
-        EXPECT_EQ(ReadFile(first).toStdString(), ReadFile(second).toStdString());
+        EXPECT_EQ(ReadFile(first), ReadFile(second));
     }
 }
 
@@ -1278,4 +1278,78 @@ TEST_F(DocumentFile, ANameWithBytesThatAreNotUtf8IsRepairedAndReported)
     EXPECT_EQ(ReadFile(first), ReadFile(second));
     EXPECT_TRUE(ReadFile(first).contains("<strRootName>Orders</strRootName>"));
     EXPECT_TRUE(ReadFile(first).contains(">Notes<"));
+}
+
+// A view the naming convention names takes its root from its first source;
+// a root another view carries, in whichever order the file lists them and
+// whether that root was read or taken during the load, is numbered. A root
+// a view leaves during the load is free again for the next. The names read
+// back from a save as the load gave them.
+TEST_F(DocumentFile, DerivedViewRootsAreNumberedPastTheRootsOfEveryOtherView)
+{
+    testsupport::ScopedFakeClock clock;
+    const auto settings = UseSettingsLook();
+    // A view in the file: custom-named with its root, or named by the
+    // convention after its table with the root a former load gave it.
+    struct Listed { bool custom; const char* root; const char* table; };
+    const auto viewText = [](const Listed& v) {
+        const QString alias = QStringLiteral("s");
+        return QStringLiteral("<View><ViewProperties><strRootName>") + QString::fromUtf8(v.root)
+               + QStringLiteral("</strRootName><blnUseCustomName>") + (v.custom ? QStringLiteral("True") : QStringLiteral("False"))
+               + QStringLiteral("</blnUseCustomName></ViewProperties><FromObjects><FromObject enuFromObjectType=\"TABLE\" "
+                                "strObjectRootName=\"")
+               + QString::fromUtf8(v.table) + QStringLiteral("\" strAlias=\"") + alias
+               + QStringLiteral("\"/></FromObjects><Columns><Column strColumnName=\"ID\"><strComputedValue>") + alias
+               + QStringLiteral(".ID</strComputedValue></Column></Columns></View>");
+    };
+    struct Case { const char* name; std::vector<Listed> views; QStringList roots; };
+    const Case cases[] = {
+        {"CustomViewAfter", {{false, "Orders", "Orders"}, {true, "Orders", "Customers"}},
+         {QStringLiteral("Orders_1"), QStringLiteral("Orders")}},
+        {"CustomViewBefore", {{true, "Orders", "Customers"}, {false, "X", "Orders"}},
+         {QStringLiteral("Orders"), QStringLiteral("Orders_1")}},
+        {"TwoOnOneTable", {{false, "A", "Orders"}, {false, "B", "Orders"}, {false, "C", "Orders"}},
+         {QStringLiteral("Orders"), QStringLiteral("Orders_1"), QStringLiteral("Orders_2")}},
+        {"RootTakenInTheLoadBeforeACustomView",
+         {{false, "Z", "Orders"}, {true, "Orders_1", "Customers"}, {false, "Y", "Orders"}},
+         {QStringLiteral("Orders"), QStringLiteral("Orders_1"), QStringLiteral("Orders_2")}},
+        {"RootLeftDuringTheLoad", {{false, "Orders", "Customers"}, {false, "Z", "Orders"}},
+         {QStringLiteral("Customers"), QStringLiteral("Orders")}},
+        {"CaseIgnored", {{true, "ORDERS", "Customers"}, {false, "Orders", "Orders"}},
+         {QStringLiteral("ORDERS"), QStringLiteral("Orders_1")}},
+    };
+    QByteArray base = FuzzCorpusInput("document", "base-customers-orders.xtwr");
+    ASSERT_FALSE(base.isEmpty());
+    const qsizetype objectsEnd = base.indexOf("</DatabaseSchemaObjects>");
+    ASSERT_GT(objectsEnd, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString views = QStringLiteral("<Views>");
+        for (const Listed& v : c.views)
+            views += viewText(v);
+        views += QStringLiteral("</Views>");
+        QByteArray bytes = base;
+        bytes.insert(objectsEnd, views.toUtf8());
+        const QString opened = Path(QStringLiteral("views.xtwr"));
+        ASSERT_TRUE(WriteFile(opened, bytes));
+        const auto rootsOf = [](const CDatabaseSchema& d) {
+            QStringList roots;
+            for (int32_t i = 1; i <= d.lngViewCount(); ++i)
+                roots.append(d.clsView(i)->strRootName());
+            return roots;
+        };
+        auto document = NewDocument();
+        ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(opened));
+        EXPECT_EQ(rootsOf(*document), c.roots);
+        const QString first = Path(QStringLiteral("views-first.xtwr"));
+        document->setStrPathAndFileName(first);
+        ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+        auto reopened = NewDocument();
+        ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
+        EXPECT_EQ(rootsOf(*reopened), c.roots);
+        const QString second = Path(QStringLiteral("views-second.xtwr"));
+        reopened->setStrPathAndFileName(second);
+        ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+        EXPECT_EQ(ReadFile(first), ReadFile(second));
+    }
 }

@@ -267,6 +267,33 @@ TEST_F(ViewDocumentTest, ViewsBuiltOnARenamedViewFollowIt)
     EXPECT_TRUE(dbs->IsDuplicateObjectName(dependent->strViewName(), 0)) << "its new name is in the index";
 }
 
+// A view being edited tells the document none of its new names. A pass
+// renaming every view still sees the root it derives there, and numbers the
+// same root derived by a view after it.
+TEST_F(ViewDocumentTest, ARenamePassSeesTheRootAViewBeingEditedTakes)
+{
+    CView* before = AddView();
+    ASSERT_TRUE(AddSource(before, customers, QStringLiteral("c")));
+    CView* edited = AddView();
+    ASSERT_TRUE(AddSource(edited, orders, QStringLiteral("o")));
+    CView* after = AddView();
+    ASSERT_TRUE(AddSource(after, orders, QStringLiteral("o")));
+    ASSERT_EQ(edited->strRootName(), QStringLiteral("Orders"));
+    ASSERT_EQ(after->strRootName(), QStringLiteral("Orders_1"));
+    udtViewProperties record = edited->udtViewProperties();
+    record.strRootName = QStringLiteral("Zed");
+    edited->setUdtViewProperties(record);
+    ASSERT_EQ(edited->strRootName(), QStringLiteral("Zed"));
+    edited->setBlnBeingEdited(true);
+
+    dbs->UpdateAllReferenceNames(false, false, true);
+    EXPECT_EQ(before->strRootName(), QStringLiteral("Customers"));
+    EXPECT_EQ(edited->strRootName(), QStringLiteral("Orders"));
+    EXPECT_EQ(after->strRootName(), QStringLiteral("Orders_1"));
+    EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Orders"), false, after->lngViewID()), edited);
+    edited->setBlnBeingEdited(false);
+}
+
 TEST_F(ViewDocumentTest, ColumnDeletesAndRenamesRippleThroughViewsBuiltOnTheView)
 {
     CView* base = AddView(QStringLiteral("Base"));
