@@ -20,12 +20,12 @@
 bool CDatabaseSchema::IsValidDatatype(QString& dataType)
 {
     try {
-        int32_t index = 0;
-        CNamingConvention* convention = m_clsNamingConvention.get();
         // A reserved object item ("Table", "View" ...) is no column data
-        // type: the reserved items come first.
-        if (convention && convention->FindDataType(dataType, index) && index > CNamingConvention::ReservedItemCount) {
-            dataType = convention->udtNamingConventionItems(index).strType;
+        // type, and the convention finds none for its name.
+        const CNamingConvention* convention = m_clsNamingConvention.get();
+        if (const udtNamingConventionItem* item = convention ? convention->FindDataTypeItem(dataType) : nullptr) {
+            if (!IsSameString(dataType, item->strType))
+                dataType = item->strType;
             return true;
         }
         return IsDuplicateTypeName(dataType, 0, true);

@@ -23,6 +23,12 @@ namespace {
 
 using textconstants::CRLF;
 
+// TrimBlanks(text).isEmpty(), without making the trimmed copy.
+bool HoldsBlanksOnly(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
 // The children of a column element.
 enum class ColumnElementChild { Other, Name, DataType, Default, ComputedValue, PrimaryKey, Nullable, Size, Identity };
 
@@ -159,10 +165,22 @@ void CColumn::Copy(const CColumn& source, CDatabaseSchema* document, int32_t tab
 
 void CColumn::setUdtColumnProperties(::udtColumnProperties& record)
 {
+    WriteValidatedProperties(record, false);
+}
+
+void CColumn::WriteValidatedProperties(::udtColumnProperties& record, bool takeRecord)
+{
     try {
-        ValidateColumnProperties(record);
-        StoreProperties(record);
-        if (CTable* table = tblParentTable())
+        // Storing the record moves no table, so the table the checks found is
+        // still the parent; without one it is asked for (and reported) here.
+        CTable* table = ValidateColumnProperties(record);
+        if (takeRecord)
+            StoreProperties(std::move(record));
+        else
+            StoreProperties(record);
+        if (!table)
+            table = tblParentTable();
+        if (table)
             table->setBlnDirty(true);
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::udtColumnProperties::Let"));
@@ -278,10 +296,11 @@ void CColumn::ResetReferenceCount(const QHash<QString, int32_t>& counts, QString
 
 // ---- Validation ---------------------------------------------------------------------
 
-void CColumn::ValidateColumnProperties(::udtColumnProperties& record)
+CTable* CColumn::ValidateColumnProperties(::udtColumnProperties& record)
 {
+    CTable* table = nullptr;
     try {
-        const bool nameFree = ValidateColumnPropertiesDatatypeAndName(record);
+        const bool nameFree = ValidateColumnPropertiesDatatypeAndName(record, table);
         if (record.lngPrecision < record.lngScale)
             record.lngPrecision = record.lngScale;
         ValidateColumnPropertiesPrimaryKey(record);
@@ -293,9 +312,10 @@ void CColumn::ValidateColumnProperties(::udtColumnProperties& record)
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ValidateColumnProperties"));
     }
+    return table;
 }
 
-bool CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record)
+bool CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record, CTable*& table)
 {
     try {
         if (!m_dbsParent)
@@ -306,13 +326,13 @@ bool CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
         }
         if (objectnames::BeginsWithDigit(record.strColumnName))
             record.strColumnName = Record().strColumnName;
-        CTable* table = tblParentTable();
+        table = tblParentTable();
         if (!table)
             RaiseObjectNotSet();
         const bool held = table->HasColumnNamed(record.strColumnName);
         if (held && !IsSameText(record.strColumnName, Record().strColumnName, 1))
             record.strColumnName = Record().strColumnName;
-        if (TrimBlanks(record.strColumnName).isEmpty())
+        if (HoldsBlanksOnly(record.strColumnName))
             record.strColumnName = Record().strColumnName;
         // A name other than the column's own is here one the table does not
         // hold.
@@ -402,7 +422,7 @@ void CColumn::ValidateColumnPropertiesComputed(::udtColumnProperties& record)
 {
     try {
         if (record.enuSize != NotApplicable || record.blnIdentity || record.blnNullable
-            || !TrimBlanks(record.strDefault).isEmpty())
+            || !HoldsBlanksOnly(record.strDefault))
             record.strComputedValue.clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ValidateColumnPropertiesComputed"));
@@ -655,9 +675,10 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, std::optional<QStrin
         if (nameAsRead)
             *nameAsRead = nameChild ? record.strColumnName
                                     : GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
-        // The validating write from a cleared name, as for any edit.
+        // The validating write from a cleared name, as for any edit; the
+        // record read is not needed after it.
         StoreColumnName(QString());
-        setUdtColumnProperties(record);
+        WriteValidatedProperties(record, true);
         return true;
     } catch (...) {
         try {

@@ -123,13 +123,18 @@ private:
     // element's indentation (i3) and its children's (i4) worked out by the
     // caller, once for all columns of a table.
     bool SaveColumnIndented(XMLChildWriter& list, const QString& i3, const QString& i4) const;
-    void ValidateColumnProperties(::udtColumnProperties& record);
+    // setUdtColumnProperties; with takeRecord the record is moved into the
+    // column, left empty for the caller.
+    void WriteValidatedProperties(::udtColumnProperties& record, bool takeRecord);
+    // Answers the parent table the checks found (null when they found none).
+    CTable* ValidateColumnProperties(::udtColumnProperties& record);
     // knownFree: the table is known not to hold the name.
     QString RepairInvalidColumnName(const QString& name, bool knownFree = false);
     bool IsValidColumnName(const QString& name, bool knownFree = false);
     void RepairNameKeptAfterFailedRead();
-    // True when the table does not hold the record's name as left (checked).
-    bool ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record);
+    // True when the table does not hold the record's name as left (checked);
+    // table receives the parent table once found.
+    bool ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record, CTable*& table);
     void ValidateColumnPropertiesIdentity(::udtColumnProperties& record);
     void ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record);
     void ValidateColumnPropertiesNullable(::udtColumnProperties& record);

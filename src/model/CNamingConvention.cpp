@@ -103,7 +103,20 @@ int32_t CNamingConvention::DataTypeItemPosition(const QString& type) const
     if (!m_blnDataTypePositionsBuilt || m_lngDataTypePositionsStamp != m_lngItemsStamp) {
         m_dataTypePositions.clear();
         for (int32_t i = ReservedItemCount + 1; i <= lngNamingConventionItemsCount(); ++i) {
-            const QString key = SameTextKey(m_items[static_cast<size_t>(i - 1)].strType);
+            const QString& type = m_items[static_cast<size_t>(i - 1)].strType;
+            // An item past the reserved ones that bears a reserved kind is no
+            // data type. Leaving it out changes no answer of FindDataType,
+            // which finds the reserved item first for every name of the same
+            // SameTextKey as that kind. The key fixes the lower-cased text
+            // and its length, and lower-casing keeps blanks where they are
+            // and turns no other character into one, so it also fixes the
+            // key of the name without blanks at its ends, on which
+            // IsReservedItemName decides (letter case, blanks and characters
+            // beyond ASCII alike). A name found here is therefore never
+            // reserved.
+            if (IsReservedItemName(type))
+                continue;
+            const QString key = SameTextKey(type);
             if (!m_dataTypePositions.contains(key))
                 m_dataTypePositions.insert(key, i);
         }
@@ -477,6 +490,17 @@ bool CNamingConvention::FindDataType(const QString& name, int32_t& index) const
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::FindDataType"));
         return false;
+    }
+}
+
+const udtNamingConventionItem* CNamingConvention::FindDataTypeItem(const QString& name) const
+{
+    try {
+        const int32_t position = DataTypeItemPosition(name);
+        return position == 0 ? nullptr : &m_items[static_cast<size_t>(position - 1)];
+    } catch (...) {
+        ReportFailure(QStringLiteral("CNamingConvention::FindDataTypeItem"));
+        return nullptr;
     }
 }
 

@@ -93,6 +93,11 @@ public:
     // The reserved item of a kind, or the first data-type item (from 13) of
     // that data type, case ignored.
     bool FindDataType(const QString& name, int32_t& index) const;
+    // The data-type item FindDataType finds past the reserved ones (the
+    // first from 13 of that type, case ignored), read in place until the
+    // items change; null when it finds none there, a reserved kind's name
+    // included.
+    const udtNamingConventionItem* FindDataTypeItem(const QString& name) const;
     // The first data-type item with exactly this prefix; a blank prefix
     // finds nothing.
     bool FindPrefixDataType(const QString& prefix, int32_t& index) const;
@@ -216,8 +221,9 @@ private:
     std::vector<udtNamingConventionItem> m_items;   // item n at m_items[n - 1]
     uint64_t m_lngItemsStamp = 0;
     void MarkItemsChanged();
-    // The position of the first data-type item (after the reserved ones) of
-    // each type, by SameTextKey; built again once the items' stamp moves.
+    // The position of the first data-type item (after the reserved ones, an
+    // item bearing a reserved kind left out) of each type, by SameTextKey;
+    // built again once the items' stamp moves.
     int32_t DataTypeItemPosition(const QString& type) const;
     mutable QHash<QString, int32_t> m_dataTypePositions;
     mutable uint64_t m_lngDataTypePositionsStamp = 0;

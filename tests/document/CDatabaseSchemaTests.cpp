@@ -527,6 +527,11 @@ TEST_F(DocumentTest, TablesContainerSkipsUnknownNodesAndStopsAtTheLimit)
 
 TEST_F(DocumentTest, ValidDataTypesAndTheirSpelling)
 {
+    // An item past the reserved ones may bear a reserved kind; it is still
+    // no column type.
+    ASSERT_GT(dbs->clsNamingConvention()->AddItem(QStringLiteral("Table"), QStringLiteral("tb"), QString(), 0,
+                                                  QStringLiteral("0"), 0, 0, false, false, 0, 1),
+              CNamingConvention::ReservedItemCount);
     struct Case {
         QString given;
         bool valid;
@@ -539,6 +544,8 @@ TEST_F(DocumentTest, ValidDataTypesAndTheirSpelling)
                           Case{QStringLiteral("uniqueidentifier"), true, QStringLiteral("uniqueidentifier")},
                           // Object kinds of the convention are no column types.
                           Case{QStringLiteral("Table"), false, QStringLiteral("Table")},
+                          Case{QStringLiteral("TABLE"), false, QStringLiteral("TABLE")},
+                          Case{QStringLiteral("Chec\u212AConstraint"), false, QStringLiteral("Chec\u212AConstraint")},
                           Case{QStringLiteral(" view "), false, QStringLiteral(" view ")},
                           Case{QStringLiteral("NonClusteredIndex"), false, QStringLiteral("NonClusteredIndex")},
                           Case{QStringLiteral("sysname"), false, QStringLiteral("sysname")},

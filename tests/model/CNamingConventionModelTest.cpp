@@ -393,6 +393,66 @@ TEST_F(NamingConventionModel, LookupsFollowTheirCaseAndBlankRules)
     EXPECT_FALSE(nc.IsValidDataType(QStringLiteral(" Money")));
 }
 
+// The data-type item of a column type is what FindDataType finds past the
+// reserved items, even with an item past them that bears a reserved kind:
+// letter case, blanks around the name and characters beyond ASCII alike.
+TEST_F(NamingConventionModel, DataTypeItemIsWhatFindDataTypeFindsPastTheReservedItems)
+{
+    CNamingConvention nc;
+    ASSERT_EQ(nc.AddItem(QStringLiteral("table"), QStringLiteral("tb"), QString(), 0, QStringLiteral("0"), 0, 0,
+                         false, false, 0, 1),
+              37);
+    ASSERT_EQ(AddDataType(nc, QStringLiteral("mny")), 38);
+    ASSERT_EQ(nc.AddItem(QStringLiteral("varchar"), QStringLiteral("vc"), QString(), 1, QStringLiteral("20"), 0, 0,
+                         false, false, 0, 1),
+              39);
+    struct Case {
+        QString name;
+        int32_t position; // 0: no data-type item
+    };
+    const Case cases[] = {
+        {QStringLiteral("varchar"), 26},
+        {QStringLiteral("VARCHAR"), 26},
+        {QStringLiteral(" varchar"), 0},
+        {QStringLiteral("varchar "), 0},
+        {QStringLiteral("integer"), 16},
+        {QStringLiteral("MONEY"), 22},
+        {QStringLiteral("Table"), 0},
+        {QStringLiteral("TABLE"), 0},
+        {QStringLiteral(" table "), 0},
+        {QStringLiteral("Tables"), 0},
+        {QStringLiteral("View"), 0},
+        // A Kelvin sign lower-cases to k: the name is a reserved kind's.
+        {QStringLiteral("Chec\u212AConstraint"), 0},
+        // A dotted capital I lower-cases to two characters.
+        {QStringLiteral("\u0130nteger"), 0},
+        {QStringLiteral("Mon\u0435y"), 0},
+        {QStringLiteral("V\u00e1rChar"), 0},
+        {QString(), 0},
+        {QStringLiteral("   "), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const udtNamingConventionItem* item = nc.FindDataTypeItem(c.name);
+        int32_t index = 0;
+        const bool found = nc.FindDataType(c.name, index);
+        EXPECT_EQ(item != nullptr, found && index > CNamingConvention::ReservedItemCount);
+        ASSERT_EQ(item != nullptr, c.position != 0);
+        if (item) {
+            EXPECT_EQ(index, c.position);
+            const udtNamingConventionItem expected = nc.udtNamingConventionItems(c.position);
+            EXPECT_EQ(item->strType, expected.strType);
+            EXPECT_EQ(item->strPrefix, expected.strPrefix);
+        }
+    }
+
+    // The answer follows the items: without item 26, its duplicate is found.
+    ASSERT_TRUE(nc.DeleteNamingConventionItem(26, false));
+    const udtNamingConventionItem* item = nc.FindDataTypeItem(QStringLiteral("VarChar"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->strPrefix, QStringLiteral("vc"));
+}
+
 TEST_F(NamingConventionModel, PropertiesTrimAndTrackChanges)
 {
     CNamingConvention nc;
