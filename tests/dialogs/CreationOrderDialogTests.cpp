@@ -201,8 +201,9 @@ TEST_P(CreationOrderDialogTest, TheFourMoves)
         EXPECT_EQ(Selected(), c.selected);
         EXPECT_EQ(form.SelectedID(), after[static_cast<size_t>(c.selected - 1)]);
         EXPECT_TRUE(form.blnDirty());
-        if (c.move == ListCommand::MoveToTop)
+        if (c.move == ListCommand::MoveToTop) {
             EXPECT_EQ(GetListViewTopIndex(form.List()), 1);
+        }
     }
 }
 

@@ -193,8 +193,9 @@ TEST_F(ObjectManagerRulesTest, TypeTextsAndTagsNameTheKindTheDocumentEdits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(KindOfTypeText(QString::fromLatin1(c.text)), c.kind);
-        if (*c.tag != '\0')
+        if (*c.tag != '\0') {
             EXPECT_EQ(KindOfOwnerTag(QString::fromLatin1(c.tag)), c.kind);
+        }
     }
 }
 

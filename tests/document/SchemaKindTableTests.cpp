@@ -78,8 +78,9 @@ TEST_F(SchemaKindTableTest, OwnerRootAndSwitchWritesReadBack)
             const enuCustomNameSwitch before = row.CustomNameAt(*dbs, 1);
             ASSERT_TRUE(row.ToggleCustomNameAt(*dbs, 1, QStringLiteral("SchemaKindTableTest")));
             EXPECT_NE(row.CustomNameAt(*dbs, 1), before);
-            if (row.CustomNameAt(*dbs, 1) == enuCustomNameSwitch::Off)
+            if (row.CustomNameAt(*dbs, 1) == enuCustomNameSwitch::Off) {
                 ASSERT_TRUE(row.ToggleCustomNameAt(*dbs, 1, QStringLiteral("SchemaKindTableTest")));
+            }
         }
         // A root name written while the custom name is on is kept as written.
         if (row.SetRootNameAt) {

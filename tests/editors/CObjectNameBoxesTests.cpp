@@ -117,8 +117,9 @@ TEST(ObjectNameBoxes, ACommitWritesOnlyARealChangeOfAnUnlockedPart)
         EXPECT_EQ(frame.writes, written ? 1 : 0);
         EXPECT_EQ(frame.marks, written ? 1 : 0);
         EXPECT_EQ(frame.reloads, written ? 1 : 0);
-        if (written)
+        if (written) {
             EXPECT_EQ(stored, c.stored);
+        }
         EXPECT_FALSE(frame.names->Guarded());
     }
 }

@@ -92,8 +92,9 @@ TEST(RuleTypeEditorRules, NumbersAreInvariantDecimals)
     for (const Case& c : cases) {
         double value = -99;
         EXPECT_EQ(IsDecimalNumber(c.text, value), c.number) << c.text.toStdString();
-        if (c.number)
+        if (c.number) {
             EXPECT_EQ(value, c.leading) << c.text.toStdString();
+        }
         // Named whole: the settings' global LeadingNumber is found beside it for a QString.
         EXPECT_EQ(ruletypeeditor::LeadingNumber(c.text), c.leading) << c.text.toStdString();
     }

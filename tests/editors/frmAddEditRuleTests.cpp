@@ -204,8 +204,9 @@ TEST_F(RuleEditorTest, OKChecksAsATable)
             EXPECT_EQ(dialog->GetResult(), 2);
             EXPECT_EQ(Form().txtRuleName->text(), c.name);
         }
-        if (!c.stored.isEmpty())
+        if (!c.stored.isEmpty()) {
             EXPECT_EQ(positive->strRuleName(), c.stored);
+        }
     }
 }
 

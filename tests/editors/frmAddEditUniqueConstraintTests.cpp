@@ -159,8 +159,9 @@ TEST_F(UniqueConstraintDialogTest, OKAndCancelFollowTheProtocol)
             EXPECT_TRUE(ui().messageBoxes.empty());
         }
         dialog.reset();
-        if (c.change)
+        if (c.change) {
             ASSERT_TRUE(code->DeleteColumn(customers->lngTableID(), QStringLiteral("CustomerID")));
+        }
     }
     // Escape is Cancel too.
     Open(code);

@@ -352,10 +352,12 @@ TEST_F(ViewColumnEditorTest, TheCompletionListOpensOnlyAfterAnAliasAndInsertsThe
         TypeDot(c.choose, shown);
         EXPECT_EQ(shown, c.entries);
         EXPECT_EQ(Select()->Text(), c.after);
-        if (!c.placed.isEmpty())
+        if (!c.placed.isEmpty()) {
             EXPECT_EQ(dialog->LastPlacedReference(), c.placed);
-        if (!c.entries.isEmpty() && c.choose > 0)
+        }
+        if (!c.entries.isEmpty() && c.choose > 0) {
             EXPECT_EQ(Select()->SelStart(), Surface()->toPlainText().size());
+        }
     }
     // The list does not open in the locked box of picked mode.
     Form().chkUseComputedColumn->setChecked(false);

@@ -377,8 +377,9 @@ TEST_F(ViewEditorFormTest, UntickingASourceDeletesItWithOrWithoutItsJoins)
         const QList<QTreeWidgetItem*> selected = dialog->tvwFromObjects->selectedItems();
         ASSERT_EQ(selected.size(), 1);
         EXPECT_EQ(CTreeView::Key(selected.front()), c.selected);
-        if (c.confirm == 2)
+        if (c.confirm == 2) {
             EXPECT_TRUE(dialog->tvwFromObjects->Checked(FromNode(QStringLiteral("o"))));
+        }
         EXPECT_EQ(dialog->blnDirty(), c.confirm == 1);
         dialog.reset();
     }
@@ -816,8 +817,9 @@ TEST_F(ViewEditorFormTest, TheKeyboardMap)
         QTest::keyClick(target, Qt::Key_Return);
         Settle();
         EXPECT_EQ(!dialog->isVisible(), c.closes);
-        if (c.closes)
+        if (c.closes) {
             EXPECT_EQ(dialog->GetResult(), 1);
+        }
         dialog.reset();
         view = dbs->clsView(dbs->GetViewIndexFromID(view->lngViewID()));
     }

@@ -71,8 +71,9 @@ TEST_F(ManualEditConfirmationTest, OkGivesTheBoxAndCancelOrTheCloseBoxGiveCancel
         c.end(form);
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.GetResult(), c.result);
-        if (c.result == 1)
+        if (c.result == 1) {
             EXPECT_EQ(form.GetFormValues(), c.tick);
+        }
         EXPECT_TRUE(ui().messageBoxes.empty());
     }
 }

@@ -193,8 +193,9 @@ TEST_F(ManageCheckConstraintsTest, MovesReorderTheDocumentAndKeepTheMovedRowSele
             const int32_t at = order[0] == a ? (order[1] == b ? 3 : 2) : 1;
             const CCheckConstraint* wanted = at == 1 ? a : at == 2 ? b : c;
             for (int32_t i = 1; i <= 3; ++i) {
-                if (dbs->clsCheckConstraint(i) == wanted)
+                if (dbs->clsCheckConstraint(i) == wanted) {
                     ASSERT_TRUE(dbs->MoveCheckConstraintCreationOrder(i, at));
+                }
             }
         }
         Open(true);

@@ -330,8 +330,9 @@ TEST_P(ManageRuleTypeListTest, CancelAfterAChangeAsksAndYesPutsTheDocumentBack)
                 ui().queuedAnswers.push_back(vbYes);
                 form->btnCancel_Click();
                 asked = static_cast<int>(ui().messageBoxes.size());
-                if (asked > 0)
+                if (asked > 0) {
                     EXPECT_EQ(ui().messageBoxes.back().prompt, QStringLiteral("Cancel ") + caption + QStringLiteral("?"));
+                }
             });
         });
         EXPECT_EQ(Manage(), c.kept);

@@ -505,15 +505,18 @@ TEST_F(XMLUtilitiesTest, ParseErrorQuotesOnlyTheTextAroundTheError)
         const qsizetype at = line.indexOf(QStringLiteral("</Wrong>"));
         EXPECT_GE(error.linepos, at + 1);
         EXPECT_LE(error.linepos, at + 9);
-        if (line.size() <= 200)
+        if (line.size() <= 200) {
             EXPECT_EQ(error.srcText, line);
+        }
         for (qsizetype i = 0; i < error.srcText.size(); ++i) {
             const QChar ch = error.srcText.at(i);
             EXPECT_NE(ch, QChar(QChar::ReplacementCharacter));
-            if (ch.isHighSurrogate())
+            if (ch.isHighSurrogate()) {
                 EXPECT_TRUE(i + 1 < error.srcText.size() && error.srcText.at(i + 1).isLowSurrogate());
-            if (ch.isLowSurrogate())
+            }
+            if (ch.isLowSurrogate()) {
                 EXPECT_TRUE(i > 0 && error.srcText.at(i - 1).isHighSurrogate());
+            }
         }
         ReportParseError(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromFile"), error);
         ASSERT_EQ(ui().messageBoxes.size(), 1u);

@@ -233,8 +233,9 @@ TEST_F(TreeViewTest, NodesAddedInOneStepStandWhereAddingThemOneByOnePutsThem)
         ASSERT_EQ(inOneStep.NodeCount(), oneByOne.NodeCount());
         for (int32_t i = 1; i <= oneByOne.NodeCount(); ++i)
             EXPECT_EQ(CTreeView::Key(inOneStep.Node(i)), CTreeView::Key(oneByOne.Node(i))) << i;
-        if (c.added.size() > 1)
+        if (c.added.size() > 1) {
             EXPECT_EQ(inOneStep.NodeByKey(QStringLiteral("new1"))->text(0), c.added[1]);
+        }
         // Taken away again in one step, they leave the collection whole.
         EXPECT_TRUE(DeleteChildNodes(&inOneStep, 1));
         EXPECT_EQ(inOneStep.NodeCount(), 1);

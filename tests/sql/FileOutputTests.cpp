@@ -431,9 +431,10 @@ TEST_F(FileOutputTest, HostileNamesStayInsideTheFolderAndOutOfTheBatchFile)
         for (const char* raw : {"&", "|", "%PATH%", ".."})
             EXPECT_FALSE(line.contains(QString::fromLatin1(raw))) << raw << ": " << qPrintable(line);
         for (const char* use : {"%server%", "%Server%", "%Database%"})
-            if (line.contains(QString::fromLatin1(use)))
+            if (line.contains(QString::fromLatin1(use))) {
                 EXPECT_TRUE(line.contains(QLatin1Char('"') + QString::fromLatin1(use) + QLatin1Char('"')))
                     << qPrintable(line);
+            }
     }
     const QString script = ReadText(folder + QStringLiteral("ab.sh"));
     EXPECT_TRUE(script.contains(QStringLiteral("\nSERVER='srv & calc'\n")));

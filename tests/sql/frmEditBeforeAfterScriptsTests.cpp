@@ -505,8 +505,9 @@ TEST_F(EditBeforeAfterScriptsTest, TheCommandTakesThePagesOnlyAfterOKWithAChange
         });
         EXPECT_EQ(dbs->EditBeforeAfterScripts(true), c.changed);
         EXPECT_EQ(dbs->strBeforeScript(1), c.changed ? QStringLiteral("-- new\r\nPRINT 'b1'") : QStringLiteral("PRINT 'b1'"));
-        if (c.changed)
+        if (c.changed) {
             EXPECT_EQ(dbs->strBeforeScript(2), QStringLiteral("PRINT 'b3'"));   // compacted
     }
     InstallDocumentDialogs(&documentDialogs);
+        }
 }

@@ -119,8 +119,9 @@ TEST(PrintLayoutTest, PageBoxNumbers)
     for (const Case& c : cases) {
         int32_t page = 0;
         EXPECT_EQ(ParsePageNumber(QString::fromLatin1(c.text), QLatin1Char(','), page), c.number) << c.text;
-        if (c.number)
+        if (c.number) {
             EXPECT_EQ(page, c.page) << c.text;
+        }
     }
 }
 

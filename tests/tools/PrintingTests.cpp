@@ -504,10 +504,11 @@ TEST_F(PreviewTest, PagesKeysWheelAndThePageBox)
         EXPECT_EQ(preview.lngCurrentPageNumber(), c.page);
         EXPECT_EQ(ui.txtPage->text(), QStringLiteral("%1 of 4").arg(c.page));
         EXPECT_EQ(PrintingTest::ui().messageBoxes.size(), c.warning ? 1u : 0u);
-        if (c.warning)
+        if (c.warning) {
             EXPECT_EQ(PrintingTest::ui().messageBoxes[0].prompt,
                       QStringLiteral("There is no page numbered '") + QString::fromLatin1(c.typed).trimmed() +
                           QStringLiteral("' in this schema."));
+        }
         // Page keys in the box edit the text, not the page.
         QTest::keyClick(ui.txtPage, Qt::Key_PageUp);
         EXPECT_EQ(preview.lngCurrentPageNumber(), c.page);
@@ -532,8 +533,9 @@ TEST_F(PreviewTest, ZoomShrinksTheSheetAndScrollBarsFollow)
     preview.Zoom(3);
     EXPECT_NEAR(ui.picPrintPreview->height(), fullHeight * 0.25, 1.0);
     // Shrunk to a quarter it fits: the bar hides and the sheet is back.
-    if (!ui.vsbScroll->isVisible())
+    if (!ui.vsbScroll->isVisible()) {
         EXPECT_EQ(ui.vsbScroll->value(), 0);
+    }
     preview.hide();
 }
 

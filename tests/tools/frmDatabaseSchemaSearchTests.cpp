@@ -358,8 +358,9 @@ TEST_F(SearchWindowTest, AFailingOrCancelledReplaceAllLeavesTheDocumentAsBefore)
             EXPECT_EQ(Saved(), before) << each.what;
             EXPECT_FALSE(window_->blnDirty()) << each.what;
         }
-        if (each.answer)
+        if (each.answer) {
             EXPECT_EQ(asked, 1) << each.what;
+        }
         // A rolled-back run says so and keeps the rows it did not replace.
         if (each.kept) {
             EXPECT_EQ(List()->ItemCount(), 0) << each.what;
