@@ -852,6 +852,60 @@ TEST_F(XMLUtilitiesTest, OneWalkReaderAnswersEveryElementByItsOwnAttributes)
     EXPECT_STREQ(values[3], "T1");
 }
 
+namespace {
+
+// The value of the element's first attribute whose name's text IsSameText
+// (mode 1) finds the same as the name, or nullptr.
+const char* FirstAttributeNamed(const pugi::xml_node& element, const QString& name)
+{
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        if (IsSameText(ToQString(attribute.name()), name, 1))
+            return attribute.value();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Names of ASCII characters alone answer as the same names as texts do:
+// spelled as written or in another letter case, names beyond ASCII that
+// IsSameText finds the same (the Kelvin sign), starts of other names, the
+// first attribute of a name twice, several names in one walk.
+TEST_F(XMLUtilitiesTest, ASCIINamesAreMatchedAsTheirTextsAre)
+{
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QString::fromUtf8("<E strIndexName=\"1\" STRROOTNAME=\"2\" strRootName=\"3\" "
+                                                   "na\xc3\xafve=\"4\" lngA=\"5\" lngAB=\"6\" "
+                                                   "\xe2\x84\xaa" "ey=\"7\" str\xc3\xa9x=\"8\" s=\"9\" x_1=\"10\"/>")));
+    const pugi::xml_node element = document.doc().child("E");
+    constexpr std::string_view names[] = {"strIndexName", "STRINDEXNAME", "strIndexNam", "strIndexNames",
+                                          "strRootName",  "strrootname",  "naive",       "lnga",
+                                          "LNGAB",        "lngABC",       "KEY",         "key",
+                                          "ke",           "strex",        "str",         "S",
+                                          "X_1",          "x_2",          "",            "missing"};
+    constexpr size_t count = std::size(names);
+    const char* together[count];
+    AttributeValues(element, names, together, count);
+    for (size_t i = 0; i < count; ++i) {
+        const QString text = QString::fromLatin1(names[i].data(), qsizetype(names[i].size()));
+        const char* expected = FirstAttributeNamed(element, text);
+        EXPECT_EQ(AttributeValue(element, text), expected) << names[i];
+        const char* alone = "stale";
+        AttributeValues(element, &names[i], &alone, 1);
+        EXPECT_EQ(alone, expected) << names[i];
+        EXPECT_EQ(together[i], expected) << names[i];
+    }
+    EXPECT_STREQ(together[1], "1");
+    EXPECT_STREQ(together[4], "2");
+    EXPECT_STREQ(together[10], "7");
+    EXPECT_EQ(together[13], nullptr);
+    EXPECT_STREQ(together[16], "10");
+    // Not an element: every value is missing.
+    const char* none[1] = {"stale"};
+    AttributeValues(pugi::xml_node(), names, none, 1);
+    EXPECT_EQ(none[0], nullptr);
+}
+
 // An attribute answers a name when IsSameText (mode 1) finds their texts the
 // same: ASCII names equal letter for letter or in another letter case,
 // names beyond ASCII (equal at first, differing late, in another letter
@@ -873,12 +927,7 @@ TEST_F(XMLUtilitiesTest, AttributeNamesAreMatchedAsIsSameTextMatchesThem)
         QStringLiteral("KEY"), QStringLiteral("kinds"), QStringLiteral("ke"),
     };
     for (const QString& name : names) {
-        const char* expected = nullptr;
-        for (pugi::xml_attribute attribute = element.first_attribute(); attribute && !expected;
-             attribute = attribute.next_attribute()) {
-            if (IsSameText(ToQString(attribute.name()), name, 1))
-                expected = attribute.value();
-        }
+        const char* expected = FirstAttributeNamed(element, name);
         EXPECT_EQ(AttributeValue(element, name), expected) << name.toStdString();
         const char* value = nullptr;
         AttributeValues(element, &name, &value, 1);
