@@ -484,9 +484,11 @@ std::optional<bool> WrittenFlag(const char* bytes)
 {
     if (!bytes)
         return std::nullopt;
-    if (std::strcmp(bytes, "True") == 0 || std::strcmp(bytes, "TRUE") == 0)
+    // The first letter tells which two forms the rest may be.
+    const char* rest = bytes + 1;
+    if (bytes[0] == 'T' && (std::strcmp(rest, "rue") == 0 || std::strcmp(rest, "RUE") == 0))
         return true;
-    if (std::strcmp(bytes, "False") == 0 || std::strcmp(bytes, "FALSE") == 0)
+    if (bytes[0] == 'F' && (std::strcmp(rest, "alse") == 0 || std::strcmp(rest, "ALSE") == 0))
         return false;
     return std::nullopt;
 }

@@ -406,6 +406,34 @@ TEST_F(XMLUtilitiesTest, OneWalkReadersAgreeWithGetAttribute)
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
+// The flag reader reads every text as ReadElementFlag reads the cleaned
+// text: the written forms, their starts and their near spellings alike.
+TEST_F(XMLUtilitiesTest, AttributeFlagsReadAsTheirCleanedTexts)
+{
+    const char* const texts[] = {"True", "TRUE", "False", "FALSE", "T",     "F",     "",      "Tru",
+                                 "Fals", "Truee", "FALSEE", "tRUE", "fALSE", "TRue", "FAlse", "True ",
+                                 "-1",   "0",     "T rue",  "F-alse", "TrUE", "x"};
+    for (const char* text : texts) {
+        for (const bool clean : {false, true}) {
+            const QString cleaned = AttributeText(text, QStringLiteral("False"), clean);
+            bool expected = false;
+            bool raises = false;
+            try {
+                expected = ReadElementFlag(cleaned);
+            } catch (...) {
+                raises = true;
+            }
+            if (raises)
+                EXPECT_ANY_THROW(ReadAttributeFlag(text, QStringLiteral("False"), clean)) << text;
+            else
+                EXPECT_EQ(ReadAttributeFlag(text, QStringLiteral("False"), clean), expected) << text;
+        }
+    }
+    EXPECT_TRUE(ReadAttributeFlag("TRUE", QStringLiteral("False"), true));
+    EXPECT_FALSE(ReadAttributeFlag("False", QStringLiteral("True"), true));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
 // An element's flag reads what ReadElementFlag reads of its text, the forms
 // the writers write told from the bytes of its one text alone; any other
 // element gives no lone text.
