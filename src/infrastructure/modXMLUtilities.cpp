@@ -975,10 +975,29 @@ struct TreeName {
 TreeName ReadTreeName(const char* name)
 {
     const size_t length = std::strlen(name);
-    unsigned char bits = 0;
-    for (size_t i = 0; i < length; ++i)
-        bits |= static_cast<unsigned char>(name[i]);
-    return {name, length, bits < 0x80};
+    // The bytes are looked at eight (or four) at a time, the last group
+    // ending at the name's end.
+    const auto word = [name](size_t at) {
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, name + at, sizeof bytes);
+        return bytes;
+    };
+    uint64_t bits = 0;
+    if (length >= 8) {
+        for (size_t at = 0; at + 8 < length; at += 8)
+            bits |= word(at);
+        bits |= word(length - 8);
+    } else if (length >= 4) {
+        uint32_t first = 0;
+        uint32_t last = 0;
+        std::memcpy(&first, name, sizeof first);
+        std::memcpy(&last, name + length - 4, sizeof last);
+        bits = first | last;
+    } else {
+        for (size_t at = 0; at < length; ++at)
+            bits |= static_cast<unsigned char>(name[at]);
+    }
+    return {name, length, (bits & 0x8080808080808080u) == 0};
 }
 
 // values[i] for attributeNames[i] in one walk over the element's attributes:

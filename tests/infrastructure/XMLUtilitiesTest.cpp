@@ -904,13 +904,18 @@ TEST_F(XMLUtilitiesTest, ASCIINamesAreMatchedAsTheirTextsAre)
     XMLDocument document;
     ASSERT_TRUE(document.LoadXML(QString::fromUtf8("<E strIndexName=\"1\" STRROOTNAME=\"2\" strRootName=\"3\" "
                                                    "na\xc3\xafve=\"4\" lngA=\"5\" lngAB=\"6\" "
-                                                   "\xe2\x84\xaa" "ey=\"7\" str\xc3\xa9x=\"8\" s=\"9\" x_1=\"10\"/>")));
+                                                   "\xe2\x84\xaa" "ey=\"7\" str\xc3\xa9x=\"8\" s=\"9\" x_1=\"10\" "
+                                                   "ab\xe2\x84\xaa=\"11\" abcdef\xe2\x84\xaa=\"12\" "
+                                                   "\xe2\x84\xaa" "bcdefghijklmnop=\"13\" "
+                                                   "abcdefghi\xe2\x84\xaa" "lmnopqrst=\"14\"/>")));
     const pugi::xml_node element = document.doc().child("E");
     constexpr std::string_view names[] = {"strIndexName", "STRINDEXNAME", "strIndexNam", "strIndexNames",
                                           "strRootName",  "strrootname",  "naive",       "lnga",
                                           "LNGAB",        "lngABC",       "KEY",         "key",
                                           "ke",           "strex",        "str",         "S",
-                                          "X_1",          "x_2",          "",            "missing"};
+                                          "X_1",          "x_2",          "",            "missing",
+                                          "ABK",          "abcdefk",      "KBCDEFGHIJKLMNOP",
+                                          "abcdefghiklmnopqrst"};
     constexpr size_t count = std::size(names);
     const char* together[count];
     AttributeValues(element, names, together, count);
@@ -928,6 +933,11 @@ TEST_F(XMLUtilitiesTest, ASCIINamesAreMatchedAsTheirTextsAre)
     EXPECT_STREQ(together[10], "7");
     EXPECT_EQ(together[13], nullptr);
     EXPECT_STREQ(together[16], "10");
+    // A name beyond ASCII is told as such wherever its first such byte stands.
+    EXPECT_STREQ(together[20], "11");
+    EXPECT_STREQ(together[21], "12");
+    EXPECT_STREQ(together[22], "13");
+    EXPECT_STREQ(together[23], "14");
     // Not an element: every value is missing.
     const char* none[1] = {"stale"};
     AttributeValues(pugi::xml_node(), names, none, 1);
