@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <future>
 #include <limits>
@@ -483,9 +484,11 @@ std::optional<bool> WrittenFlag(const char* bytes)
 {
     if (!bytes)
         return std::nullopt;
-    if (std::strcmp(bytes, "True") == 0 || std::strcmp(bytes, "TRUE") == 0)
+    // The first letter tells which two forms the rest may be.
+    const char* rest = bytes + 1;
+    if (bytes[0] == 'T' && (std::strcmp(rest, "rue") == 0 || std::strcmp(rest, "RUE") == 0))
         return true;
-    if (std::strcmp(bytes, "False") == 0 || std::strcmp(bytes, "FALSE") == 0)
+    if (bytes[0] == 'F' && (std::strcmp(rest, "alse") == 0 || std::strcmp(rest, "ALSE") == 0))
         return false;
     return std::nullopt;
 }
@@ -959,28 +962,142 @@ const char* AttributeValue(const pugi::xml_node& element, const QString& attribu
     return value;
 }
 
-void AttributeValues(const pugi::xml_node& element, const QString* attributeNames, const char** values,
-                     size_t count)
+namespace {
+
+// A name of the tree (UTF-8) as the attribute readers compare it: its
+// bytes, its length, and whether they are all ASCII (one character each).
+struct TreeName {
+    const char* bytes;
+    size_t length;
+    bool ascii;
+};
+
+TreeName ReadTreeName(const char* name)
+{
+    const size_t length = std::strlen(name);
+    // The bytes are looked at eight (or four) at a time, the last group
+    // ending at the name's end.
+    const auto word = [name](size_t at) {
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, name + at, sizeof bytes);
+        return bytes;
+    };
+    uint64_t bits = 0;
+    if (length >= 8) {
+        for (size_t at = 0; at + 8 < length; at += 8)
+            bits |= word(at);
+        bits |= word(length - 8);
+    } else if (length >= 4) {
+        uint32_t first = 0;
+        uint32_t last = 0;
+        std::memcpy(&first, name, sizeof first);
+        std::memcpy(&last, name + length - 4, sizeof last);
+        bits = first | last;
+    } else {
+        for (size_t at = 0; at < length; ++at)
+            bits |= static_cast<unsigned char>(name[at]);
+    }
+    return {name, length, (bits & 0x8080808080808080u) == 0};
+}
+
+// values[i] for attributeNames[i] in one walk over the element's attributes:
+// the value of the first attribute isNamed(TreeName, attributeNames[i])
+// takes.
+template <typename Name, typename IsNamed>
+void FindAttributeValues(const pugi::xml_node& element, const Name* attributeNames, const char** values,
+                         size_t count, IsNamed isNamed)
 {
     try {
         for (size_t i = 0; i < count; ++i)
             values[i] = nullptr;
         if (element.type() != pugi::node_element)
             return;
-        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+        size_t left = count;
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute && left > 0;
              attribute = attribute.next_attribute()) {
-            const char* name = attribute.name();
+            const TreeName name = ReadTreeName(attribute.name());
             for (size_t i = 0; i < count; ++i) {
-                if (values[i])
-                    continue;
-                const int32_t compared = CompareASCIIName(name, attributeNames[i], true);
-                if (compared < 0 ? IsSameText(ToQString(name), attributeNames[i], 1) : compared == 1)
+                if (!values[i] && isNamed(name, attributeNames[i])) {
                     values[i] = attribute.value();
+                    --left;
+                }
             }
         }
     } catch (...) {
         ReportFailure(QStringLiteral("modXMLUtilities::AttributeValues"));
     }
+}
+
+// True when a name of the tree is the text as IsSameText mode 1 finds
+// texts the same. An ASCII name is a text of its length, compared in place;
+// a text holding a character beyond ASCII, or a name holding one, takes the
+// full comparison.
+bool IsTreeNameText(const TreeName& name, const QString& text)
+{
+    if (!name.ascii) {
+        const int32_t compared = CompareASCIIName(name.bytes, text, true);
+        return compared < 0 ? IsSameText(ToQString(name.bytes), text, 1) : compared == 1;
+    }
+    const qsizetype size = text.size();
+    if (qsizetype(name.length) != size)
+        return false;
+    // The writers' own spelling is the usual case.
+    const QLatin1StringView bytes(name.bytes, size);
+    if (bytes == QStringView(text))
+        return true;
+    const QChar* units = text.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto x = char16_t(static_cast<unsigned char>(name.bytes[i]));
+        const auto y = units[i].unicode();
+        if (y >= 0x80)
+            return IsSameText(ToQString(name.bytes), text, 1);
+        if (x != y && LowerASCII(x) != LowerASCII(y))
+            return false;
+    }
+    return true;
+}
+
+// The same for an ASCII name asked for (its characters ASCII alone).
+bool IsTreeNameASCII(const TreeName& name, std::string_view asciiName)
+{
+    if (!name.ascii)
+        return IsSameText(ToQString(name.bytes), QString::fromLatin1(asciiName.data(), qsizetype(asciiName.size())),
+                          1);
+    if (name.length != asciiName.size())
+        return false;
+    if (std::memcmp(name.bytes, asciiName.data(), name.length) == 0)
+        return true;
+    for (size_t i = 0; i < name.length; ++i) {
+        const auto x = static_cast<unsigned char>(name.bytes[i]);
+        if (LowerASCII(x) != LowerASCII(static_cast<unsigned char>(asciiName[i])))
+            return false;
+    }
+    return true;
+}
+
+// The bytes a clean attribute text keeps: letters, digits and "_".
+constexpr std::array<bool, 256> CleanBytes = [] {
+    std::array<bool, 256> kept{};
+    for (int c = 0; c < 256; ++c)
+        kept[size_t(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return kept;
+}();
+
+} // namespace
+
+void AttributeValues(const pugi::xml_node& element, const QString* attributeNames, const char** values,
+                     size_t count)
+{
+    FindAttributeValues(element, attributeNames, values, count,
+                        [](const TreeName& name, const QString& text) { return IsTreeNameText(name, text); });
+}
+
+void AttributeValues(const pugi::xml_node& element, const std::string_view* attributeNames, const char** values,
+                     size_t count)
+{
+    FindAttributeValues(element, attributeNames, values, count, [](const TreeName& name, std::string_view asciiName) {
+        return IsTreeNameASCII(name, asciiName);
+    });
 }
 
 QString AttributeText(const char* value, const QString& defaultText, bool clean)
@@ -992,10 +1109,7 @@ QString AttributeText(const char* value, const QString& defaultText, bool clean)
         if (clean) {
             // A text of letters, digits and "_" alone is clean as it is.
             size_t length = 0;
-            const auto isKept = [](unsigned char c) {
-                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-            };
-            while (isKept(static_cast<unsigned char>(value[length])))
+            while (CleanBytes[static_cast<unsigned char>(value[length])])
                 ++length;
             if (length > 0 && value[length] == '\0')
                 return QString::fromLatin1(value, qsizetype(std::min<size_t>(length, 256)));

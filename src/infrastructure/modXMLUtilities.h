@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 
 // Parse-error details of a document, as ReportParseError reports them.
 struct XMLParseError {
@@ -192,6 +193,9 @@ void CreateSectionHeader(pugi::xml_node parent, const QString& title, QString& i
 const char* AttributeValue(const pugi::xml_node& element, const QString& attributeName);
 // AttributeValue of several names: values[i] for attributeNames[i].
 void AttributeValues(const pugi::xml_node& element, const QString* attributeNames, const char** values,
+                     size_t count);
+// The same for names of ASCII characters alone, the readers' literals.
+void AttributeValues(const pugi::xml_node& element, const std::string_view* attributeNames, const char** values,
                      size_t count);
 // What GetAttribute makes of an attribute's bytes (nullptr: the default):
 // cleaned to letters, digits and underscores when clean, at most 256

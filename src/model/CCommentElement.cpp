@@ -79,8 +79,7 @@ void CComment::SaveCommentText(pugi::xml_node element, const QString& indentatio
 namespace {
 
 // The attributes of a comment's Display element, found in one walk.
-const QString CommentDisplayAttributeNames[] = {QStringLiteral("blnDisplay"), QStringLiteral("lngTop"),
-                                                QStringLiteral("lngLeft")};
+constexpr std::string_view CommentDisplayAttributeNames[] = {"blnDisplay", "lngTop", "lngLeft"};
 
 } // namespace
 

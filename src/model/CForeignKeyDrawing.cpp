@@ -22,10 +22,9 @@ bool IsValidOrientation(int32_t orientation)
 
 // The attributes of an end point and of a line segment, each found in one
 // walk over the element's attributes.
-const QString DrawingEndPointAttributeNames[] = {QStringLiteral("lngTop"), QStringLiteral("lngLeft"),
-                                                 QStringLiteral("lngOrientation")};
-const QString DrawingLineSegmentAttributeNames[] = {QStringLiteral("lngTop"), QStringLiteral("lngLeft"),
-                                                    QStringLiteral("lngLength"), QStringLiteral("enuLineType")};
+constexpr std::string_view DrawingEndPointAttributeNames[] = {"lngTop", "lngLeft", "lngOrientation"};
+constexpr std::string_view DrawingLineSegmentAttributeNames[] = {"lngTop", "lngLeft", "lngLength",
+                                                              "enuLineType"};
 
 } // namespace
 

@@ -26,8 +26,8 @@ namespace {
 
 
 // The attributes of a "Column" element, found in one walk.
-const QString KeyColumnAttributeNames[] = {QStringLiteral("strChildTableColumnName"),
-                                           QStringLiteral("strParentTableColumnName")};
+constexpr std::string_view KeyColumnAttributeNames[] = {"strChildTableColumnName",
+                                                     "strParentTableColumnName"};
 
 } // namespace
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -157,21 +158,24 @@ enum IndexElementAttribute : size_t {
     IndexAttributeCount
 };
 
-const QString* IndexAttributeNames()
+constexpr std::string_view IndexAttributeNames[IndexAttributeCount] = {
+    "strRootName", "strParentObjectRootName", "blnUseCustomName", "strCustomPrefix", "strCustomSuffix",
+    "strIndexType"};
+
+// True when the "strIndexType" attribute (nullptr: none) reads as a
+// clustered index: none, or "Clustered" once cleaned.
+bool IsClusteredType(const char* type)
 {
-    static const QString names[IndexAttributeCount] = {
-        QStringLiteral("strRootName"),     QStringLiteral("strParentObjectRootName"),
-        QStringLiteral("blnUseCustomName"), QStringLiteral("strCustomPrefix"),
-        QStringLiteral("strCustomSuffix"), QStringLiteral("strIndexType")};
-    return names;
+    // The two types as the writer writes them are told by their bytes.
+    if (!type || std::strcmp(type, "Clustered") == 0)
+        return true;
+    if (std::strcmp(type, "NonClustered") == 0)
+        return false;
+    return AttributeText(type, QStringLiteral("Clustered"), true) == QStringLiteral("Clustered");
 }
 
 // The attributes of an index's "Column" element.
-const QString* IndexColumnAttributeNames()
-{
-    static const QString names[2] = {QStringLiteral("strColumnName"), QStringLiteral("lngSortOrder")};
-    return names;
-}
+constexpr std::string_view IndexColumnAttributeNames[2] = {"strColumnName", "lngSortOrder"};
 } // namespace
 
 bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
@@ -179,7 +183,7 @@ bool CIndex::LoadIndexFromXMLNode(pugi::xml_node element)
     const auto noted = qScopeGuard([this] { RaiseChangeCounter(); });
     try {
         const char* values[IndexAttributeCount];
-        AttributeValues(element, IndexAttributeNames(), values, IndexAttributeCount);
+        AttributeValues(element, IndexAttributeNames, values, IndexAttributeCount);
         QString& rootName = Own().properties.strRootName;
         rootName = AttributeText(values[IndexAttributeRootName], rootName, true);
         if (LoadIndexAttributes(values) && LoadIndexProperties(element)) {
@@ -229,7 +233,7 @@ bool CIndex::LoadIndexAttributes(const char* const* values)
         // The root was read before this step; the attribute gives the same text.
         properties.enuIndexType = 1;
         const char* type = values[IndexAttributeType];
-        if (!type || AttributeText(type, QStringLiteral("Clustered"), true) == QStringLiteral("Clustered"))
+        if (IsClusteredType(type))
             SetIndexType(0, false, true);
         return true;
     } catch (...) {
@@ -291,7 +295,7 @@ bool CIndex::LoadColumn(const pugi::xml_node& columnElement, CTable* table, CVie
 {
     try {
         const char* values[2];
-        AttributeValues(columnElement, IndexColumnAttributeNames(), values, 2);
+        AttributeValues(columnElement, IndexColumnAttributeNames, values, 2);
         int32_t position = 0;
         QString name;
         if (table || view) {

@@ -100,9 +100,8 @@ namespace {
 // The attributes the trigger's reader takes, found in one walk.
 enum TriggerAttribute { TriggerRootName, TriggerParentRootName, TriggerParentType, TriggerUseCustomName,
                         TriggerPrefix, TriggerSuffix, TriggerAttributeCount };
-const QString TriggerAttributeNames[TriggerAttributeCount] = {
-    QStringLiteral("strRootName"), QStringLiteral("strParentObjectRootName"), QStringLiteral("strParentObjectType"),
-    QStringLiteral("blnUseCustomName"), QStringLiteral("strPrefix"), QStringLiteral("strSuffix")};
+constexpr std::string_view TriggerAttributeNames[TriggerAttributeCount] = {
+    "strRootName", "strParentObjectRootName", "strParentObjectType", "blnUseCustomName", "strPrefix", "strSuffix"};
 
 } // namespace
 

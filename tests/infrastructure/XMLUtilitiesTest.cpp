@@ -406,6 +406,34 @@ TEST_F(XMLUtilitiesTest, OneWalkReadersAgreeWithGetAttribute)
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
+// The flag reader reads every text as ReadElementFlag reads the cleaned
+// text: the written forms, their starts and their near spellings alike.
+TEST_F(XMLUtilitiesTest, AttributeFlagsReadAsTheirCleanedTexts)
+{
+    const char* const texts[] = {"True", "TRUE", "False", "FALSE", "T",     "F",     "",      "Tru",
+                                 "Fals", "Truee", "FALSEE", "tRUE", "fALSE", "TRue", "FAlse", "True ",
+                                 "-1",   "0",     "T rue",  "F-alse", "TrUE", "x"};
+    for (const char* text : texts) {
+        for (const bool clean : {false, true}) {
+            const QString cleaned = AttributeText(text, QStringLiteral("False"), clean);
+            bool expected = false;
+            bool raises = false;
+            try {
+                expected = ReadElementFlag(cleaned);
+            } catch (...) {
+                raises = true;
+            }
+            if (raises)
+                EXPECT_ANY_THROW(ReadAttributeFlag(text, QStringLiteral("False"), clean)) << text;
+            else
+                EXPECT_EQ(ReadAttributeFlag(text, QStringLiteral("False"), clean), expected) << text;
+        }
+    }
+    EXPECT_TRUE(ReadAttributeFlag("TRUE", QStringLiteral("False"), true));
+    EXPECT_FALSE(ReadAttributeFlag("False", QStringLiteral("True"), true));
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
 // An element's flag reads what ReadElementFlag reads of its text, the forms
 // the writers write told from the bytes of its one text alone; any other
 // element gives no lone text.
@@ -855,6 +883,70 @@ TEST_F(XMLUtilitiesTest, OneWalkReaderAnswersEveryElementByItsOwnAttributes)
     EXPECT_STREQ(values[3], "T1");
 }
 
+namespace {
+
+// The value of the element's first attribute whose name's text IsSameText
+// (mode 1) finds the same as the name, or nullptr.
+const char* FirstAttributeNamed(const pugi::xml_node& element, const QString& name)
+{
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        if (IsSameText(ToQString(attribute.name()), name, 1))
+            return attribute.value();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Names of ASCII characters alone answer as the same names as texts do:
+// spelled as written or in another letter case, names beyond ASCII that
+// IsSameText finds the same (the Kelvin sign), starts of other names, the
+// first attribute of a name twice, several names in one walk.
+TEST_F(XMLUtilitiesTest, ASCIINamesAreMatchedAsTheirTextsAre)
+{
+    XMLDocument document;
+    ASSERT_TRUE(document.LoadXML(QString::fromUtf8("<E strIndexName=\"1\" STRROOTNAME=\"2\" strRootName=\"3\" "
+                                                   "na\xc3\xafve=\"4\" lngA=\"5\" lngAB=\"6\" "
+                                                   "\xe2\x84\xaa" "ey=\"7\" str\xc3\xa9x=\"8\" s=\"9\" x_1=\"10\" "
+                                                   "ab\xe2\x84\xaa=\"11\" abcdef\xe2\x84\xaa=\"12\" "
+                                                   "\xe2\x84\xaa" "bcdefghijklmnop=\"13\" "
+                                                   "abcdefghi\xe2\x84\xaa" "lmnopqrst=\"14\"/>")));
+    const pugi::xml_node element = document.doc().child("E");
+    constexpr std::string_view names[] = {"strIndexName", "STRINDEXNAME", "strIndexNam", "strIndexNames",
+                                          "strRootName",  "strrootname",  "naive",       "lnga",
+                                          "LNGAB",        "lngABC",       "KEY",         "key",
+                                          "ke",           "strex",        "str",         "S",
+                                          "X_1",          "x_2",          "",            "missing",
+                                          "ABK",          "abcdefk",      "KBCDEFGHIJKLMNOP",
+                                          "abcdefghiklmnopqrst"};
+    constexpr size_t count = std::size(names);
+    const char* together[count];
+    AttributeValues(element, names, together, count);
+    for (size_t i = 0; i < count; ++i) {
+        const QString text = QString::fromLatin1(names[i].data(), qsizetype(names[i].size()));
+        const char* expected = FirstAttributeNamed(element, text);
+        EXPECT_EQ(AttributeValue(element, text), expected) << names[i];
+        const char* alone = "stale";
+        AttributeValues(element, &names[i], &alone, 1);
+        EXPECT_EQ(alone, expected) << names[i];
+        EXPECT_EQ(together[i], expected) << names[i];
+    }
+    EXPECT_STREQ(together[1], "1");
+    EXPECT_STREQ(together[4], "2");
+    EXPECT_STREQ(together[10], "7");
+    EXPECT_EQ(together[13], nullptr);
+    EXPECT_STREQ(together[16], "10");
+    // A name beyond ASCII is told as such wherever its first such byte stands.
+    EXPECT_STREQ(together[20], "11");
+    EXPECT_STREQ(together[21], "12");
+    EXPECT_STREQ(together[22], "13");
+    EXPECT_STREQ(together[23], "14");
+    // Not an element: every value is missing.
+    const char* none[1] = {"stale"};
+    AttributeValues(pugi::xml_node(), names, none, 1);
+    EXPECT_EQ(none[0], nullptr);
+}
+
 // An attribute answers a name when IsSameText (mode 1) finds their texts the
 // same: ASCII names equal letter for letter or in another letter case,
 // names beyond ASCII (equal at first, differing late, in another letter
@@ -876,12 +968,7 @@ TEST_F(XMLUtilitiesTest, AttributeNamesAreMatchedAsIsSameTextMatchesThem)
         QStringLiteral("KEY"), QStringLiteral("kinds"), QStringLiteral("ke"),
     };
     for (const QString& name : names) {
-        const char* expected = nullptr;
-        for (pugi::xml_attribute attribute = element.first_attribute(); attribute && !expected;
-             attribute = attribute.next_attribute()) {
-            if (IsSameText(ToQString(attribute.name()), name, 1))
-                expected = attribute.value();
-        }
+        const char* expected = FirstAttributeNamed(element, name);
         EXPECT_EQ(AttributeValue(element, name), expected) << name.toStdString();
         const char* value = nullptr;
         AttributeValues(element, &name, &value, 1);

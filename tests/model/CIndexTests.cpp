@@ -1185,6 +1185,31 @@ TEST_F(IndexTest, ReadingAClusteredIndexDemotesTheClusteredKeyWithoutAsking)
     EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
 }
 
+// The index type is the attribute's cleaned text: "Clustered" (or no
+// attribute) reads as clustered, any other text as non-clustered; the
+// attribute's name is matched in any letter case.
+TEST_F(IndexTest, IndexTypeIsTheCleanedTextOfItsAttribute)
+{
+    AddTable(QStringLiteral("Orders"), OrderColumns);
+    struct Case { const char* attribute; int32_t type; };
+    const Case cases[] = {{"strIndexType=\"Clustered\"", 0},      {"strIndexType=\"NonClustered\"", 1},
+                          {"", 0},                                   {"strIndexType=\" Clus-tered!\"", 0},
+                          {"strIndexType=\"clustered\"", 1},      {"strIndexType=\"CLUSTERED\"", 1},
+                          {"strIndexType=\"\"", 1},               {"strIndexType=\"Clustered_\"", 1},
+                          {"STRINDEXTYPE=\"NonClustered\"", 1},   {"strindextype=\"Clustered\"", 0},
+                          {"strIndexType=\"Non Clustered\"", 1}, {"strIndexType=\"Clust\xc3\xa9" "ered\"", 0}};
+    int k = 0;
+    for (const Case& c : cases) {
+        const QString text = QStringLiteral("<Index strParentObjectRootName=\"Orders\" strRootName=\"X%1\" %2>"
+                                            "<Columns><Column strColumnName=\"CustomerID\"/></Columns></Index>")
+                                 .arg(++k)
+                                 .arg(QString::fromUtf8(c.attribute));
+        CIndex* loaded = LoadIndexText(text);
+        ASSERT_NE(loaded, nullptr) << c.attribute;
+        EXPECT_EQ(loaded->udtIndexProperties().enuIndexType, c.type) << c.attribute;
+    }
+}
+
 // The limit counts non-clustered structures, not indexes: a table holding a
 // clustered index takes a fiftieth non-clustered one from a file, and only
 // the next is dropped.
