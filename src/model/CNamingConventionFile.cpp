@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 using textconstants::CRLF;
 using conventiondetail::kExtension;
@@ -72,12 +73,7 @@ QString CanonicalFolder(const QString& folder)
 // The attributes of a reserved kind's item and of a DataType item, each
 // element's found in one walk (AttributeValues).
 enum ReservedItemAttribute : size_t { ReservedItemPrefix, ReservedItemSuffix, ReservedItemAttributeCount };
-const QString* ReservedItemAttributeNames()
-{
-    static const QString names[ReservedItemAttributeCount] = {QStringLiteral("strPrefix"),
-                                                              QStringLiteral("strSuffix")};
-    return names;
-}
+constexpr std::string_view ReservedItemAttributeNames[ReservedItemAttributeCount] = {"strPrefix", "strSuffix"};
 enum DataTypeAttribute : size_t {
     DataTypeType,
     DataTypePrefix,
@@ -91,15 +87,9 @@ enum DataTypeAttribute : size_t {
     DataTypeIncrement,
     DataTypeAttributeCount
 };
-const QString* DataTypeAttributeNames()
-{
-    static const QString names[DataTypeAttributeCount] = {
-        QStringLiteral("strType"),      QStringLiteral("strPrefix"),   QStringLiteral("enuSize"),
-        QStringLiteral("lngLength"),    QStringLiteral("lngPrecision"), QStringLiteral("lngScale"),
-        QStringLiteral("blnNullable"),  QStringLiteral("blnIdentity"), QStringLiteral("lngSeed"),
-        QStringLiteral("lngIncrement")};
-    return names;
-}
+constexpr std::string_view DataTypeAttributeNames[DataTypeAttributeCount] = {
+    "strType", "strPrefix", "enuSize", "lngLength", "lngPrecision",
+    "lngScale", "blnNullable", "blnIdentity", "lngSeed", "lngIncrement"};
 
 // ReadStrictInt32 of an item attribute's text, trimmed (the default text
 // when the attribute is missing); raises as it does.
@@ -259,14 +249,14 @@ void CNamingConvention::LoadNamingConventionItems(const pugi::xml_node& element)
             const bool dataType = upper == QLatin1String("DATATYPE");
             if (reserved) {
                 const char* values[ReservedItemAttributeCount];
-                AttributeValues(child, ReservedItemAttributeNames(), values, ReservedItemAttributeCount);
+                AttributeValues(child, ReservedItemAttributeNames, values, ReservedItemAttributeCount);
                 LoadReservedItem(name, AttributeText(values[ReservedItemPrefix], QString(), false),
                                  AttributeText(values[ReservedItemSuffix], QString(), false));
             } else if (dataType) {
                 // Every attribute is found in one walk, then read in the
                 // order the item's values are taken.
                 const char* values[DataTypeAttributeCount];
-                AttributeValues(child, DataTypeAttributeNames(), values, DataTypeAttributeCount);
+                AttributeValues(child, DataTypeAttributeNames, values, DataTypeAttributeCount);
                 const QString zero = QStringLiteral("0");
                 const auto flag = [&values](size_t attribute) {
                     return ConvertToFlag(AttributeText(values[attribute], QStringLiteral("False"), true));

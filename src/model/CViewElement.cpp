@@ -20,6 +20,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 using textconstants::CRLF;
@@ -565,8 +566,7 @@ bool CViewColumn::LoadColumnAttributes(const pugi::xml_node& element)
     try {
         Data& data = Own();
         // The three attributes are found in one walk over the element's.
-        static const QString names[] = {QStringLiteral("strColumnName"), QStringLiteral("blnUseCustomName"),
-                                        QStringLiteral("blnComputedColumn")};
+        static constexpr std::string_view names[] = {"strColumnName", "blnUseCustomName", "blnComputedColumn"};
         const char* values[3];
         AttributeValues(element, names, values, 3);
         data.properties.strColumnName = AttributeText(values[0], QString(), true);
