@@ -285,8 +285,25 @@ bool DocumentSnapshot::AreAnyListedDirty(const CDatabaseSchema& document)
     }
 }
 
+// The snapshot steps of a listed kind's descriptor. A restore refills the
+// objects in place: one may be running an operation of its own (its editor,
+// a refused rule inside a snapshot) when the document is put back.
+template <typename T>
+struct ListedKindSteps {
+    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearListed<T>(document); }
+    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
+    {
+        DocumentSnapshot::CopyListed<T>(document, source);
+    }
+    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
+    {
+        DocumentSnapshot::RestoreListed<T>(document, snapshot);
+    }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyListedDirty<T>(document); }
+};
+
 template <>
-struct SchemaObjectKind<CTrigger> {
+struct SchemaObjectKind<CTrigger> : ListedKindSteps<CTrigger> {
     using Object = CTrigger;
     static int32_t ID(const CTrigger& trigger) { return trigger.lngTriggerID(); }
     static void CopyInto(CTrigger& copy, const CTrigger& source, CDatabaseSchema* document)
@@ -297,29 +314,16 @@ struct SchemaObjectKind<CTrigger> {
     {
         return document.Triggers();
     }
-    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearListed<CTrigger>(document); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
-    {
-        DocumentSnapshot::CopyListed<CTrigger>(document, source);
-    }
-    // Triggers are always refilled in place (one may be running an operation).
-    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
-    {
-        DocumentSnapshot::RestoreListed<CTrigger>(document, snapshot);
-    }
     static QString RestoreStatus() { return QStringLiteral("Restoring Triggers..."); }
     static constexpr int32_t RestoreProgress = 72;
-    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyListedDirty<CTrigger>(document); }
     static udtNameObject NameEntry(const CTrigger& trigger)
     {
         return udtNameObject{trigger.lngTriggerID(), trigger.strTriggerName(), QString()};
     }
 };
 
-// Stored procedures and functions: restores refill the objects in place
-// (one may be inside its editor when the document is put back).
 template <>
-struct SchemaObjectKind<CStoredProcedure> {
+struct SchemaObjectKind<CStoredProcedure> : ListedKindSteps<CStoredProcedure> {
     using Object = CStoredProcedure;
     static int32_t ID(const CStoredProcedure& procedure) { return procedure.lngStoredProcedureID(); }
     static void CopyInto(CStoredProcedure& copy, const CStoredProcedure& source, CDatabaseSchema* document)
@@ -330,21 +334,8 @@ struct SchemaObjectKind<CStoredProcedure> {
     {
         return document.StoredProcedures();
     }
-    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearListed<CStoredProcedure>(document); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
-    {
-        DocumentSnapshot::CopyListed<CStoredProcedure>(document, source);
-    }
-    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
-    {
-        DocumentSnapshot::RestoreListed<CStoredProcedure>(document, snapshot);
-    }
     static QString RestoreStatus() { return QStringLiteral("Restoring Stored Procedures..."); }
     static constexpr int32_t RestoreProgress = 60;
-    static bool AnyChanged(const CDatabaseSchema& document)
-    {
-        return DocumentSnapshot::AreAnyListedDirty<CStoredProcedure>(document);
-    }
     static udtNameObject NameEntry(const CStoredProcedure& procedure)
     {
         return udtNameObject{procedure.lngStoredProcedureID(), procedure.strStoredProcedureName(), QString()};
@@ -352,7 +343,7 @@ struct SchemaObjectKind<CStoredProcedure> {
 };
 
 template <>
-struct SchemaObjectKind<CFunction> {
+struct SchemaObjectKind<CFunction> : ListedKindSteps<CFunction> {
     using Object = CFunction;
     static int32_t ID(const CFunction& function) { return function.lngFunctionID(); }
     static void CopyInto(CFunction& copy, const CFunction& source, CDatabaseSchema* document)
@@ -363,29 +354,18 @@ struct SchemaObjectKind<CFunction> {
     {
         return document.Functions();
     }
-    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearListed<CFunction>(document); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
-    {
-        DocumentSnapshot::CopyListed<CFunction>(document, source);
-    }
-    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
-    {
-        DocumentSnapshot::RestoreListed<CFunction>(document, snapshot);
-    }
     static QString RestoreStatus() { return QStringLiteral("Restoring Functions..."); }
     static constexpr int32_t RestoreProgress = 66;
-    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyListedDirty<CFunction>(document); }
     static udtNameObject NameEntry(const CFunction& function)
     {
         return udtNameObject{function.lngFunctionID(), function.strFunctionName(), QString()};
     }
 };
 
-// Rules and user-defined types: restores refill the objects in place (one
-// may be inside its editor) and show no status text of their own; both
-// count in the changed flag; rules are in the name index, types are not.
+// Rules and user-defined types: restores show no status text of their own;
+// both count in the changed flag; rules are in the name index, types are not.
 template <>
-struct SchemaObjectKind<CRule> {
+struct SchemaObjectKind<CRule> : ListedKindSteps<CRule> {
     using Object = CRule;
     static int32_t ID(const CRule& rule) { return rule.lngRuleID(); }
     static void CopyInto(CRule& copy, const CRule& source, CDatabaseSchema* document)
@@ -393,18 +373,8 @@ struct SchemaObjectKind<CRule> {
         copy.CopyRule(source, document);
     }
     static const CSchemaObjectList<CRule>& Objects(const CDatabaseSchema& document) { return document.Rules(); }
-    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearListed<CRule>(document); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
-    {
-        DocumentSnapshot::CopyListed<CRule>(document, source);
-    }
-    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
-    {
-        DocumentSnapshot::RestoreListed<CRule>(document, snapshot);
-    }
     static QString RestoreStatus() { return QStringLiteral("Restoring Rules..."); }
     static constexpr int32_t RestoreProgress = 6;
-    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyListedDirty<CRule>(document); }
     static udtNameObject NameEntry(const CRule& rule)
     {
         return udtNameObject{rule.lngRuleID(), rule.strRuleName(), QString()};
@@ -412,7 +382,7 @@ struct SchemaObjectKind<CRule> {
 };
 
 template <>
-struct SchemaObjectKind<CType> {
+struct SchemaObjectKind<CType> : ListedKindSteps<CType> {
     using Object = CType;
     static int32_t ID(const CType& type) { return type.lngTypeID(); }
     static void CopyInto(CType& copy, const CType& source, CDatabaseSchema* document)
@@ -420,18 +390,8 @@ struct SchemaObjectKind<CType> {
         copy.CopyType(source, document);
     }
     static const CSchemaObjectList<CType>& Objects(const CDatabaseSchema& document) { return document.Types(); }
-    static void Clear(CDatabaseSchema& document) { DocumentSnapshot::ClearListed<CType>(document); }
-    static void Copy(CDatabaseSchema& document, const CDatabaseSchema& source)
-    {
-        DocumentSnapshot::CopyListed<CType>(document, source);
-    }
-    static void Restore(CDatabaseSchema& document, CDatabaseSchema& snapshot, bool)
-    {
-        DocumentSnapshot::RestoreListed<CType>(document, snapshot);
-    }
     static QString RestoreStatus() { return QStringLiteral("Restoring Types..."); }
     static constexpr int32_t RestoreProgress = 12;
-    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyListedDirty<CType>(document); }
     // A type's name is unique among the types and storage types only.
 };
 
