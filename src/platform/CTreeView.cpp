@@ -163,9 +163,7 @@ QTreeWidgetItem* CTreeView::NewNode(const QString& key, const QString& text) con
 QTreeWidgetItem* CTreeView::NewNode(const QString& key, const QString& text, bool checked) const
 {
     QTreeWidgetItem* node = KeyedNode(key, text);
-    node->setData(0, CheckedRole, checked);
-    if (m_checkBoxes)
-        node->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    SetChecked(node, checked);
     return node;
 }
 
@@ -274,7 +272,7 @@ bool CTreeView::Checked(const QTreeWidgetItem* node) const
     return node->data(0, CheckedRole).toBool();
 }
 
-void CTreeView::SetChecked(QTreeWidgetItem* node, bool checked)
+void CTreeView::SetChecked(QTreeWidgetItem* node, bool checked) const
 {
     if (!node)
         return;

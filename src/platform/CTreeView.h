@@ -59,7 +59,7 @@ public:
     // ---- Node properties ----
     static QString Key(const QTreeWidgetItem* node);
     bool Checked(const QTreeWidgetItem* node) const;
-    void SetChecked(QTreeWidgetItem* node, bool checked);
+    void SetChecked(QTreeWidgetItem* node, bool checked) const;
     static bool Bold(const QTreeWidgetItem* node);
     static void SetBold(QTreeWidgetItem* node, bool bold);
     // The children of the node (null: the roots) kept in text order.
