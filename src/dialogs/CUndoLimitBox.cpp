@@ -111,7 +111,7 @@ void CUndoLimitBox::txtUndoRedoLimit_Change(const QString& text)
 void CUndoLimitBox::nudUndoRedo_Change()
 {
     try {
-        if (TrimBlanks(m_box->text()).isEmpty())
+        if (IsBlankText(m_box->text()))
             m_box->setText(QStringLiteral("0"));
         m_store(UndoLimitValue(m_box->text()));
         m_changed();

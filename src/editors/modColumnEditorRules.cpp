@@ -16,11 +16,6 @@ namespace {
 
 using textconstants::CRLF;
 
-bool IsBlankText(const QString& text)
-{
-    return TrimBlanks(text).isEmpty();
-}
-
 void AddColumnEditorLine(QString& lines, const QString& line)
 {
     lines += line + CRLF;

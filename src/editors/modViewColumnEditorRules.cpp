@@ -118,7 +118,7 @@ QString DerivedColumnName(const CView& view, const QString& selectText, int32_t 
 
 bool ValidColumn(const CView& view, const QString& selectText, bool computed, QString& problems, QString& warnings)
 {
-    if (TrimBlanks(selectText).isEmpty()) {
+    if (IsBlankText(selectText)) {
         problems += (computed ? QStringLiteral(" - Computed Column cannot be blank.")
                               : QStringLiteral(" - You must select a Column.")) +
                     CRLF;

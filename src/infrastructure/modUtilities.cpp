@@ -591,6 +591,11 @@ QString TrimBlanks(const QString& text)
     return text.mid(start, end - start);
 }
 
+bool IsBlankText(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
 namespace {
 
 constexpr int32_t kTypeMismatch = 13;

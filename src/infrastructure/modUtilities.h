@@ -85,6 +85,8 @@ decltype(auto) FindBySameTextKey(const QString& text, Find&& find)
 QString CleanString(const QString& text, const QString& pattern);
 // Removes blanks (space characters only) at both ends.
 QString TrimBlanks(const QString& text);
+// TrimBlanks(text).isEmpty(), told without making the trimmed copy.
+bool IsBlankText(const QString& text);
 // A text trimmed of blanks as a signed 32-bit decimal integer: optional sign
 // and digits only ("050" gives 50). Anything else raises error 13 (Type
 // mismatch), a value outside the range error 6 (Overflow).

@@ -23,12 +23,6 @@ namespace {
 
 using textconstants::CRLF;
 
-// TrimBlanks(text).isEmpty(), without making the trimmed copy.
-bool HoldsBlanksOnly(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
-}
-
 // The children of a column element.
 enum class ColumnElementChild { Other, Name, DataType, Default, ComputedValue, PrimaryKey, Nullable, Size, Identity };
 
@@ -332,7 +326,7 @@ bool CColumn::ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& rec
         const bool held = table->HasColumnNamed(record.strColumnName);
         if (held && !IsSameText(record.strColumnName, Record().strColumnName, 1))
             record.strColumnName = Record().strColumnName;
-        if (HoldsBlanksOnly(record.strColumnName))
+        if (IsBlankText(record.strColumnName))
             record.strColumnName = Record().strColumnName;
         // A name other than the column's own is here one the table does not
         // hold.
@@ -422,7 +416,7 @@ void CColumn::ValidateColumnPropertiesComputed(::udtColumnProperties& record)
 {
     try {
         if (record.enuSize != NotApplicable || record.blnIdentity || record.blnNullable
-            || !HoldsBlanksOnly(record.strDefault))
+            || !IsBlankText(record.strDefault))
             record.strComputedValue.clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ValidateColumnPropertiesComputed"));
@@ -700,7 +694,7 @@ void CColumn::RepairNameKeptAfterFailedRead()
 {
     try {
         const QString kept = Record().strColumnName;
-        if (TrimBlanks(kept).isEmpty() || objectnames::BeginsWithDigit(kept))
+        if (IsBlankText(kept) || objectnames::BeginsWithDigit(kept))
             return;
         CTable* table = tblParentTable();
         if (!table)

@@ -105,15 +105,10 @@ int32_t CNamingConvention::DataTypeItemPosition(const QString& type) const
         for (int32_t i = ReservedItemCount + 1; i <= lngNamingConventionItemsCount(); ++i) {
             const QString& type = m_items[static_cast<size_t>(i - 1)].strType;
             // An item past the reserved ones that bears a reserved kind is no
-            // data type. Leaving it out changes no answer of FindDataType,
-            // which finds the reserved item first for every name of the same
-            // SameTextKey as that kind. The key fixes the lower-cased text
-            // and its length, and lower-casing keeps blanks where they are
-            // and turns no other character into one, so it also fixes the
-            // key of the name without blanks at its ends, on which
-            // IsReservedItemName decides (letter case, blanks and characters
-            // beyond ASCII alike). A name found here is therefore never
-            // reserved.
+            // data type, and FindDataType answers the reserved item first for
+            // every name of its SameTextKey (lower-casing moves no blank, so
+            // the key also fixes the trimmed name IsReservedItemName reads):
+            // a name found here is never reserved.
             if (IsReservedItemName(type))
                 continue;
             const QString key = SameTextKey(type);
@@ -507,7 +502,7 @@ const udtNamingConventionItem* CNamingConvention::FindDataTypeItem(const QString
 bool CNamingConvention::FindPrefixDataType(const QString& prefix, int32_t& index) const
 {
     try {
-        if (TrimBlanks(prefix).isEmpty())
+        if (IsBlankText(prefix))
             return false;
         for (int32_t i = 1; i <= lngNamingConventionItemsCount(); ++i) {
             const udtNamingConventionItem& item = m_items[static_cast<size_t>(i - 1)];

@@ -58,7 +58,7 @@ bool CView::AreFromObjectsRelatives(int32_t a, int32_t b, bool& aIsParent) const
         const ::udtFromObject& second = m_fromObjects[size_t(b - 1)];
         if (first.enuFromObjectType != 11 || second.enuFromObjectType != 11)
             return false;
-        if (TrimBlanks(first.strParentTableAlias).isEmpty() && TrimBlanks(second.strParentTableAlias).isEmpty())
+        if (IsBlankText(first.strParentTableAlias) && IsBlankText(second.strParentTableAlias))
             return false;
         if (IsSameText(first.strParentTableAlias, second.strAlias, 1)) {
             aIsParent = false;

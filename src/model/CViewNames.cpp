@@ -259,7 +259,7 @@ bool CView::UpdateFromObjectRootName(int32_t objectID, const QString& newRootNam
             return source.lngObjectID <= 0 ? source.enuFromObjectType == kind && !oldRootName.isEmpty()
                                            : source.lngObjectID == objectID;
         });
-        if (!reached || TrimBlanks(newRootName).isEmpty())
+        if (!reached || IsBlankText(newRootName))
             return false;
         bool anyChanged = false;
         bool firstChanged = false;
