@@ -24,8 +24,7 @@ bool CDatabaseSchema::IsValidDatatype(QString& dataType)
         // type, and the convention finds none for its name.
         const CNamingConvention* convention = m_clsNamingConvention.get();
         if (const udtNamingConventionItem* item = convention ? convention->FindDataTypeItem(dataType) : nullptr) {
-            if (!IsSameString(dataType, item->strType))
-                dataType = item->strType;
+            dataType = item->strType;
             return true;
         }
         return IsDuplicateTypeName(dataType, 0, true);

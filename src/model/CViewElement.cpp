@@ -440,11 +440,10 @@ bool CView::LoadAllColumns(const pugi::xml_node& element)
         takenKeys.reserve(lngColumnCount() + std::distance(element.begin(), element.end()));
         for (const auto& column : Columns())
             takenKeys.insert(SameTextKey(column.TrimmedColumnName().toString()));
-        // The view each column read finds as its parent, looked up once:
-        // reading columns changes no view of the document.
-        CViewColumn bound;
-        bound.SetView(m_dbsParent, m_lngViewID);
-        const CView* parent = bound.clsParentView();
+        // The view each column read finds as its parent (the document's view
+        // of this ID), looked up once: reading columns changes no view.
+        const int32_t position = m_dbsParent ? m_dbsParent->GetViewIndexFromID(m_lngViewID) : 0;
+        const CView* parent = position > 0 ? m_dbsParent->clsView(position) : nullptr;
         WalkChildElementNodes(element, [&](const pugi::xml_node& child) {
             const bool spelled = IsNodeNameUpper(child, "COLUMN");
             if (!spelled && IsNodeNameUpper(child, "SUBCOLUMNS"))
