@@ -8,8 +8,8 @@
 // (CSchemaObjectList) and its members (count, item, ID lookups, append and
 // remove, Clear/Copy/Restore and, when the changed flag reads it,
 // AreAny...Dirty) in its own CDatabaseSchema<Kinds>.cpp, or for a plain list
-// one TW_LISTED_KIND line below; its descriptor below; and one line in
-// SchemaObjectKinds.
+// one TW_LISTED_KIND line below and a descriptor deriving from
+// ListedKindSteps; its descriptor below; and one line in SchemaObjectKinds.
 //
 // A descriptor holds:
 //   Object                  the kind's class;
