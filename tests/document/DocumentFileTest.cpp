@@ -1338,18 +1338,18 @@ TEST_F(DocumentFile, DerivedViewRootsAreNumberedPastTheRootsOfEveryOtherView)
                 roots.append(d.clsView(i)->strRootName());
             return roots;
         };
-        auto document = NewDocument();
-        ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(opened));
-        EXPECT_EQ(rootsOf(*document), c.roots);
+        // Opened, its roots checked and saved to the file named.
+        const auto openAndSave = [&](const QString& from, const QString& to) {
+            auto document = NewDocument();
+            ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(from));
+            EXPECT_EQ(rootsOf(*document), c.roots);
+            document->setStrPathAndFileName(to);
+            ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+        };
         const QString first = Path(QStringLiteral("views-first.xtwr"));
-        document->setStrPathAndFileName(first);
-        ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
-        auto reopened = NewDocument();
-        ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
-        EXPECT_EQ(rootsOf(*reopened), c.roots);
         const QString second = Path(QStringLiteral("views-second.xtwr"));
-        reopened->setStrPathAndFileName(second);
-        ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+        openAndSave(opened, first);
+        openAndSave(first, second);
         EXPECT_EQ(ReadFile(first), ReadFile(second));
     }
 }
