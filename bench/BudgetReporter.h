@@ -1,12 +1,15 @@
 #pragma once
 // A console reporter for the window and editor benchmarks that keeps each
 // case's time per iteration and prints, after the runs, every budget with
-// the figure measured: "met" or "MISSED".
+// the figure measured: "met" or "MISSED". A case run in repetitions is
+// measured by the median of its repetitions, so that one run slowed by the
+// machine does not stand for the case.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,9 +27,15 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration)
+            if (run.error_occurred || run.iterations == 0)
                 continue;
-            m_milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_milliseconds[name] = run.GetAdjustedRealTime();
+                m_median.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && !m_median.count(name)) {
+                m_milliseconds[name] = run.GetAdjustedRealTime();
+            }
         }
     }
 
@@ -49,6 +58,7 @@ public:
 
 private:
     std::map<std::string, double> m_milliseconds;
+    std::set<std::string> m_median;   // the cases whose figure is a median
 };
 
 } // namespace benchbudgets

@@ -1362,7 +1362,7 @@ BENCHMARK(EditTriggerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StoredProcedureWizardEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditViewColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditViewColumnExpression)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EditViewColumnRename)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditViewColumnRename)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(EditViewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditViewMoveColumn)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ConfirmDeleteViewColumnOpen)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -389,13 +389,13 @@ void ExplorerRemoveAndAddTable(benchmark::State& state)
 
 BENCHMARK(OpenToFirstFullPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(ScrollOntoUnpaintedScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(RecordedStep)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(UndoStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RecordedStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(UndoStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(WindowFullRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExplorerRebuildAllOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExplorerRemoveAndAddTable)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EditTableRootNameAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(UndoTableRootNameAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EditTableRootNameAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(UndoTableRootNameAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 int main(int argc, char** argv)
 {

@@ -114,11 +114,30 @@ void CTable::Clear()
     }
 }
 
+void CTable::LookAheadAtColumns(const std::vector<std::unique_ptr<CColumn>>& columns, size_t position)
+{
+    // Copying or dropping a column changes the count of its shared record,
+    // and the records of a whole document lie far apart in memory. That
+    // change lets no later read pass it, so without a look ahead every
+    // column waits for its record in turn.
+    constexpr size_t ahead = 8;
+    if (position + 2 * ahead < columns.size())
+        __builtin_prefetch(columns[position + 2 * ahead].get());
+    if (position + ahead < columns.size()) {
+        if (const CColumn* column = columns[position + ahead].get())
+            __builtin_prefetch(column->m_record.constData(), 1);
+    }
+}
+
 void CTable::ClearAllColumns()
 {
     try {
         RaiseChangeCounter();
         // A column going away leaves its shared record to its other holders.
+        for (size_t i = 0; i < m_columnList.size(); ++i) {
+            LookAheadAtColumns(m_columnList, i);
+            m_columnList[i].reset();
+        }
         m_columnList.clear();
         m_columnNameCounts.clear();
     } catch (...) {
@@ -157,6 +176,7 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         m_columnList.reserve(source.m_columnList.size());
         const auto& from = source.m_columnList;
         for (size_t i = 0; i < from.size(); ++i) {
+            LookAheadAtColumns(from, i);
             std::unique_ptr<CColumn> column(new CColumn(*from[i], m_dbsParent, m_lngTableID));
             column->m_tblHolder = this;
             m_columnList.push_back(std::move(column));
