@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -67,6 +68,20 @@ void SameTextKeyInto(const QString& text, QString& key);
 // room characters; false (out then holds no key) for another text or one too
 // long.
 bool WriteASCIISameTextKey(const QString& text, char16_t* out, qsizetype room);
+// Loops that copy or drop many objects sharing blocks change each block's
+// count, and a count change lets no later read pass it: where the blocks
+// lie far apart in memory (the columns of a whole document), each would
+// wait for its block in turn. Such a loop asks for the block this many
+// places ahead with RequestForWriting, so the blocks come side by side.
+constexpr size_t kLookAheadPlaces = 8;
+inline void RequestForWriting(const void* address)
+{
+    __builtin_prefetch(address, 1);
+}
+inline void RequestForReading(const void* address)
+{
+    __builtin_prefetch(address, 0);
+}
 // Calls find with the SameTextKey of the text and answers what it answers.
 // The key of an ASCII name is made in a buffer of this call, so a look-up
 // allocates nothing: find only looks up with it and never keeps it (no

@@ -116,16 +116,13 @@ void CTable::Clear()
 
 void CTable::LookAheadAtColumns(const std::vector<std::unique_ptr<CColumn>>& columns, size_t position)
 {
-    // Copying or dropping a column changes the count of its shared record,
-    // and the records of a whole document lie far apart in memory. That
-    // change lets no later read pass it, so without a look ahead every
-    // column waits for its record in turn.
-    constexpr size_t ahead = 8;
-    if (position + 2 * ahead < columns.size())
-        __builtin_prefetch(columns[position + 2 * ahead].get());
-    if (position + ahead < columns.size()) {
-        if (const CColumn* column = columns[position + ahead].get())
-            __builtin_prefetch(column->m_record.constData(), 1);
+    // The column objects lie apart as well: each is asked for twice as far
+    // ahead as its record, which is read through it.
+    if (position + 2 * kLookAheadPlaces < columns.size())
+        RequestForReading(columns[position + 2 * kLookAheadPlaces].get());
+    if (position + kLookAheadPlaces < columns.size()) {
+        if (const CColumn* column = columns[position + kLookAheadPlaces].get())
+            RequestForWriting(column->m_record.constData());
     }
 }
 

@@ -68,7 +68,13 @@ void CView::ClearAllColumns()
 {
     try {
         RaiseChangeCounter();
-        m_columns.clear();
+        // Front to back, as clear() drops them, asking ahead for each
+        // shared block whose count the drop changes.
+        while (!m_columns.empty()) {
+            if (m_columns.size() > kLookAheadPlaces)
+                RequestForWriting(m_columns[kLookAheadPlaces].SharedBlock());
+            m_columns.pop_front();
+        }
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ClearAllColumns"));
     }
@@ -170,6 +176,8 @@ void CView::CopyColumns(const CView& source)
         while (m_columns.size() > count)
             m_columns.pop_back();
         for (size_t i = 0; i < count; ++i) {
+            if (i + kLookAheadPlaces < count)
+                RequestForWriting(from[i + kLookAheadPlaces].SharedBlock());
             if (i >= m_columns.size()) {
                 m_columns.emplace_back(from[i], m_dbsParent, m_lngViewID);
                 continue;

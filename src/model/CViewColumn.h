@@ -68,6 +68,8 @@ public:
     void Copy(const CViewColumn& source, CDatabaseSchema* document, int32_t viewID);
     // True when Copy(source, document, viewID) would leave this column as it is.
     bool IsSameAs(const CViewColumn& source, const CDatabaseSchema* document, int32_t viewID) const;
+    // The block the column shares with its copies, for RequestForWriting.
+    const void* SharedBlock() const { return m_data.constData(); }
     // True when both columns' names (strColumnName) are the same, letter
     // case counting.
     bool HasSameNameAs(const CViewColumn& other) const;
