@@ -252,11 +252,13 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         // asks it.
         const int32_t columnCount = table.lngColumnCount();
         const bool distinct = table.HasDistinctColumnNames();
-        QHash<QString, int32_t> spelled;
+        // The spelled names are the columns' own texts, read in place: the
+        // table does not change while its uses are counted.
+        QHash<QStringView, int32_t> spelled;
         if (distinct) {
             spelled.reserve(columnCount);
             for (int32_t c = 1; c <= columnCount; ++c)
-                spelled.insert(table.clsColumn(c)->strColumnName(), c);
+                spelled.insert(table.clsColumn(c)->ColumnNameView(), c);
         }
         QHash<QString, int32_t> keyed;
         bool keyedMade = false;

@@ -69,6 +69,9 @@ public:
     void setUdtColumnProperties(::udtColumnProperties& record);
 
     QString strColumnName() const;
+    // The name read in place, while the column keeps its record unchanged:
+    // no copy, so no change to the count of the name's text.
+    QStringView ColumnNameView() const { return Record().strColumnName; }
     // True when the column's name is the given one, letter case ignored
     // (IsSameText mode 1), without copying the name.
     bool IsNamed(const QString& name) const;
