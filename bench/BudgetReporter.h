@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,13 +28,10 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations == 0)
                 continue;
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_milliseconds[name] = run.GetAdjustedRealTime();
-                m_median.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && !m_median.count(name)) {
-                m_milliseconds[name] = run.GetAdjustedRealTime();
-            }
+            // A case's median comes after its repetitions and takes their place.
+            if (run.run_type == Run::RT_Iteration
+                || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"))
+                m_milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
     }
 
@@ -58,7 +54,6 @@ public:
 
 private:
     std::map<std::string, double> m_milliseconds;
-    std::set<std::string> m_median;   // the cases whose figure is a median
 };
 
 } // namespace benchbudgets

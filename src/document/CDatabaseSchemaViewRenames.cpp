@@ -16,7 +16,6 @@
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
-#include <QSet>
 
 #include <algorithm>
 #include <iterator>
@@ -160,11 +159,7 @@ void DocumentPropagation::RunViewRenamePass(CDatabaseSchema& document, const std
     // the pass reach it as they are stored. It holds one root an ID: views
     // sharing an ID leave the views to be asked.
     document.Lookups().viewNames.blnRootNamesStale = true;
-    QSet<int32_t> ids;
-    ids.reserve(document.lngViewCount());
-    for (const CView* view : document.m_clsViews)
-        ids.insert(view->lngViewID());
-    document.m_blnViewRootsInLookup = ids.size() == document.lngViewCount();
+    document.m_blnViewRootsInLookup = document.m_clsViews.HasDistinctIDs();
     CDatabaseSchema::ViewRenameLists lists;
     document.m_viewRenameLists = &lists;
     const auto end = qScopeGuard([&document] {

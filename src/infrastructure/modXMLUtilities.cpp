@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 #include <cstring>
 #include <string>
 
@@ -585,17 +586,17 @@ std::string ToUtf8(const QString& text)
 
 namespace {
 
-// How a name of the tree (UTF-8) compares with a text, told without making
-// the name's text while both are ASCII: -1 when a character beyond ASCII
-// comes first (the texts must decide), else 1 when they are equal, ASCII
-// letter case ignored when told, and 0 when not.
-int32_t CompareASCIIName(const char* name, const QString& text, bool ignoreCase)
+// How a name of the tree (UTF-8) compares with a text of size characters
+// (UTF-16 units, or bytes of an ASCII text), told without making the name's
+// text while both are ASCII: -1 when a character beyond ASCII comes first
+// (the texts must decide), else 1 when they are equal, ASCII letter case
+// ignored when told, and 0 when not.
+template <typename Unit>
+int32_t CompareASCIIName(const char* name, const Unit* units, size_t size, bool ignoreCase)
 {
-    const QChar* units = text.constData();
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
+    for (size_t i = 0; i < size; ++i) {
         const auto x = char16_t(static_cast<unsigned char>(name[i]));
-        const auto y = units[i].unicode();
+        const auto y = char16_t(static_cast<std::make_unsigned_t<Unit>>(units[i]));
         // A name that ends first is shorter, in any encoding.
         if (x == 0)
             return 0;
@@ -608,6 +609,11 @@ int32_t CompareASCIIName(const char* name, const QString& text, bool ignoreCase)
     }
     // A name that goes on is longer.
     return name[size] == 0 ? 1 : 0;
+}
+
+int32_t CompareASCIIName(const char* name, const QString& text, bool ignoreCase)
+{
+    return CompareASCIIName(name, text.utf16(), size_t(text.size()), ignoreCase);
 }
 
 } // namespace
@@ -1034,27 +1040,15 @@ void FindAttributeValues(const pugi::xml_node& element, const Name* attributeNam
 // full comparison.
 bool IsTreeNameText(const TreeName& name, const QString& text)
 {
-    if (!name.ascii) {
-        const int32_t compared = CompareASCIIName(name.bytes, text, true);
-        return compared < 0 ? IsSameText(ToQString(name.bytes), text, 1) : compared == 1;
-    }
-    const qsizetype size = text.size();
-    if (qsizetype(name.length) != size)
-        return false;
-    // The writers' own spelling is the usual case.
-    const QLatin1StringView bytes(name.bytes, size);
-    if (bytes == QStringView(text))
-        return true;
-    const QChar* units = text.constData();
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto x = char16_t(static_cast<unsigned char>(name.bytes[i]));
-        const auto y = units[i].unicode();
-        if (y >= 0x80)
-            return IsSameText(ToQString(name.bytes), text, 1);
-        if (x != y && LowerASCII(x) != LowerASCII(y))
+    if (name.ascii) {
+        if (qsizetype(name.length) != text.size())
             return false;
+        // The writers' own spelling is the usual case.
+        if (QLatin1StringView(name.bytes, text.size()) == QStringView(text))
+            return true;
     }
-    return true;
+    const int32_t compared = CompareASCIIName(name.bytes, text, true);
+    return compared < 0 ? IsSameText(ToQString(name.bytes), text, 1) : compared == 1;
 }
 
 // The same for an ASCII name asked for (its characters ASCII alone).
@@ -1067,12 +1061,7 @@ bool IsTreeNameASCII(const TreeName& name, std::string_view asciiName)
         return false;
     if (std::memcmp(name.bytes, asciiName.data(), name.length) == 0)
         return true;
-    for (size_t i = 0; i < name.length; ++i) {
-        const auto x = static_cast<unsigned char>(name.bytes[i]);
-        if (LowerASCII(x) != LowerASCII(static_cast<unsigned char>(asciiName[i])))
-            return false;
-    }
-    return true;
+    return CompareASCIIName(name.bytes, asciiName.data(), asciiName.size(), true) == 1;
 }
 
 // The bytes a clean attribute text keeps: letters, digits and "_".
