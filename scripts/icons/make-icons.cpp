@@ -5,7 +5,8 @@
 //   QT_QPA_PLATFORM=offscreen /tmp/make-icons src/platform/images
 // The pictures "Comment", "Table", "View" and "CheckedBold" are drawn by hand
 // and not produced here. The program's own icon is drawn on the same 16 x 16
-// grid at 16, 32, 48 and 256 pixels ("Tablewright-<size>.png").
+// grid at 16, 32, 48 and 256 pixels ("Tablewright-<size>.png"); it belongs in
+// src/infrastructure/images, which the desktop registration installs from.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>

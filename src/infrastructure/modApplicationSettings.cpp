@@ -256,7 +256,7 @@ void CommitSettingsBatch(CProfileWriteBatch& batch)
 
 QString GetINIFilePath()
 {
-    return App::JoinPath(App::Path(), App::EXEName() + QStringLiteral(".ini"));
+    return App::JoinPath(App::Path(), App::SettingsFileName());
 }
 
 bool LoadIniSetting(const QString& section, const QString& key,

@@ -306,6 +306,7 @@ QByteArray MimePackage()
                              "  <mime-type type=\"application/x-tablewright\">\n"
                              "    <comment>Tablewright File</comment>\n"
                              "    <sub-class-of type=\"application/xml\"/>\n"
+                             "    <icon name=\"tablewright\"/>\n"
                              "    <glob pattern=\"*.xtwr\"/>\n"
                              "  </mime-type>\n"
                              "</mime-info>\n");
@@ -318,6 +319,7 @@ QByteArray DesktopEntry(const QString& executablePath)
                                         "Name=Tablewright\n"
                                         "Comment=Design Microsoft SQL Server schemas on a diagram\n"
                                         "Exec=%1\n"
+                                        "Icon=tablewright\n"
                                         "MimeType=application/x-tablewright;\n"
                                         "Terminal=false\n"
                                         "Categories=Development;Database;\n")
@@ -565,14 +567,25 @@ QString DesktopExecCommand(const QString& executablePath)
     return value + QStringLiteral(" %f");
 }
 
+QString DesktopIconPath(int size)
+{
+    return DataHome() + QStringLiteral("/icons/hicolor/%1x%1/apps/tablewright.png").arg(size);
+}
+
 bool RegisterDesktopFileType(bool* written)
 {
     bool wrote = false;
+    bool icons = true;
+    for (const int size : App::ApplicationIconSizes()) {
+        QFile picture(App::ApplicationIconResource(size));
+        icons = picture.open(QIODevice::ReadOnly) && WriteFileIfChanged(DesktopIconPath(size), picture.readAll(), &wrote) &&
+                icons;
+    }
     const bool mime = WriteFileIfChanged(MimePackagePath(), MimePackage(), &wrote);
     const bool entry = WriteFileIfChanged(DesktopEntryPath(), DesktopEntry(ExecutablePath()), &wrote);
     if (written)
         *written = wrote;
-    return mime && entry;
+    return icons && mime && entry;
 }
 
 void NotifyDesktopAssociationChange(bool registrationWritten)

@@ -41,13 +41,18 @@ QString DocumentMimeType();            // "application/x-tablewright"
 QString DesktopEntryName();            // "tablewright.desktop"
 QString MimePackagePath();             // $XDG_DATA_HOME/mime/packages/tablewright.xml
 QString DesktopEntryPath();            // $XDG_DATA_HOME/applications/tablewright.desktop
+// The program's icon of one size in the user's icon theme, which the desktop
+// entry and the MIME type name ("tablewright"):
+// $XDG_DATA_HOME/icons/hicolor/<size>x<size>/apps/tablewright.png
+QString DesktopIconPath(int size);
 
 // The Exec value of the desktop entry for an executable: the path quoted
 // and escaped as desktop entries require, then " %f".
 QString DesktopExecCommand(const QString& executablePath);
 
-// Writes the MIME package and the desktop entry of the current user (only
-// when their content changed); false when they could not be written.
+// Writes the program's icons, the MIME package and the desktop entry of the
+// current user (each only when missing or changed); false when one could not
+// be written.
 // written (when given) is set when either file was written.
 bool RegisterDesktopFileType(bool* written = nullptr);
 // Tells the desktop that file types changed: refreshes the user's MIME and

@@ -1,6 +1,8 @@
 // The program's icon registry: pictures under their image keys, from the resources or the theme.
 #include "modIconRegistry.h"
 
+#include "App.h"
+
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
@@ -202,9 +204,8 @@ QIcon ApplicationIcon()
 {
     QIcon icon;
     try {
-        IconRegistry_::LoadResources();
-        for (const int size : {16, 32, 48, 256})
-            icon.addFile(QStringLiteral(":/application/Tablewright-%1").arg(size), QSize(size, size));
+        for (const int size : App::ApplicationIconSizes())
+            icon.addFile(App::ApplicationIconResource(size), QSize(size, size));
     } catch (...) {
         ReportFailure(QStringLiteral("modIconRegistry::ApplicationIcon"), false);
     }

@@ -42,7 +42,6 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
-class QStyle;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -580,7 +579,6 @@ private:
     std::unique_ptr<IPermissionTemplatesINI> m_clsGlobalPermissions;
     QPointer<QMdiSubWindow> m_activeSubWindow;
     bool m_menuNotesConnected = false;
-    QStyle* m_noteMenuStyle = nullptr;
     QString m_shownMenuNote;   // the note a menu wrote last
     int32_t m_closeUnloadMode = 4;   // how closing the frame asks its document windows
     bool m_terminationRequested = false;

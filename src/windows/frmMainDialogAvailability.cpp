@@ -25,7 +25,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QSet>
 #include <QToolButton>
 
@@ -198,18 +197,6 @@ const std::pair<int32_t, const char*> InsertButtons[] = {
     {19, "mnuInsertTable"},   {20, "mnuInsertUniqueConstraint"}, {21, "mnuInsertView"},
     {1, "mnuFileNew"},        {5, "mnuFilePrintPreview"}, {6, "mnuFilePrint"}};
 
-// Menus hover and highlight disabled items too, so their note can show.
-class CNoteMenuStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
 // Asking a factory builds the dialog: each item's answer is kept until a
 // factory is installed again.
 struct KeptAnswers {
@@ -292,13 +279,9 @@ void frmMain::ShowNotesOnHover(QMenu* menu, bool withSubMenus)
     try {
         if (!menu)
             return;
-        if (!m_noteMenuStyle) {
-            // One style for this frame's menus, going with the frame.
-            auto* style = new CNoteMenuStyle();
-            style->setParent(this);
-            m_noteMenuStyle = style;
-        }
-        menu->setStyle(m_noteMenuStyle);
+        // Menus keep the platform's style: the arrow keys pass over greyed
+        // items, and a greyed item's note shows where the style lets it be
+        // hovered.
         connect(menu, &QMenu::hovered, this, [this](QAction* action) {
             const QString note = action->property("tw_note").toString();
             if (!action->isEnabled() && !note.isEmpty()) {

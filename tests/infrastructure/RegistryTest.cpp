@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QStandardPaths>
 #include <functional>
 #include <map>
@@ -247,6 +248,19 @@ TEST_F(RegistryTest, FileAssociationIsRecordedAndRegisteredWithTheDesktop)
     EXPECT_TRUE(entry.startsWith(QStringLiteral("[Desktop Entry]\n")));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=") + DesktopExecCommand(exe) + QLatin1Char('\n')));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nMimeType=application/x-tablewright;\n")));
+    // The entry and the document type name the program's icon, installed in
+    // the user's icon theme at every size the program ships.
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=tablewright\n")));
+    EXPECT_TRUE(mime.contains("<icon name=\"tablewright\"/>"));
+    for (const int size : App::ApplicationIconSizes()) {
+        const QString path = DesktopIconPath(size);
+        EXPECT_TRUE(path.startsWith(qEnvironmentVariable("XDG_DATA_HOME") +
+                                    QStringLiteral("/icons/hicolor/%1x%1/apps/").arg(size)))
+            << path.toStdString();
+        QImage picture;
+        EXPECT_TRUE(picture.loadFromData(testsupport::ReadFile(path), "PNG")) << path.toStdString();
+        EXPECT_EQ(picture.size(), QSize(size, size)) << path.toStdString();
+    }
 
     // No question without the check; the desktop's databases are refreshed.
     ASSERT_EQ(programs.calls.size(), 2u);
@@ -283,6 +297,8 @@ TEST_F(RegistryTest, DesktopCachesAreRebuiltOnlyWhenTheRegistrationChanged)
         {"a start with the desktop entry changed",
          [] { testsupport::WriteFile(DesktopEntryPath(), "[Desktop Entry]\nExec=/old/tablewright %f\n"); }, 1},
         {"a start with the user's MIME cache gone", [&] { QFile::remove(mimeCache); }, 1},
+        {"a start with an icon missing", [] { QFile::remove(DesktopIconPath(48)); }, 1},
+        {"a start with an icon changed", [] { testsupport::WriteFile(DesktopIconPath(16), "not a picture"); }, 1},
         {"the start after it", [] {}, 0},
     };
     for (const Case& c : cases) {
@@ -301,6 +317,8 @@ TEST_F(RegistryTest, DesktopCachesAreRebuiltOnlyWhenTheRegistrationChanged)
         EXPECT_EQ(mime, c.rebuilds);
         EXPECT_EQ(desktop, c.rebuilds);
         EXPECT_TRUE(QFile::exists(mimeCache));
+        for (const int size : App::ApplicationIconSizes())
+            EXPECT_TRUE(QImage().loadFromData(testsupport::ReadFile(DesktopIconPath(size)), "PNG")) << size;
         EXPECT_TRUE(ui().messageBoxes.empty());
     }
 }

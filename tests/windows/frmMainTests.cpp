@@ -456,6 +456,36 @@ TEST_F(FrameTest, ItemsOfMissingDialogsAreGreyedWithANoteUntilInstalled)
     EXPECT_FALSE(frame->IsItemDialogAvailable(QStringLiteral("mnuSchemaTargetDatabase")));
 }
 
+TEST_F(FrameTest, ArrowKeysPassOverGreyedMenuItems)
+{
+    OpenWindow();
+    frame->ConfigureStandardMenuOptions();
+    for (const char* name : {"mnuEdit", "mnuView"}) {
+        QMenu* menu = frame->PopupMenu(QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        // The first item the keys can reach, and that some greyed items stand before it.
+        QAction* firstEnabled = nullptr;
+        int greyedBefore = 0;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            if (action->isEnabled()) {
+                firstEnabled = action;
+                break;
+            }
+            ++greyedBefore;
+        }
+        ASSERT_NE(firstEnabled, nullptr) << name;
+        menu->popup(frame->mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << name;
+        QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_NE(menu->activeAction(), nullptr) << name;
+        EXPECT_TRUE(menu->activeAction()->isEnabled()) << name;
+        EXPECT_EQ(menu->activeAction(), firstEnabled) << name << " after " << greyedBefore << " greyed items";
+        menu->hide();
+    }
+}
+
 TEST_F(FrameTest, FormatStatesFollowTheirFlags)
 {
     OpenWindow();
