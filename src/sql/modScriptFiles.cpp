@@ -173,9 +173,10 @@ bool WriteScriptFileBytes(const QString& folder, const QString& path, const QByt
     // A link would carry the file out of the folder the user chose.
     const QString link = SymbolicLinkInPath(folder, path);
     if (!link.isEmpty()) {
-        failureText = QStringLiteral("The file was not written through a symbolic link: ") + path
-                      + QStringLiteral(" (") + link + QStringLiteral(" is a link to ") + QFileInfo(link).symLinkTarget()
-                      + QStringLiteral("; script files are written only into the output folder itself)");
+        const QString which = link == CleanedAbsolute(path) ? QStringLiteral("It") : link;
+        failureText = QStringLiteral("The file was not written through a symbolic link: ") + path + CRLF + which
+                      + QStringLiteral(" is a link to ") + QFileInfo(link).symLinkTarget()
+                      + QStringLiteral("; script files are written only into the output folder itself.");
         return false;
     }
     QString reason;

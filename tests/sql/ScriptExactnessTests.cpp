@@ -361,8 +361,9 @@ TEST_F(ScriptExactnessTest, NoFileIsWrittenThroughASymbolicLinkInTheOutputFolder
         EXPECT_EQ(titles, (QStringList{QStringLiteral("Generate to File"), QStringLiteral("Review Errors?")}));
         const QString line = QStringLiteral("CGenerateDatabaseSchemaSQL::SaveSQLFile().  Error#75: The file was not "
                                             "written through a symbolic link: ")
-                             + folder + c.refused + QStringLiteral(" (") + folder + c.link + QStringLiteral(" is a link to ")
-                             + c.target + QStringLiteral("; script files are written only into the output folder itself)");
+                             + folder + c.refused + CRLF + (c.folderLink ? folder + c.link : QStringLiteral("It"))
+                             + QStringLiteral(" is a link to ") + c.target
+                             + QStringLiteral("; script files are written only into the output folder itself.");
         ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
         EXPECT_TRUE(testsupport::Launcher().editorTexts.first().contains(line))
             << testsupport::Launcher().editorTexts.first().toStdString();
