@@ -820,6 +820,27 @@ int32_t FindStandaloneSQLWord(const QString& sqlText, const QString& word)
     }
 }
 
+bool HoldsDoubleQuotedIdentifier(const QString& sqlText)
+{
+    try {
+        const qsizetype n = sqlText.size();
+        qsizetype i = 0;
+        while (i < n) {
+            if (const std::optional<SQLSpan> span = SpanAt(sqlText, i, true)) {
+                if (span->region == SQLRegion::QuotedName && sqlText.at(i) == QLatin1Char('"'))
+                    return true;
+                i += span->length;
+                continue;
+            }
+            ++i;
+        }
+        return false;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::HoldsDoubleQuotedIdentifier"));
+        return false;
+    }
+}
+
 namespace {
 
 // The name a quoted-name span holds: the marks taken off, a doubled closing

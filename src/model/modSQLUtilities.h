@@ -149,6 +149,12 @@ bool IsIndexInsideSQLStringLiteral(const QString& sqlText, int32_t position);
 // holds no marks (a keyword such as "AS").
 int32_t FindStandaloneSQLWord(const QString& sqlText, const QString& word);
 
+// True when a double quote stands in the text outside string literals,
+// comments and names in square brackets: a double-quoted identifier, which
+// SQL Server reads as a name only with QUOTED_IDENTIFIER on. Read as
+// FindStandaloneSQLWord reads the text; an unclosed quote counts too.
+bool HoldsDoubleQuotedIdentifier(const QString& sqlText);
+
 // One object name as a text names it: the last part of a dotted name and
 // the part before it (empty without one), quoted names without their marks.
 struct udtSQLTextName {

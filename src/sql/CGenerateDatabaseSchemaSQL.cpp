@@ -85,6 +85,7 @@ void CGenerateDatabaseSchemaSQL::Clear()
         m_strFunctionFileList.clear();
         m_strTriggerFileList.clear();
         m_strPermissionFileList.clear();
+        m_unicodeFilePaths.clear();
     } catch (...) {
         ReportFailure(kClass + QStringLiteral("Clear"));
     }

@@ -26,6 +26,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -126,8 +127,9 @@ public:
     bool GetGenerateSQLStatements(uint32_t parts, udtGenerateSQLStatements& statements);
 
     // ---- Generation into a database (CGenerateDatabaseSchemaSQLDatabase.cpp)
-    // Output 0: the drops, "SET NOCOUNT ON", the pages, the objects and the
-    // GRANTs in one transaction on the target database; true after a commit.
+    // Output 0: the drops, "SET QUOTED_IDENTIFIER ON" and "SET NOCOUNT ON",
+    // the pages, the objects and the GRANTs in one transaction on the target
+    // database; true after a commit.
     bool GenerateSQLToDatabase(bool& dropAllDatabaseObjects);
     bool GenerateSchemaObjectSQLToDatabase(bool dropAllDatabaseObjects);
     bool DropBeforeGenerateSQLToDatabase(bool dropAllDatabaseObjects);
@@ -394,6 +396,8 @@ private:
     // The file list entry of each view and function file written, by kind
     // and ID.
     QHash<QPair<int32_t, int32_t>, QString> m_viewFunctionFileEntries;
+    // The files of the run written in UTF-16 (absolute, cleaned paths).
+    QSet<QString> m_unicodeFilePaths;
     std::optional<std::vector<udtViewFunctionStep>> m_viewFunctionOrder[2];
     bool m_blnViewFunctionCycleLogged = false;
 };

@@ -9,7 +9,14 @@
 // (chcp 65001), so any file name reaches osql as it is on disk. Its server
 // and database stand in quoted SET lines with % doubled and are only used
 // in quotes, so they arrive as typed and never run a command; the comment
-// lines hold values cleaned of the characters that could.
+// lines hold values cleaned of the characters that could. osql reads each
+// script file as it is written: Windows-1252, or UTF-16 after its
+// byte-order mark (the one Unicode form osql reads).
+//
+// The shell script runs every file with quoted identifiers on (-I) and -b,
+// tells sqlcmd the code page of each Windows-1252 file, and stops at the
+// first file that fails, naming it, with sqlcmd's non-zero status; "Done."
+// only follows a run of every file. The batch file runs on after a failure.
 
 #include "CGenerateDatabaseSchemaSQL.h"
 
@@ -20,6 +27,9 @@
 #include "modSQLUtilities.h"
 #include "modScriptFiles.h"
 #include "modWriteLogUtilities.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using textconstants::CRLF;
 
@@ -313,7 +323,18 @@ QString ShellPath(const QString& entry)
     return path;
 }
 
-QString ShellSection(const QString& fileList, const QString& title, const QString& echo)
+// The files of the run written in UTF-16 (absolute, cleaned paths), and the
+// folder their list entries start from.
+struct ShellFileForms {
+    const QString& folder;
+    const QSet<QString>& unicodeFiles;
+    bool IsUnicode(const QString& entry) const
+    {
+        return unicodeFiles.contains(QDir::cleanPath(QFileInfo(folder + ShellPath(entry)).absoluteFilePath()));
+    }
+};
+
+QString ShellSection(const QString& fileList, const QString& title, const QString& echo, const ShellFileForms& forms)
 {
     if (fileList.isEmpty())
         return QString();
@@ -325,9 +346,15 @@ QString ShellSection(const QString& fileList, const QString& title, const QStrin
         if (RemoveControlCharacters(entry).isEmpty())
             continue;
         const QString path = ShellQuoted(ShellPath(entry));
+        // -I: quoted identifiers on; -b: a failed batch ends sqlcmd with a
+        // non-zero status. A Windows-1252 file is read in its code page; a
+        // UTF-16 file by its byte-order mark, which sqlcmd recognises itself.
+        const QString codePage = forms.IsUnicode(entry) ? QString() : QStringLiteral(" -f i:1252");
         text += ShellLine();
         text += ShellLine(QStringLiteral("printf '%s\\n' ") + path);
-        text += ShellLine(QStringLiteral("\tsqlcmd \"$@\" -S \"$SERVER\" -d \"$DATABASE\" -i ") + path);
+        text += ShellLine(QStringLiteral("\tsqlcmd \"$@\" -I -b") + codePage
+                          + QStringLiteral(" -S \"$SERVER\" -d \"$DATABASE\" -i ") + path + QStringLiteral(" || stop ")
+                          + path);
         text += ShellLine(QStringLiteral("echo"));
     }
     text += ShellLine(QStringLiteral("echo"));
@@ -380,6 +407,16 @@ QString CGenerateDatabaseSchemaSQL::GetLoadDatabaseShellScriptString(const QStri
         text += ShellLine(QStringLiteral("\texit 1"));
         text += ShellLine(QStringLiteral("fi"));
         text += ShellLine();
+        text += ShellLine(QStringLiteral("# Ends the run at the first file that fails, naming it, with sqlcmd's status."));
+        text += ShellLine(QStringLiteral("stop() {"));
+        text += ShellLine(QStringLiteral("\tstatus=$?"));
+        text += ShellLine(QStringLiteral("\t[ \"$status\" -ne 0 ] || status=1"));
+        text += ShellLine(QStringLiteral("\techo"));
+        text += ShellLine(QStringLiteral("\tprintf 'Failed: %s (sqlcmd exit status %s). The files after it were not run.\\n' "
+                                         "\"$1\" \"$status\" >&2"));
+        text += ShellLine(QStringLiteral("\texit \"$status\""));
+        text += ShellLine(QStringLiteral("}"));
+        text += ShellLine();
         text += ShellLine(kShellRuleLine) + ShellLine(QStringLiteral("# -- Login Options")) + ShellLine(kShellRuleLine);
         text += ShellLine();
         text += ShellLine(QStringLiteral("printf '%s' 'Would you like to use Windows Authentication (Y/N)?'"));
@@ -422,21 +459,25 @@ QString CGenerateDatabaseSchemaSQL::GetLoadDatabaseShellScriptString(const QStri
         text += ShellLine(QStringLiteral("printf 'Database: %s\\n' \"$DATABASE\""));
         text += ShellLine(QStringLiteral("echo"));
         text += ShellLine();
+        const ShellFileForms forms{m_strGenerateToFilePath, m_unicodeFilePaths};
         text += ShellSection(m_strBeforeScriptFileList, QStringLiteral("Before Scripts"),
-                             QStringLiteral("Executing Before Scripts"));
-        text += ShellSection(m_strTableFileList, QStringLiteral("Table Scripts"), QStringLiteral("Executing Table scripts"));
+                             QStringLiteral("Executing Before Scripts"), forms);
+        text += ShellSection(m_strTableFileList, QStringLiteral("Table Scripts"), QStringLiteral("Executing Table scripts"),
+                             forms);
         text += ShellSection(m_strStoredProcedureFileList, QStringLiteral("Stored Procedure Scripts"),
-                             QStringLiteral("Executing Stored Procedure scripts"));
+                             QStringLiteral("Executing Stored Procedure scripts"), forms);
         for (const auto& [view, run] : ViewAndFunctionFileRuns())
-            text += view ? ShellSection(run, QStringLiteral("View Scripts"), QStringLiteral("Executing View scripts"))
+            text += view ? ShellSection(run, QStringLiteral("View Scripts"), QStringLiteral("Executing View scripts"),
+                                        forms)
                          : ShellSection(run, QStringLiteral("Function Scripts"),
-                                        QStringLiteral("Executing Function scripts"));
+                                        QStringLiteral("Executing Function scripts"), forms);
         text += ShellSection(m_strTriggerFileList, QStringLiteral("Trigger Scripts"),
-                             QStringLiteral("Executing Trigger scripts"));
+                             QStringLiteral("Executing Trigger scripts"), forms);
         text += ShellSection(m_strPermissionFileList, QStringLiteral("Permission Scripts"),
-                             QStringLiteral("Executing Permission scripts"));
+                             QStringLiteral("Executing Permission scripts"), forms);
         text += ShellSection(m_strAfterScriptFileList, QStringLiteral("After Scripts"),
-                             QStringLiteral("Executing After Scripts"));
+                             QStringLiteral("Executing After Scripts"), forms);
+        // Reached only when every file ran: the first failure stopped the run.
         text += ShellLine(QStringLiteral("echo 'Done.'"));
         text += ShellLine(QStringLiteral("echo"));
     } catch (...) {

@@ -192,6 +192,12 @@ bool CGenerateDatabaseSchemaSQL::SaveDatabaseSchemaSQLToDatabase()
         if (!m_connection)
             RaiseObjectNotSet();
         SetProgress(53);
+        // Once, before any text the user wrote: views, procedures, functions
+        // and triggers may use double-quoted identifiers, and SQL Server keeps
+        // the setting each was created under. The drops before it are the
+        // program's own, every name bracketed.
+        if (!m_connection->ExecuteSQLStatement(QStringLiteral("SET QUOTED_IDENTIFIER ON"), true))
+            return false;
         if (!m_connection->ExecuteSQLStatement(QStringLiteral("SET NOCOUNT ON"), true))
             return false;
         if (!SaveBeforeScriptSQLToDatabase())

@@ -16,7 +16,9 @@
 #include "modScriptFiles.h"
 #include "modWriteLogUtilities.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using textconstants::CRLF;
 
@@ -156,8 +158,13 @@ int32_t CGenerateDatabaseSchemaSQL::ConfirmScriptFile(const QString& folder, con
 bool CGenerateDatabaseSchemaSQL::WriteRunFile(const QString& procedure, const QString& path, const QString& text)
 {
     QString failureText;
-    if (WriteScriptFile(m_strGenerateToFilePath, path, text, failureText))
+    bool unicode = false;
+    if (WriteScriptFile(m_strGenerateToFilePath, path, text, failureText, &unicode)) {
+        // The shell script tells sqlcmd how each file is written.
+        if (unicode)
+            m_unicodeFilePaths.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
         return true;
+    }
     ReportExpectedFailure(kClass + procedure, kPathFileAccessError, failureText);
     return false;
 }
@@ -336,8 +343,10 @@ bool CGenerateDatabaseSchemaSQL::GenerateCodeObjectSQLToFile(int32_t kind)
             }
             if (confirmed == 0)
                 continue;
-            const QString text = ScriptHeader()
-                                 + BuildSQLSectionHeader(QString::fromLatin1(files.bannerTitle)) + sql;
+            // A text with double-quoted identifiers is read with QUOTED_IDENTIFIER
+            // on, whatever the loader's own setting.
+            const QString text = ScriptHeader() + BuildSQLSectionHeader(QString::fromLatin1(files.bannerTitle))
+                                 + QuotedIdentifierBatch(sql) + sql;
             if (!SaveSQLFile(folder, fileName, text)) {
                 result = false;
                 break;

@@ -140,7 +140,7 @@ QString CGenerateDatabaseSchemaSQL::CombineViewsAndFunctionsForNotepad(const udt
                 text += BuildSQLSectionHeader(view ? QStringLiteral("Views") : QStringLiteral("Functions"));
                 runKind = kind;
             }
-            text += list.at(next) + QStringLiteral("\r\nGO\r\n\r\n");
+            text += QuotedIdentifierBatch(list.at(next)) + list.at(next) + QStringLiteral("\r\nGO\r\n\r\n");
             ++next;
             CatchUp(++count, 25);
         }
@@ -170,7 +170,13 @@ QString CGenerateDatabaseSchemaSQL::CombineSQLArraysForNotepad(const udtGenerate
                 SetStatus(QString::fromLatin1(section.statusText), true, section.progress);
             text += BuildSQLSectionHeader(QString::fromLatin1(section.title));
             const QStringList& list = statements.*section.statements;
+            // Code objects hold the user's own text, which may use double-quoted
+            // identifiers.
+            const bool codeObjects = section.statements == &udtGenerateSQLStatements::strStoredProcedureSQLArray
+                                     || section.statements == &udtGenerateSQLStatements::strTriggerSQLArray;
             for (int32_t i = 1; i <= UBound(list); ++i) {
+                if (codeObjects)
+                    text += QuotedIdentifierBatch(list.at(i));
                 text += list.at(i) + QStringLiteral("\r\nGO\r\n\r\n");
                 CatchUp(i, 25);
             }

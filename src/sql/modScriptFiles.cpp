@@ -1,6 +1,7 @@
-// Script files: safe names, the output-folder check, 8-bit text and the one file writer.
+// Script files: safe names, the output-folder and link checks, the files' bytes and the one file writer.
 #include "modScriptFiles.h"
 
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 
 #include <QDir>
@@ -22,7 +23,8 @@ constexpr char16_t kWindows1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-char Windows1252Byte(char16_t character)
+// The code page's byte of the character; nothing when it lacks it.
+std::optional<char> Windows1252Byte(char16_t character)
 {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
         return static_cast<char>(character);
@@ -30,7 +32,7 @@ char Windows1252Byte(char16_t character)
         if (kWindows1252High[i] != 0 && kWindows1252High[i] == character)
             return static_cast<char>(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
 }
 
 QString CleanedAbsolute(const QString& path)
@@ -71,18 +73,65 @@ bool IsPathInsideFolder(const QString& path, const QString& folder)
     return cleaned.size() > base.size() && cleaned.startsWith(base);
 }
 
-QByteArray ToWindows1252(const QString& text)
+std::optional<QByteArray> ToWindows1252(const QString& text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar character = text.at(i);
-        // A pair of surrogates is one character the code page lacks.
-        if (character.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        bytes.append(Windows1252Byte(character.unicode()));
+    // A surrogate, paired or not, is no character of the code page.
+    for (const QChar character : text) {
+        const std::optional<char> byte = Windows1252Byte(character.unicode());
+        if (!byte)
+            return std::nullopt;
+        bytes.append(*byte);
     }
     return bytes;
+}
+
+QByteArray ScriptFileBytes(const QString& text, bool* unicode)
+{
+    if (std::optional<QByteArray> bytes = ToWindows1252(text)) {
+        if (unicode)
+            *unicode = false;
+        return *bytes;
+    }
+    if (unicode)
+        *unicode = true;
+    // The text's own 16-bit units, low byte first: nothing is converted, so
+    // nothing can be lost.
+    QByteArray bytes;
+    bytes.reserve(2 + 2 * text.size());
+    bytes.append('\xFF').append('\xFE');
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        bytes.append(static_cast<char>(unit & 0xFF)).append(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+QString QuotedIdentifierBatch(const QString& codeObjectSQL)
+{
+    if (!HoldsDoubleQuotedIdentifier(codeObjectSQL))
+        return QString();
+    return QStringLiteral("SET QUOTED_IDENTIFIER ON") + CRLF + QStringLiteral("GO") + CRLF + CRLF;
+}
+
+QString SymbolicLinkInPath(const QString& folder, const QString& path)
+{
+    QString base = CleanedAbsolute(folder);
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    const QString cleaned = CleanedAbsolute(path);
+    if (!cleaned.startsWith(base))
+        return QString();
+    // Each level below the folder, down to the file itself.
+    QString level = base;
+    for (const QString& part : cleaned.mid(base.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        level += part;
+        if (QFileInfo(level).isSymLink())
+            return level;
+        level += QLatin1Char('/');
+    }
+    return QString();
 }
 
 QString CleanBatchFileValue(const QString& value)
@@ -108,9 +157,10 @@ QString ShellQuoted(const QString& text)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText)
+bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText,
+                     bool* unicode)
 {
-    return WriteScriptFileBytes(folder, path, ToWindows1252(text + CRLF), failureText);
+    return WriteScriptFileBytes(folder, path, ScriptFileBytes(text + CRLF, unicode), failureText);
 }
 
 bool WriteScriptFileBytes(const QString& folder, const QString& path, const QByteArray& bytes, QString& failureText)
@@ -118,6 +168,15 @@ bool WriteScriptFileBytes(const QString& folder, const QString& path, const QByt
     failureText.clear();
     if (!IsPathInsideFolder(path, folder)) {
         failureText = QStringLiteral("The file lies outside the output folder: ") + path;
+        return false;
+    }
+    // A link would carry the file out of the folder the user chose.
+    const QString link = SymbolicLinkInPath(folder, path);
+    if (!link.isEmpty()) {
+        const QString which = link == CleanedAbsolute(path) ? QStringLiteral("It") : link;
+        failureText = QStringLiteral("The file was not written through a symbolic link: ") + path + CRLF + which
+                      + QStringLiteral(" is a link to ") + QFileInfo(link).symLinkTarget()
+                      + QStringLiteral("; script files are written only into the output folder itself.");
         return false;
     }
     QString reason;

@@ -1,10 +1,13 @@
 #pragma once
 // The file side of script generation: safe file names, the check that a
-// path stays inside the output folder, the 8-bit text the script files are
-// written in, and the one writer every generated file goes through.
+// path stays inside the output folder and passes no symbolic link, the
+// bytes the script files are written in, and the one writer every generated
+// file goes through.
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // The name reduced to a bare file name that is safe on every desktop:
 // control characters and / \ : * ? " < > | % & ^ are removed, then blanks
@@ -16,20 +19,41 @@ QString SafeFileName(const QString& name);
 // (also made absolute and cleaned); the folder itself is not inside.
 bool IsPathInsideFolder(const QString& path, const QString& folder);
 
-// The text as the script files hold it: Windows-1252, one byte a character,
-// a character the code page lacks written "?". Line ends stay as the text
-// has them.
-QByteArray ToWindows1252(const QString& text);
+// The text in Windows-1252, one byte a character, line ends as the text has
+// them; nothing when it holds a character the code page lacks (nothing is
+// ever written in its place).
+std::optional<QByteArray> ToWindows1252(const QString& text);
+
+// The bytes of a script file: Windows-1252 when the code page holds the whole
+// text, as the files always were; otherwise UTF-16LE after its byte-order
+// mark (FF FE), with unicode set. UTF-16 with its mark is the one Unicode
+// form both loaders read without being told: osql, which the batch file
+// runs, reads no UTF-8 and has no code-page switch, and sqlcmd recognises
+// the mark by itself. UTF-16 also holds every text exactly.
+QByteArray ScriptFileBytes(const QString& text, bool* unicode = nullptr);
+
+// The batch that turns QUOTED_IDENTIFIER on, in the form the scripts give
+// every batch ("SET QUOTED_IDENTIFIER ON", CR LF, "GO", two CR LF), when the
+// code object's text holds a double-quoted identifier; empty otherwise, so
+// that a text without one is written as it always was.
+QString QuotedIdentifierBatch(const QString& codeObjectSQL);
+
+// The first symbolic link on the way from the folder (itself not looked at)
+// down to the path, the path itself included; empty when there is none.
+QString SymbolicLinkInPath(const QString& folder, const QString& path);
 
 // A value written into the load-database batch file with control characters
 // and % & | < > ^ " removed, so that it can never start a command.
 QString CleanBatchFileValue(const QString& value);
 
-// Writes one generated file whole: the text followed by CR LF, in
-// Windows-1252, replacing the file in one step. A path outside the folder is
-// refused. False, with nothing logged, when the file was refused or could
-// not be written: failureText names the file and the system's reason.
-bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText);
+// Writes one generated file whole: the text followed by CR LF, as
+// ScriptFileBytes gives it (unicode tells which form), replacing the file in
+// one step. A path outside the folder, or one that passes a symbolic link
+// inside it, is refused. False, with nothing logged, when the file was
+// refused or could not be written: failureText names the file and the
+// reason.
+bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText,
+                     bool* unicode = nullptr);
 
 // A value for a quoted SET line of the batch file (SET "NAME=value"): as
 // typed, with control characters and " removed (nothing in the quotes can
@@ -41,7 +65,8 @@ QString BatchFileSetValue(const QString& value);
 QString ShellQuoted(const QString& text);
 
 // Writes the bytes as the file (atomically), which must lie inside the
-// folder; false with failureText otherwise.
+// folder and be reached through no symbolic link there (a link to a file, or
+// to a folder on the way); false with failureText otherwise.
 bool WriteScriptFileBytes(const QString& folder, const QString& path, const QByteArray& bytes, QString& failureText);
 
 // Creates the folders above the given folder that are missing (not the

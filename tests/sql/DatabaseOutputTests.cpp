@@ -187,9 +187,10 @@ TEST_F(DatabaseOutputTest, DropAllRefusesTheSystemDatabasesByTheTypedAndTheOpene
     }
 }
 
-TEST_F(DatabaseOutputTest, AWholeRunOnTheStandInFailsAtSetNocountAndChangesNothing)
+TEST_F(DatabaseOutputTest, AWholeRunOnTheStandInFailsAtItsFirstSetStatementAndChangesNothing)
 {
     AddEveryKind();
+    QFile::remove(GetLogFilePath());
     dbs->setStrBeforeScript(1, QStringLiteral("INSERT INTO Items VALUES (9, 'before')"));
     dialog.values = AllObjects(GenerateToDatabase);
     dialog.confirmDropResult = 1;
@@ -200,7 +201,12 @@ TEST_F(DatabaseOutputTest, AWholeRunOnTheStandInFailsAtSetNocountAndChangesNothi
     EXPECT_EQ(logins.shownCount, 1);
     EXPECT_EQ(logins.allowTargetEdits, std::vector<bool>{false});
     EXPECT_EQ(dialog.confirmDropShownCount, 1);
-    // The failure of SET NOCOUNT ON is collected, then the failure box.
+    // SET QUOTED_IDENTIFIER ON goes first, before any text the user wrote
+    // (SQLite knows no SET): its failure is collected, then the failure box.
+    const QString log = QString::fromUtf8(testsupport::ReadFile(GetLogFilePath()));
+    EXPECT_TRUE(log.contains(QStringLiteral("Script:") + CRLF + QStringLiteral("SET QUOTED_IDENTIFIER ON")))
+        << qPrintable(log);
+    EXPECT_FALSE(log.contains(QStringLiteral("SET NOCOUNT ON")));
     bool failureBox = false;
     for (const RecordedMessageBox& box : HeadlessUI().messageBoxes)
         failureBox = failureBox

@@ -520,7 +520,7 @@ TEST_F(FileOutputTest, BothLoadersNameTheFilesThatExistForAnyName)
         const QStringList calls = QString::fromUtf8(testsupport::ReadFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QStringList expected;
         for (const QString& file : batchFiles)
-            expected.append(QString::fromLatin1(c.login) + QStringLiteral("[-S][srv\\INST][-d][R&D 50%][-i][") + file
+            expected.append(QString::fromLatin1(c.login) + QStringLiteral("[-I][-b][-f][i:1252][-S][srv\\INST][-d][R&D 50%][-i][") + file
                             + QStringLiteral("] pw=[") + QString::fromUtf8(c.password) + QStringLiteral("] yes"));
         EXPECT_EQ(calls, expected) << c.answers;
     }

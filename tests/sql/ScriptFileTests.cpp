@@ -1,5 +1,5 @@
-// Safe file names, the output-folder check, the 8-bit text of the script
-// files and the cleaning of batch-file values.
+// Safe file names, the output-folder check, the Windows-1252 text of the
+// script files and the cleaning of batch-file values.
 
 #include "modScriptFiles.h"
 
@@ -42,13 +42,13 @@ TEST(ScriptFiles, PathsMustStayInsideTheOutputFolder)
     EXPECT_FALSE(IsPathInsideFolder(QString(), folder));
 }
 
-TEST(ScriptFiles, TextIsWrittenInWindows1252WithQuestionMarksForTheRest)
+TEST(ScriptFiles, Windows1252TextHasOneByteACharacterAndNoStandIns)
 {
     EXPECT_EQ(ToWindows1252(QStringLiteral("a\r\nb")), QByteArray("a\r\nb"));
     EXPECT_EQ(ToWindows1252(QString::fromUtf16(u"é€ß")), QByteArray("\xE9\x80\xDF"));
-    EXPECT_EQ(ToWindows1252(QString::fromUtf16(u"Ω✓")), QByteArray("??"));
-    // A character outside the basic plane is one "?".
-    EXPECT_EQ(ToWindows1252(QString::fromUtf16(u"x\U0001F600y")), QByteArray("x?y"));
+    // A character the code page lacks gets no "?" in its place: no text.
+    EXPECT_FALSE(ToWindows1252(QString::fromUtf16(u"Ω✓")).has_value());
+    EXPECT_FALSE(ToWindows1252(QString::fromUtf16(u"x\U0001F600y")).has_value());
 }
 
 TEST(ScriptFiles, BatchFileValuesLoseEveryCharacterThatCouldRunACommand)
