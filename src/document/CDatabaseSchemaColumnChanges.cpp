@@ -1,7 +1,7 @@
 // Column changes of a table carried into what uses the column: the dispatch
 // with its guard, snapshot and before-image, then a new name (foreign keys,
 // unique constraints, indexes, views), a column joining or leaving the
-// primary key, a new data type, and the table's column order.
+// primary key, a new data type or size, and the table's column order.
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaColumnChangesInternal.h"
@@ -412,9 +412,12 @@ bool DocumentColumnChanges::ProcessTableColumnDataTypeChange(CDatabaseSchema& do
     try {
         CTable* table = nullptr;
         document.CheckColumnPosition(document.GetTableIndexFromID(tableID), columnIndex, table);
-        const ::udtColumnProperties record = table->clsColumn(columnIndex)->udtColumnProperties();
-        // A change of letter case alone counts.
-        if (IsSameText(record.strDataType, record.strDataTypeBeforeEdit, 0))
+        const CColumn* column = table->clsColumn(columnIndex);
+        // A change of letter case alone counts. So does a new length,
+        // precision or scale: SQL Server refuses a foreign key whose columns
+        // differ in size, so it is carried exactly as a new type is.
+        if (IsSameText(column->strDataType(), column->udtColumnProperties().strDataTypeBeforeEdit, 0)
+            && !column->IsSizeChangedSinceEdit())
             return true;
         return ProcessUniqueConstraintColumnDataTypeChange(document, tableID, columnIndex)
                && ProcessForeignKeyColumnDataTypeChange(document, tableID, columnIndex)

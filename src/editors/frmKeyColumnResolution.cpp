@@ -631,13 +631,26 @@ void frmKeyColumnResolution::SubstituteDataTypeChange(CForeignKey* key, QTreeWid
             return;
         const udtForeignKeyColumn pair = key->udtForeignKeyColumn(pairPosition);
         const int32_t childID = key->lngChildTableID();
+        // The picker lists the columns of the data type; a foreign key also
+        // needs the size of the column it references, or SQL Server refuses it.
+        const auto sameSize = [this](const CColumn* substitute, const CColumn* referenced) {
+            if (referenced == nullptr || substitute->strLengthPrecision() == referenced->strLengthPrecision())
+                return true;
+            MsgBox(QStringLiteral("The substitute column '") + substitute->strColumnName()
+                       + QStringLiteral("' must have the size of the column it references: ")
+                       + referenced->strColumnName() + QLatin1Char(' ') + referenced->strDataType()
+                       + referenced->strLengthPrecision() + QLatin1Char('.'),
+                   vbOKOnly | vbExclamation, QStringLiteral("Substitute Error"));
+            repaint();
+            return false;
+        };
         int32_t picked = 0;
         if (!childSide) {
             if (!m_dbsSourceDatabaseSchema->GetSubstituteTableColumnByDataType(changedName, changed->strDataType(),
                                                                                 childIndex, picked))
                 return;
             const CColumn* substitute = child->clsColumn(picked);
-            if (substitute != nullptr &&
+            if (substitute != nullptr && sameSize(substitute, changed) &&
                 key->UpdateColumnName(childID, pair.strChildTableColumnName, substitute->strColumnName()) &&
                 key->UpdateColumnDataTypeByTableID(m_lngObjectID, changedName, changed->strDataType()))
                 ForeignKeyHandled(row);
@@ -648,6 +661,10 @@ void frmKeyColumnResolution::SubstituteDataTypeChange(CForeignKey* key, QTreeWid
             return;
         const CColumn* substitute = child->clsColumn(picked);
         if (substitute == nullptr)
+            return;
+        const CTable* parent = key->tblParent();
+        const int32_t parentPosition = parent ? parent->IsColumnInTable(pair.strParentTableColumnName) : 0;
+        if (!sameSize(substitute, parentPosition > 0 ? parent->clsColumn(parentPosition) : nullptr))
             return;
         const QString substituteName = substitute->strColumnName();
         for (int32_t i = 1; i <= key->lngColumnCount(); ++i) {

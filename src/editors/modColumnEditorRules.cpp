@@ -1,6 +1,7 @@
 // The rules of the column editor and the column pickers that need no window.
 #include "modColumnEditorRules.h"
 
+#include "CColumn.h"
 #include "modDataTypes.h"
 #include "modDocumentValues.h"
 #include "modSQLColouring.h"
@@ -234,6 +235,8 @@ QString ValidDataLines(const ColumnValidationInputs& in)
     }
     if (!IsBlankText(in.defaultValue) && !IsBalancedDefault(in.defaultValue))
         AddColumnEditorLine(lines, QStringLiteral(" - Default value has an unclosed bracket or quote."));
+    if (!IsBlankText(in.defaultValue) && CColumn::IsDefaultWithComment(TrimBlanks(in.defaultValue)))
+        AddColumnEditorLine(lines, QStringLiteral(" - ") + CColumn::DefaultCommentRefusal());
     return lines;
 }
 

@@ -204,20 +204,46 @@ bool CColumn::blnPrimaryKey() const
 QString CColumn::strLengthPrecision() const
 {
     try {
-        switch (Record().enuSize) {
-        case UseLength:
-            return QStringLiteral("(") + Record().lngLength + QStringLiteral(")");
-        case UsePrecision:
-            if (Record().strDataType.toUpper() == QStringLiteral("FLOAT"))
-                return QStringLiteral("(") + QString::number(Record().lngPrecision) + QStringLiteral(")");
-            return QStringLiteral("(") + QString::number(Record().lngPrecision) + QStringLiteral(",")
-                   + QString::number(Record().lngScale) + QStringLiteral(")");
-        default:
-            return QString();
-        }
+        const ::udtColumnProperties& record = Record();
+        return LengthPrecisionText(record.strDataType, record.enuSize, record.lngLength, record.lngPrecision,
+                                   record.lngScale);
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::strLengthPrecision::Get"));
         return QString();
+    }
+}
+
+QString CColumn::LengthPrecisionText(const QString& dataType, int32_t size, const QString& length,
+                                     int32_t precision, int32_t scale)
+{
+    switch (size) {
+    case UseLength:
+        return QStringLiteral("(") + length + QStringLiteral(")");
+    case UsePrecision:
+        if (dataType.toUpper() == QStringLiteral("FLOAT"))
+            return QStringLiteral("(") + QString::number(precision) + QStringLiteral(")");
+        return QStringLiteral("(") + QString::number(precision) + QStringLiteral(",") + QString::number(scale)
+               + QStringLiteral(")");
+    default:
+        return QString();
+    }
+}
+
+bool CColumn::IsSizeChangedSinceEdit() const
+{
+    try {
+        const ::udtColumnProperties& record = Record();
+        if (record.enuSize == record.enuSizeBeforeEdit && record.lngPrecision == record.lngPrecisionBeforeEdit
+            && record.lngScale == record.lngScaleBeforeEdit
+            && objectnames::EqualTexts(record.lngLength, record.lngLengthBeforeEdit))
+            return false;
+        // Only what the data type writes counts (a float's scale does not).
+        return strLengthPrecision()
+               != LengthPrecisionText(record.strDataType, record.enuSizeBeforeEdit, record.lngLengthBeforeEdit,
+                                      record.lngPrecisionBeforeEdit, record.lngScaleBeforeEdit);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::IsSizeChangedSinceEdit"));
+        return false;
     }
 }
 
@@ -253,12 +279,19 @@ void CColumn::KeepValuesBeforeEdit()
     const ::udtColumnProperties& record = Record();
     if (objectnames::EqualTexts(record.strColumnNameBeforeEdit, record.strColumnName)
         && record.blnPrimaryKeyBeforeEdit == record.blnPrimaryKey
-        && objectnames::EqualTexts(record.strDataTypeBeforeEdit, record.strDataType))
+        && objectnames::EqualTexts(record.strDataTypeBeforeEdit, record.strDataType)
+        && record.enuSizeBeforeEdit == record.enuSize && record.lngPrecisionBeforeEdit == record.lngPrecision
+        && record.lngScaleBeforeEdit == record.lngScale
+        && objectnames::EqualTexts(record.lngLengthBeforeEdit, record.lngLength))
         return;
     ::udtColumnProperties& written = WritableRecord();
     written.strColumnNameBeforeEdit = written.strColumnName;
     written.blnPrimaryKeyBeforeEdit = written.blnPrimaryKey;
     written.strDataTypeBeforeEdit = written.strDataType;
+    written.enuSizeBeforeEdit = written.enuSize;
+    written.lngLengthBeforeEdit = written.lngLength;
+    written.lngPrecisionBeforeEdit = written.lngPrecision;
+    written.lngScaleBeforeEdit = written.lngScale;
 }
 
 void CColumn::ResetReferenceCount()
@@ -301,6 +334,7 @@ CTable* CColumn::ValidateColumnProperties(::udtColumnProperties& record)
         ValidateColumnPropertiesIdentity(record);
         ValidateColumnPropertiesNullable(record);
         ValidateColumnPropertiesComputed(record);
+        ValidateColumnPropertiesDefault(record);
         if (!IsSameText(record.strColumnName, Record().strColumnName, 1))
             record.strColumnName = RepairInvalidColumnName(record.strColumnName, nameFree);
     } catch (...) {
@@ -420,6 +454,18 @@ void CColumn::ValidateColumnPropertiesComputed(::udtColumnProperties& record)
             record.strComputedValue.clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ValidateColumnPropertiesComputed"));
+    }
+}
+
+// A default whose clause would hold a comment is never stored: the column
+// keeps its own. The editors and readers refuse it first, with a message.
+void CColumn::ValidateColumnPropertiesDefault(::udtColumnProperties& record)
+{
+    try {
+        if (IsDefaultWithComment(record.strDefault))
+            record.strDefault = IsDefaultWithComment(Record().strDefault) ? QString() : Record().strDefault;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::ValidateColumnPropertiesDefault"));
     }
 }
 
@@ -567,6 +613,21 @@ QString CColumn::BuildDefaultClause(const QString& defaultText)
     return QStringLiteral("DEFAULT('") + defaultText + QStringLiteral("')");
 }
 
+bool CColumn::IsDefaultWithComment(const QString& defaultText)
+{
+    try {
+        return !defaultText.isEmpty() && FindSQLCommentStart(BuildDefaultClause(defaultText)) > 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CColumn::IsDefaultWithComment"));
+        return true;
+    }
+}
+
+QString CColumn::DefaultCommentRefusal()
+{
+    return QStringLiteral("A Default value cannot hold a comment (-- or /*) outside a string literal.");
+}
+
 QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
 {
     QString line;
@@ -669,6 +730,19 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, std::optional<QStrin
         if (nameAsRead)
             *nameAsRead = nameChild ? record.strColumnName
                                     : GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
+        if (IsDefaultWithComment(record.strDefault)) {
+            // Reported and dropped: the rest of the column is read as it is.
+            const int32_t position = m_dbsParent ? m_dbsParent->GetTableIndexFromID(m_lngTableID) : 0;
+            const QString tableName = position > 0 ? m_dbsParent->clsTable(position)->strTableName() : QString();
+            const QString columnName = nameChild ? record.strColumnName
+                                                 : GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
+            WriteLog(QStringLiteral("CColumn::LoadColumnFromXMLNode( ")
+                         + (tableName.isEmpty() ? columnName : tableName + QLatin1Char('.') + columnName)
+                         + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Default value dropped: ")
+                         + record.strDefault + CRLF + DefaultCommentRefusal(),
+                     true);
+            record.strDefault.clear();
+        }
         // The validating write from a cleared name, as for any edit; the
         // record read is not needed after it.
         StoreColumnName(QString());

@@ -47,6 +47,12 @@ struct udtColumnProperties {
     bool blnPrimaryKeyBeforeEdit = false;
     int32_t lngColumnReferenceCount = 0;
     QString strDataTypeBeforeEdit;
+    // The size as it stood before the edit (enuSize, lngLength,
+    // lngPrecision, lngScale), beside the three above.
+    int32_t enuSizeBeforeEdit = 0;
+    QString lngLengthBeforeEdit;
+    int32_t lngPrecisionBeforeEdit = 0;
+    int32_t lngScaleBeforeEdit = 0;
 
     bool operator==(const udtColumnProperties&) const = default;
 };
@@ -78,6 +84,14 @@ public:
     bool blnIdentity() const { return Record().blnIdentity; }
     QString strDataType() const;
     QString strLengthPrecision() const;
+    // The size as the column's data type writes it ("(10)", "(12,4)", "(53)"
+    // for a float, empty without a size) for the given size fields.
+    static QString LengthPrecisionText(const QString& dataType, int32_t size, const QString& length,
+                                       int32_t precision, int32_t scale);
+    // True when the size the data type writes differs from the one written
+    // before the edit (the edit snapshot of PrepareColumnForEdit): a new
+    // length, precision or scale, or a size given or taken away.
+    bool IsSizeChangedSinceEdit() const;
     bool blnPrimaryKey() const;
     int32_t lngTableID() const { return m_lngTableID; }
     CDatabaseSchema* dbsParent() const { return m_dbsParent; }
@@ -112,6 +126,16 @@ public:
 
     // The DEFAULT clause for a default text ("DEFAULT(...)").
     static QString BuildDefaultClause(const QString& defaultText);
+    // True when the clause BuildDefaultClause writes for the text holds a
+    // comment ("--" or "/*" outside string literals and bracketed names, as
+    // FindSQLCommentStart reads it): the comment would take the rest of the
+    // column's line, or of the statement, with it. A text the clause writes
+    // as a literal ("abc -- x" gives DEFAULT('abc -- x')) holds none. Such a
+    // default is refused by the editors, dropped on load and on reverse
+    // engineering (with a report), and never stored.
+    static bool IsDefaultWithComment(const QString& defaultText);
+    // Why such a default is refused, for the messages.
+    static QString DefaultCommentRefusal();
 
 private:
     QString UserDefinedTypeSQL(const CType& type) const;
@@ -142,6 +166,7 @@ private:
     void ValidateColumnPropertiesPrimaryKey(::udtColumnProperties& record);
     void ValidateColumnPropertiesNullable(::udtColumnProperties& record);
     void ValidateColumnPropertiesComputed(::udtColumnProperties& record);
+    void ValidateColumnPropertiesDefault(::udtColumnProperties& record);
 
     // Every change of the stored record goes through these two (Clear tells
     // the holder itself), so that the table holding the column keeps its

@@ -241,6 +241,15 @@ bool CTable::UpdateColumn(const QString& columnName, ::udtColumnProperties& reco
         const int32_t position = IsColumnInTable(columnName);
         if (position < 1)
             return false;
+        // A default that would comment out the rest of its line is refused
+        // before anything changes (quick entry, Replace All, the editors).
+        if (CColumn::IsDefaultWithComment(record.strDefault)) {
+            WriteLog(QStringLiteral("CTable::UpdateColumn( ") + strTableName() + QLatin1Char('.') + columnName
+                         + QStringLiteral(" ).") + CRLF + CColumn::DefaultCommentRefusal() + CRLF
+                         + QStringLiteral("Default value: ") + record.strDefault,
+                     true);
+            return false;
+        }
         if (beforeImageFlag)
             beforeImage = MakeBeforeImage();
         CColumn* column = Columns()[position - 1].get();

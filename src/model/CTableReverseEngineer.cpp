@@ -132,6 +132,14 @@ bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record,
                                 record.lngPrecision, record.lngScale, record.blnNullable, record.blnIdentity,
                                 record.lngSeed, record.lngIncrement);
         }
+        // A catalog default text holding a comment ("(0) -- zero" written
+        // over two lines) would comment out the rest of its column line.
+        if (CColumn::IsDefaultWithComment(record.strDefault)) {
+            errorText += QStringLiteral(" - Default value '") + record.strDefault
+                         + QStringLiteral("' dropped for column: ") + record.strColumnName + QStringLiteral(".  ")
+                         + CColumn::DefaultCommentRefusal() + CRLF;
+            record.strDefault.clear();
+        }
         record.enuSize = NotApplicable;
         const QString upperType = record.strDataType.toUpper();
         if (!m_dbsParent->IsDuplicateTypeName(upperType, 0, false)) {

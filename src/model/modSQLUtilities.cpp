@@ -794,6 +794,34 @@ bool IsIndexInsideSQLStringLiteral(const QString& sqlText, int32_t position)
     }
 }
 
+int32_t FindSQLCommentStart(const QString& sqlText)
+{
+    try {
+        // The walk of RegionAt: bracketed names and literals are passed over
+        // whole; the first comment mark met outside them opens a comment.
+        const qsizetype n = sqlText.size();
+        const qsizetype lastClose = sqlText.lastIndexOf(QLatin1Char(']'));
+        qsizetype i = 0;
+        while (i < n) {
+            if (const qsizetype bracketed = BracketedNameLength(sqlText, i, lastClose)) {
+                i += bracketed;
+                continue;
+            }
+            if (const std::optional<SQLSpan> span = SpanAt(sqlText, i, false)) {
+                if (span->region != SQLRegion::Literal)
+                    return static_cast<int32_t>(i + 1);
+                i += span->length;
+                continue;
+            }
+            ++i;
+        }
+        return 0;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::FindSQLCommentStart"));
+        return 0;
+    }
+}
+
 int32_t FindStandaloneSQLWord(const QString& sqlText, const QString& word)
 {
     try {

@@ -139,6 +139,12 @@ bool IsIndexInsideSQLInLineComment(const QString& sqlText, int32_t position);
 // apostrophes included (an unterminated literal runs to the end), read with
 // the same rules as the comment tests.
 bool IsIndexInsideSQLStringLiteral(const QString& sqlText, int32_t position);
+// The 1-based position of the first "--" or "/*" that opens a comment: one
+// outside string literals and names in square brackets, read as the tests
+// above read them; an unclosed "/*" counts, as comment removal reads it
+// (StripSQLComments takes the rest of the text with it). 0 when the text
+// holds no comment.
+int32_t FindSQLCommentStart(const QString& sqlText);
 
 // The 1-based position of the first place where the word stands on its own
 // (compared ignoring letter case, no letter, digit, "_", "@", "#" or "$" right

@@ -317,6 +317,29 @@ TEST_F(ReverseEngineerTest, EveryCatalogNameIsSpelledAsTheServerSpellsIt)
     EXPECT_EQ(databasetest::CatalogMisspellings(trace), QStringList());
 }
 
+// A default the catalog holds with a comment in it (written over two lines
+// in the server's own text) would comment out the rest of its column line
+// in every script: it is dropped, and the report names it and its column.
+TEST_F(ReverseEngineerTest, ACatalogDefaultHoldingACommentIsDroppedAndReported)
+{
+    ASSERT_TRUE(RunOnCatalog(
+        QStringLiteral("UPDATE syscomments SET text = '((0) -- none' || char(10) || ')' WHERE id = 40")));
+    logins.result = 1;
+    ASSERT_TRUE(dbs->ReverseEngineer());
+    CTable* details = dbs->GetTableFromName(QStringLiteral("OrderDetails"), false, 0);
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(Column(details, QStringLiteral("Qty")), nullptr);
+    EXPECT_EQ(Column(details, QStringLiteral("Qty"))->udtColumnProperties().strDefault, QString());
+    QStringList prompts;
+    for (const RecordedMessageBox& box : ui().messageBoxes)
+        prompts.append(box.prompt);
+    EXPECT_EQ(prompts.filter(QStringLiteral("Default value")),
+              QStringList{QStringLiteral("CTable::ReverseEngineerTable().\r\nThe following error(s) were encountered "
+                                         "while reverse engineering Order Details\r\n - Default value '((0) -- none\n)' "
+                                         "dropped for column: Qty.  ")
+                          + CColumn::DefaultCommentRefusal() + CRLF});
+}
+
 TEST_F(ReverseEngineerTest, TheErrorReportNamesEveryObjectLeftOutOrRenamed)
 {
     // SQL Server 2022. Left out: a table without a name, Orphan of a schema

@@ -1235,6 +1235,76 @@ TEST_F(DocumentFile, ATableRenamedOnLoadIsReportedAndKeysKeepTheTableOfTheirName
     EXPECT_EQ(ReadFile(first), ReadFile(second));
 }
 
+// A column default that would comment out the rest of its line is dropped
+// on load and named in the load's report; defaults holding "--" or "/*"
+// inside a literal or a bracketed name are read as written; a save and a
+// reopen give the same file.
+TEST_F(DocumentFile, DefaultsHoldingACommentAreDroppedOnLoadAndReported)
+{
+    testsupport::ScopedFakeClock clock;
+    const struct {
+        const char* column;
+        QString written;
+        bool kept;
+    } cases[] = {
+        {"D1", QStringLiteral("(0) -- zero"), false},
+        {"D2", QStringLiteral("(0) /* zero */"), false},
+        {"D3", QStringLiteral("((0)) --"), false},
+        {"D4", QStringLiteral("'a--b'"), true},
+        {"D5", QStringLiteral("([a--b])"), true},
+        {"D6", QStringLiteral("(([x]]/*y]))"), true},
+        {"D7", QStringLiteral("abc -- x"), true},
+    };
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Defaults.xtwr")));
+    for (const auto& c : cases) {
+        udtColumnProperties record = Column(QLatin1String(c.column), QStringLiteral("Integer"));
+        record.strDefault = QStringLiteral("(1)");
+        Append(orders, record);
+    }
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    QByteArray bytes = ReadFile(dbs->strPathAndFileName());
+    // Each placeholder in turn takes the text of its case, as an older file
+    // or a hand edit holds it.
+    for (const auto& c : cases) {
+        const qsizetype at = bytes.indexOf("<strDefault>(1)</strDefault>");
+        ASSERT_GE(at, 0);
+        bytes.replace(at, 28, "<strDefault>" + c.written.toUtf8() + "</strDefault>");
+    }
+    const QString edited = Path(QStringLiteral("DefaultsEdited.xtwr"));
+    ASSERT_TRUE(WriteFile(edited, bytes));
+
+    const QByteArray logBefore = ReadFile(GetLogFilePath());
+    auto document = NewDocument();
+    ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(edited));
+    const QString log = QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logBefore.size()));
+    const CTable* table = document->clsTable(document->GetTableIndexFromID(orders->lngTableID()));
+    ASSERT_NE(table, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const int32_t position = table->IsColumnInTable(QLatin1String(c.column));
+        ASSERT_GT(position, 0);
+        EXPECT_EQ(table->clsColumn(position)->udtColumnProperties().strDefault, c.kept ? c.written : QString());
+        const QString report = QStringLiteral("CColumn::LoadColumnFromXMLNode( Orders.") + QLatin1String(c.column)
+                               + QStringLiteral(" ).\r\nError.  Default value dropped: ") + c.written
+                               + QStringLiteral("\r\n") + CColumn::DefaultCommentRefusal();
+        EXPECT_EQ(log.contains(report), !c.kept) << log.toStdString();
+    }
+
+    const QString first = Path(QStringLiteral("DefaultsFirst.xtwr"));
+    document->setStrPathAndFileName(first);
+    ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+    const QByteArray firstBytes = ReadFile(first);
+    EXPECT_FALSE(firstBytes.contains("zero"));
+    EXPECT_TRUE(firstBytes.contains("<strDefault>abc -- x</strDefault>"));
+    auto reopened = NewDocument();
+    ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
+    const QString second = Path(QStringLiteral("DefaultsSecond.xtwr"));
+    reopened->setStrPathAndFileName(second);
+    ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+    EXPECT_EQ(firstBytes, ReadFile(second));
+}
+
 // Bytes of a table's or a column's name that are not UTF-8 are dropped on
 // load; the load's error report names what was read and what it became,
 // and a save and a reopen give the same file.

@@ -333,6 +333,8 @@ TEST(ColumnEditorValidation, SizesAndDefaultsTheServerRefuses)
     const QString precision = QStringLiteral(" - Precision must be from 1 to 38.");
     const QString max = QStringLiteral(" - Length MAX is only for VarChar, nVarChar and VarBinary.");
     const QString unbalanced = QStringLiteral(" - Default value has an unclosed bracket or quote.");
+    const QString comment =
+        QStringLiteral(" - A Default value cannot hold a comment (-- or /*) outside a string literal.");
     const Case cases[] = {
         {QStringLiteral("Decimal"), 2, QStringLiteral("99"), QStringLiteral("2"), QString(), precision},
         {QStringLiteral("Numeric"), 2, QStringLiteral("0"), QStringLiteral("0"), QString(), precision},
@@ -356,9 +358,17 @@ TEST(ColumnEditorValidation, SizesAndDefaultsTheServerRefuses)
         {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("('abc)"), unbalanced},
         {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("(1))"), unbalanced},
         {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("[name"), unbalanced},
-        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("(1) /* note"), unbalanced},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("(1) /* note"),
+         unbalanced + CRLF + comment},
         {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("('it''s (')"), QString()},
-        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("(N'x') -- ("), QString()},
+        // A comment would take the rest of the column line with it.
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("(N'x') -- ("), comment},
+        {QStringLiteral("Integer"), 0, QString(), QString(), QStringLiteral("(0) -- zero"), comment},
+        {QStringLiteral("Integer"), 0, QString(), QString(), QStringLiteral("((0)) /* zero */"), comment},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("('a--b')"), QString()},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("('/* x */')"), QString()},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("([a--b])"), QString()},
+        {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("abc -- x"), QString()},
         {QStringLiteral("VarChar"), 1, QStringLiteral("10"), QString(), QStringLiteral("(getdate())"), QString()},
     };
     for (const Case& c : cases) {

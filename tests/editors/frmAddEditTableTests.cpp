@@ -331,6 +331,39 @@ TEST_F(TableDialogTest, QuickEntryInPlaceStoresTheTypedColumn)
     EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("strCode"));
 }
 
+// Quick entry carries the column's default along: one holding comment marks
+// only inside a literal or a bracketed name is kept as it is, and the
+// column's line in the script keeps its comma.
+TEST_F(TableDialogTest, QuickEntryKeepsADefaultWhoseCommentMarksAreQuoted)
+{
+    const QString defaults[] = {QStringLiteral("('a--b')"), QStringLiteral("([x /* y])"),
+                                QStringLiteral("(N'--')")};
+    for (const QString& value : defaults) {
+        SCOPED_TRACE(value.toStdString());
+        udtColumnProperties record = customers->clsColumn(2)->udtColumnProperties();
+        record.strDefault = value;
+        customers->clsColumn(2)->setUdtColumnProperties(record);
+        ASSERT_EQ(customers->clsColumn(2)->udtColumnProperties().strDefault, value);
+        Open(customers);
+        SelectRow(2);
+        QLineEdit* editor = OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QStringLiteral("strCode(20)"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        Settle();
+        EXPECT_TRUE(ui().messageBoxes.empty());
+        EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("strCode"));
+        EXPECT_EQ(customers->clsColumn(2)->udtColumnProperties().strDefault, value);
+        int32_t nameWidth = 0;
+        int32_t typeWidth = 0;
+        const QStringList lines = customers->GenerateSQL(nameWidth, typeWidth).split(CRLF);
+        ASSERT_GT(lines.size(), 3);
+        EXPECT_TRUE(lines[3].endsWith(QStringLiteral("DEFAULT(") + value + QStringLiteral("),")))
+            << lines[3].toStdString();
+        ui().Clear();
+    }
+}
+
 TEST_F(TableDialogTest, IdentityUntickedOnAReferencedKeyColumnTakes)
 {
     // Customers.CustomerID is the key Orders references.

@@ -9,10 +9,13 @@
 #include "model/KeyTestFixture.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -392,6 +395,187 @@ TEST_F(DataTypeChangedTest, EachAnswerOnEitherSideActsOnceAndUndoRedoGiveTheByte
         dbs->RestoreDatabaseSchema(undo.get(), true, true, true, false);
         ASSERT_EQ(bytes(), start);
     }
+}
+
+// Parts (PartNo nChar(5) and Batch Decimal(10,2), the key) is the parent
+// of Lines and of Stock; Lines also holds Spare5 nChar(5) and Spare10
+// nChar(10) to substitute.
+class KeySizeChangedTest : public DataTypeChangedTest {
+protected:
+    void SetUp() override
+    {
+        DataTypeChangedTest::SetUp();
+        parts = AddTable(QStringLiteral("Parts"));
+        Append(parts, SizedColumn(QStringLiteral("PartNo"), QStringLiteral("nChar"), QStringLiteral("5")));
+        udtColumnProperties batch = Column(QStringLiteral("Batch"), QStringLiteral("Decimal"));
+        batch.enuSize = UsePrecision;
+        batch.lngPrecision = 10;
+        batch.lngScale = 2;
+        Append(parts, batch);
+        SetKey(parts, 1);
+        SetKey(parts, 2);
+        for (const QString& name : {QStringLiteral("Lines"), QStringLiteral("Stock")}) {
+            CTable* child = AddTable(name);
+            Append(child, Column(name + QStringLiteral("ID"), QStringLiteral("Integer"), true));
+            children.push_back(child);
+            CForeignKey* key = SilentKey(child, parts);
+            ASSERT_TRUE(key);
+            keyNames.append(key->strForeignKeyName());
+            keys.push_back(key);
+        }
+        Append(children[0], SizedColumn(QStringLiteral("Spare5"), QStringLiteral("nChar"), QStringLiteral("5")));
+        Append(children[0], SizedColumn(QStringLiteral("Spare10"), QStringLiteral("nChar"), QStringLiteral("10")));
+        dbs->BuildNameLookup();
+        ui().Clear();
+    }
+    QByteArray Bytes()
+    {
+        XMLDocument xml;
+        CDatabaseSchema::InitializeXMLDocumentForSchema(xml);
+        EXPECT_TRUE(dbs->SaveDatabaseSchemaObjects(xml.doc().document_element(), QString()));
+        return xml.ToBytes();
+    }
+    static QStringList Columns(const CTable* table)
+    {
+        QStringList shown;
+        for (int32_t i = 1; i <= table->lngColumnCount(); ++i)
+            shown.append(table->clsColumn(i)->strColumnName() + QStringLiteral(" ")
+                         + table->clsColumn(i)->GenerateDatatypeSQL(true));
+        return shown;
+    }
+    // Runs act on "Data Type Changed" once it is the modal window; counts
+    // the dialogs it met.
+    void WhenDataTypeChanged(QTimer& poll, int& rounds, const std::function<void(frmKeyColumnResolution&)>& act)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [&rounds, act] {
+            auto* changed = qobject_cast<frmKeyColumnResolution*>(QApplication::activeModalWidget());
+            if (changed == nullptr || !changed->blnControlsLoaded() || !changed->isVisible())
+                return;
+            ++rounds;
+            act(*changed);
+        });
+        poll.start(10);
+    }
+
+    CTable* parts = nullptr;
+    std::vector<CTable*> children;
+    std::vector<CForeignKey*> keys;
+    QStringList keyNames;
+};
+
+// A new length, precision or scale of a key column that two foreign keys
+// reference, made in the column editor: one "Data Type Changed" lists both
+// keys, Add gives each child a column of the new size that the key then
+// uses, the scripts say so, and Undo and Redo give the saved bytes back.
+TEST_F(KeySizeChangedTest, ANewSizeOfAReferencedKeyColumnIsCarriedLikeANewType)
+{
+    dialogs.onDataTypeChange = [](CDatabaseSchema* document, int32_t tableID, int32_t position) {
+        frmProcessForeignKeyColumnDataTypeChange changed;
+        changed.SetFormValues(document, tableID, position);
+        changed.ShowModal();
+        return changed.GetResult();
+    };
+    struct Case {
+        const char* what;
+        int32_t position;
+        std::function<void(udtColumnProperties&)> change;
+        QString added;     // the column each child gains
+        QString pairs;     // each key's pairs afterwards
+        QString childColumns;
+    };
+    const Case cases[] = {
+        {"length", 1, [](udtColumnProperties& r) { r.lngLength = QStringLiteral("10"); },
+         QStringLiteral("PartNo_1 nChar(10)"), QStringLiteral("PartNo_1>PartNo,Batch>Batch"),
+         QStringLiteral("PartNo_1, Batch")},
+        {"precision", 2, [](udtColumnProperties& r) { r.lngPrecision = 12; },
+         QStringLiteral("Batch_1 Decimal(12,2)"), QStringLiteral("PartNo>PartNo,Batch_1>Batch"),
+         QStringLiteral("PartNo, Batch_1")},
+        {"scale", 2, [](udtColumnProperties& r) { r.lngScale = 4; }, QStringLiteral("Batch_1 Decimal(10,4)"),
+         QStringLiteral("PartNo>PartNo,Batch_1>Batch"), QStringLiteral("PartNo, Batch_1")},
+    };
+    const QByteArray start = Bytes();
+    const QStringList linesBefore = Columns(children[0]);
+    const QStringList stockBefore = Columns(children[1]);
+    EXPECT_EQ(linesBefore.mid(1, 2), (QStringList{QStringLiteral("PartNo nChar(5)"), QStringLiteral("Batch Decimal(10,2)")}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui().Clear();
+        std::unique_ptr<CDatabaseSchema> undo = dbs->TakeSnapshot();
+        editors.onColumn = [&c](udtColumnProperties& record) {
+            c.change(record);
+            return 1;
+        };
+        int rounds = 0;
+        QStringList rows;
+        QTimer poll;
+        WhenDataTypeChanged(poll, rounds, [&rows](frmKeyColumnResolution& changed) {
+            for (int i = 0; i < changed.lvwForeignKeys->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = changed.lvwForeignKeys->topLevelItem(i);
+                rows.append(row->text(0));
+                changed.lvwForeignKeys->setCurrentItem(row);
+                changed.btnAdd->click();
+            }
+            changed.btnOK->click();
+        });
+        EXPECT_TRUE(parts->EditColumn(c.position));
+        poll.stop();
+        EXPECT_EQ(rounds, 1);
+        EXPECT_EQ(rows, keyNames);
+        EXPECT_EQ(Columns(children[0]), linesBefore + QStringList{c.added});
+        EXPECT_EQ(Columns(children[1]), stockBefore + QStringList{c.added});
+        const QString addedName = c.added.section(QLatin1Char(' '), 0, 0);
+        for (size_t k = 0; k < keys.size(); ++k) {
+            // The fixture's two keys stand first.
+            const CForeignKey* key = dbs->clsForeignKey(int32_t(k) + 3);
+            EXPECT_EQ(Pairs(key), c.pairs);
+            const QString sql = key->GenerateSQL();
+            EXPECT_TRUE(sql.endsWith(QStringLiteral("FOREIGN KEY( ") + c.childColumns
+                                     + QStringLiteral(" ) REFERENCES Parts ( PartNo, Batch )")))
+                << sql.toStdString();
+            int32_t nameWidth = 0;
+            int32_t typeWidth = 0;
+            const QString create = children[k]->GenerateSQL(nameWidth, typeWidth);
+            const QString type = c.added.section(QLatin1Char(' '), 1);
+            EXPECT_TRUE(create.contains(QRegularExpression(QStringLiteral("\\t") + addedName + QStringLiteral(" +")
+                                                           + QRegularExpression::escape(type) + QStringLiteral(" +NOT NULL,"))))
+                << create.toStdString();
+        }
+        // Undo, Redo, and Undo again for the next case.
+        const QByteArray after = Bytes();
+        std::unique_ptr<CDatabaseSchema> redo = dbs->TakeSnapshot();
+        dbs->RestoreDatabaseSchema(undo.get(), true, false, true, false);
+        EXPECT_EQ(Bytes(), start);
+        dbs->RestoreDatabaseSchema(redo.get(), true, true, true, false);
+        EXPECT_EQ(Bytes(), after);
+        dbs->RestoreDatabaseSchema(undo.get(), true, true, true, false);
+        ASSERT_EQ(Bytes(), start);
+    }
+}
+
+// A substitute must have the size of the column it stands for: one of the
+// old size is refused with the reason, one of the new size is taken.
+TEST_F(KeySizeChangedTest, ASubstituteOfTheOldSizeIsRefused)
+{
+    udtColumnProperties record = parts->clsColumn(1)->udtColumnProperties();
+    record.lngLength = QStringLiteral("10");
+    parts->clsColumn(1)->setUdtColumnProperties(record);
+    Open(parts, 1);
+    ASSERT_EQ(Rows().size(), 2);
+    Select(0);
+    dialogs.picker.answer = children[0]->IsColumnInTable(QStringLiteral("Spare5"));
+    dialog->btnSubstitute->click();
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Substitute Error"));
+    EXPECT_EQ(ui().messageBoxes[0].prompt,
+              QStringLiteral("The substitute column 'Spare5' must have the size of the column it references: "
+                             "PartNo nChar(10)."));
+    EXPECT_FALSE(frmKeyColumnResolution::IsRowHandled(Row(0)));
+    EXPECT_EQ(Pairs(keys[0]), QStringLiteral("PartNo>PartNo,Batch>Batch"));
+    Select(0);
+    dialogs.picker.answer = children[0]->IsColumnInTable(QStringLiteral("Spare10"));
+    dialog->btnSubstitute->click();
+    EXPECT_TRUE(frmKeyColumnResolution::IsRowHandled(Row(0)));
+    EXPECT_EQ(Pairs(keys[0]), QStringLiteral("Spare10>PartNo,Batch>Batch"));
 }
 
 } // namespace

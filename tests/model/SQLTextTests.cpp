@@ -148,6 +148,46 @@ TEST_F(SQLText, PositionTestsKnowCommentsAndLiterals)
     }
 }
 
+// The first comment mark outside literals and bracketed names, read as the
+// position tests and comment removal read the text: where it finds one,
+// removal changes the text, and where it finds none, removal leaves it.
+TEST_F(SQLText, FindSQLCommentStartAgreesWithTheCommentReading)
+{
+    struct Case { const char* text; int32_t position; };
+    const Case cases[] = {
+        {"DEFAULT((0) -- zero)", 13},
+        {"DEFAULT((0)--)", 12},
+        {"DEFAULT((0) /* zero */)", 13},
+        {"DEFAULT((0) /* open)", 13},
+        {"x -- a /* b", 3},
+        {"x /* a -- b */ y", 3},
+        // Inside literals, bracketed names and after a doubled apostrophe:
+        // nothing.
+        {"DEFAULT('a--b')", 0},
+        {"DEFAULT(N'/* x */')", 0},
+        {"DEFAULT('it''s -- x')", 0},
+        {"DEFAULT([a--b])", 0},
+        {"DEFAULT(([x]]--y]))", 0},
+        {"DEFAULT('a--b') -- c", 17},
+        {"DEFAULT([a--b]) /* c */", 17},
+        // An open literal runs to the end; an open bracket is ordinary text.
+        {"DEFAULT('a -- b", 0},
+        {"[a -- b", 4},
+        {"1 - -1", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        const QString text = TextQ(c.text);
+        EXPECT_EQ(FindSQLCommentStart(text), c.position) << c.text;
+        EXPECT_EQ(StripSQLComments(text) != text, c.position > 0) << c.text;
+        // The position tests read an unclosed "/*" as no comment.
+        const bool closed = text.mid(c.position - 1, 2) == QStringLiteral("--")
+                            || text.indexOf(QStringLiteral("*/"), c.position + 1) >= 0;
+        if (c.position > 0 && closed)
+            EXPECT_TRUE(IsIndexInsideSQLComment(text + TextQ("\r\n"), c.position)) << c.text;
+    }
+}
+
 TEST_F(SQLText, ExtractNameFromCreateSQLReadsTheFirstHeadOutsideLiterals)
 {
     struct Case { const char* text; int32_t kind; const char* name; const char* owner; };

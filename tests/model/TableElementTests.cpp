@@ -868,6 +868,10 @@ TEST_F(TableElementTest, ColumnsReadThroughTheirTableMatchTheValidatingWrite)
         read.strColumnNameBeforeEdit.clear();
         read.strDataTypeBeforeEdit.clear();
         read.blnPrimaryKeyBeforeEdit = false;
+        read.enuSizeBeforeEdit = 0;
+        read.lngLengthBeforeEdit.clear();
+        read.lngPrecisionBeforeEdit = 0;
+        read.lngScaleBeforeEdit = 0;
         read.lngColumnReferenceCount = 0;
         EXPECT_EQ(read, expected);
     }
@@ -902,6 +906,10 @@ TEST_F(TableElementTest, DataTypesCloseToEarlierOnesAreReadAsTheirOwn)
         read.strColumnNameBeforeEdit.clear();
         read.strDataTypeBeforeEdit.clear();
         read.blnPrimaryKeyBeforeEdit = false;
+        read.enuSizeBeforeEdit = 0;
+        read.lngLengthBeforeEdit.clear();
+        read.lngPrecisionBeforeEdit = 0;
+        read.lngScaleBeforeEdit = 0;
         read.lngColumnReferenceCount = 0;
         EXPECT_EQ(read, column.udtColumnProperties());
     }

@@ -120,6 +120,44 @@ TEST_F(TableReverseEngineerTest, UnknownTypeIsAddedToTheConventionOnce)
                                           "Login.  Datatype added to Naming Convention.\r\n")}));
 }
 
+// A catalog default text holding a comment (a default written over two
+// lines, "((0) -- zero" and ")") would comment out the rest of its column
+// line in every script: it is dropped and named in the report; the others
+// are taken as the catalog gives them.
+TEST_F(TableReverseEngineerTest, CatalogDefaultsHoldingACommentAreDroppedAndReported)
+{
+    const struct {
+        QString catalogText;
+        bool kept;
+    } cases[] = {
+        {QStringLiteral("((0) -- zero\n)"), false},
+        {QStringLiteral("((0) /* zero */)"), false},
+        {QStringLiteral("('a--b')"), true},
+        {QStringLiteral("(getdate())"), true},
+    };
+    std::vector<udtColumnProperties> columns;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        columns.push_back(CatalogColumn(QStringLiteral("C%1").arg(i + 1), QStringLiteral("int")));
+        columns.back().strDefault = cases[i].catalogText;
+    }
+    CTable* table = Reverse(QStringLiteral("Defaults"), columns);
+    ASSERT_EQ(table->lngColumnCount(), int32_t(std::size(cases)));
+    QString report;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].catalogText.toStdString());
+        EXPECT_EQ(table->clsColumn(int32_t(i) + 1)->udtColumnProperties().strDefault,
+                  cases[i].kept ? cases[i].catalogText : QString());
+        if (!cases[i].kept)
+            report += QStringLiteral(" - Default value '") + cases[i].catalogText
+                      + QStringLiteral("' dropped for column: C") + QString::number(i + 1) + QStringLiteral(".  ")
+                      + CColumn::DefaultCommentRefusal() + QStringLiteral("\r\n");
+    }
+    EXPECT_EQ(ShownMessages(),
+              QStringList({QStringLiteral("CTable::ReverseEngineerTable().\r\nThe following error(s) were encountered "
+                                          "while reverse engineering Defaults\r\n")
+                           + report}));
+}
+
 TEST_F(TableReverseEngineerTest, ColumnNamesAreCleanedAndMadeUnique)
 {
     udtColumnProperties first = CatalogColumn(QStringLiteral("Row ID"), QStringLiteral("int"));

@@ -148,6 +148,72 @@ TEST_F(TableSQLTest, DefaultClauses)
         EXPECT_EQ(CColumn::BuildDefaultClause(c.defaultText), c.clause) << c.defaultText.toStdString();
 }
 
+// A default whose clause would hold a comment would take the rest of its
+// column line (the comma, the next columns) or the statement with it: it is
+// refused by the column write every editor uses, never stored, and the
+// defaults that hold "--" or "/*" inside a literal or a bracketed name, or
+// that the clause writes as a literal, are written as they are.
+TEST_F(TableSQLTest, DefaultsHoldingACommentAreRefusedAndOthersWrittenWhole)
+{
+    const struct {
+        QString defaultText;
+        QString clause;   // empty: refused
+    } cases[] = {
+        {"(0) -- zero", ""},
+        {"(0)--", ""},
+        {"(0) /* zero */", ""},
+        {"(0) /* open", ""},
+        {"((0)) -- x", ""},
+        {"getdate() -- now", ""},
+        {"'a' -- x", ""},
+        {"[x] -- y", "DEFAULT('[x] -- y')"},
+        {"'a--b'", "DEFAULT('a--b')"},
+        {"N'/* x */'", "DEFAULT(N'/* x */')"},
+        {"('it''s -- x')", "DEFAULT(('it''s -- x'))"},
+        {"([a--b])", "DEFAULT(([a--b]))"},
+        {"(([x]]--y]))", "DEFAULT((([x]]--y])))"},
+        {"abc -- x", "DEFAULT('abc -- x')"},
+        {"--", "DEFAULT('--')"},
+        {"(1 - -1)", "DEFAULT((1 - -1))"},
+    };
+    CTable* table = AddTable(QStringLiteral("Orders"));
+    Append(table, Column(QStringLiteral("OrderID"), QStringLiteral("Integer"), true));
+    udtColumnProperties status = Column(QStringLiteral("Status"), QStringLiteral("Integer"));
+    status.strDefault = QStringLiteral("(1)");
+    Append(table, status);
+    Append(table, Column(QStringLiteral("Total"), QStringLiteral("Integer")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.defaultText.toStdString());
+        const bool refused = c.clause.isEmpty();
+        EXPECT_EQ(CColumn::IsDefaultWithComment(c.defaultText), refused);
+        ui().messageBoxes.clear();
+        udtColumnProperties record = table->clsColumn(2)->udtColumnProperties();
+        const QString before = record.strDefault;
+        record.strDefault = c.defaultText;
+        EXPECT_EQ(table->UpdateColumn(QStringLiteral("Status"), record, true), !refused);
+        if (refused) {
+            EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().strDefault, before);
+            EXPECT_EQ(ShownMessages(), QStringList{QStringLiteral("CTable::UpdateColumn( Orders.Status ).\r\n")
+                                                   + CColumn::DefaultCommentRefusal()
+                                                   + QStringLiteral("\r\nDefault value: ") + c.defaultText});
+            // Nor does a direct write store it: the column keeps its own.
+            record = table->clsColumn(2)->udtColumnProperties();
+            record.strDefault = c.defaultText;
+            table->clsColumn(2)->setUdtColumnProperties(record);
+            EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().strDefault, before);
+            continue;
+        }
+        EXPECT_TRUE(ShownMessages().isEmpty());
+        EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().strDefault, c.defaultText);
+        int32_t nameWidth = 0;
+        int32_t typeWidth = 0;
+        const QStringList lines = table->GenerateSQL(nameWidth, typeWidth).split(CRLF);
+        ASSERT_EQ(lines.size(), 7);
+        EXPECT_TRUE(lines[3].endsWith(c.clause + QStringLiteral(","))) << lines[3].toStdString();
+        EXPECT_TRUE(lines[4].startsWith(QStringLiteral("\tTotal")));
+    }
+}
+
 TEST_F(TableSQLTest, KeyConstraintOrderTypeAndFillFactor)
 {
     CTable* table = AddTable(QStringLiteral("Keys"));

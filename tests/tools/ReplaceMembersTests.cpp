@@ -81,6 +81,22 @@ TEST_F(ReplaceMembersTest, EachMemberWritesItsFieldThroughTheSetter)
     EXPECT_TRUE(ui().messageBoxes.empty()) << qPrintable(LastBox());
 }
 
+// A replacement that would leave a column default holding a comment is
+// refused with the reason, and the document keeps the default it had; one
+// that puts the comment marks inside the literal is written.
+TEST_F(ReplaceMembersTest, AColumnDefaultIsNotReplacedIntoACommentedOne)
+{
+    const QString before = Saved();
+    EXPECT_FALSE(ReplaceRow(Hit("Table Column Default", 11), QStringLiteral("Zq'"), QStringLiteral("Zq' -- old")));
+    EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().strDefault, QStringLiteral("'Zq'"));
+    EXPECT_EQ(Saved(), before);
+    EXPECT_TRUE(LastBox().contains(CColumn::DefaultCommentRefusal())) << qPrintable(LastBox());
+    ui().messageBoxes.clear();
+    EXPECT_TRUE(ReplaceRow(Hit("Table Column Default", 11), QStringLiteral("Zq"), QStringLiteral("Zq -- old")));
+    EXPECT_EQ(table->clsColumn(2)->udtColumnProperties().strDefault, QStringLiteral("'Zq -- old'"));
+    EXPECT_TRUE(ui().messageBoxes.empty()) << qPrintable(LastBox());
+}
+
 TEST_F(ReplaceMembersTest, TheSameTextWritesNothingAndACaseChangeIsWritten)
 {
     const QString before = Saved();
