@@ -46,6 +46,27 @@ const CodeObjectFileKind kCodeObjectFileKinds[] = {
     {"GenerateTriggerSQLToFile", "Triggers", ".\\Triggers\\", "Saving Triggers", "Trigger"},
 };
 
+// Error 5 (Invalid procedure call or argument): the target's names cannot
+// be used as written.
+constexpr int32_t kInvalidArgumentError = 5;
+
+// True when the loaders can carry the target's names exactly; otherwise the
+// reasons are reported and nothing is written: a name is never changed.
+// Only a file written before the target database dialog refused such names
+// gets here.
+bool GenerateFileTargetNamesFit(const CDatabaseSchema* document)
+{
+    if (!document)
+        return true;
+    const QString problems = TargetNameProblems(document->GetDatabaseTarget());
+    if (problems.isEmpty())
+        return true;
+    ReportExpectedFailure(kClass + QStringLiteral("GenerateSQLToFile"), kInvalidArgumentError,
+                          QStringLiteral("Nothing was written: edit the Target Database first.") + CRLF
+                              + problems.chopped(2));
+    return false;
+}
+
 void AppendFileListEntry(QString& list, const QString& entry)
 {
     if (!list.isEmpty())
@@ -67,7 +88,7 @@ bool CGenerateDatabaseSchemaSQL::GenerateSQLToFile()
         caching = true;
         previousPointer = SetScreenMousePointer(vbHourglass);
         pointerSet = true;
-        if (PrepareOutputFolder() && GenerateSchemaObjectSQLToFile()) {
+        if (GenerateFileTargetNamesFit(m_dbsSchema) && PrepareOutputFolder() && GenerateSchemaObjectSQLToFile()) {
             if (m_blnFileNotOverwritten) {
                 MsgBox(QStringLiteral("You did not overwrite one or more files.") + CRLF
                            + QStringLiteral("The installation batch file will not be created."),
