@@ -50,23 +50,6 @@ const CodeObjectFileKind kCodeObjectFileKinds[] = {
 // be used as written.
 constexpr int32_t kInvalidArgumentError = 5;
 
-// True when the loaders can carry the target's names exactly; otherwise the
-// reasons are reported and nothing is written: a name is never changed.
-// Only a file written before the target database dialog refused such names
-// gets here.
-bool GenerateFileTargetNamesFit(const CDatabaseSchema* document)
-{
-    if (!document)
-        return true;
-    const QString problems = TargetNameProblems(document->GetDatabaseTarget());
-    if (problems.isEmpty())
-        return true;
-    ReportExpectedFailure(kClass + QStringLiteral("GenerateSQLToFile"), kInvalidArgumentError,
-                          QStringLiteral("Nothing was written: edit the Target Database first.") + CRLF
-                              + problems.chopped(2));
-    return false;
-}
-
 void AppendFileListEntry(QString& list, const QString& entry)
 {
     if (!list.isEmpty())
@@ -88,7 +71,15 @@ bool CGenerateDatabaseSchemaSQL::GenerateSQLToFile()
         caching = true;
         previousPointer = SetScreenMousePointer(vbHourglass);
         pointerSet = true;
-        if (GenerateFileTargetNamesFit(m_dbsSchema) && PrepareOutputFolder() && GenerateSchemaObjectSQLToFile()) {
+        // A name the loaders cannot carry exactly is reported and nothing is
+        // written: a name is never changed. Only a file written before the
+        // target database dialog refused such names gets here.
+        const QString nameProblems = m_dbsSchema ? TargetNameProblems(m_dbsSchema->GetDatabaseTarget()) : QString();
+        if (!nameProblems.isEmpty())
+            ReportExpectedFailure(kClass + QStringLiteral("GenerateSQLToFile"), kInvalidArgumentError,
+                                  QStringLiteral("Nothing was written: edit the Target Database first.") + CRLF
+                                      + nameProblems.chopped(2));
+        if (nameProblems.isEmpty() && PrepareOutputFolder() && GenerateSchemaObjectSQLToFile()) {
             if (m_blnFileNotOverwritten) {
                 MsgBox(QStringLiteral("You did not overwrite one or more files.") + CRLF
                            + QStringLiteral("The installation batch file will not be created."),
