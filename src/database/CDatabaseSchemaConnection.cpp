@@ -52,21 +52,20 @@ QString ConnectionSetting(const QString& key, const QString& defaultValue)
 }
 
 // A value of the connection string as the driver reads it back unchanged:
-// in braces when it holds no "}" (so ";", "{", "=" and blanks stay), else as
-// it is. Drivers differ on a "}" inside braces (FreeTDS ends the value at the
-// first "};", the ODBC rule doubles it), so a value with "}" that needs
-// braces (it holds ";" or starts with "{") is one no form carries.
+// always in braces. FreeTDS takes a braced value up to the first "};" (or
+// the string's end), folding nothing: ";", "{", "=", blanks and a "}" not
+// followed by ";" stay as typed, a "}" at the value's end too (the ";" after
+// the closing brace ends it). So only a value holding "};" has no form, nor
+// one holding a NUL, where the string ends; anything else cannot end the
+// value early, so it can never add or change another attribute.
 QString ConnectionValue(const QString& value)
 {
-    if (!value.contains(QLatin1Char('}')))
-        return QLatin1Char('{') + value + QLatin1Char('}');
-    return value;
+    return QLatin1Char('{') + value + QLatin1Char('}');
 }
 
 bool ConnectionValueCarried(const QString& value)
 {
-    return !value.contains(QLatin1Char('}'))
-           || (!value.contains(QLatin1Char(';')) && !value.trimmed().startsWith(QLatin1Char('{')));
+    return !value.contains(QStringLiteral("};")) && !value.contains(QChar(0));
 }
 
 // How long a close may keep the caller before its worker is left behind.
@@ -385,8 +384,7 @@ bool CDatabaseSchemaConnection::ConnectionValuesCarried(const udtServerConnectio
     }
     for (const QString& field : fields)
         problems += QStringLiteral(" - The ") + field
-                    + QStringLiteral(" cannot hold \"}\" together with \";\" or a leading \"{\": the ODBC driver"
-                                     " cannot take it")
+                    + QStringLiteral(" cannot hold \"};\" or a NUL character: the ODBC driver cannot take it")
                     + CRLF;
     return fields.isEmpty();
 }
@@ -568,10 +566,13 @@ bool CDatabaseSchemaConnection::RollbackTransaction()
     return TransactionStep(QStringLiteral("RollbackTransaction"), 2);
 }
 
-bool CDatabaseSchemaConnection::OpenSQLStatement(const QString& sql, CDatabaseRecordset& records)
+bool CDatabaseSchemaConnection::OpenSQLStatement(const QString& sql, CDatabaseRecordset& records,
+                                                 udtDatabaseError* handedBack)
 {
     try {
         records.Close();
+        if (handedBack)
+            *handedBack = udtDatabaseError();
         bool ok = false;
         QSqlError failure;
         QStringList fields;
@@ -610,7 +611,10 @@ bool CDatabaseSchemaConnection::OpenSQLStatement(const QString& sql, CDatabaseRe
         if (!done)
             return false;
         if (!ok) {
-            ConnectionLogStatementFailure(QStringLiteral("OpenSQLStatement"), ConnectionErrorOf(failure), sql);
+            if (handedBack)
+                *handedBack = ConnectionErrorOf(failure);
+            else
+                ConnectionLogStatementFailure(QStringLiteral("OpenSQLStatement"), ConnectionErrorOf(failure), sql);
             return false;
         }
         records = CDatabaseRecordset(std::move(fields), std::move(rows));

@@ -20,10 +20,9 @@
 // The connection string: the settings file's Database/ConnectionStringBase
 // (default "driver={SQL Server};"), "server=...;database=...;", a
 // "Port=1433;" when the server names no instance or port and the base none,
-// then "TRUSTED_CONNECTION=TRUE;" or "UID=...;PWD=...;". A value without "}"
-// stands in braces, one with "}" as it is; a value holding "}" together with
-// ";" or a leading "{" is refused before connecting, since drivers read "}"
-// in braces differently. The whole string exists only for the open call: no
+// then "TRUSTED_CONNECTION=TRUE;" or "UID=...;PWD=...;". Every value stands
+// in braces; FreeTDS ends a braced value at the first "};", so a value
+// holding "};" (or a NUL) is refused before connecting. The whole string exists only for the open call: no
 // log entry, message or display ever holds the password. Database/
 // LoginTimeout (seconds, 1 to 3600, default 30) bounds a connect: the driver
 // gets it, and the wait gives up half a second after it whatever the driver
@@ -80,9 +79,10 @@ public:
     // succeeded or was not tried).
     const udtDatabaseError& LastTransactionError() const { return m_lastTransactionError; }
 
-    // A static read-only result of the statement; false after a logged
-    // failure (the record set is then empty).
-    bool OpenSQLStatement(const QString& sql, CDatabaseRecordset& records);
+    // A static read-only result of the statement; false after a failure (the
+    // record set is then empty), which is logged, or handed back unlogged
+    // through failure when one is given.
+    bool OpenSQLStatement(const QString& sql, CDatabaseRecordset& records, udtDatabaseError* failure = nullptr);
     // Executes the statement, draining every result. With error handling a
     // failure is logged; without, it is handed back through failure.
     bool ExecuteSQLStatement(const QString& sql, bool errorHandling, udtDatabaseError* failure = nullptr);
@@ -113,7 +113,7 @@ public:
     static QString BuildConnectionString(const udtServerConnection& login, const QString& password);
     // True when the driver receives every value of the login as typed; else
     // problems holds one line (" - The Password cannot hold ...", CR LF) per
-    // field it cannot take: "}" with ";" or a leading "{".
+    // field it cannot take: one holding "};" or a NUL.
     static bool ConnectionValuesCarried(const udtServerConnection& login, const QString& password,
                                         QString& problems);
     // Waits at most that long for the driver calls that were abandoned (a

@@ -96,6 +96,17 @@ QDateTime ZeroDate()
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
 }
 
+QString DatabaseNameProblems(const QString& name)
+{
+    QString problems;
+    if (RemoveControlCharacters(name) != name)
+        problems += QStringLiteral(" - Database name cannot hold a control character") + CRLF;
+    if (name.size() > MaximumDatabaseNameLength)
+        problems += QStringLiteral(" - Database name cannot be longer than ")
+                    + QString::number(MaximumDatabaseNameLength) + QStringLiteral(" characters") + CRLF;
+    return problems;
+}
+
 bool udtDatabaseSchemaProperties::operator==(const udtDatabaseSchemaProperties& other) const
 {
     return strPathAndFileName == other.strPathAndFileName && strName == other.strName

@@ -453,8 +453,10 @@ bool CDatabaseSchema::LoadDatabaseSchemaProperties(pugi::xml_node element)
 
 // The target database, attribute by attribute. A number outside the 32-bit
 // range or a refused flag is reported as the section's failure: the section
-// ends there. The login and the server are taken as written (a login may hold
-// ".", "-", "@" or "\"); only the database name is cleaned. The
+// ends there. The login, the server and the database name are taken as
+// written (a login may hold ".", "-", "@" or "\", a database name "-", ".",
+// "%", "&" or any letter); a database name SQL Server cannot hold is kept as
+// written too, and the load says why it will be refused. The
 // Windows-authentication flag is taken as written, whatever the server type.
 bool DocumentLoading::LoadDatabaseTarget(CDatabaseSchema& document, const pugi::xml_node& element)
 {
@@ -463,10 +465,13 @@ bool DocumentLoading::LoadDatabaseTarget(CDatabaseSchema& document, const pugi::
         target.lngType =
             ReadLeadingWholeNumber(GetAttribute(element, QStringLiteral("lngType"), QStringLiteral("0"), true));
         target.strServer = GetAttribute(element, QStringLiteral("strServer"), QString(), false);
-        // Trimmed again after cleaning, so that a character dropped at an
-        // end leaves no blank there.
-        target.strName = TrimBlanks(CleanString(GetAttribute(element, QStringLiteral("strName"), QString(), false),
-                                                QStringLiteral("[^a-zA-Z_0-9 ]")));
+        target.strName = GetAttribute(element, QStringLiteral("strName"), QString(), false);
+        const QString problems = DatabaseNameProblems(target.strName);
+        if (!problems.isEmpty())
+            WriteLog(kLoadProcedure + QStringLiteral("( ).  Error.") + CRLF + QStringLiteral("The target Database name ")
+                         + RemoveControlCharacters(target.strName) + QStringLiteral(" cannot be used until it is edited:")
+                         + CRLF + problems.chopped(2),
+                     true);
         target.strLogin = GetAttribute(element, QStringLiteral("strLogin"), QString(), false);
         target.blnUseWindowsAuthentication = ReadElementFlag(
             GetAttribute(element, QStringLiteral("blnUseWindowsAuthentication"), QStringLiteral("FALSE"), true));

@@ -49,6 +49,16 @@ struct udtServerConnection {
     bool operator==(const udtServerConnection&) const = default;
 };
 
+// The longest database name SQL Server holds (a sysname).
+constexpr qsizetype MaximumDatabaseNameLength = 128;
+
+// What SQL Server cannot hold in a bracketed database name: one problem line
+// (" - ...", CR LF) for a control character and one for more than
+// MaximumDatabaseNameLength characters; empty when the name can be held.
+// Every other character is kept as written: the name is always bracketed or
+// quoted where it is used.
+QString DatabaseNameProblems(const QString& name);
+
 // Where generated SQL goes.
 enum enuGenerateToType : int32_t { GenerateToDatabase = 0, GenerateToFile = 1, GenerateToNotepad = 2 };
 

@@ -325,11 +325,20 @@ public:
 
 private:
     // dropOne takes the query's row (fields name and strOwner; an index's
-    // table in strTable).
+    // table in strTable). A query that fails is a failed step: it is logged
+    // and goes to the Ignore / Ignore All / Cancel prompt (Ignore skips the
+    // kind; Cancel answers false).
     bool DropAllOfKind(const QString& procedure, const QString& query, const QString& status,
                        const std::function<bool(const CDatabaseRecordset&)>& dropOne);
     bool DropSchemaKind(const QString& procedure, const std::vector<int32_t>& ids, const QString& status,
                         const std::function<bool(int32_t)>& dropOne);
+    // A statement the server rejected: the log entry (operation, item, the
+    // failure, the statement) and the prompt; true when the run goes on.
+    bool StatementFailed(const QString& operation, const QString& item, const udtDatabaseError& failure,
+                         const QString& sql);
+    // The sp_droptype statement of a type: owner-qualified on a server that
+    // keeps types in schemas (2005 and later), the name alone before.
+    QString TypeDropStatement(const QString& owner, const QString& typeName);
     // The owner of the document's table of the ID (empty without one).
     QString DocumentTableOwner(int32_t tableID) const;
     void ResetViewFunctionOrder();

@@ -386,14 +386,25 @@ bool CGenerateDatabaseSchemaSQL::ExecuteSQLStatement(const QString& sql, const Q
         udtDatabaseError failure;
         if (m_connection->ExecuteSQLStatement(sql, false, &failure))
             return true;
-        const QString opening = name + QLatin1Char('(') + item + QStringLiteral(").  Error#")
+        return StatementFailed(name, item, failure, sql);
+    } catch (...) {
+        ReportFailure(kClass + QStringLiteral("ExecuteSQLStatement"));
+        return false;
+    }
+}
+
+bool CGenerateDatabaseSchemaSQL::StatementFailed(const QString& operation, const QString& item,
+                                                 const udtDatabaseError& failure, const QString& sql)
+{
+    try {
+        const QString opening = operation + QLatin1Char('(') + item + QStringLiteral(").  Error#")
                                 + QString::number(failure.lngNumber) + CRLF
                                 + FormatSQLError(failure.strDescription, true) + CRLF + CRLF
                                 + QStringLiteral("Script:") + CRLF;
         WriteLog(kClass + opening + StatementLogText(sql), false);
         return EvaluateErrorResponse(opening + sql);
     } catch (...) {
-        ReportFailure(kClass + QStringLiteral("ExecuteSQLStatement"));
+        ReportFailure(kClass + QStringLiteral("StatementFailed"));
         return false;
     }
 }

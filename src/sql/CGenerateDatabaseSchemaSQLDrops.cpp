@@ -113,8 +113,9 @@ bool CGenerateDatabaseSchemaSQL::DropAllOfKind(const QString& procedure, const Q
         if (!m_connection)
             RaiseObjectNotSet();
         CDatabaseRecordset records;
-        if (!m_connection->OpenSQLStatement(query, records))
-            return true;
+        udtDatabaseError failure;
+        if (!m_connection->OpenSQLStatement(query, records, &failure))
+            return StatementFailed(procedure, QString(), failure, query);
         bool result = true;
         const int32_t total = records.RecordCount();
         int32_t counter = 0;
@@ -282,14 +283,28 @@ bool CGenerateDatabaseSchemaSQL::DropAllDatabaseTables()
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseTypes()
 {
+    if (!m_connection)
+        return false;
     return DropAllOfKind(QStringLiteral("DropAllDatabaseTypes"),
-                         BuildSQLSelectStatement(QStringLiteral("name"), QStringLiteral("systypes"),
-                                                 QStringLiteral("usertype >= 257"), QStringLiteral("name")),
+                         BuildSQLSelectStatement(QStringLiteral("name, ")
+                                                     + CatalogOwnerColumn(*m_connection, QStringLiteral("uid"))
+                                                     + QStringLiteral(" AS strOwner"),
+                                                 QStringLiteral("systypes"), QStringLiteral("usertype >= 257"),
+                                                 QStringLiteral("name")),
                          QStringLiteral("Dropping Types"), [this](const CDatabaseRecordset& row) {
                              const QString name = RowName(row);
-                             return ExecuteSQLStatement(QStringLiteral("EXEC sp_droptype ") + SQLStringLiteral(name),
+                             return ExecuteSQLStatement(TypeDropStatement(RowOwner(row), name),
                                                         QStringLiteral("DropAllDatabaseTypes"), name);
                          });
+}
+
+QString CGenerateDatabaseSchemaSQL::TypeDropStatement(const QString& owner, const QString& typeName)
+{
+    // SQL Server 2000 keeps one type of a name per database, and its
+    // sp_droptype takes the bare name.
+    const bool qualified = !owner.isEmpty() && m_connection && m_connection->GetServerMajorVersion() >= 9;
+    return QStringLiteral("EXEC sp_droptype ")
+           + SQLStringLiteral(qualified ? SQLDelimitedQualifiedIdentifier(owner, typeName) : typeName);
 }
 
 bool CGenerateDatabaseSchemaSQL::DropAllDatabaseRules()
@@ -670,19 +685,25 @@ bool CGenerateDatabaseSchemaSQL::DropDatabaseSchemaTypes()
     CDatabaseSchema* d = m_dbsSchema;
     return DropSchemaKind(QStringLiteral("DropDatabaseSchemaTypes"), m_lngGenerateSQLTypeArray,
                           QStringLiteral("Dropping Types"), [this, d](int32_t id) {
-                              const QString name = GenerateDropObject(d->clsType(d->GetTypeIndexFromID(id)))->strTypeName();
-                              // Only a type the database has is dropped.
+                              const CType* type = GenerateDropObject(d->clsType(d->GetTypeIndexFromID(id)));
+                              const QString name = type->strTypeName();
+                              const QString owner = type->udtTypeProperties().strOwner;
+                              // Only a type the database has is dropped: the
+                              // owner's, where the server keeps types in
+                              // schemas.
+                              QString condition = QStringLiteral("usertype >= 257 AND name = ") + SQLStringLiteral(name);
+                              if (!owner.isEmpty() && m_connection->GetServerMajorVersion() >= 9)
+                                  condition += QStringLiteral(" AND ") + CatalogOwnerColumn(*m_connection, QStringLiteral("uid"))
+                                               + QStringLiteral(" = ") + SQLStringLiteral(owner);
                               CDatabaseRecordset types;
                               if (!m_connection->OpenSQLStatement(
-                                      BuildSQLSelectStatement(QStringLiteral("name"), QStringLiteral("systypes"),
-                                                              QStringLiteral("usertype >= 257 AND name = ")
-                                                                  + SQLStringLiteral(name),
+                                      BuildSQLSelectStatement(QStringLiteral("name"), QStringLiteral("systypes"), condition,
                                                               QString()),
                                       types))
                                   return false;
                               if (types.RecordCount() == 0)
                                   return true;
-                              return ExecuteSQLStatement(QStringLiteral("EXEC sp_droptype ") + SQLStringLiteral(name),
+                              return ExecuteSQLStatement(TypeDropStatement(owner, name),
                                                          QStringLiteral("DropDatabaseSchemaTypes"), name);
                           });
 }

@@ -48,6 +48,10 @@ const CodeObjectFileKind kCodeObjectFileKinds[] = {
     {"GenerateTriggerSQLToFile", "Triggers", ".\\Triggers\\", "Saving Triggers", "Trigger"},
 };
 
+// Error 5 (Invalid procedure call or argument): the target's names cannot
+// be used as written.
+constexpr int32_t kInvalidArgumentError = 5;
+
 void AppendFileListEntry(QString& list, const QString& entry)
 {
     if (!list.isEmpty())
@@ -69,7 +73,15 @@ bool CGenerateDatabaseSchemaSQL::GenerateSQLToFile()
         caching = true;
         previousPointer = SetScreenMousePointer(vbHourglass);
         pointerSet = true;
-        if (PrepareOutputFolder() && GenerateSchemaObjectSQLToFile()) {
+        // A name the loaders cannot carry exactly is reported and nothing is
+        // written: a name is never changed. Only a file written before the
+        // target database dialog refused such names gets here.
+        const QString nameProblems = m_dbsSchema ? TargetNameProblems(m_dbsSchema->GetDatabaseTarget()) : QString();
+        if (!nameProblems.isEmpty())
+            ReportExpectedFailure(kClass + QStringLiteral("GenerateSQLToFile"), kInvalidArgumentError,
+                                  QStringLiteral("Nothing was written: edit the Target Database first.") + CRLF
+                                      + nameProblems.chopped(2));
+        if (nameProblems.isEmpty() && PrepareOutputFolder() && GenerateSchemaObjectSQLToFile()) {
             if (m_blnFileNotOverwritten) {
                 MsgBox(QStringLiteral("You did not overwrite one or more files.") + CRLF
                            + QStringLiteral("The installation batch file will not be created."),

@@ -7,6 +7,7 @@
 #include "modDatabaseUtilities.h"
 #include "modDialogControls.h"
 #include "modUtilities.h"
+#include "modScriptFiles.h"
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
@@ -185,8 +186,14 @@ void frmEditTargetDatabase::btnOK_Click()
 {
     try {
         QString problems;
-        if (!ValidLoginInformation(m_udtTarget, true, problems, true))
+        const bool valid = ValidLoginInformation(m_udtTarget, false, problems, true);
+        // Names stay as typed: one SQL Server or the batch file cannot take
+        // is refused, never changed.
+        const QString names = TargetNameProblems(m_udtTarget);
+        if (!valid || !names.isEmpty()) {
+            MsgBox(CorrectionBoxText(problems + names), vbInformation | vbOKOnly, QStringLiteral("Database Error"));
             return;
+        }
         SetResult(1);
         HideForm();
     } catch (...) {

@@ -2,7 +2,9 @@
 // The "Database Properties" dialog: a document's target server, server type,
 // database and authentication. It works on a copy of the record it is
 // handed, whose server type it sets to 1 (SQL Server, the only type). OK is
-// checked by ValidLoginInformation; Cancel, Esc and the close box never ask.
+// checked by ValidLoginInformation and TargetNameProblems (names SQL Server
+// or the batch file cannot take as typed), all in one box; Cancel, Esc and
+// the close box never ask.
 // Under Windows authentication GetFormValues hands back an empty login. The
 // dialog never asks for a password.
 //

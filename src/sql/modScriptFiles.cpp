@@ -3,6 +3,7 @@
 
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
+#include "udtDatabaseSchemaProperties.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,6 +141,32 @@ QString CleanBatchFileValue(const QString& value)
     QString cleaned = RemoveControlCharacters(value);
     cleaned.removeIf([](QChar character) { return removed.contains(character); });
     return cleaned;
+}
+
+QString BatchFileNameProblems(const QString& server, const QString& database)
+{
+    QString problems;
+    const auto check = [&problems](const QString& value, const QString& field, bool controls) {
+        QStringList held;
+        if (value.contains(QLatin1Char('"')))
+            held.append(QStringLiteral("a double quote (\")"));
+        if (controls && RemoveControlCharacters(value) != value)
+            held.append(QStringLiteral("a control character"));
+        if (value.endsWith(QLatin1Char('\\')))
+            held.append(QStringLiteral("a backslash (\\) at its end"));
+        if (!held.isEmpty())
+            problems += QStringLiteral(" - ") + field + QStringLiteral(" name cannot hold ")
+                        + held.join(QStringLiteral(" or ")) + QStringLiteral(": the load-database batch file cannot carry it")
+                        + CRLF;
+    };
+    check(server, QStringLiteral("Server"), true);
+    check(database, QStringLiteral("Database"), false);
+    return problems;
+}
+
+QString TargetNameProblems(const udtServerConnection& target)
+{
+    return DatabaseNameProblems(target.strName) + BatchFileNameProblems(target.strServer, target.strName);
 }
 
 QString BatchFileSetValue(const QString& value)

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+struct udtServerConnection;
+
 // The name reduced to a bare file name that is safe on every desktop:
 // control characters and / \ : * ? " < > | % & ^ are removed, then blanks
 // and dots at both ends. Valid names come back unchanged; a name with
@@ -54,6 +56,24 @@ QString CleanBatchFileValue(const QString& value);
 // reason.
 bool WriteScriptFile(const QString& folder, const QString& path, const QString& text, QString& failureText,
                      bool* unicode = nullptr);
+
+// Why the load-database batch file cannot carry the server or database name
+// exactly: one problem line (" - Server name ...", CR LF) per name, empty
+// when both arrive as typed. The batch file sets each in a quoted SET line
+// (SET "DATABASE=value", every % doubled) and hands it to osql in quotes
+// ("%Database%"); inside the quotes & | < > ^ ( ) ! = and blanks are plain
+// characters (delayed expansion is off, as cmd starts), so what it cannot
+// carry is: a " (it ends the quotes, and what follows would run as a
+// command), a control character (a line end ends the command; in a database
+// name DatabaseNameProblems refuses it already), and a "\" at the end (osql
+// would read "\"" as a quote inside the value).
+QString BatchFileNameProblems(const QString& server, const QString& database);
+
+// Every reason the target's names cannot be used as written: what SQL Server
+// cannot hold in the database name (DatabaseNameProblems), then what the
+// batch file cannot carry; empty when there is none. The target database
+// dialog refuses such a target, and a file run reports it before writing.
+QString TargetNameProblems(const udtServerConnection& target);
 
 // A value for a quoted SET line of the batch file (SET "NAME=value"): as
 // typed, with control characters and " removed (nothing in the quotes can

@@ -59,9 +59,9 @@ TEST_F(ConnectionTest, TheConnectionStringQuotesEveryValueAndAddsThePortOnlyForA
          QStringLiteral("driver={SQL Server};server={db1\\SQL2000};database={Shop};UID={sa};PWD={Secret;{pw=1};")},
         {QStringLiteral("db1,1500"), true,
          QStringLiteral("driver={SQL Server};server={db1,1500};database={Shop};TRUSTED_CONNECTION=TRUE;")},
-        // A value with "}" stands bare: every driver reads it to the ";".
-        {QStringLiteral("a}b"), true,
-         QStringLiteral("driver={SQL Server};server=a}b;database={Shop};Port=1433;TRUSTED_CONNECTION=TRUE;")},
+        // A value with "}" stands in braces too: only "};" ends it.
+        {QStringLiteral("a}b}"), true,
+         QStringLiteral("driver={SQL Server};server={a}b}};database={Shop};Port=1433;TRUSTED_CONNECTION=TRUE;")},
     };
     for (const Case& c : cases) {
         udtServerConnection login = target;
@@ -78,8 +78,7 @@ TEST_F(ConnectionTest, TheConnectionStringQuotesEveryValueAndAddsThePortOnlyForA
 
 TEST_F(ConnectionTest, AValueNoFormCarriesIsRefusedBeforeConnectingWithItsField)
 {
-    const QString refusal = QStringLiteral(" cannot hold \"}\" together with \";\" or a leading \"{\": the ODBC driver"
-                                           " cannot take it")
+    const QString refusal = QStringLiteral(" cannot hold \"};\" or a NUL character: the ODBC driver cannot take it")
                             + CRLF;
     struct Case {
         QString server;
@@ -89,14 +88,14 @@ TEST_F(ConnectionTest, AValueNoFormCarriesIsRefusedBeforeConnectingWithItsField)
         bool windows;
         QString problems;
     } cases[] = {
-        {QStringLiteral("db1"), QStringLiteral("S;h{o=p "), QStringLiteral("u}x"), QStringLiteral("x}"), false, {}},
+        {QStringLiteral("db1"), QStringLiteral("{Shop}"), QStringLiteral("u}x"), QStringLiteral("p;}w{x=1;"), false, {}},
         {QStringLiteral("a};b"), QStringLiteral("Shop}"), QStringLiteral("sa"), QString(), false,
          QStringLiteral(" - The Server") + refusal},
-        {QStringLiteral("db1"), QStringLiteral("{Shop}"), QStringLiteral("u;}"), QStringLiteral(" {p}"), false,
+        {QStringLiteral("db1"), QStringLiteral("Sh};op"), QStringLiteral("u};"), QStringLiteral("p") + QChar(0), false,
          QStringLiteral(" - The Database") + refusal + QStringLiteral(" - The Login") + refusal
              + QStringLiteral(" - The Password") + refusal},
         // Windows authentication sends no login and no password.
-        {QStringLiteral("db1"), QStringLiteral("Shop"), QStringLiteral("u;}"), QStringLiteral("p;}"), true, {}},
+        {QStringLiteral("db1"), QStringLiteral("Shop"), QStringLiteral("u};"), QStringLiteral("p};"), true, {}},
     };
     for (const Case& c : cases) {
         udtServerConnection login = target;

@@ -234,15 +234,27 @@ TEST_F(FreeTDSLoginTest, EveryValueReachesTheDriverAsTypedOrIsRefusedNamingItsFi
         QString password;
         QString refusedField;   // empty: the recorder sees the values as typed
     } cases[] = {
+        // FreeTDS takes a braced value up to the first "};" and folds
+        // nothing, so every other text arrives whole: ";", "=", "{", blanks,
+        // a "}" inside or at the end, "}}", a tab.
         {QStringLiteral("Shop"), QStringLiteral("sa"), QStringLiteral(" p;w{x=1; "), {}},
+        {QStringLiteral("Shop"), QStringLiteral("sa"), QStringLiteral("p;}w{x=1;"), {}},
+        {QStringLiteral("{Shop}"), QStringLiteral("{sa}"), QStringLiteral("{pw}"), {}},
         {QStringLiteral("Sh;op={x"), QStringLiteral("u{s=r;"), QString(), {}},
-        {QStringLiteral("Sh}op"), QStringLiteral("u}x"), QStringLiteral("p}w{x=1 "), {}},
+        {QStringLiteral("Sh}op}"), QStringLiteral("u}x"), QStringLiteral("p}w{x=1 "), {}},
+        {QStringLiteral("Shop}}"), QStringLiteral("}"), QStringLiteral("p}}w\t"), {}},
         {QStringLiteral("Sh\u00f6p \u2713"), QStringLiteral("\u00fcser"), QStringLiteral("p\u00e4ss\u2713}"), {}},
+        // A "}" that a driver reading "}" differently would end the value
+        // at: the rest stays inside it, no attribute is added.
+        {QStringLiteral("Shop}DATABASE={master"), QStringLiteral("sa"), QStringLiteral("a}b;PWD={c;Port={1"), {}},
+        // "};" would end the value there and start another attribute.
         {QStringLiteral("Shop};DATABASE={master"), QStringLiteral("sa"), QStringLiteral("pw"),
          QStringLiteral("Database")},
-        {QStringLiteral("Shop"), QStringLiteral("sa"), QStringLiteral("p;}w{x=1;"), QStringLiteral("Password")},
+        {QStringLiteral("Shop"), QStringLiteral("sa"), QStringLiteral("p};PWD={x"), QStringLiteral("Password")},
         {QStringLiteral("Shop"), QStringLiteral("u};PWD={x;"), QStringLiteral("pw"), QStringLiteral("Login")},
-        {QStringLiteral("Shop"), QStringLiteral("sa"), QStringLiteral("{pw}"), QStringLiteral("Password")},
+        // The string ends at a NUL.
+        {QStringLiteral("Shop"), QStringLiteral("sa"), QStringLiteral("p") + QChar(0) + QStringLiteral("w"),
+         QStringLiteral("Password")},
     };
     LoopbackTdsListener recorder(LoopbackTdsListener::Mode::Recorder);
     ASSERT_TRUE(recorder.IsListening());
@@ -264,8 +276,8 @@ TEST_F(FreeTDSLoginTest, EveryValueReachesTheDriverAsTypedOrIsRefusedNamingItsFi
             EXPECT_EQ(logins.size(), recorded) << qPrintable(name);
             EXPECT_EQ(prompt, QStringLiteral("CDatabaseSchemaConnection::OpenSQLServerConnection().  Error: ") + CRLF
                                   + QStringLiteral(" - The ") + c.refusedField
-                                  + QStringLiteral(" cannot hold \"}\" together with \";\" or a leading \"{\": the"
-                                                   " ODBC driver cannot take it"))
+                                  + QStringLiteral(" cannot hold \"};\" or a NUL character: the ODBC driver"
+                                                   " cannot take it"))
                 << qPrintable(name);
             continue;
         }

@@ -279,18 +279,18 @@ TEST_F(ServerLoginTest, OKRefusesAValueTheDriverCannotTakeBeforeConnecting)
 {
     frmServerLogin form;
     RunLogin(form, true, [&] {
-        LoginControl<QLineEdit>(form, "txtPassword")->setText(QStringLiteral("p;}w{x=1;"));
+        LoginControl<QLineEdit>(form, "txtPassword")->setText(QStringLiteral("p;w};x=1"));
         form.btnOK_Click();
         ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
         EXPECT_EQ(HeadlessUI().messageBoxes[0].prompt,
                   QStringLiteral("Please correct the following error(s):") + CRLF + CRLF
-                      + QStringLiteral(" - The Password cannot hold \"}\" together with \";\" or a leading \"{\": the"
-                                       " ODBC driver cannot take it")
+                      + QStringLiteral(" - The Password cannot hold \"};\" or a NUL character: the ODBC driver cannot"
+                                       " take it")
                       + CRLF);
         EXPECT_TRUE(form.isVisible());
         // As typed it is taken.
         HeadlessUI().Clear();
-        LoginControl<QLineEdit>(form, "txtPassword")->setText(QStringLiteral("p;w{x=1;"));
+        LoginControl<QLineEdit>(form, "txtPassword")->setText(QStringLiteral("p;}w{x=1;"));
         form.btnOK_Click();
     });
     EXPECT_EQ(form.GetResult(), 1);

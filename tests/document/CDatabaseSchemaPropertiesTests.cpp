@@ -746,12 +746,12 @@ TEST_F(PropertiesTest, SectionReadingCases)
          [](CDatabaseSchema& d) {
              EXPECT_EQ(d.GetDatabaseTarget(), (udtServerConnection{0, true, {}, {}, {}, false}));
          }},
-        {"login and server as written, database name cleaned",
+        {"login, server and database name as written",
          QStringLiteral("<Database lngType=\"1\" strServer=\"srv-1.corp\\INST,1433\" strName=\"-My-Db x.\" "
                         "strLogin=\"DOM\\a.b-c@d\"/>"),
          [](CDatabaseSchema& d) {
              EXPECT_EQ(d.GetDatabaseTarget().strServer, QStringLiteral("srv-1.corp\\INST,1433"));
-             EXPECT_EQ(d.GetDatabaseTarget().strName, QStringLiteral("MyDb x"));
+             EXPECT_EQ(d.GetDatabaseTarget().strName, QStringLiteral("-My-Db x."));
              EXPECT_EQ(d.GetDatabaseTarget().strLogin, QStringLiteral("DOM\\a.b-c@d"));
              EXPECT_FALSE(d.GetDatabaseTarget().blnUseWindowsAuthentication);
          }},

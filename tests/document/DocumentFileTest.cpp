@@ -409,6 +409,61 @@ TEST_F(DocumentFile, AnEmptyNewDocumentIsWrittenInTheFileLayout)
     EXPECT_EQ(written, expected);
 }
 
+TEST_F(DocumentFile, TheTargetDatabaseNameReadsBackAsWrittenOrIsReported)
+{
+    testsupport::ScopedFakeClock clock;
+    struct Case {
+        QString name;
+        bool reported;   // SQL Server cannot hold it: the load says so, the name stays
+    } cases[] = {
+        {QStringLiteral("Sales-2024.Q1 R&D 50% Sh\u00f6p"), false},
+        {QStringLiteral("{Shop}"), false},
+        {QStringLiteral("a\"b;c='d' <e>"), false},
+        {QStringLiteral("\u540d\u524d \u2713"), false},
+        {QString(128, QLatin1Char('x')), false},
+        {QString(129, QLatin1Char('x')), true},
+        {QStringLiteral("Sh\top"), true},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString first = Path(QStringLiteral("Target%1.xtwr").arg(++number));
+        const QString second = Path(QStringLiteral("Target%1b.xtwr").arg(number));
+        const QString third = Path(QStringLiteral("Target%1c.xtwr").arg(number));
+        auto written = NewDocument();
+        written->setStrPathAndFileName(first);
+        written->SetDatabaseTarget(udtServerConnection{1, true, QStringLiteral("srv"), c.name, QString(), false});
+        ASSERT_TRUE(written->SaveDatabaseSchemaToFile());
+        const QByteArray logBefore = ReadFile(GetLogFilePath());
+        auto read = NewDocument();
+        ASSERT_TRUE(read->LoadDatabaseSchemaFromFile(first));
+        EXPECT_EQ(read->GetDatabaseTarget().strName, c.name);
+        const QString log = QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logBefore.size()));
+        EXPECT_EQ(log.contains(QStringLiteral("target Database name")), c.reported) << qPrintable(log);
+        if (c.reported)
+            EXPECT_TRUE(log.contains(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaProperties( ).  Error.\r\nThe"
+                                                    " target Database name ")
+                                     + RemoveControlCharacters(c.name)
+                                     + QStringLiteral(" cannot be used until it is edited:\r\n")
+                                     + DatabaseNameProblems(c.name).chopped(2)))
+                << qPrintable(log);
+        // Save, open, save: the same bytes, the name as written.
+        read->setStrPathAndFileName(second);
+        ASSERT_TRUE(read->SaveDatabaseSchemaToFile());
+        auto again = NewDocument();
+        ASSERT_TRUE(again->LoadDatabaseSchemaFromFile(second));
+        again->setStrPathAndFileName(third);
+        ASSERT_TRUE(again->SaveDatabaseSchemaToFile());
+        EXPECT_EQ(ReadFile(third), ReadFile(second));
+        const auto targetLine = [](const QByteArray& bytes) {
+            const qsizetype start = bytes.indexOf("<Database ");
+            return bytes.mid(start, bytes.indexOf('\n', start) - start);
+        };
+        EXPECT_EQ(targetLine(ReadFile(second)), targetLine(ReadFile(first)));
+        EXPECT_EQ(again->GetDatabaseTarget().strName, c.name);
+    }
+}
+
 TEST_F(DocumentFile, ARichDocumentReadsBackAsItWasWritten)
 {
     testsupport::ScopedFakeClock clock;

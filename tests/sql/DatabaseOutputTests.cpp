@@ -309,19 +309,41 @@ TEST_F(DatabaseOutputTest, DropsFindObjectsByTheirOwnerQualifiedNames)
         " (6, 'Or]d''ers', 5, 'U ', 'U ', 0), (7, 'CK_O''k', 5, 'C ', 'C ', 6);"
         "INSERT INTO sysforeignkeys VALUES (4, 3, 1, 1, 1, 1);"
         "INSERT INTO sysindexes (id, indid, name) VALUES (6, 2, 'IX_]')")));
+    // A type of the name in each of the two schemas: the drops name sales'.
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral("INSERT INTO systypes (name, xtype, usertype, uid) VALUES"
+                                            " ('Amount', 60, 258, 1), ('Amount', 60, 257, 5)")));
     CTable* orders = AddTable(QStringLiteral("Orders"), {{QStringLiteral("A"), QStringLiteral("Integer")}});
     udtTableProperties properties = orders->udtTableProperties();
     properties.strOwner = QStringLiteral("sales");
     orders->setUdtTableProperties(properties);
+    auto owned = std::make_unique<CType>();
+    CType* money = owned.get();
+    money->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
+    dbs->AppendType(std::move(owned));
+    udtTypeProperties type = money->udtTypeProperties();
+    type.strRootName = QStringLiteral("Amount");
+    type.strOwner = QStringLiteral("sales");
+    money->setUdtTypeProperties(type);
     CGenerateDatabaseSchemaSQL& run = Connected();
     udtGenerateSQLFormValues values;
     values.lngTableIDs = {0, orders->lngTableID()};
+    values.lngTypeIDs = {0, money->lngTypeID()};
     run.SetGenerateSQLObjects(dbs.get(), values);
     HeadlessPrompts().queuedIgnoreAnswers = std::vector<int32_t>(10, 5);
     EXPECT_TRUE(run.DropDatabaseSchemaObjects());
     EXPECT_EQ(PromptedStatements(),
               (QStringList{QStringLiteral("ALTER TABLE [dbo].[Lines] DROP CONSTRAINT [FK_Lines_Orders]"),
-                           QStringLiteral("DROP TABLE [sales].[Orders]")}));
+                           QStringLiteral("DROP TABLE [sales].[Orders]"),
+                           QStringLiteral("EXEC sp_droptype '[sales].[Amount]'")}));
+    // Only the owner's type is looked for: in a schema without one there is
+    // nothing to drop.
+    HeadlessPrompts().Clear();
+    type.strOwner = QStringLiteral("audit");
+    money->setUdtTypeProperties(type);
+    values.lngTableIDs = {0};
+    run.SetGenerateSQLObjects(dbs.get(), values);
+    EXPECT_TRUE(run.DropDatabaseSchemaObjects());
+    EXPECT_TRUE(PromptedStatements().isEmpty()) << qPrintable(PromptedStatements().join(QLatin1Char('\n')));
 
     HeadlessPrompts().Clear();
     HeadlessUI().queuedAnswers = {vbYes};
@@ -334,7 +356,75 @@ TEST_F(DatabaseOutputTest, DropsFindObjectsByTheirOwnerQualifiedNames)
                            QStringLiteral("DROP TABLE [dbo].[Lines]"),
                            QStringLiteral("DROP TABLE [sales].[Or]]d'ers]"),
                            QStringLiteral("ALTER TABLE [dbo].[Lines] DROP CONSTRAINT [FK_Lines_Orders]"),
-                           QStringLiteral("DROP TABLE [sales].[Orders]")}));
+                           QStringLiteral("DROP TABLE [sales].[Orders]"),
+                           QStringLiteral("EXEC sp_droptype '[dbo].[Amount]'"),
+                           QStringLiteral("EXEC sp_droptype '[sales].[Amount]'")}));
     generator.reset();
     EXPECT_EQ(databasetest::CatalogMisspellings(TraceText()), QStringList());
+}
+
+TEST_F(DatabaseOutputTest, AFailedCatalogQueryOfDropAllIsAFailedStepThatCancelRollsBack)
+{
+    // The tables' step drops main's Items (a name SQLite takes), then the
+    // types' catalog query fails.
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral("INSERT INTO sysusers VALUES (7, 'main');"
+                                            "INSERT INTO sysobjects (id, name, uid, xtype, type, parent_obj) VALUES"
+                                            " (50, 'Items', 7, 'U ', 'U ', 0);"
+                                            "DROP TABLE systypes")));
+    const auto itemsThere = [this] {
+        return CatalogValue(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Items'")).toInt() == 1;
+    };
+    const QString query =
+        QStringLiteral("SELECT name, USER_NAME(uid) AS strOwner FROM systypes WHERE usertype >= 257 ORDER BY name");
+    const auto reachedRules = [this] {
+        return ui().statusTexts.contains(QStringLiteral("Dropping Rules 100%"));
+    };
+
+    // Ignore: the kind is skipped and the drops go on.
+    {
+        CGenerateDatabaseSchemaSQL& run = Connected();
+        ASSERT_TRUE(run.clsDatabaseSchemaConnection()->BeginTransaction());
+        HeadlessUI().queuedAnswers = {vbYes};
+        HeadlessPrompts().queuedIgnoreAnswers = {5};
+        EXPECT_TRUE(run.DropAllDatabaseObjects());
+        ASSERT_EQ(HeadlessPrompts().ignoreTexts.size(), 1);
+        const QString prompt = HeadlessPrompts().ignoreTexts[0];
+        EXPECT_TRUE(prompt.startsWith(QStringLiteral("DropAllDatabaseTypes().  Error#"))) << qPrintable(prompt);
+        EXPECT_TRUE(prompt.contains(QStringLiteral("no such table: systypes"))) << qPrintable(prompt);
+        EXPECT_TRUE(prompt.endsWith(QStringLiteral("Script:") + CRLF + query)) << qPrintable(prompt);
+        EXPECT_TRUE(reachedRules());
+        bool partial = false;
+        EXPECT_FALSE(run.EndDatabaseTransaction(false, partial));
+        EXPECT_TRUE(itemsThere());
+    }
+
+    // Cancel in a whole run: the drops stop there, the run is rolled back
+    // and says it failed.
+    HeadlessPrompts().Clear();
+    HeadlessUI().Clear();
+    ui().statusTexts.clear();
+    generator.reset();
+    StartTrace();
+    dialog.values = AllObjects(GenerateToDatabase);
+    dialog.values.blnDropAllDatabaseObjects = true;
+    logins.result = 1;
+    HeadlessUI().queuedAnswers = {vbYes};
+    HeadlessPrompts().queuedIgnoreAnswers = {2};
+    bool dropAll = false;
+    CGenerateDatabaseSchemaSQL run;
+    EXPECT_FALSE(run.GenerateSQL(dbs.get(), false, dropAll));
+    EXPECT_TRUE(dropAll);
+    ASSERT_EQ(HeadlessPrompts().ignoreTexts.size(), 1);
+    EXPECT_TRUE(HeadlessPrompts().ignoreTexts[0].startsWith(QStringLiteral("DropAllDatabaseTypes().  Error#")));
+    EXPECT_FALSE(reachedRules());
+    EXPECT_FALSE(TraceText().contains(QStringLiteral("SET NOCOUNT ON"))) << qPrintable(TraceText());
+    bool failed = false;
+    for (const RecordedMessageBox& box : HeadlessUI().messageBoxes) {
+        EXPECT_NE(box.prompt, QStringLiteral("Generate to database successful."));
+        failed = failed
+                 || box.prompt == QStringLiteral("Generate to database failed.") + CRLF
+                                      + QStringLiteral("No changes were made to the database.");
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(itemsThere());
 }

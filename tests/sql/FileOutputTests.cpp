@@ -442,6 +442,70 @@ TEST_F(FileOutputTest, HostileNamesStayInsideTheFolderAndOutOfTheBatchFile)
     EXPECT_EQ(dbs->strGenerateToFileFilename(), QStringLiteral("ab"));
 }
 
+TEST_F(FileOutputTest, TheLoadersCarryTheTargetsNamesExactlyOrNothingIsWritten)
+{
+    const EveryKind made = AddEveryKind();
+    struct Case {
+        QString server;
+        QString database;
+        QString batchDatabase;   // the SET line's value; empty: refused, with this reason
+        QString reason;
+    } cases[] = {
+        {QStringLiteral("srv\\INST"), QStringLiteral("Sales-2024.Q1 R&D 50% Sh\u00f6p"),
+         QStringLiteral("Sales-2024.Q1 R&D 50%% Sh\u00f6p"), {}},
+        {QStringLiteral("srv,1433"), QStringLiteral("a^b!c(d)=e|f<g>h %x% %%"), QStringLiteral("a^b!c(d)=e|f<g>h %%x%% %%%%"),
+         {}},
+        {QStringLiteral("srv"), QStringLiteral("{Shop} 'it''s' \\x"), QStringLiteral("{Shop} 'it''s' \\x"), {}},
+        {QStringLiteral("srv"), QStringLiteral("a\"&calc&\"b"), {},
+         QStringLiteral(" - Database name cannot hold a double quote (\"): the load-database batch file cannot carry it")},
+        {QStringLiteral("s\"v"), QStringLiteral("Shop"), {},
+         QStringLiteral(" - Server name cannot hold a double quote (\"): the load-database batch file cannot carry it")},
+        {QStringLiteral("srv\\"), QStringLiteral("Shop\\"), {},
+         QStringLiteral(" - Server name cannot hold a backslash (\\) at its end: the load-database batch file cannot"
+                        " carry it\r\n - Database name cannot hold a backslash (\\) at its end: the load-database"
+                        " batch file cannot carry it")},
+        {QStringLiteral("srv\r\nDEL *"), QStringLiteral("Sh\nop"), {},
+         QStringLiteral(" - Database name cannot hold a control character\r\n - Server name cannot hold a control"
+                        " character: the load-database batch file cannot carry it")},
+        {QStringLiteral("srv"), QString(129, QLatin1Char('d')), {},
+         QStringLiteral(" - Database name cannot be longer than 128 characters")},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.server + QStringLiteral(" / ") + c.database).toStdString());
+        folder = QDir(outputRoot.path()).filePath(QStringLiteral("run%1/").arg(++number));
+        SetTarget(c.server, c.database, QStringLiteral("Ann"));
+        ui().Clear();
+        ui().queuedAnswers = {vbOK, vbYes};   // the result box, then "Review Errors?"
+        testsupport::Launcher().editorTexts.clear();
+        const bool ran = Run(CodeObjectsOnly(made));
+        if (c.batchDatabase.isEmpty()) {
+            EXPECT_FALSE(ran);
+            EXPECT_TRUE(FilesUnder(folder).isEmpty()) << qPrintable(FilesUnder(folder).join(QLatin1Char(' ')));
+            ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
+            EXPECT_TRUE(testsupport::Launcher().editorTexts.first().contains(
+                QStringLiteral("CGenerateDatabaseSchemaSQL::GenerateSQLToFile().  Error#5: Nothing was written: edit"
+                               " the Target Database first.\r\n")
+                + c.reason))
+                << testsupport::Launcher().editorTexts.first().toStdString();
+            // The name itself is left as it is.
+            EXPECT_EQ(dbs->GetDatabaseTarget().strName, c.database);
+            continue;
+        }
+        ASSERT_TRUE(ran) << qPrintable(BoxTexts().join(QLatin1Char('\n')));
+        const QString batch = QString::fromUtf8(testsupport::ReadFile(folder + QStringLiteral("Shop.bat")));
+        EXPECT_TRUE(batch.contains(QStringLiteral("\r\nSET \"DATABASE=") + c.batchDatabase + QStringLiteral("\"\r\n")))
+            << qPrintable(batch);
+        EXPECT_TRUE(batch.contains(QStringLiteral("\r\nSET \"SERVER=") + c.server + QStringLiteral("\"\r\n")));
+        EXPECT_TRUE(batch.contains(QStringLiteral("osql %login% /n /S \"%server%\" /d \"%Database%\" /i ")));
+        const QString script = QString::fromUtf8(testsupport::ReadFile(folder + QStringLiteral("Shop.sh")));
+        QString quoted = c.database;
+        quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+        EXPECT_TRUE(script.contains(QStringLiteral("\nDATABASE='") + quoted + QStringLiteral("'\n"))) << qPrintable(script);
+        EXPECT_TRUE(script.contains(QStringLiteral("sqlcmd \"$@\" -S \"$SERVER\" -d \"$DATABASE\" -i ")));
+    }
+}
+
 TEST_F(FileOutputTest, BothLoadersNameTheFilesThatExistForAnyName)
 {
     AddEveryKind();

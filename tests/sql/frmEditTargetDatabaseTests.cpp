@@ -178,6 +178,50 @@ TEST_F(EditTargetDatabaseTest, TypingFiltersLimitsAndTrimming)
     }
 }
 
+TEST_F(EditTargetDatabaseTest, OKTakesNamesAsTypedAndRefusesWhatSQLServerOrTheBatchFileCannotHold)
+{
+    const QString batch = QStringLiteral(": the load-database batch file cannot carry it\r\n");
+    struct Case {
+        QString server;
+        QString database;   // as pasted (past the typing limit too)
+        QString problems;   // empty: OK ends the dialog with the names as typed
+    } cases[] = {
+        {QStringLiteral("srv-1.corp\\INST,1433"), QStringLiteral("Sales-2024.Q1 R&D 50% Sh\u00f6p"), {}},
+        {QStringLiteral("srv"), QStringLiteral("{Shop} a^b!c %PATH% 'x'"), {}},
+        {QStringLiteral("srv"), QStringLiteral("R&D \"50\""),
+         QStringLiteral(" - Database name cannot hold a double quote (\")") + batch},
+        {QStringLiteral("s\"rv\\"), QStringLiteral("Shop"),
+         QStringLiteral(" - Server name cannot hold a double quote (\") or a backslash (\\) at its end") + batch},
+        {QStringLiteral("srv"), QStringLiteral("Sh\top"), QStringLiteral(" - Database name cannot hold a control character\r\n")},
+        {QStringLiteral("srv"), QString(129, QLatin1Char('d')),
+         QStringLiteral(" - Database name cannot be longer than 128 characters\r\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.server + QStringLiteral(" / ") + c.database).toStdString());
+        frmEditTargetDatabase& form = Open(NewDocumentTarget());
+        const TargetControls controls(form);
+        controls.txtServer->setText(c.server);
+        controls.txtDatabaseName->setText(c.database);
+        ui().Clear();
+        controls.btnOK->click();
+        if (c.problems.isEmpty()) {
+            EXPECT_TRUE(ui().messageBoxes.empty());
+            EXPECT_EQ(form.GetResult(), 1);
+            udtServerConnection out;
+            form.GetFormValues(out);
+            EXPECT_EQ(out.strServer, c.server);
+            EXPECT_EQ(out.strName, c.database);
+            continue;
+        }
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Database Error"));
+        EXPECT_EQ(ui().messageBoxes[0].prompt,
+                  QStringLiteral("Please correct the following error(s):\r\n\r\n") + c.problems);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.GetResult(), 2);
+    }
+}
+
 TEST_F(EditTargetDatabaseTest, ServerAuthenticationWithNothingGivesThreeLinesAndCancelNeverAsks)
 {
     udtServerConnection empty;
