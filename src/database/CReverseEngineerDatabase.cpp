@@ -472,6 +472,16 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
                     ReportOwnedRenamed(QStringLiteral("ReverseEngineerDatabaseType"), QStringLiteral("Type"),
                                        record.strOwner, record.strRootName,
                                        type ? type->udtTypeProperties().strOwner : record.strOwner, name);
+                    // A storage type the document does not hold (datetime2,
+                    // xml...) is replaced by the type's own rules: told.
+                    if (type
+                        && !IsSameText(type->udtTypeProperties().strPhysicalStorageType, record.strPhysicalStorageType, 1))
+                        ReportReverseEngineering(QStringLiteral("ReverseEngineerDatabaseType"),
+                                                 QStringLiteral("Type ") + name + QStringLiteral(" is based on ")
+                                                     + record.strPhysicalStorageType
+                                                     + QStringLiteral(", which the document does not hold: it is based "
+                                                                      "on ")
+                                                     + type->StorageTypeSQL() + QStringLiteral(" instead."));
                 }
             } catch (...) {
                 ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseType"));

@@ -404,7 +404,8 @@ TEST_F(ReverseEngineerTest, MaxLengthsAndFractionalSecondsOfA2022CatalogAreKept)
         "INSERT INTO systypes (name, xtype, usertype, xusertype, type, length, prec, scale, allownulls) VALUES"
         " ('varchar', 167, 2, 167, 39, 8000, 8000, 0, 1), ('varbinary', 165, 4, 165, 37, 8000, 8000, 0, 1),"
         " ('datetime2', 42, 0, 42, 0, 8, 27, 7, 1), ('time', 41, 0, 41, 0, 5, 16, 7, 1),"
-        " ('datetimeoffset', 43, 0, 43, 0, 10, 34, 7, 1), ('LongText', 231, 258, 258, 39, -1, -1, 0, 1);"
+        " ('datetimeoffset', 43, 0, 43, 0, 10, 34, 7, 1), ('LongText', 231, 258, 258, 39, -1, -1, 0, 1),"
+        " ('Moment', 42, 259, 259, 42, 7, 23, 3, 1);"
         "INSERT INTO sysobjects (id, name, uid, xtype, type) VALUES (70, 'Documents', 1, 'U ', 'U ');"
         "INSERT INTO syscolumns (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale,"
         " isnullable) VALUES"
@@ -435,6 +436,14 @@ TEST_F(ReverseEngineerTest, MaxLengthsAndFractionalSecondsOfA2022CatalogAreKept)
     ASSERT_NE(longText, nullptr);
     EXPECT_EQ(longText->udtTypeProperties().lngLength, QStringLiteral("MAX"));
     EXPECT_EQ(Column(documents, QStringLiteral("Summary"))->strDataType(), QStringLiteral("LongText"));
+    // A type on a storage type the document does not hold is told.
+    const QString moment = ReverseReport("ReverseEngineerDatabaseType",
+                                         QStringLiteral("Type Moment is based on datetime2, which the document does "
+                                                        "not hold: it is based on "));
+    EXPECT_EQ(std::count_if(ui().messageBoxes.begin(), ui().messageBoxes.end(),
+                            [&](const RecordedMessageBox& box) { return box.prompt.startsWith(moment); }),
+              1)
+        << qPrintable(ShownPrompts(ui().messageBoxes).join(QStringLiteral("\n\n")));
     // What a save and a reopen keep.
     const QString path = testsupport::HomeFolder() + QStringLiteral("/re-max.xtwr");
     dbs->setStrPathAndFileName(path);
