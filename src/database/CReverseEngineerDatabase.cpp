@@ -230,8 +230,13 @@ void CReverseEngineerDatabase::ReportRenamed(const QString& procedure, const QSt
 {
     if (documentName.isEmpty() || documentName == catalogName)
         return;
-    ReportReverseEngineering(procedure, kind + QLatin1Char(' ') + catalogName + QStringLiteral(" has been renamed ")
-                                            + documentName + QLatin1Char('.'));
+    ReportReverseEngineering(procedure, RenameText(kind, catalogName, documentName));
+}
+
+QString CReverseEngineerDatabase::RenameText(const QString& kind, const QString& catalogName,
+                                             const QString& documentName)
+{
+    return kind + QLatin1Char(' ') + catalogName + QStringLiteral(" has been renamed ") + documentName + QLatin1Char('.');
 }
 
 void CReverseEngineerDatabase::ReportOwnedRenamed(const QString& procedure, const QString& kind,
@@ -251,10 +256,7 @@ void CReverseEngineerDatabase::NoteRenamed(const QString& procedure, const QStri
 {
     if (documentName.isEmpty() || documentName == catalogName)
         return;
-    m_renames.push_back({procedure,
-                         kind + QLatin1Char(' ') + catalogName + QStringLiteral(" has been renamed ") + documentName
-                             + QLatin1Char('.'),
-                         oldSpellings, viewID});
+    m_renames.push_back({procedure, RenameText(kind, catalogName, documentName), oldSpellings, viewID});
 }
 
 void CReverseEngineerDatabase::ReportNotedRenames()
@@ -284,48 +286,53 @@ QStringList CReverseEngineerDatabase::TextsNaming(const QStringList& spellings, 
     QStringList texts;
     if (!m_dbsSchema || spellings.isEmpty())
         return texts;
-    const auto consider = [&](const QString& label, const QString& sql) {
-        bool names = false;
-        for (const udtSQLTextName& name : FindSQLTextNames(sql)) {
-            for (const QString& spelling : spellings) {
-                if (!IsSameText(name.strName, spelling, 1) && !IsSameText(name.strOwner, spelling, 1))
-                    continue;
-                names = true;
-                if (!named.contains(spelling))
-                    named.append(spelling);
+    try {
+        const auto consider = [&](const QString& label, const QString& sql) {
+            bool names = false;
+            for (const udtSQLTextName& name : FindSQLTextNames(sql)) {
+                for (const QString& spelling : spellings) {
+                    if (!IsSameText(name.strName, spelling, 1) && !IsSameText(name.strOwner, spelling, 1))
+                        continue;
+                    names = true;
+                    if (!named.contains(spelling))
+                        named.append(spelling);
+                }
             }
+            if (names)
+                texts.append(label);
+        };
+        for (int32_t i = 1; i <= m_dbsSchema->lngViewCount(); ++i) {
+            const CView* view = m_dbsSchema->clsView(i);
+            if (view && view->lngViewID() != exceptViewID && view->udtViewProperties().blnManualEdit)
+                consider(QStringLiteral("View ") + view->strViewName(), view->udtViewProperties().strViewSQL);
         }
-        if (names)
-            texts.append(label);
-    };
-    for (int32_t i = 1; i <= m_dbsSchema->lngViewCount(); ++i) {
-        const CView* view = m_dbsSchema->clsView(i);
-        if (view && view->lngViewID() != exceptViewID && view->udtViewProperties().blnManualEdit)
-            consider(QStringLiteral("View ") + view->strViewName(), view->udtViewProperties().strViewSQL);
+        for (int32_t i = 1; i <= m_dbsSchema->lngStoredProcedureCount(); ++i) {
+            const CStoredProcedure* procedure = m_dbsSchema->clsStoredProcedure(i);
+            if (procedure)
+                consider(QStringLiteral("Stored Procedure ") + procedure->strStoredProcedureName(),
+                         procedure->udtStoredProcedureProperties().strStoredProcedureSQL);
+        }
+        for (int32_t i = 1; i <= m_dbsSchema->lngFunctionCount(); ++i) {
+            const CFunction* function = m_dbsSchema->clsFunction(i);
+            if (function)
+                consider(QStringLiteral("Function ") + function->strFunctionName(),
+                         function->udtFunctionProperties().strFunctionSQL);
+        }
+        for (int32_t i = 1; i <= m_dbsSchema->lngTriggerCount(); ++i) {
+            const CTrigger* trigger = m_dbsSchema->clsTrigger(i);
+            if (trigger)
+                consider(QStringLiteral("Trigger ") + trigger->strTriggerName(),
+                         trigger->udtTriggerProperties().strTriggerSQL);
+        }
+        // In the order the spellings were given.
+        QStringList ordered;
+        for (const QString& spelling : spellings)
+            if (named.contains(spelling))
+                ordered.append(spelling);
+        named = ordered;
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("TextsNaming"));
     }
-    for (int32_t i = 1; i <= m_dbsSchema->lngStoredProcedureCount(); ++i) {
-        const CStoredProcedure* procedure = m_dbsSchema->clsStoredProcedure(i);
-        if (procedure)
-            consider(QStringLiteral("Stored Procedure ") + procedure->strStoredProcedureName(),
-                     procedure->udtStoredProcedureProperties().strStoredProcedureSQL);
-    }
-    for (int32_t i = 1; i <= m_dbsSchema->lngFunctionCount(); ++i) {
-        const CFunction* function = m_dbsSchema->clsFunction(i);
-        if (function)
-            consider(QStringLiteral("Function ") + function->strFunctionName(),
-                     function->udtFunctionProperties().strFunctionSQL);
-    }
-    for (int32_t i = 1; i <= m_dbsSchema->lngTriggerCount(); ++i) {
-        const CTrigger* trigger = m_dbsSchema->clsTrigger(i);
-        if (trigger)
-            consider(QStringLiteral("Trigger ") + trigger->strTriggerName(), trigger->udtTriggerProperties().strTriggerSQL);
-    }
-    // In the order the spellings were given.
-    QStringList ordered;
-    for (const QString& spelling : spellings)
-        if (named.contains(spelling))
-            ordered.append(spelling);
-    named = ordered;
     return texts;
 }
 

@@ -113,6 +113,8 @@ private:
     void ReportLeftOut(const QString& procedure, const QString& kind, const QString& name, const QString& reason);
     void ReportRenamed(const QString& procedure, const QString& kind, const QString& catalogName,
                        const QString& documentName);
+    // "<kind> <catalog name> has been renamed <document name>."
+    static QString RenameText(const QString& kind, const QString& catalogName, const QString& documentName);
     // A rename of an object with an owner: the names alone while the owner
     // is the catalog's, both qualified once the model cleaned the owner.
     void ReportOwnedRenamed(const QString& procedure, const QString& kind, const QString& catalogOwner,
