@@ -836,9 +836,14 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
                           QStringLiteral("SI.id = ") + id + QStringLiteral(" AND SI.indid = ") + QString::number(indexID)
                               + QStringLiteral(" AND SC.id = ") + id + QStringLiteral(" AND SC.colid = SI.colid"),
                           QStringLiteral("SI.keyno")),
-                      keys)
-                || keys.RecordCount() == 0)
+                      keys))
                 continue;
+            if (keys.RecordCount() == 0) {
+                ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseTableIndexes"),
+                              unique ? QStringLiteral("Unique Constraint") : QStringLiteral("Index"), indexName,
+                              QStringLiteral("the catalog gives none of its columns"));
+                continue;
+            }
             if (unique) {
                 udtUniqueConstraintProperties record;
                 record.blnUseCustomName = true;

@@ -461,7 +461,8 @@ TEST_F(ReverseEngineerTest, MaxLengthsAndFractionalSecondsOfA2022CatalogAreKept)
 TEST_F(ReverseEngineerTest, KeysWithoutTheirTableAndCleanedOwnersAreReported)
 {
     // SQL Server 2022. FK_Lost references the id 99, which the catalog does
-    // not give; FK_Empty has no column pairs at all. The schema we]ird's
+    // not give; FK_Empty has no column pairs at all, IX_NoKeys no key
+    // columns. The schema we]ird's
     // holds the table Invoices and the rule R_Odd: the model cleans it to
     // weirds.
     ASSERT_TRUE(SetServerVersion(QStringLiteral("16.0.1000.6")));
@@ -471,6 +472,7 @@ TEST_F(ReverseEngineerTest, KeysWithoutTheirTableAndCleanedOwnersAreReported)
         " (49, 'FK_Lost', 1, 'F ', 'F ', 30), (56, 'FK_Empty', 1, 'F ', 'F ', 30),"
         " (71, 'Invoices', 7, 'U ', 'U ', 0), (21, 'R_Odd', 7, 'R ', 'R ', 0);"
         "INSERT INTO sysforeignkeys VALUES (49, 30, 99, 1, 1, 1);"
+        "INSERT INTO sysindexes (id, indid, name) VALUES (30, 4, 'IX_NoKeys');"
         "INSERT INTO syscomments (id, number, colid, text) VALUES (21, 0, 1, 'CREATE RULE R_Odd AS @value < 9');"
         "INSERT INTO syscolumns (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale) VALUES"
         " (71, 1, 1, 'a', 56, 56, 7, 4, 10, 0), (71, 2, 2, 'Due Date', 56, 56, 7, 4, 10, 0)")));
@@ -483,6 +485,9 @@ TEST_F(ReverseEngineerTest, KeysWithoutTheirTableAndCleanedOwnersAreReported)
               (QStringList{
                   ReverseReport("ReverseEngineerDatabaseRule",
                                 QStringLiteral("Rule [we]]ird's].[R_Odd] has been renamed [weirds].[R_Odd].")),
+                  ReverseReport("ReverseEngineerDatabaseTableIndexes",
+                                QStringLiteral("Index IX_NoKeys was not reverse engineered: the catalog gives none of "
+                                               "its columns.")),
                   ReverseReport("ReverseEngineerTableDatabaseForeignKeyConstraint",
                                 QStringLiteral("Foreign Key FK_Bad references a unique index that is not a constraint "
                                                "and was not reverse engineered.")),
