@@ -1,5 +1,6 @@
-// Reverse engineering of a SQL Server 2000 catalog on the stand-in, through
-// the document's own command with the login answered.
+// Reverse engineering of a SQL Server catalog on the stand-in (2000, or
+// 2005-2022 where a test sets the version), through the document's own
+// command with the login answered.
 #include "database/CatalogStandInFixture.h"
 #include "document/DocumentTestFixture.h"
 
