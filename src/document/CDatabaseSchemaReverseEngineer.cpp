@@ -76,6 +76,13 @@ bool ImportLimitedObject(CDatabaseSchema& document, const LimitTexts& texts, con
         if (!object)
             return false;
         if (import(*object)) {
+            // The object imported its values while being edited, so its own
+            // name reports left the name index alone: the index learns the
+            // name now, before the next object of the catalog picks its own.
+            if constexpr (InNameIndex<SchemaObjectKind<T>>) {
+                const udtNameObject entry = SchemaObjectKind<T>::NameEntry(*object);
+                document.AddToNameLookup(entry.lngSchemaObjectID, entry.strSchemaObjectName, entry.strSecondaryName);
+            }
             accepted(*object);
             return true;
         }
@@ -267,10 +274,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseTable(::udtTableProperties& record,
             return added;
         },
         [&](CTable& table) { return table.ReverseEngineerTable(record, columns); },
-        [this](CTable& table) {
-            DocumentAdding::SetNewTableInformation(*this, table.strTableName(), table.lngTableID());
-            AddToNameLookup(table.lngTableID(), table.strTableName(), table.strTablePrimaryKeyName());
-        },
+        [this](CTable& table) { DocumentAdding::SetNewTableInformation(*this, table.strTableName(), table.lngTableID()); },
         [this] { ClearRemoved(RemoveTableAt(lngTableCount())); });
 }
 
@@ -362,7 +366,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseStoredProcedure(const QString& name
             procedure->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
             return m_clsStoredProcedures.Item(AppendStoredProcedure(std::move(procedure)));
         },
-        [&](CStoredProcedure& procedure) { return procedure.ReverseEngineerStoredProcedure(createSQL); },
+        [&](CStoredProcedure& procedure) { return procedure.ReverseEngineerStoredProcedure(createSQL, name); },
         [this](CStoredProcedure& procedure) {
             m_udtNewStoredProcedure = {procedure.strStoredProcedureName(), procedure.lngStoredProcedureID()};
         },
@@ -380,7 +384,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseFunction(const QString& name, const
             function->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
             return m_clsFunctions.Item(AppendFunction(std::move(function)));
         },
-        [&](CFunction& function) { return function.ReverseEngineerFunction(createSQL); },
+        [&](CFunction& function) { return function.ReverseEngineerFunction(createSQL, name); },
         [this](CFunction& function) {
             m_udtNewFunction = {function.strFunctionName(), function.lngFunctionID()};
         },

@@ -76,7 +76,9 @@ public:
     // Filling: from a live database's text, through the editor (a new
     // function starts from the example text), and as a copy of another
     // document's function with a fresh ID.
-    bool ReverseEngineerFunction(const QString& createSQL);
+    // A live database's text comes with the catalog's name of the object,
+    // which a head whose name cannot be read takes.
+    bool ReverseEngineerFunction(const QString& createSQL, const QString& catalogName = QString());
     bool AddFunction();
     bool EditFunction();
     bool PasteFunction(const CFunction* source, CDatabaseSchema* document);

@@ -6,6 +6,7 @@
 #include "CDatabaseSchema.h"
 #include "ICodeObjectDialogs.h"
 #include "modCodeObjectText.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -65,14 +66,16 @@ bool CFunction::EditFunction()
     return RunEditor(false, QStringLiteral("EditFunction"));
 }
 
-bool CFunction::ReverseEngineerFunction(const QString& createSQL)
+bool CFunction::ReverseEngineerFunction(const QString& createSQL, const QString& catalogName)
 {
     RaiseChangeCounter();
     m_blnBeingEdited = true;
     const auto release = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         ::udtFunctionProperties record;
-        record.strFunctionSQL = createSQL;
+        // A head whose name cannot be read is first given the catalog's
+        // name; the record write then cleans it and numbers it when taken.
+        record.strFunctionSQL = NameUnreadableCreateSQLHead(CreateSQLFunction, catalogName, createSQL);
         setUdtFunctionProperties(record);
         return true;
     } catch (...) {

@@ -74,7 +74,9 @@ public:
     // Filling: from a live database's text, through the editor (the table
     // ID, for the editor's wizard, becomes 0 when no table has it), and as a
     // copy of another document's procedure with a fresh ID.
-    bool ReverseEngineerStoredProcedure(const QString& createSQL);
+    // A live database's text comes with the catalog's name of the object,
+    // which a head whose name cannot be read takes.
+    bool ReverseEngineerStoredProcedure(const QString& createSQL, const QString& catalogName = QString());
     bool AddStoredProcedure(int32_t& tableID);
     bool EditStoredProcedure();
     bool PasteStoredProcedure(const CStoredProcedure* source, CDatabaseSchema* document);

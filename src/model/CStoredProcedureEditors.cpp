@@ -6,6 +6,7 @@
 #include "CDatabaseSchema.h"
 #include "ICodeObjectDialogs.h"
 #include "modCodeObjectText.h"
+#include "modSQLUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QScopeGuard>
@@ -48,14 +49,16 @@ bool CStoredProcedure::EditStoredProcedure()
     return RunEditor(false, 0, QStringLiteral("EditStoredProcedure"));
 }
 
-bool CStoredProcedure::ReverseEngineerStoredProcedure(const QString& createSQL)
+bool CStoredProcedure::ReverseEngineerStoredProcedure(const QString& createSQL, const QString& catalogName)
 {
     RaiseChangeCounter();
     m_blnBeingEdited = true;
     const auto release = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         ::udtStoredProcedureProperties record;
-        record.strStoredProcedureSQL = createSQL;
+        // A head whose name cannot be read is first given the catalog's
+        // name; the record write then cleans it and numbers it when taken.
+        record.strStoredProcedureSQL = NameUnreadableCreateSQLHead(CreateSQLProcedure, catalogName, createSQL);
         setUdtStoredProcedureProperties(record);
         return true;
     } catch (...) {

@@ -150,14 +150,16 @@ bool CView::ReverseEngineerView(const ::udtViewProperties& catalogView)
     const auto restore = qScopeGuard([this] { m_blnBeingEdited = false; });
     try {
         // The record write names the view as its statement's header names it
-        // (owner included); the catalog name does not survive it.
+        // (owner included); only a header whose name cannot be read is first
+        // written whole with the catalog's name. The write cleans the name,
+        // numbers it when taken and writes the result back into the header.
         ::udtViewProperties record = m_properties;
         record.strRootName = catalogView.strRootName;
         record.blnManualEdit = true;
         record.blnUseCustomName = true;
         // As every manual-edit view: its file form reads back so.
         record.enuJoinLocation = enuJoinLocationWhereClause;
-        record.strViewSQL = catalogView.strViewSQL;
+        record.strViewSQL = NameUnreadableCreateSQLHead(CreateSQLView, catalogView.strRootName, catalogView.strViewSQL);
         record.blnDisplay = true;
         record.lngTop = m_properties.lngTop;
         record.lngLeft = m_properties.lngLeft;

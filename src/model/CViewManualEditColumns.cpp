@@ -261,12 +261,17 @@ QString CView::ExtractColumnName(const QString& text, int32_t start, int32_t sto
         QString t = text.mid(start - 1, stop - start);
         if (useAlias)
             t = GetAlias(t);
+        // The last part of a name of up to three dotted parts, as written: a
+        // word with optional brackets, or a name in double quotes read whole
+        // ('""' inside), so that "Order Lines".ProductID gives ProductID.
+        static const QString part = QStringLiteral(R"((?:"(?:[^"]|"")+"|\[?\w+\]?))");
+        static const QString pattern = QStringLiteral("((") + part + QStringLiteral("\\.)?(") + part
+                                       + QStringLiteral("\\.)?(") + part + QStringLiteral("))");
         std::unique_ptr<CRegExp> expression;
-        InitializeRegularExpression(expression, QStringLiteral(R"(((\[?(\w+)\]?\.)?(\[?(\w+)\]?\.)?(\[?(\w+)\]?)))"),
-                                    false, true, false, true, false);
+        InitializeRegularExpression(expression, pattern, false, true, false, true, false);
         const std::vector<CRegExpMatch> matches = expression->Execute(t);
-        if (!matches.empty() && matches.front().subMatches.size() >= 6)
-            t = matches.front().subMatches[5].value;
+        if (!matches.empty() && matches.front().subMatches.size() >= 4)
+            t = matches.front().subMatches[3].value;
         return TrimBlanks(t);
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ExtractColumnName"));

@@ -228,6 +228,11 @@ void CView::SyncronizeCreateSQLName()
         RaiseChangeCounter();
         if (!m_properties.blnManualEdit)
             return;
+        // A header that already names the view stays as written (a
+        // double-quoted name, which a rewrite would bracket, included).
+        QString ownerFound;
+        if (ExtractNameFromCreateSQL(m_properties.strViewSQL, CreateSQLView, ownerFound) == m_properties.strRootName)
+            return;
         const QString newText = SyncronizeCreateViewSQLName(m_properties.strRootName, m_properties.strViewSQL);
         if (IsSameText(newText, m_properties.strViewSQL, 0))
             return;

@@ -365,12 +365,14 @@ std::optional<SQLRegion> RegionAtPosition(const QString& text, int32_t position,
 // ---- CREATE statement heads ----
 
 // Owner or name: a bracketed name read whole, to its closing bracket ("]]"
-// inside stands for "]"; a bracket that never closes is no name), else a
-// word with optional brackets. Both alternatives give the bare text as one
-// group.
+// inside stands for "]"; a bracket that never closes is no name), a
+// double-quoted name read whole likewise within its line (a doubled quote
+// inside stands for one), else a word with optional brackets. Every
+// alternative gives the text without its marks as one group.
 const QString& HeadNamePart()
 {
-    static const QString part = QStringLiteral("(?|\\[((?:[^\\]]|\\]\\])++)\\](?!\\])|\\[?(\\w+)\\]?)");
+    static const QString part = QStringLiteral(
+        "(?|\\[((?:[^\\]]|\\]\\])++)\\](?!\\])|\"((?:[^\"\\r\\n]|\"\")++)\"(?!\")|\\[?(\\w+)\\]?)");
     return part;
 }
 
@@ -398,12 +400,15 @@ QString CreateHeadPattern(int32_t kind)
 }
 
 // A head whose owner and name cannot be read: the lead-in, then (group 2,
-// or 3 for a procedure) what stands for the name: from an opening bracket to
-// the end of its line, else the text up to the next white space.
+// or 3 for a procedure) what stands for the name, taken whole so that a
+// rewrite never leaves a piece of it behind: a run of bracketed and
+// double-quoted parts (each to its closing mark, or to the end of its line
+// when it never closes) and of other characters up to the next white space
+// or opening parenthesis.
 QString UnreadableCreateHeadPattern(int32_t kind)
 {
     return QStringLiteral("((\\s*\\bCREATE\\b\\s+\\b") + CreateHeadWord(kind)
-        + QStringLiteral("\\b\\s+)(\\[[^\\r\\n]*|\\S+))");
+        + QStringLiteral("\\b\\s+)((?:\\[[^\\]\\r\\n]*\\]?|\"[^\"\\r\\n]*\"?|[^\\s\\[\"(])+))");
 }
 
 // Where the groups of a kind's head stand in a match's group list.
@@ -483,11 +488,15 @@ QString SubMatchValue(const CRegExpMatch& match, size_t group)
     return group < match.subMatches.size() ? match.subMatches[group].value : QString();
 }
 
-// A bare name as read from brackets: "]]" stands for "]".
-QString UnescapeBracketedName(const QString& name)
+// A name of a head as it reads: the group's text without its marks, where
+// "]]" stands for "]" in a bracketed name and a doubled quote for one in a
+// double-quoted name (asWritten is the part as it stands in the text).
+QString HeadNameText(const QString& asWritten, const QString& bare)
 {
-    QString bare = name;
-    return bare.replace(QStringLiteral("]]"), QStringLiteral("]"));
+    QString name = bare;
+    if (asWritten.startsWith(QLatin1Char('"')))
+        return name.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return name.replace(QStringLiteral("]]"), QStringLiteral("]"));
 }
 
 bool IsPlainWord(const QString& text)
@@ -533,7 +542,10 @@ QString RewriteCreateHead(const QString& createSQL, int32_t kind, HeadRewrite re
     case HeadRewrite::ViewName: {
         const QString oldName = SubMatchValue(*match, groups.nameAsWritten);
         head += SubMatchValue(*match, groups.ownerPart);
-        if (oldName.startsWith(QLatin1Char('[')) && oldName.endsWith(QLatin1Char(']'))) {
+        // A double-quoted name becomes a bracketed one: it then reads the
+        // same whatever the connection's QUOTED_IDENTIFIER setting.
+        if ((oldName.startsWith(QLatin1Char('[')) && oldName.endsWith(QLatin1Char(']')))
+            || oldName.startsWith(QLatin1Char('"'))) {
             QString escaped = value;
             head += QLatin1Char('[') + escaped.replace(QStringLiteral("]"), QStringLiteral("]]"))
                 + QLatin1Char(']');
@@ -959,8 +971,8 @@ QString ExtractNameFromCreateSQL(const QString& createSQL, int32_t kind, QString
         if (!match)
             return name;
         const HeadGroups groups = HeadGroupsOf(kind);
-        name = UnescapeBracketedName(SubMatchValue(*match, groups.name));
-        owner = UnescapeBracketedName(SubMatchValue(*match, groups.owner));
+        name = HeadNameText(SubMatchValue(*match, groups.nameAsWritten), SubMatchValue(*match, groups.name));
+        owner = HeadNameText(SubMatchValue(*match, groups.ownerPart), SubMatchValue(*match, groups.owner));
         return name;
     } catch (...) {
         ReportFailure(QStringLiteral("modSQLUtilities::ExtractNameFromCreateSQL"));
@@ -984,6 +996,20 @@ QString SyncronizeCreateFunctionSQLName(const QString& newName, const QString& c
 {
     return RewriteCreateHeadReporting(createSQL, CreateSQLFunction, HeadRewrite::BareName, newName,
                                       "SyncronizeCreateFunctionSQLName");
+}
+
+QString NameUnreadableCreateSQLHead(int32_t kind, const QString& name, const QString& createSQL)
+{
+    try {
+        QString owner;
+        if (name.isEmpty() || !ExtractNameFromCreateSQL(createSQL, kind, owner).isEmpty())
+            return createSQL;
+        const QString written = IsPlainWord(name) ? SQLIdentifier(name) : SQLDelimitedIdentifier(name);
+        return RewriteUnreadableCreateHead(createSQL, kind, HeadRewrite::BareName, written);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::NameUnreadableCreateSQLHead"));
+        return createSQL;
+    }
 }
 
 QString SyncronizeCreateViewSQLOwner(const QString& newOwner, const QString& createSQL)

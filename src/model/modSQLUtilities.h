@@ -86,10 +86,14 @@ QStringList SplitSQLBatches(const QString& sqlText);
 // CREATE PROC[EDURE], CREATE FUNCTION or CREATE RULE statement: the words
 // separated by white space only, then an optional owner and ".", then the
 // name. Owner and name are each either a word of ASCII letters, digits and
-// "_", or a name in square brackets read whole up to its closing bracket
-// ("]]" inside stands for "]"). A head whose word CREATE lies inside a
+// "_", a name in square brackets read whole up to its closing bracket ("]]"
+// inside stands for "]"), or a name in double quotes read whole likewise
+// ('""' inside stands for '"'). A head whose word CREATE lies inside a
 // comment or a string literal is passed over, by the name reader and by the
-// rewrites alike.
+// rewrites alike. A head whose name cannot be read so (a mark that never
+// closes, a name of other characters) is rewritten whole: everything from
+// the kind's word to the next white space or "(" outside brackets and
+// quotes goes, never a piece of it.
 //
 // Every procedure traps its own failures, logs them with the error box
 // ("modSQLUtilities::<procedure>().  Error#...") and returns what it holds.
@@ -173,7 +177,8 @@ bool IsTableValuedFunctionSQL(const QString& createSQL);
 
 // The name of the first statement of the kind in the flattened text (CleanSQL)
 // whose head lies outside string literals; its owner is written into owner
-// (empty without one). Both come without brackets, "]]" read as "]". Nothing
+// (empty without one). Both come without their brackets or double quotes,
+// "]]" read as "]" and '""' as '"'. Nothing
 // found gives empty name and owner; a kind outside 0..3 is a failure (logged,
 // both empty).
 QString ExtractNameFromCreateSQL(const QString& createSQL, int32_t kind, QString& owner);
@@ -187,11 +192,19 @@ QString ExtractNameFromCreateSQL(const QString& createSQL, int32_t kind, QString
 // Name rewrites: the head keeps its words and owner part as written and
 // takes the new name exactly as it is given (no cleaning, no brackets added
 // for reserved words: a caller that needs them passes SQLIdentifier of the
-// name). A view's new name stands in brackets when the old one did ("]"
-// doubled inside); a procedure's or function's new name is written as given.
+// name). A view's new name stands in brackets when the old one stood in
+// brackets or double quotes ("]" doubled inside); a procedure's or
+// function's new name is written as given.
 QString SyncronizeCreateViewSQLName(const QString& newName, const QString& createSQL);
 QString SyncronizeCreateStoredProcedureSQLName(const QString& newName, const QString& createSQL);
 QString SyncronizeCreateFunctionSQLName(const QString& newName, const QString& createSQL);
+// The text whose head of the kind cannot be read given the name (a
+// catalog's name, which need not follow the naming rules): that head is
+// written whole with the name bare when it is a plain word (bracketed when
+// a reserved word), else in square brackets, so that it reads as the name.
+// Unchanged when the head can be read, when there is no head and when the
+// name is empty.
+QString NameUnreadableCreateSQLHead(int32_t kind, const QString& name, const QString& createSQL);
 // Owner rewrites: the new owner is cleaned to ASCII letters, digits and "_"
 // (blanks at its ends go too); the head becomes its words, then the cleaned
 // owner and "." (nothing when it is empty), then the name: a plain word

@@ -14,9 +14,11 @@
 #include "enuSchemaObjectType.h"
 #include "modSQLUtilities.h"
 #include "modScriptFiles.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
+#include <QHash>
 
 using textconstants::CRLF;
 
@@ -287,6 +289,9 @@ bool CGenerateDatabaseSchemaSQL::GenerateCodeObjectSQLToFile(int32_t kind)
         SetStatus(statusText + QStringLiteral(" 0%"));
         statusShown = true;
         const QString folder = m_strGenerateToFilePath + QString::fromLatin1(files.folder) + QLatin1Char('/');
+        // The objects given a file in this folder so far, by the file's name
+        // as a file system that folds letter case sees it.
+        QHash<QString, QString> fileOwners;
         bool result = PreparePath(folder);
         for (int32_t i = 1; result && i <= count; ++i) {
             SetStatusWithPercentage(statusText, i, count);
@@ -329,6 +334,20 @@ bool CGenerateDatabaseSchemaSQL::GenerateCodeObjectSQLToFile(int32_t kind)
                 result = false;
                 break;
             }
+            // Two objects whose file names agree would leave one file holding
+            // the later only: the run stops before that file.
+            const QString fileKey = SameTextKey(fileName);
+            if (const auto taken = fileOwners.constFind(fileKey); taken != fileOwners.constEnd()) {
+                const QString title = QString::fromLatin1(files.bannerTitle);
+                ReportExpectedFailure(kClass + procedure, kPathFileAccessError,
+                                      QStringLiteral("The ") + title + QStringLiteral(" ") + taken.value()
+                                          + QStringLiteral(" and the ") + title + QStringLiteral(" ") + name
+                                          + QStringLiteral(" would both be written to the file ") + folder + fileName
+                                          + QStringLiteral(".SQL. Generation stopped before writing that file for the second."));
+                result = false;
+                break;
+            }
+            fileOwners.insert(fileKey, name);
             const int32_t confirmed = ConfirmScriptFile(folder, fileName + QStringLiteral(".SQL"));
             if (confirmed < 0) {
                 result = false;

@@ -68,7 +68,10 @@ struct StoredProcedureTraits {
     {
         return object.LoadStoredProcedureFromXMLNode(element);
     }
-    static bool Reverse(Object& object, const QString& text) { return object.ReverseEngineerStoredProcedure(text); }
+    static bool Reverse(Object& object, const QString& text, const QString& catalogName = QString())
+    {
+        return object.ReverseEngineerStoredProcedure(text, catalogName);
+    }
     static bool Paste(Object& object, const Object* source, CDatabaseSchema* document)
     {
         return object.PasteStoredProcedure(source, document);
@@ -143,7 +146,10 @@ struct FunctionTraits {
         return object.SaveFunction(parent, indentation);
     }
     static bool Load(Object& object, const pugi::xml_node& element) { return object.LoadFunctionFromXMLNode(element); }
-    static bool Reverse(Object& object, const QString& text) { return object.ReverseEngineerFunction(text); }
+    static bool Reverse(Object& object, const QString& text, const QString& catalogName = QString())
+    {
+        return object.ReverseEngineerFunction(text, catalogName);
+    }
     static bool Paste(Object& object, const Object* source, CDatabaseSchema* document)
     {
         return object.PasteFunction(source, document);

@@ -5,6 +5,7 @@
 // SQL, reverse engineering, paste, the editors and the copy.
 
 #include "CodeObjectTestFixture.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 
 #include <vector>
@@ -98,6 +99,71 @@ TYPED_TEST(CodeObjectKindTest, NameAndOwnerComeFromTheTextAndARepairedNameIsWrit
     K::Write(*empty, QString(), K::Name(*empty));
     EXPECT_EQ(K::Name(*empty), QStringLiteral("_2"));
     EXPECT_TRUE(K::Text(*empty).isEmpty());
+}
+
+TYPED_TEST(CodeObjectKindTest, ADoubleQuotedNameIsReadWholeAndTheHeadRewrittenWhole)
+{
+    using K = TypeParam;
+    const QString kw = QStringLiteral("CREATE ") + K::Keyword() + QLatin1Char(' ');
+    const int32_t kind = K::Code == 10 ? CreateSQLProcedure : CreateSQLFunction;
+    this->AddNamedTable(QStringLiteral("SalesbyRegion"));
+    const QString body = QStringLiteral("\r\nAS\r\n\tSELECT \"Unit Price\" FROM \"Order Lines\"");
+    struct Case {
+        QString head;      // after CREATE and the keyword; the body follows
+        QString root;
+        QString owner;
+        QString written;   // the head's name part after the write
+        QString oldName;   // named by the warning (empty: no warning)
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("\"Top Ten Products\""), QStringLiteral("TopTenProducts"), QString(),
+         QStringLiteral("TopTenProducts"), QStringLiteral("Top Ten Products")},
+        {QStringLiteral("dbo.\"Customer's [Best] Orders\""), QStringLiteral("CustomersBestOrders"), QStringLiteral("dbo"),
+         QStringLiteral("dbo.CustomersBestOrders"), QStringLiteral("Customer's [Best] Orders")},
+        {QStringLiteral("\"dbo\".\"say \"\"hi\"\"\""), QStringLiteral("sayhi"), QStringLiteral("dbo"),
+         QStringLiteral("\"dbo\".sayhi"), QStringLiteral("say \"hi\"")},
+        // Cleaned to a name that is taken: numbered.
+        {QStringLiteral("\"Sales by Region\""), QStringLiteral("SalesbyRegion_1"), QString(),
+         QStringLiteral("SalesbyRegion_1"), QStringLiteral("Sales by Region")},
+        // A name that follows the rules stays as written.
+        {QStringLiteral("\"Plain\""), QStringLiteral("Plain"), QString(), QStringLiteral("\"Plain\""), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head.toStdString());
+        HeadlessUI().Clear();
+        auto* object = K::New(*this->dbs);
+        K::Write(*object, kw + c.head + body);
+        EXPECT_EQ(K::Name(*object), c.root);
+        EXPECT_EQ(K::Owner(*object), c.owner);
+        EXPECT_EQ(K::Text(*object), kw + c.written + body);
+        QString owner;
+        EXPECT_EQ(ExtractNameFromCreateSQL(K::Text(*object), kind, owner), c.root);
+        QStringList prompts;
+        for (const auto& box : HeadlessUI().messageBoxes)
+            prompts.append(box.prompt);
+        if (c.oldName.isEmpty())
+            EXPECT_EQ(prompts, QStringList());
+        else
+            EXPECT_EQ(prompts, QStringList{QStringLiteral("The ") + K::Display() + QStringLiteral(" name: ") + c.oldName
+                                           + QStringLiteral("\r\nis invalid and has been changed to : ") + c.root
+                                           + QStringLiteral("\r\nfor compatability with the schema.")});
+    }
+    // A quote that never closes: the rest of its line goes, nothing more.
+    auto* open = K::New(*this->dbs);
+    K::Write(*open, kw + QStringLiteral("\"Open Name @a int\r\nAS\r\nSELECT 1"));
+    EXPECT_EQ(K::Name(*open), QStringLiteral("_1"));
+    EXPECT_EQ(K::Text(*open), kw + QStringLiteral("_1\r\nAS\r\nSELECT 1"));
+    // From a live database, a head whose name cannot be read takes the
+    // catalog's name, cleaned; a head that reads keeps its own.
+    auto* unreadable = K::New(*this->dbs);
+    HeadlessUI().Clear();
+    EXPECT_TRUE(K::Reverse(*unreadable, kw + QStringLiteral("@x") + body, QStringLiteral("Top \"Ten\"")));
+    EXPECT_EQ(K::Name(*unreadable), QStringLiteral("TopTen"));
+    EXPECT_EQ(K::Text(*unreadable), kw + QStringLiteral("TopTen") + body);
+    auto* readable = K::New(*this->dbs);
+    EXPECT_TRUE(K::Reverse(*readable, kw + QStringLiteral("\"Best Sellers\"") + body, QStringLiteral("Other")));
+    EXPECT_EQ(K::Name(*readable), QStringLiteral("BestSellers"));
+    EXPECT_EQ(K::Text(*readable), kw + QStringLiteral("BestSellers") + body);
 }
 
 TYPED_TEST(CodeObjectKindTest, TheWarningIsShownOnlyWhenTheDocumentShowsWarnings)

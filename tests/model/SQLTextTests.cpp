@@ -185,7 +185,7 @@ TEST_F(SQLText, ExtractNameFromCreateSQLReadsTheFirstHeadOutsideLiterals)
         {"CREATE RULE r AS @x > 0", CreateSQLRule, "r", ""},
         {"CREATE VIEW v AS SELECT 1", CreateSQLProcedure, "", ""},
         {"CREATE TABLE t (a int)", CreateSQLView, "", ""},
-        {"CREATE VIEW \"v\" AS SELECT 1", CreateSQLView, "", ""},
+        {"CREATE VIEW \"v\" AS SELECT 1", CreateSQLView, "v", ""},
         {"-- CREATE VIEW x", CreateSQLView, "", ""},
         {"/* open CREATE VIEW x", CreateSQLView, "", ""},
         {"", CreateSQLView, "", ""},
@@ -335,4 +335,118 @@ TEST_F(SQLText, TheNameReaderAndTheRewritesTakeTheSameStatement)
         EXPECT_EQ(ExtractNameFromCreateSQL(reowned, CreateSQLView, owner), name) << text;
         EXPECT_EQ(owner, QStringLiteral("sales")) << text;
     }
+}
+
+TEST_F(SQLText, EveryKindReadsADoubleQuotedHeadWholeAndRewritesItWhole)
+{
+    using Rewrite = QString (*)(const QString&, const QString&);
+    const struct Kind {
+        const char* word;
+        int32_t kind;
+        Rewrite rename;
+        const char* renamed;   // the head's name part after renaming it to New
+    } kinds[] = {
+        {"VIEW", CreateSQLView, SyncronizeCreateViewSQLName, "[New]"},
+        {"PROCEDURE", CreateSQLProcedure, SyncronizeCreateStoredProcedureSQLName, "New"},
+        {"PROC", CreateSQLProcedure, SyncronizeCreateStoredProcedureSQLName, "New"},
+        {"FUNCTION", CreateSQLFunction, SyncronizeCreateFunctionSQLName, "New"},
+    };
+    const struct Head {
+        const char* head;    // after "CREATE <word> "
+        const char* name;
+        const char* owner;
+        const char* ownerPart;   // kept by a rename
+    } heads[] = {
+        {"\"Sales by Region\"", "Sales by Region", "", ""},
+        {"\"Top [Ten] Products\"", "Top [Ten] Products", "", ""},
+        {"\"Customer's Orders\"", "Customer's Orders", "", ""},
+        {"\"say \"\"hi\"\"\"", "say \"hi\"", "", ""},
+        {"dbo.\"Sales by Region\"", "Sales by Region", "dbo", "dbo."},
+        {"\"my owner\".\"Sales by Region\"", "Sales by Region", "my owner", "\"my owner\"."},
+        {"\"my owner\".[a b]", "a b", "my owner", "\"my owner\"."},
+        {"[my owner].\"a.b\"", "a.b", "my owner", "[my owner]."},
+        {"\"a\"\"b\".\"Orders\"", "Orders", "a\"b", "\"a\"\"b\"."},
+    };
+    const QString body = QStringLiteral("\r\nAS\r\nSELECT \"x y\" FROM \"Order Lines\" -- it's");
+    for (const Kind& k : kinds) {
+        for (const Head& h : heads) {
+            const QString text = QStringLiteral("CREATE ") + TextQ(k.word) + QLatin1Char(' ') + TextQ(h.head) + body;
+            SCOPED_TRACE(text.toStdString());
+            QString owner = QStringLiteral("stale");
+            EXPECT_EQ(ExtractNameFromCreateSQL(text, k.kind, owner), TextQ(h.name));
+            EXPECT_EQ(owner, TextQ(h.owner));
+            const QString renamed = k.rename(QStringLiteral("New"), text);
+            EXPECT_EQ(renamed, QStringLiteral("CREATE ") + TextQ(k.word) + QLatin1Char(' ') + TextQ(h.ownerPart)
+                                   + TextQ(k.renamed) + body);
+            EXPECT_EQ(ExtractNameFromCreateSQL(renamed, k.kind, owner), QStringLiteral("New"));
+            EXPECT_EQ(owner, TextQ(h.owner));
+        }
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(SQLText, AHeadWhoseNameCannotBeReadIsRewrittenWholeOrLeftAlone)
+{
+    struct Case {
+        const char* text;
+        const char* expected;   // after renaming the view to New
+    };
+    const Case cases[] = {
+        // A mark that never closes takes the rest of its line, never more.
+        {"CREATE VIEW \"Sales by Region AS SELECT 1\r\nFROM t", "CREATE VIEW New\r\nFROM t"},
+        {"CREATE VIEW [ ]].N AS SELECT 1", "CREATE VIEW New AS SELECT 1"},
+        {"CREATE VIEW [-]].f\r\nAS SELECT 1", "CREATE VIEW New\r\nAS SELECT 1"},
+        // Other characters run to white space or "(" outside brackets and quotes.
+        {"CREATE VIEW @v AS SELECT 1", "CREATE VIEW New AS SELECT 1"},
+        {"CREATE VIEW @v(a) AS SELECT 1", "CREATE VIEW New(a) AS SELECT 1"},
+        {"CREATE VIEW @\"a b\".[c d] AS SELECT 1", "CREATE VIEW New AS SELECT 1"},
+        // No head at all: unchanged.
+        {"SELECT 1", "SELECT 1"},
+        {"CREATE VIEW (a) AS SELECT 1", "CREATE VIEW (a) AS SELECT 1"},
+        {"-- CREATE VIEW @v\r\nSELECT 1", "-- CREATE VIEW @v\r\nSELECT 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString owner;
+        EXPECT_EQ(ExtractNameFromCreateSQL(TextQ(c.text), CreateSQLView, owner), QString());
+        EXPECT_EQ(SyncronizeCreateViewSQLName(QStringLiteral("New"), TextQ(c.text)), TextQ(c.expected));
+        // The procedure and function rewrites take the same part of the head.
+        QString procedure = TextQ(c.text).replace(QStringLiteral("VIEW"), QStringLiteral("PROC"));
+        EXPECT_EQ(SyncronizeCreateStoredProcedureSQLName(QStringLiteral("New"), procedure),
+                  TextQ(c.expected).replace(QStringLiteral("VIEW"), QStringLiteral("PROC")));
+        QString function = TextQ(c.text).replace(QStringLiteral("VIEW"), QStringLiteral("FUNCTION"));
+        EXPECT_EQ(SyncronizeCreateFunctionSQLName(QStringLiteral("New"), function),
+                  TextQ(c.expected).replace(QStringLiteral("VIEW"), QStringLiteral("FUNCTION")));
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(SQLText, AnUnreadableHeadTakesTheNameGivenSoThatItReadsAsThatName)
+{
+    struct Case {
+        int32_t kind;
+        const char* name;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {CreateSQLView, "Sales by Region", "CREATE VIEW \"Sales by Region AS SELECT 1", "CREATE VIEW [Sales by Region]"},
+        {CreateSQLView, "Orders", "CREATE VIEW @x AS SELECT 1", "CREATE VIEW Orders AS SELECT 1"},
+        {CreateSQLProcedure, "Order", "CREATE PROC @x AS SELECT 1", "CREATE PROC [Order] AS SELECT 1"},
+        {CreateSQLFunction, "a]b", "CREATE FUNCTION @f(@a int) RETURNS int", "CREATE FUNCTION [a]]b](@a int) RETURNS int"},
+        // A head that reads keeps its own name; no head, no name: unchanged.
+        {CreateSQLView, "Catalog", "CREATE VIEW \"Sales by Region\" AS SELECT 1",
+         "CREATE VIEW \"Sales by Region\" AS SELECT 1"},
+        {CreateSQLView, "Catalog", "SELECT 1", "SELECT 1"},
+        {CreateSQLView, "", "CREATE VIEW @x AS SELECT 1", "CREATE VIEW @x AS SELECT 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString named = NameUnreadableCreateSQLHead(c.kind, TextQ(c.name), TextQ(c.text));
+        EXPECT_EQ(named, TextQ(c.expected));
+        QString owner;
+        if (named != TextQ(c.text))
+            EXPECT_EQ(ExtractNameFromCreateSQL(named, c.kind, owner), TextQ(c.name));
+    }
+    EXPECT_TRUE(ui().messageBoxes.empty());
 }

@@ -30,6 +30,11 @@ TEST_F(ViewTest, ColumnNamesOfHandWrittenStatements)
         {"CREATE VIEW SELECTED_ORDERS AS SELECT a FROM t", {"a"}},
         {"CREATE VIEW [Select From] AS SELECT a FROM t", {"a"}},
         {"CREATE VIEW dbo.[select] (x) AS SELECT a FROM t", {"x"}},
+        // A double-quoted part is one part of the name, kept as written.
+        {"CREATE VIEW v AS SELECT \"Order Lines\".ProductID, ol.\"Unit Price\", \"a\"\"b\" FROM \"Order Lines\" ol",
+         {"ProductID", "\"Unit Price\"", "\"a\"\"b\""}},
+        {"CREATE VIEW \"Sales by Region\" AS SELECT dbo.\"Order Lines\".[Qty], \"x, y\".z FROM t", {"[Qty]", "z"}},
+        {"CREATE VIEW v AS SELECT 'say \"hi there\"', a AS \"b c\" FROM t", {"say", "a"}},
         // The scanner's documented misreadings stay.
         {"CREATE VIEW v AS SELECT * FROM t", {"*"}},
         {"CREATE VIEW v AS SELECT t.* FROM t", {"t"}},

@@ -3,6 +3,7 @@
 // when their foreign key goes.
 
 #include "ViewTestFixture.h"
+#include "modSQLUtilities.h"
 #include "support/FakeViewDialogs.h"
 
 class ViewManualEditTest : public ViewTest {
@@ -102,6 +103,61 @@ TEST_F(ViewManualEditTest, AViewOfALiveDatabaseIsNamedByItsStatement)
     QStringList names;
     EXPECT_TRUE(CView::ParseColumnsNamesFromViewSQL(record.strViewSQL, names, false));
     EXPECT_EQ(names, QStringList{QStringLiteral("OrderID")});
+}
+
+TEST_F(ViewManualEditTest, AViewOfALiveDatabaseWithAQuotedNameKeepsItsTextWholeAndInStep)
+{
+    dbs->BuildNameLookup();
+    CView* taken = AddView(QStringLiteral("SalesbyRegion"));
+    ASSERT_EQ(taken->strViewName(), QStringLiteral("SalesbyRegion"));
+    const QString body = QStringLiteral("\r\nAS\r\nSELECT ol.\"Unit Price\" FROM \"Order Lines\" ol");
+    struct Case {
+        QString catalogName;
+        QString head;      // after "CREATE VIEW "; the body follows
+        QString root;
+        QString owner;
+        QString written;   // the head's name part afterwards
+        QString warned;    // the old name the warning names; empty: no warning
+    };
+    const std::vector<Case> cases = {
+        {"Sales by Region", "\"Sales by Region\"", "SalesbyRegion_1", "", "[SalesbyRegion_1]", "Sales by Region"},
+        {"Top [Ten]", "dbo.\"Top [Ten]\"", "TopTen", "dbo", "dbo.[TopTen]", "Top [Ten]"},
+        {"it's", "\"dbo\".\"it's\"", "its", "dbo", "\"dbo\".[its]", "it's"},
+        {"a\"b", "\"a\"\"b\"", "ab", "", "[ab]", "a\"b"},
+        {"Plain", "[dbo].\"Plain\"", "Plain", "dbo", "[dbo].\"Plain\"", ""},
+        // A head that cannot be read takes the catalog's name, cleaned.
+        {"Open View", "@\"Open View\"", "OpenView", "", "[OpenView]", "Open View"},
+    };
+    dbs->setBlnSchemaDisplayApplicationWarnings(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head.toStdString());
+        auto created = std::make_unique<CView>();
+        CView* view = created.get();
+        view->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendView(std::move(created));
+        udtViewProperties catalog;
+        catalog.strRootName = c.catalogName;
+        catalog.strViewSQL = QStringLiteral("CREATE VIEW ") + c.head + body;
+        ui().messageBoxes.clear();
+        EXPECT_TRUE(view->ReverseEngineerView(catalog));
+        QStringList warnings;
+        for (const auto& box : ui().messageBoxes)
+            warnings.append(box.prompt);
+        EXPECT_EQ(warnings, c.warned.isEmpty() ? QStringList()
+                                               : QStringList{QStringLiteral("The View name: ") + c.warned
+                                                             + QStringLiteral("\r\nis invalid and has been changed to : ")
+                                                             + c.root + QStringLiteral("\r\nfor compatability with the schema.")});
+        const udtViewProperties record = view->udtViewProperties();
+        EXPECT_EQ(view->strViewName(), c.root);
+        EXPECT_EQ(record.strOwner, c.owner);
+        EXPECT_EQ(record.strViewSQL, QStringLiteral("CREATE VIEW ") + c.written + body);
+        QString owner;
+        EXPECT_EQ(ExtractNameFromCreateSQL(record.strViewSQL, CreateSQLView, owner), c.root);
+        QStringList names;
+        EXPECT_TRUE(CView::ParseColumnsNamesFromViewSQL(record.strViewSQL, names, false));
+        EXPECT_EQ(names, QStringList{QStringLiteral("\"Unit Price\"")});
+        dbs->AddToNameLookup(view->lngViewID(), view->strViewName(), QString());
+    }
 }
 
 TEST_F(ViewManualEditTest, TheSwitchCanDeleteEveryColumnAndSource)

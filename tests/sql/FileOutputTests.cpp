@@ -442,6 +442,49 @@ TEST_F(FileOutputTest, HostileNamesStayInsideTheFolderAndOutOfTheBatchFile)
     EXPECT_EQ(dbs->strGenerateToFileFilename(), QStringLiteral("ab"));
 }
 
+TEST_F(FileOutputTest, TwoObjectsWhoseFileNamesAgreeStopTheRunBeforeTheSecondFile)
+{
+    // The document's name index would number a second Totals; these came
+    // in past it, as a file written by hand could bring them.
+    udtGenerateSQLFormValues values;
+    values.enuGenerateTo = GenerateToFile;
+    values.strGenerateToFilePath = folder;
+    values.strGenerateToFileFilename = QStringLiteral("Shop");
+    for (const char* text : {"CREATE PROCEDURE Alpha AS SELECT 1", "CREATE PROCEDURE Totals AS SELECT 2",
+                             "CREATE PROCEDURE TOTALS AS SELECT 3", "CREATE PROCEDURE Zed AS SELECT 4"}) {
+        auto procedure = std::make_unique<CStoredProcedure>();
+        CStoredProcedure* added = procedure.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
+        dbs->AppendStoredProcedure(std::move(procedure));
+        added->setUdtStoredProcedureProperties({QString(), QString(), QString::fromLatin1(text)});
+        values.lngStoredProcedureIDs.push_back(added->lngStoredProcedureID());
+        dbs->DeleteNameLookupObject(added->lngStoredProcedureID());
+    }
+    ASSERT_EQ(dbs->clsStoredProcedure(3)->strStoredProcedureName(), QStringLiteral("TOTALS"));
+    ui().queuedAnswers = {vbOK, vbYes};   // the result box, then "Review Errors?"
+    testsupport::Launcher().editorTexts.clear();
+
+    EXPECT_FALSE(Run(values));
+    QStringList written = FilesUnder(folder);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{QStringLiteral("Stored_Procedures/Alpha.SQL"),
+                                    QStringLiteral("Stored_Procedures/Totals.SQL")}));
+    const QString kept = ReadText(folder + QStringLiteral("Stored_Procedures/Totals.SQL"));
+    EXPECT_TRUE(kept.contains(QStringLiteral("CREATE PROCEDURE Totals AS SELECT 2"))) << kept.toStdString();
+    EXPECT_FALSE(kept.contains(QStringLiteral("SELECT 3"))) << kept.toStdString();
+    const QString line = QStringLiteral("CGenerateDatabaseSchemaSQL::GenerateStoredProcedureSQLToFile().  Error#75: "
+                                        "The Stored Procedure Totals and the Stored Procedure TOTALS would both be "
+                                        "written to the file ")
+                         + folder
+                         + QStringLiteral("Stored_Procedures/TOTALS.SQL. Generation stopped before writing that file "
+                                          "for the second.");
+    ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
+    EXPECT_TRUE(testsupport::Launcher().editorTexts.first().contains(line))
+        << testsupport::Launcher().editorTexts.first().toStdString();
+    EXPECT_EQ(ui().messageBoxes[0].prompt,
+              QStringLiteral("Generate to file failed.\r\nSome or all files were not generated."));
+}
+
 TEST_F(FileOutputTest, BothLoadersNameTheFilesThatExistForAnyName)
 {
     AddEveryKind();
