@@ -141,12 +141,18 @@ bool CTrigger::ReverseEngineerTrigger(int32_t parentID, ::udtTriggerProperties& 
             return false;
         }
         m_lngParentTableID = parentID;
-        record.lngReferenceCount = m_dbsParent->GetTriggerReferenceCount(parentID) - 1;
+        // Named as a file's reader names it (its root checked under the
+        // first number, then numbered among its parent's triggers), so that
+        // the saved document reopens under the same names.
+        int32_t ordinal = m_dbsParent->GetTriggerReferenceCount(parentID) - 1;
+        record.lngReferenceCount = 1;
         record.strTriggerSQL = ExtractTriggerASTextFromCreateText(record.strTriggerSQL);
         ::udtTriggerProperties written = record;
         WriteWholeRecord(written);
         // A catalog name passes the same cleaning and repair as a typed one.
         UpdateTriggerName(true);
+        setLngReferenceCount(ordinal);
+        record.lngReferenceCount = m_properties.lngReferenceCount;
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CTrigger::ReverseEngineerTrigger"));

@@ -229,6 +229,29 @@ TEST_F(TriggerEditorTest, ReverseEngineeringRepairsTheCatalogNameAndKeepsTheBody
                   + CRLF + QStringLiteral("Table/View ID not found: 99999"));
 }
 
+TEST_F(TriggerEditorTest, CatalogTriggersWhoseNamesCleanAlikeAreNamedAsAFilesReaderNamesThem)
+{
+    // A file's reader checks a trigger's root under the first number, then
+    // numbers it: a second root equal to the first is numbered there, so it
+    // is numbered here too, and the saved document reopens unchanged.
+    dbs->BuildNameLookup();
+    QStringList names;
+    for (const char* name : {"TR Audit", "TR-Audit"}) {
+        udtTriggerProperties catalog;
+        catalog.strRootName = QString::fromLatin1(name);
+        catalog.blnUseCustomName = true;
+        catalog.blnInsert = true;
+        catalog.strTriggerSQL = QStringLiteral("CREATE TRIGGER \"") + catalog.strRootName
+                                + QStringLiteral("\" ON \"Customers\" FOR INSERT AS SELECT 1");
+        CTrigger* trigger = NewTrigger();
+        ASSERT_TRUE(trigger->ReverseEngineerTrigger(customers->lngTableID(), catalog));
+        dbs->AddToNameLookup(trigger->lngTriggerID(), trigger->strTriggerName(), QString());
+        EXPECT_EQ(trigger->udtTriggerProperties().strTriggerSQL, QStringLiteral("SELECT 1"));
+        names.append(trigger->udtTriggerProperties().strRootName + QLatin1Char(' ') + trigger->strTriggerName());
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("TRAudit TRAudit_TR1"), QStringLiteral("TRAudit_1 TRAudit_1_TR2")}));
+}
+
 TEST(TriggerBody, TakenFromTheTextAsGiven)
 {
     const QString crlf = QStringLiteral("\r\n");
