@@ -516,12 +516,15 @@ TEST_F(ReverseEngineerTest, ARenameNamesTheHandWrittenTextsThatStillHoldTheOldNa
 {
     // Order Details (renamed OrderDetails) with the column Unit Price, read
     // by a view in square brackets and a procedure in double quotes; a
-    // procedure names it only in a literal and a comment; the view V Sales
-    // (renamed VSales) is read by a procedure.
+    // procedure names it only in a literal and a comment; a trigger's body
+    // reads the column (its head, which the document writes, does not
+    // count); the view V Sales (renamed VSales) is read by a procedure.
     ASSERT_TRUE(RunOnCatalog(QStringLiteral(
         "INSERT INTO sysobjects (id, name, uid, xtype, type) VALUES"
         " (53, 'V_Lines', 1, 'V ', 'V '), (54, 'V Sales', 1, 'V ', 'V '), (64, 'P_Lines', 1, 'P ', 'P '),"
         " (65, 'P_Note', 1, 'P ', 'P '), (66, 'P_Sales', 1, 'P ', 'P ');"
+        "INSERT INTO sysobjects (id, name, uid, xtype, type, parent_obj, status) VALUES"
+        " (67, 'TR_Lines', 1, 'TR', 'TR', 30, 24);"
         "INSERT INTO syscolumns (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale) VALUES"
         " (30, 8, 7, 'Unit Price', 56, 56, 7, 4, 10, 0);"
         "INSERT INTO syscomments (id, number, colid, text) VALUES"
@@ -529,7 +532,8 @@ TEST_F(ReverseEngineerTest, ARenameNamesTheHandWrittenTextsThatStillHoldTheOldNa
         " (54, 0, 1, 'CREATE VIEW [V Sales] AS SELECT 1 AS a'),"
         " (64, 0, 1, 'CREATE PROCEDURE P_Lines AS SELECT * FROM \"Order Details\"'),"
         " (65, 0, 1, 'CREATE PROCEDURE P_Note AS SELECT ''[Order Details]'' -- \"Order Details\"'),"
-        " (66, 0, 1, 'CREATE PROCEDURE P_Sales AS SELECT a FROM [V Sales]')")));
+        " (66, 0, 1, 'CREATE PROCEDURE P_Sales AS SELECT a FROM [V Sales]'),"
+        " (67, 0, 1, 'CREATE TRIGGER TR_Lines ON [Order Details] FOR INSERT AS SELECT [Unit Price] FROM inserted')")));
     logins.result = 1;
     ASSERT_TRUE(dbs->ReverseEngineer());
     const QString note = QStringLiteral("The hand-written SQL of these objects still names ");
@@ -545,7 +549,7 @@ TEST_F(ReverseEngineerTest, ARenameNamesTheHandWrittenTextsThatStillHoldTheOldNa
                                 QStringLiteral("Column [dbo].[Order Details].[Unit Price] has been renamed "
                                                "[dbo].[OrderDetails].[UnitPrice].")
                                     + CRLF + note + QStringLiteral("Unit Price and was not changed:") + CRLF
-                                    + QStringLiteral("View V_Lines")),
+                                    + QStringLiteral("View V_Lines") + CRLF + QStringLiteral("Trigger TR_Lines")),
                   ReverseReport("ReverseEngineerDatabaseView",
                                 QStringLiteral("View V Sales has been renamed VSales.") + CRLF + note
                                     + QStringLiteral("V Sales and was not changed:") + CRLF
