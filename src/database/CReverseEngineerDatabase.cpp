@@ -57,6 +57,7 @@ void CReverseEngineerDatabase::Clear()
         m_typeIDs.clear();
         m_tables.clear();
         m_views.clear();
+        m_renames.clear();
     } catch (...) {
         ReportFailure(kReverseClass + QStringLiteral("Clear"));
     }
@@ -115,10 +116,12 @@ bool CReverseEngineerDatabase::ReverseEngineerDatabase()
             (this->*step.step)();
             UserInterface().ProcessEvents();
         }
+        ReportNotedRenames();
         SetProgress(96);
         return true;
     } catch (...) {
         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabase"));
+        ReportNotedRenames();
         return false;
     }
 }
@@ -227,8 +230,110 @@ void CReverseEngineerDatabase::ReportRenamed(const QString& procedure, const QSt
 {
     if (documentName.isEmpty() || documentName == catalogName)
         return;
-    ReportReverseEngineering(procedure, kind + QLatin1Char(' ') + catalogName + QStringLiteral(" has been renamed ")
-                                            + documentName + QLatin1Char('.'));
+    ReportReverseEngineering(procedure, RenameText(kind, catalogName, documentName));
+}
+
+QString CReverseEngineerDatabase::RenameText(const QString& kind, const QString& catalogName,
+                                             const QString& documentName)
+{
+    return kind + QLatin1Char(' ') + catalogName + QStringLiteral(" has been renamed ") + documentName + QLatin1Char('.');
+}
+
+void CReverseEngineerDatabase::ReportOwnedRenamed(const QString& procedure, const QString& kind,
+                                                  const QString& catalogOwner, const QString& catalogName,
+                                                  const QString& documentOwner, const QString& documentName)
+{
+    if (documentOwner == catalogOwner)
+        ReportRenamed(procedure, kind, catalogName, documentName);
+    else if (!documentName.isEmpty())
+        ReportRenamed(procedure, kind, SQLDelimitedQualifiedIdentifier(catalogOwner, catalogName),
+                      SQLDelimitedQualifiedIdentifier(documentOwner, documentName));
+}
+
+void CReverseEngineerDatabase::NoteRenamed(const QString& procedure, const QString& kind, const QString& catalogName,
+                                           const QString& documentName, const QStringList& oldSpellings,
+                                           int32_t viewID)
+{
+    if (documentName.isEmpty() || documentName == catalogName)
+        return;
+    m_renames.push_back({procedure, RenameText(kind, catalogName, documentName), oldSpellings, viewID});
+}
+
+void CReverseEngineerDatabase::ReportNotedRenames()
+{
+    try {
+        // Taken first: a report that fails leaves none to be told twice.
+        const std::vector<udtNotedRename> renames = std::move(m_renames);
+        m_renames.clear();
+        for (const udtNotedRename& rename : renames) {
+            QString text = rename.strMessage;
+            QStringList named;
+            const QStringList texts = TextsNaming(rename.strOldSpellings, rename.lngViewID, named);
+            if (!texts.isEmpty())
+                text += CRLF + QStringLiteral("The hand-written SQL of these objects still names ")
+                        + named.join(QStringLiteral(", ")) + QStringLiteral(" and was not changed:") + CRLF
+                        + texts.join(CRLF);
+            ReportReverseEngineering(rename.strProcedure, text);
+        }
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("ReportNotedRenames"));
+    }
+}
+
+QStringList CReverseEngineerDatabase::TextsNaming(const QStringList& spellings, int32_t exceptViewID,
+                                                  QStringList& named) const
+{
+    QStringList texts;
+    if (!m_dbsSchema || spellings.isEmpty())
+        return texts;
+    try {
+        const auto consider = [&](const QString& label, const QString& sql) {
+            bool names = false;
+            for (const udtSQLTextName& name : FindSQLTextNames(sql)) {
+                for (const QString& spelling : spellings) {
+                    if (!IsSameText(name.strName, spelling, 1) && !IsSameText(name.strOwner, spelling, 1))
+                        continue;
+                    names = true;
+                    if (!named.contains(spelling))
+                        named.append(spelling);
+                }
+            }
+            if (names)
+                texts.append(label);
+        };
+        for (int32_t i = 1; i <= m_dbsSchema->lngViewCount(); ++i) {
+            const CView* view = m_dbsSchema->clsView(i);
+            if (view && view->lngViewID() != exceptViewID && view->udtViewProperties().blnManualEdit)
+                consider(QStringLiteral("View ") + view->strViewName(), view->udtViewProperties().strViewSQL);
+        }
+        for (int32_t i = 1; i <= m_dbsSchema->lngStoredProcedureCount(); ++i) {
+            const CStoredProcedure* procedure = m_dbsSchema->clsStoredProcedure(i);
+            if (procedure)
+                consider(QStringLiteral("Stored Procedure ") + procedure->strStoredProcedureName(),
+                         procedure->udtStoredProcedureProperties().strStoredProcedureSQL);
+        }
+        for (int32_t i = 1; i <= m_dbsSchema->lngFunctionCount(); ++i) {
+            const CFunction* function = m_dbsSchema->clsFunction(i);
+            if (function)
+                consider(QStringLiteral("Function ") + function->strFunctionName(),
+                         function->udtFunctionProperties().strFunctionSQL);
+        }
+        for (int32_t i = 1; i <= m_dbsSchema->lngTriggerCount(); ++i) {
+            const CTrigger* trigger = m_dbsSchema->clsTrigger(i);
+            if (trigger)
+                consider(QStringLiteral("Trigger ") + trigger->strTriggerName(),
+                         trigger->udtTriggerProperties().strTriggerSQL);
+        }
+        // In the order the spellings were given.
+        QStringList ordered;
+        for (const QString& spelling : spellings)
+            if (named.contains(spelling))
+                ordered.append(spelling);
+        named = ordered;
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("TextsNaming"));
+    }
+    return texts;
 }
 
 void CReverseEngineerDatabase::ReverseEngineerUntypedObjects()
@@ -313,8 +418,10 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseRules()
                             int32_t ruleID = 0;
                             m_dbsSchema->GetNewRuleInformation(name, ruleID);
                             m_ruleIDs.insert(id, ruleID);
-                            ReportRenamed(QStringLiteral("ReverseEngineerDatabaseRule"), QStringLiteral("Rule"),
-                                          catalogName, name);
+                            CRule* rule = m_dbsSchema->clsRule(m_dbsSchema->GetRuleIndexFromID(ruleID));
+                            const QString owner = row.Text(QStringLiteral("strOwner"));
+                            ReportOwnedRenamed(QStringLiteral("ReverseEngineerDatabaseRule"), QStringLiteral("Rule"),
+                                               owner, catalogName, rule ? rule->strRuleOwner() : owner, name);
                         }
                     } catch (...) {
                         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseRule"));
@@ -368,8 +475,20 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
                     m_dbsSchema->GetNewTypeInformation(name, typeID);
                     if (typeID > 0 && !m_typeIDs.values().contains(typeID))
                         m_typeIDs.insert(userType, typeID);
-                    ReportRenamed(QStringLiteral("ReverseEngineerDatabaseType"), QStringLiteral("Type"),
-                                  record.strRootName, name);
+                    CType* type = typeID > 0 ? m_dbsSchema->clsType(m_dbsSchema->GetTypeIndexFromID(typeID)) : nullptr;
+                    ReportOwnedRenamed(QStringLiteral("ReverseEngineerDatabaseType"), QStringLiteral("Type"),
+                                       record.strOwner, record.strRootName,
+                                       type ? type->udtTypeProperties().strOwner : record.strOwner, name);
+                    // A storage type the document does not hold (datetime2,
+                    // xml...) is replaced by the type's own rules: told.
+                    if (type
+                        && !IsSameText(type->udtTypeProperties().strPhysicalStorageType, record.strPhysicalStorageType, 1))
+                        ReportReverseEngineering(QStringLiteral("ReverseEngineerDatabaseType"),
+                                                 QStringLiteral("Type ") + name + QStringLiteral(" is based on ")
+                                                     + record.strPhysicalStorageType
+                                                     + QStringLiteral(", which the document does not hold: it is based "
+                                                                      "on ")
+                                                     + type->StorageTypeSQL() + QStringLiteral(" instead."));
                 }
             } catch (...) {
                 ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseType"));
@@ -432,14 +551,26 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTable(int32_t catalogID, c
             int32_t tableID = 0;
             m_dbsSchema->GetNewTableInformation(documentName, tableID);
             m_tables.push_back({tableID, catalogID, owner, name, columnIDs});
-            const QString qualified = SQLDelimitedQualifiedIdentifier(owner, name);
-            ReportRenamed(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Table"), qualified,
-                          SQLDelimitedQualifiedIdentifier(owner, documentName));
             CTable* table = m_dbsSchema->clsTable(m_dbsSchema->GetTableIndexFromID(tableID));
-            for (int32_t i = 1; table && i <= table->lngColumnCount() && i <= catalogColumns.size(); ++i)
-                ReportRenamed(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Column"),
-                              qualified + QLatin1Char('.') + SQLDelimitedIdentifier(catalogColumns[i - 1]),
-                              qualified + QLatin1Char('.') + SQLDelimitedIdentifier(table->clsColumn(i)->strColumnName()));
+            // The model cleans the owner as it cleans the name.
+            const QString documentOwner = table ? table->udtTableProperties().strOwner : owner;
+            const QString qualified = SQLDelimitedQualifiedIdentifier(owner, name);
+            const QString documentQualified = SQLDelimitedQualifiedIdentifier(documentOwner, documentName);
+            QStringList spellings;
+            if (documentName != name)
+                spellings.append(name);
+            if (documentOwner != owner)
+                spellings.append(owner);
+            NoteRenamed(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Table"), qualified,
+                        documentQualified, spellings);
+            for (int32_t i = 1; table && i <= table->lngColumnCount() && i <= catalogColumns.size(); ++i) {
+                const QString column = table->clsColumn(i)->strColumnName();
+                if (column != catalogColumns[i - 1])
+                    NoteRenamed(QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Column"),
+                                qualified + QLatin1Char('.') + SQLDelimitedIdentifier(catalogColumns[i - 1]),
+                                documentQualified + QLatin1Char('.') + SQLDelimitedIdentifier(column),
+                                {catalogColumns[i - 1]});
+            }
         }
     } catch (...) {
         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseTable"));
@@ -705,9 +836,14 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTableIndexes(const udtImpo
                           QStringLiteral("SI.id = ") + id + QStringLiteral(" AND SI.indid = ") + QString::number(indexID)
                               + QStringLiteral(" AND SC.id = ") + id + QStringLiteral(" AND SC.colid = SI.colid"),
                           QStringLiteral("SI.keyno")),
-                      keys)
-                || keys.RecordCount() == 0)
+                      keys))
                 continue;
+            if (keys.RecordCount() == 0) {
+                ReportLeftOut(QStringLiteral("ReverseEngineerDatabaseTableIndexes"),
+                              unique ? QStringLiteral("Unique Constraint") : QStringLiteral("Index"), indexName,
+                              QStringLiteral("the catalog gives none of its columns"));
+                continue;
+            }
             if (unique) {
                 udtUniqueConstraintProperties record;
                 record.blnUseCustomName = true;
@@ -800,6 +936,43 @@ void CReverseEngineerDatabase::ReverseEngineerAllSchemaTableForeignKeys()
               });
 }
 
+void CReverseEngineerDatabase::ReportForeignKeyWithoutPairs(int32_t keyID, const QString& name)
+{
+    try {
+        const QString procedure = QStringLiteral("ReverseEngineerTableDatabaseForeignKey");
+        CDatabaseRecordset keys;
+        if (!Open(BuildSQLSelectStatement(QStringLiteral("SFK.rkeyid AS lngParentTableID, "
+                                                         "OBJECT_NAME(SFK.rkeyid) AS strParentTable"),
+                                          QStringLiteral("sysforeignkeys AS SFK"),
+                                          QStringLiteral("SFK.constid = ") + QString::number(keyID),
+                                          QStringLiteral("SFK.keyno")),
+                  keys))
+            return;
+        if (keys.RecordCount() == 0) {
+            ReportLeftOut(procedure, QStringLiteral("Foreign Key"), name,
+                          QStringLiteral("the catalog gives none of its columns"));
+            return;
+        }
+        const int32_t parentID = keys.Long(QStringLiteral("lngParentTableID"));
+        const QString parentName = keys.IsNull(QStringLiteral("strParentTable"))
+                                       ? QString()
+                                       : keys.Text(QStringLiteral("strParentTable"));
+        if (ImportedTable(parentID)) {
+            ReportLeftOut(procedure, QStringLiteral("Foreign Key"), name,
+                          QStringLiteral("the catalog does not give its columns"));
+        } else if (parentName.isEmpty()) {
+            ReportLeftOut(procedure, QStringLiteral("Foreign Key"), name,
+                          QStringLiteral("the table it references (id ") + QString::number(parentID)
+                              + QStringLiteral(") is not in the catalog"));
+        } else {
+            ReportLeftOut(procedure, QStringLiteral("Foreign Key"), name,
+                          QStringLiteral("its table ") + parentName + QStringLiteral(" is not in the document"));
+        }
+    } catch (...) {
+        ReportFailure(kReverseClass + QStringLiteral("ReportForeignKeyWithoutPairs"));
+    }
+}
+
 void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtImportedObject& table, int32_t keyID,
                                                                       const QString& name, bool updateCascade,
                                                                       bool deleteCascade, bool& stop)
@@ -824,9 +997,12 @@ void CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKey(const udtI
                                      "AND SC2.colid = SFK.fkey AND SFK.constid = ")
                           + QString::number(keyID),
                       QStringLiteral("SFK.keyno")),
-                  pairs)
-            || pairs.RecordCount() == 0)
+                  pairs))
             return;
+        if (pairs.RecordCount() == 0) {
+            ReportForeignKeyWithoutPairs(keyID, name);
+            return;
+        }
         const udtImportedObject* child = ImportedTable(pairs.Long(QStringLiteral("lngChildTableID")));
         const udtImportedObject* parent = ImportedTable(pairs.Long(QStringLiteral("lngParentTableID")));
         if (!child || !parent) {
@@ -999,8 +1175,10 @@ void CReverseEngineerDatabase::ReverseEngineerOwnerTriggers(const udtImportedObj
                     m_dbsSchema->GetNewTriggerInformation(name, triggerID);
                     CTrigger* trigger = m_dbsSchema->clsTrigger(m_dbsSchema->GetTriggerIndexFromID(triggerID));
                     if (trigger)
-                        ReportRenamed(procedure, QStringLiteral("Trigger"), records.Text(QStringLiteral("strTriggerName")),
-                                      trigger->udtTriggerProperties().strRootName);
+                        ReportOwnedRenamed(procedure, QStringLiteral("Trigger"), records.Text(QStringLiteral("strOwner")),
+                                           records.Text(QStringLiteral("strTriggerName")),
+                                           trigger->udtTriggerProperties().strOwner,
+                                           trigger->udtTriggerProperties().strRootName);
                 }
             }
             if (stop)
@@ -1057,9 +1235,10 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseViews()
                             m_views.push_back({viewID, id, QString(), record.strRootName, {}});
                             CView* view = m_dbsSchema->clsView(m_dbsSchema->GetViewIndexFromID(viewID));
                             if (view)
-                                ReportRenamed(QStringLiteral("ReverseEngineerDatabaseView"), QStringLiteral("View"),
-                                              row.Text(QStringLiteral("strViewName")),
-                                              view->udtViewProperties().strRootName);
+                                NoteRenamed(QStringLiteral("ReverseEngineerDatabaseView"), QStringLiteral("View"),
+                                            row.Text(QStringLiteral("strViewName")),
+                                            view->udtViewProperties().strRootName,
+                                            {row.Text(QStringLiteral("strViewName"))}, viewID);
                         }
                     } catch (...) {
                         ReportFailure(kReverseClass + QStringLiteral("ReverseEngineerDatabaseView"));

@@ -25,6 +25,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -99,6 +100,8 @@ private:
     void ReverseEngineerDatabaseTableIndexes(const udtImportedObject& table);
     void ReverseEngineerTableDatabaseForeignKey(const udtImportedObject& table, int32_t keyID, const QString& name,
                                                 bool updateCascade, bool deleteCascade, bool& stop);
+    // A key the pairs query found no columns for: why, in the error report.
+    void ReportForeignKeyWithoutPairs(int32_t keyID, const QString& name);
     QString DocumentRuleName(int32_t catalogID) const;
     // The owner of a catalog row of the alias: its column, the tables the
     // query then reads and the condition joining them (empty from 2005 on).
@@ -110,6 +113,24 @@ private:
     void ReportLeftOut(const QString& procedure, const QString& kind, const QString& name, const QString& reason);
     void ReportRenamed(const QString& procedure, const QString& kind, const QString& catalogName,
                        const QString& documentName);
+    // "<kind> <catalog name> has been renamed <document name>."
+    static QString RenameText(const QString& kind, const QString& catalogName, const QString& documentName);
+    // A rename of an object with an owner: the names alone while the owner
+    // is the catalog's, both qualified once the model cleaned the owner.
+    void ReportOwnedRenamed(const QString& procedure, const QString& kind, const QString& catalogOwner,
+                            const QString& catalogName, const QString& documentOwner, const QString& documentName);
+    // A rename of a table, column or view, whose old spelling (the changed
+    // parts: a name, an owner) hand-written texts of views, stored
+    // procedures, functions and triggers may still hold. It is reported
+    // after the last step, when every text is in, and its message then also
+    // names each text that names an old spelling (a view's own text aside);
+    // the texts stay as the catalog gave them.
+    void NoteRenamed(const QString& procedure, const QString& kind, const QString& catalogName,
+                     const QString& documentName, const QStringList& oldSpellings, int32_t viewID = 0);
+    void ReportNotedRenames();
+    // "View SalesByRegion" and the like for each text that names one of the
+    // spellings, in the document's order of kinds and objects.
+    QStringList TextsNaming(const QStringList& spellings, int32_t exceptViewID, QStringList& named) const;
     // Reports the catalog's objects of no type, which no reader takes.
     void ReverseEngineerUntypedObjects();
     bool SchemaOwners();
@@ -124,6 +145,13 @@ private:
     QHash<int32_t, int32_t> m_typeIDs;    // usertype -> document ID
     std::vector<udtImportedObject> m_tables;
     std::vector<udtImportedObject> m_views;
+    struct udtNotedRename {
+        QString strProcedure;
+        QString strMessage;
+        QStringList strOldSpellings;
+        int32_t lngViewID = 0;
+    };
+    std::vector<udtNotedRename> m_renames;
 };
 
 // The factory the application installs.

@@ -183,7 +183,8 @@ QString ValidDataLines(const ColumnValidationInputs& in)
             AddColumnEditorLine(lines, QStringLiteral(" - Length cannot be blank."));
         else if (in.length != QStringLiteral("MAX") && !IsLengthNumber(in.length))
             AddColumnEditorLine(lines, QStringLiteral(" - Length must be a number or MAX."));
-        else if (in.length != QStringLiteral("MAX") && DigitsValue(in.length) < 1)
+        else if (in.length != QStringLiteral("MAX") && DigitsValue(in.length) < 1
+                 && !IsFractionalSecondsDataType(in.dataTypeName))
             AddColumnEditorLine(lines, QStringLiteral(" - Length must be a greater than 1."));
         else
             lines += ColumnSizeLines(in.dataTypeName, 1, in.length, 0, 0);
@@ -250,7 +251,7 @@ QString ColumnSizeLines(const QString& storageType, int32_t sizeKind, const QStr
     };
     if (sizeKind == 1) {
         if (length == QStringLiteral("MAX")) {
-            if (IsPhysicalStorageType(storageType) && !isType({"VarChar", "nVarChar", "VarBinary"}))
+            if (IsPhysicalStorageType(storageType) && !IsMaxLengthPhysicalStorageType(storageType))
                 AddColumnEditorLine(lines, QStringLiteral(" - Length MAX is only for VarChar, nVarChar and VarBinary."));
         } else {
             const int64_t value = DigitsValue(length);

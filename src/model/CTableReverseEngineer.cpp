@@ -24,6 +24,9 @@ qint64 LengthValue(const QString& text)
     return ok ? value : 0;
 }
 
+// The length a catalog of SQL Server 2005 and later gives a MAX column.
+constexpr qint64 CatalogMaxLength = -1;
+
 } // namespace
 
 bool CTable::ReverseEngineerTable(::udtTableProperties& record, std::vector<::udtColumnProperties>& columnRecords)
@@ -114,11 +117,14 @@ bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record,
         else if (record.strDataType == QStringLiteral("real"))
             record.strDataType = QStringLiteral("Float");
 
-        // The catalog gives the byte length; nChar and nVarChar hold two bytes a character.
+        // The catalog gives the byte length; nChar and nVarChar hold two bytes
+        // a character. A catalog of SQL Server 2005 and later keeps MAX as -1.
         const qint64 length = LengthValue(record.lngLength);
-        if ((IsSameText(record.strDataType, QStringLiteral("nChar"), 1)
-             || IsSameText(record.strDataType, QStringLiteral("nVarChar"), 1))
-            && length > 0)
+        if (length == CatalogMaxLength && IsMaxLengthPhysicalStorageType(record.strDataType))
+            record.lngLength = QStringLiteral("MAX");
+        else if ((IsSameText(record.strDataType, QStringLiteral("nChar"), 1)
+                  || IsSameText(record.strDataType, QStringLiteral("nVarChar"), 1))
+                 && length > 0)
             record.lngLength = QString::number(length / 2);
 
         if (!m_dbsParent->IsValidDatatype(record.strDataType)) {
@@ -147,6 +153,19 @@ bool CTable::ValidateReverseEngineeredTableColumn(::udtColumnProperties& record,
                 // A float is sized by its precision (53 for float, 24 for real).
                 if (record.lngPrecision > 0)
                     record.enuSize = UsePrecision;
+            } else if (IsFractionalSecondsDataType(upperType)) {
+                // The digits of fractional seconds are the catalog's scale;
+                // the column carries them as its length ("time(0)").
+                if (record.lngScale >= 0 && record.lngScale <= FractionalSecondsMaximum) {
+                    record.enuSize = UseLength;
+                    record.lngLength = QString::number(record.lngScale);
+                } else {
+                    errorText += QStringLiteral(" - Datatype '") + record.strDataType
+                                 + QStringLiteral("' of column: ") + record.strColumnName
+                                 + QStringLiteral(" has the scale ") + QString::number(record.lngScale)
+                                 + QStringLiteral(", which is not kept: the column is written without a size.")
+                                 + CRLF;
+                }
             } else {
                 if (IsValidUsePrecisionScalePhysicalStorageType(upperType) && record.lngPrecision > 0)
                     record.enuSize = UsePrecision;

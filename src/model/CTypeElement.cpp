@@ -12,6 +12,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CRule.h"
+#include "modDataTypes.h"
 #include "modElementValues.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
@@ -218,6 +219,12 @@ bool CType::ReverseEngineerType(::udtTypeProperties properties, const QString& r
         // turns the precision into a length for the length types and drops
         // the size of the rest.
         properties.enuSize = UsePrecision;
+        // A catalog of SQL Server 2005 and later keeps MAX as the length -1.
+        if (IsMaxLengthPhysicalStorageType(properties.strPhysicalStorageType)
+            && (properties.lngLength.trimmed() == QStringLiteral("-1") || properties.lngPrecision == -1)) {
+            properties.enuSize = UseLength;
+            properties.lngLength = QStringLiteral("MAX");
+        }
         setUdtTypeProperties(properties);
         return true;
     } catch (...) {

@@ -66,3 +66,16 @@ bool IsValidUsePrecisionScalePhysicalStorageType(const QString& name)
     static const QStringList types = {QStringLiteral("Decimal"), QStringLiteral("Numeric")};
     return IsInList(types, name);
 }
+
+bool IsMaxLengthPhysicalStorageType(const QString& name)
+{
+    static const QStringList types = {QStringLiteral("VarChar"), QStringLiteral("nVarChar"), QStringLiteral("VarBinary")};
+    return IsInList(types, name);
+}
+
+bool IsFractionalSecondsDataType(const QString& name)
+{
+    static const QStringList types = {QStringLiteral("DateTime2"), QStringLiteral("DateTimeOffset"),
+                                      QStringLiteral("Time")};
+    return IsInList(types, name);
+}

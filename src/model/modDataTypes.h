@@ -19,3 +19,13 @@ bool IsValidNoSizePhysicalStorageType(const QString& name);
 bool IsValidUseLengthPhysicalStorageType(const QString& name);
 // Decimal and Numeric, case ignored: the storage types that take precision and scale.
 bool IsValidUsePrecisionScalePhysicalStorageType(const QString& name);
+// VarChar, nVarChar and VarBinary, case ignored: the storage types that take
+// the length MAX. A catalog of SQL Server 2005 and later keeps that length as -1.
+bool IsMaxLengthPhysicalStorageType(const QString& name);
+// DateTime2, DateTimeOffset and Time, case ignored: the types sized by their
+// digits of fractional seconds (0 to 7, 7 when no size is written), which the
+// catalog keeps as the column's scale. They are written with that number as
+// their length: "time(0)".
+bool IsFractionalSecondsDataType(const QString& name);
+// The most digits of fractional seconds a type of that kind takes.
+constexpr int FractionalSecondsMaximum = 7;

@@ -1,10 +1,12 @@
-// Reverse engineering of a SQL Server 2000 catalog on the stand-in, through
-// the document's own command with the login answered.
+// Reverse engineering of a SQL Server catalog on the stand-in (2000, or
+// 2005-2022 where a test sets the version), through the document's own
+// command with the login answered.
 #include "database/CatalogStandInFixture.h"
 #include "document/DocumentTestFixture.h"
 
 #include "CReverseEngineerDatabase.h"
 #include "CRule.h"
+#include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CType.h"
 #include "IDatabaseDialogs.h"
@@ -167,13 +169,14 @@ TEST_F(ReverseEngineerTest, TheCatalogArrivesKindByKindUnderTheDocumentsNames)
     for (const RecordedMessageBox& box : ui().messageBoxes)
         prompts.append(box.prompt);
     EXPECT_EQ(prompts,
-              (QStringList{QStringLiteral("CReverseEngineerDatabase::ReverseEngineerDatabaseTable().  Error.") + CRLF
-                               + QStringLiteral("Table [dbo].[Order Details] has been renamed [dbo].[OrderDetails]."),
-                           QStringLiteral("CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKeyConstraint()."
+              (QStringList{QStringLiteral("CReverseEngineerDatabase::ReverseEngineerTableDatabaseForeignKeyConstraint()."
                                           "  Error.")
                                + CRLF
                                + QStringLiteral("Foreign Key FK_Bad references a unique index that is not a constraint "
-                                                "and was not reverse engineered.")}));
+                                                "and was not reverse engineered."),
+                           // Renames are told last, when every hand-written text is in.
+                           QStringLiteral("CReverseEngineerDatabase::ReverseEngineerDatabaseTable().  Error.") + CRLF
+                               + QStringLiteral("Table [dbo].[Order Details] has been renamed [dbo].[OrderDetails].")}));
     ui().messageBoxes.clear();
     ASSERT_EQ(dbs->lngCheckConstraintCount(), 1);
     EXPECT_EQ(dbs->clsCheckConstraint(1)->udtCheckConstraintProperties().strCheckConstraintSQL,
@@ -372,11 +375,6 @@ TEST_F(ReverseEngineerTest, TheErrorReportNamesEveryObjectLeftOutOrRenamed)
                       + QStringLiteral("Table  (id 33) was not reverse engineered: the catalog gives it no name or no "
                                        "owner."),
                   opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
-                      + QStringLiteral("Table [dbo].[Order Details] has been renamed [dbo].[OrderDetails]."),
-                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
-                      + QStringLiteral("Column [sales].[Orders].[Unit Price] has been renamed "
-                                       "[sales].[Orders].[UnitPrice]."),
-                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
                       + QStringLiteral("Table Orphan (id 34) was not reverse engineered: the catalog gives it no name "
                                        "or no owner."),
                   opening + QStringLiteral("ReverseEngineerTableDatabaseForeignKeyConstraint") + error
@@ -391,7 +389,198 @@ TEST_F(ReverseEngineerTest, TheErrorReportNamesEveryObjectLeftOutOrRenamed)
                   opening + QStringLiteral("ReverseEngineerDatabaseStoredProcedure") + error
                       + QStringLiteral("Stored Procedure P_Locked was not reverse engineered: the catalog holds no text "
                                        "for it (it may be encrypted)."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
+                      + QStringLiteral("Table [dbo].[Order Details] has been renamed [dbo].[OrderDetails]."),
+                  opening + QStringLiteral("ReverseEngineerDatabaseTable") + error
+                      + QStringLiteral("Column [sales].[Orders].[Unit Price] has been renamed "
+                                       "[sales].[Orders].[UnitPrice]."),
               }));
     EXPECT_EQ(dbs->lngTableCount(), 2);
     EXPECT_EQ(dbs->lngForeignKeyCount(), 1);
+}
+
+namespace {
+
+// The prompts of the error boxes shown so far, in order.
+QStringList ShownPrompts(const std::vector<RecordedMessageBox>& boxes)
+{
+    QStringList prompts;
+    for (const RecordedMessageBox& box : boxes)
+        prompts.append(box.prompt);
+    return prompts;
+}
+
+QString ReverseReport(const char* procedure, const QString& text)
+{
+    return QStringLiteral("CReverseEngineerDatabase::") + QString::fromLatin1(procedure) + QStringLiteral("().  Error.")
+           + CRLF + text;
+}
+
+} // namespace
+
+TEST_F(ReverseEngineerTest, MaxLengthsAndFractionalSecondsOfA2022CatalogAreKept)
+{
+    // From 2005 on the catalog keeps MAX as the length -1 (and the precision
+    // -1), and the digits of fractional seconds as the scale.
+    ASSERT_TRUE(SetServerVersion(QStringLiteral("16.0.1000.6")));
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "INSERT INTO tw_schemas VALUES (5, 'sales');"
+        "INSERT INTO systypes (name, xtype, usertype, xusertype, type, length, prec, scale, allownulls) VALUES"
+        " ('varchar', 167, 2, 167, 39, 8000, 8000, 0, 1), ('varbinary', 165, 4, 165, 37, 8000, 8000, 0, 1),"
+        " ('datetime2', 42, 0, 42, 0, 8, 27, 7, 1), ('time', 41, 0, 41, 0, 5, 16, 7, 1),"
+        " ('datetimeoffset', 43, 0, 43, 0, 10, 34, 7, 1), ('LongText', 231, 258, 258, 39, -1, -1, 0, 1),"
+        " ('Moment', 42, 259, 259, 42, 7, 23, 3, 1);"
+        "INSERT INTO sysobjects (id, name, uid, xtype, type) VALUES (70, 'Documents', 1, 'U ', 'U ');"
+        "INSERT INTO syscolumns (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale,"
+        " isnullable) VALUES"
+        " (70, 1, 1, 'Body', 231, 231, 0, -1, -1, 0, 1), (70, 2, 2, 'Notes', 167, 167, 2, -1, -1, 0, 1),"
+        " (70, 3, 3, 'Photo', 165, 165, 4, -1, -1, 0, 1), (70, 4, 4, 'Created', 42, 42, 0, 7, 23, 3, 1),"
+        " (70, 5, 5, 'Starts', 41, 41, 0, 3, 8, 0, 1), (70, 6, 6, 'Stamp', 43, 43, 0, 8, 26, 0, 1),"
+        " (70, 7, 7, 'Summary', 231, 258, 258, -1, -1, 0, 1), (70, 8, 8, 'Code', 231, 231, 0, 20, 10, 0, 1)")));
+    logins.result = 1;
+    ASSERT_TRUE(dbs->ReverseEngineer());
+    CTable* documents = dbs->GetTableFromName(QStringLiteral("Documents"), false, 0);
+    ASSERT_NE(documents, nullptr);
+    const struct {
+        const char* column;
+        const char* sql;
+    } cases[] = {{"Body", "nVarChar(MAX)"},   {"Notes", "VarChar(MAX)"},       {"Photo", "VarBinary(MAX)"},
+                 {"Created", "datetime2(3)"}, {"Starts", "time(0)"},           {"Stamp", "datetimeoffset(0)"},
+                 {"Summary", "nvarchar(MAX)"}, {"Code", "nVarChar(10)"}};
+    for (const auto& c : cases) {
+        CColumn* column = Column(documents, QString::fromLatin1(c.column));
+        ASSERT_NE(column, nullptr) << c.column;
+        EXPECT_EQ(column->GenerateDatatypeSQL(false), QString::fromLatin1(c.sql)) << c.column;
+    }
+    // The type on nvarchar(max) is kept as such; its column goes by it.
+    CType* longText = nullptr;
+    for (int32_t i = 1; i <= dbs->lngTypeCount(); ++i)
+        if (dbs->clsType(i)->strTypeName() == QStringLiteral("LongText"))
+            longText = dbs->clsType(i);
+    ASSERT_NE(longText, nullptr);
+    EXPECT_EQ(longText->udtTypeProperties().lngLength, QStringLiteral("MAX"));
+    EXPECT_EQ(Column(documents, QStringLiteral("Summary"))->strDataType(), QStringLiteral("LongText"));
+    // A type on a storage type the document does not hold is told.
+    const QString moment = ReverseReport("ReverseEngineerDatabaseType",
+                                         QStringLiteral("Type Moment is based on datetime2, which the document does "
+                                                        "not hold: it is based on "));
+    EXPECT_EQ(std::count_if(ui().messageBoxes.begin(), ui().messageBoxes.end(),
+                            [&](const RecordedMessageBox& box) { return box.prompt.startsWith(moment); }),
+              1)
+        << qPrintable(ShownPrompts(ui().messageBoxes).join(QStringLiteral("\n\n")));
+    // What a save and a reopen keep.
+    const QString path = testsupport::HomeFolder() + QStringLiteral("/re-max.xtwr");
+    dbs->setStrPathAndFileName(path);
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile(true));
+    CDatabaseSchema reopened;
+    ASSERT_TRUE(reopened.LoadDatabaseSchemaFromFile(path));
+    CTable* again = reopened.GetTableFromName(QStringLiteral("Documents"), false, 0);
+    ASSERT_NE(again, nullptr);
+    for (const auto& c : cases)
+        EXPECT_EQ(Column(again, QString::fromLatin1(c.column))->GenerateDatatypeSQL(false), QString::fromLatin1(c.sql))
+            << c.column;
+    QFile::remove(path);
+}
+
+TEST_F(ReverseEngineerTest, KeysWithoutTheirTableAndCleanedOwnersAreReported)
+{
+    // SQL Server 2022. FK_Lost references the id 99, which the catalog does
+    // not give; FK_Empty has no column pairs at all, IX_NoKeys no key
+    // columns. The schema we]ird's
+    // holds the table Invoices and the rule R_Odd: the model cleans it to
+    // weirds.
+    ASSERT_TRUE(SetServerVersion(QStringLiteral("16.0.1000.6")));
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "INSERT INTO tw_schemas VALUES (5, 'sales'), (7, 'we]ird''s');"
+        "INSERT INTO sysobjects (id, name, uid, xtype, type, parent_obj) VALUES"
+        " (49, 'FK_Lost', 1, 'F ', 'F ', 30), (56, 'FK_Empty', 1, 'F ', 'F ', 30),"
+        " (71, 'Invoices', 7, 'U ', 'U ', 0), (21, 'R_Odd', 7, 'R ', 'R ', 0);"
+        "INSERT INTO sysforeignkeys VALUES (49, 30, 99, 1, 1, 1);"
+        "INSERT INTO sysindexes (id, indid, name) VALUES (30, 4, 'IX_NoKeys');"
+        "INSERT INTO syscomments (id, number, colid, text) VALUES (21, 0, 1, 'CREATE RULE R_Odd AS @value < 9');"
+        "INSERT INTO syscolumns (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale) VALUES"
+        " (71, 1, 1, 'a', 56, 56, 7, 4, 10, 0), (71, 2, 2, 'Due Date', 56, 56, 7, 4, 10, 0)")));
+    logins.result = 1;
+    ASSERT_TRUE(dbs->ReverseEngineer());
+    CTable* invoices = dbs->GetTableFromName(QStringLiteral("Invoices"), false, 0);
+    ASSERT_NE(invoices, nullptr);
+    EXPECT_EQ(invoices->udtTableProperties().strOwner, QStringLiteral("weirds"));
+    EXPECT_EQ(ShownPrompts(ui().messageBoxes),
+              (QStringList{
+                  ReverseReport("ReverseEngineerDatabaseRule",
+                                QStringLiteral("Rule [we]]ird's].[R_Odd] has been renamed [weirds].[R_Odd].")),
+                  ReverseReport("ReverseEngineerDatabaseTableIndexes",
+                                QStringLiteral("Index IX_NoKeys was not reverse engineered: the catalog gives none of "
+                                               "its columns.")),
+                  ReverseReport("ReverseEngineerTableDatabaseForeignKeyConstraint",
+                                QStringLiteral("Foreign Key FK_Bad references a unique index that is not a constraint "
+                                               "and was not reverse engineered.")),
+                  ReverseReport("ReverseEngineerTableDatabaseForeignKey",
+                                QStringLiteral("Foreign Key FK_Empty was not reverse engineered: the catalog gives none "
+                                               "of its columns.")),
+                  ReverseReport("ReverseEngineerTableDatabaseForeignKey",
+                                QStringLiteral("Foreign Key FK_Lost was not reverse engineered: the table it references "
+                                               "(id 99) is not in the catalog.")),
+                  ReverseReport("ReverseEngineerDatabaseTable",
+                                QStringLiteral("Table [we]]ird's].[Invoices] has been renamed [weirds].[Invoices].")),
+                  ReverseReport("ReverseEngineerDatabaseTable",
+                                QStringLiteral("Column [we]]ird's].[Invoices].[Due Date] has been renamed "
+                                               "[weirds].[Invoices].[DueDate].")),
+                  ReverseReport("ReverseEngineerDatabaseTable",
+                                QStringLiteral("Table [dbo].[Order Details] has been renamed [dbo].[OrderDetails].")),
+              }));
+    // Each message is in the log as well.
+    const QString log = LogText();
+    for (const QString& prompt : ShownPrompts(ui().messageBoxes))
+        EXPECT_TRUE(log.contains(prompt)) << qPrintable(prompt);
+}
+
+TEST_F(ReverseEngineerTest, ARenameNamesTheHandWrittenTextsThatStillHoldTheOldName)
+{
+    // Order Details (renamed OrderDetails) with the column Unit Price, read
+    // by a view in square brackets and a procedure in double quotes; a
+    // procedure names it only in a literal and a comment; a trigger's body
+    // reads the column (its head, which the document writes, does not
+    // count); the view V Sales (renamed VSales) is read by a procedure.
+    ASSERT_TRUE(RunOnCatalog(QStringLiteral(
+        "INSERT INTO sysobjects (id, name, uid, xtype, type) VALUES"
+        " (53, 'V_Lines', 1, 'V ', 'V '), (54, 'V Sales', 1, 'V ', 'V '), (64, 'P_Lines', 1, 'P ', 'P '),"
+        " (65, 'P_Note', 1, 'P ', 'P '), (66, 'P_Sales', 1, 'P ', 'P ');"
+        "INSERT INTO sysobjects (id, name, uid, xtype, type, parent_obj, status) VALUES"
+        " (67, 'TR_Lines', 1, 'TR', 'TR', 30, 24);"
+        "INSERT INTO syscolumns (id, colid, colorder, name, xtype, xusertype, usertype, length, prec, scale) VALUES"
+        " (30, 8, 7, 'Unit Price', 56, 56, 7, 4, 10, 0);"
+        "INSERT INTO syscomments (id, number, colid, text) VALUES"
+        " (53, 0, 1, 'CREATE VIEW V_Lines AS SELECT OD.[Unit Price] FROM dbo.[Order Details] AS OD'),"
+        " (54, 0, 1, 'CREATE VIEW [V Sales] AS SELECT 1 AS a'),"
+        " (64, 0, 1, 'CREATE PROCEDURE P_Lines AS SELECT * FROM \"Order Details\"'),"
+        " (65, 0, 1, 'CREATE PROCEDURE P_Note AS SELECT ''[Order Details]'' -- \"Order Details\"'),"
+        " (66, 0, 1, 'CREATE PROCEDURE P_Sales AS SELECT a FROM [V Sales]'),"
+        " (67, 0, 1, 'CREATE TRIGGER TR_Lines ON [Order Details] FOR INSERT AS SELECT [Unit Price] FROM inserted')")));
+    logins.result = 1;
+    ASSERT_TRUE(dbs->ReverseEngineer());
+    const QString note = QStringLiteral("The hand-written SQL of these objects still names ");
+    const QStringList prompts = ShownPrompts(ui().messageBoxes);
+    ASSERT_EQ(prompts.size(), 4) << qPrintable(prompts.join(QStringLiteral("\n\n")));
+    EXPECT_EQ(prompts.mid(1),
+              (QStringList{
+                  ReverseReport("ReverseEngineerDatabaseTable",
+                                QStringLiteral("Table [dbo].[Order Details] has been renamed [dbo].[OrderDetails].")
+                                    + CRLF + note + QStringLiteral("Order Details and was not changed:") + CRLF
+                                    + QStringLiteral("View V_Lines") + CRLF + QStringLiteral("Stored Procedure P_Lines")),
+                  ReverseReport("ReverseEngineerDatabaseTable",
+                                QStringLiteral("Column [dbo].[Order Details].[Unit Price] has been renamed "
+                                               "[dbo].[OrderDetails].[UnitPrice].")
+                                    + CRLF + note + QStringLiteral("Unit Price and was not changed:") + CRLF
+                                    + QStringLiteral("View V_Lines") + CRLF + QStringLiteral("Trigger TR_Lines")),
+                  ReverseReport("ReverseEngineerDatabaseView",
+                                QStringLiteral("View V Sales has been renamed VSales.") + CRLF + note
+                                    + QStringLiteral("V Sales and was not changed:") + CRLF
+                                    + QStringLiteral("Stored Procedure P_Sales")),
+              }));
+    // The texts are as the catalog gave them.
+    for (int32_t i = 1; i <= dbs->lngStoredProcedureCount(); ++i)
+        if (dbs->clsStoredProcedure(i)->strStoredProcedureName() == QStringLiteral("P_Lines"))
+            EXPECT_EQ(dbs->clsStoredProcedure(i)->udtStoredProcedureProperties().strStoredProcedureSQL,
+                      QStringLiteral("CREATE PROCEDURE P_Lines AS SELECT * FROM \"Order Details\""));
 }

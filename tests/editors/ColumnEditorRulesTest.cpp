@@ -207,6 +207,12 @@ TEST(ColumnEditorValidation, LinesInOrder)
         {"length 1 passes", [](ColumnValidationInputs& in) { in.length = QStringLiteral("1"); }, {}},
         {"length 0", [](ColumnValidationInputs& in) { in.length = QStringLiteral("0"); },
          {QStringLiteral(" - Length must be a greater than 1.")}},
+        {"time(0): no digits of fractional seconds",
+         [](ColumnValidationInputs& in) {
+             in.dataTypeName = QStringLiteral("time");
+             in.length = QStringLiteral("0");
+         },
+         {}},
         {"MAX", [](ColumnValidationInputs& in) { in.length = QStringLiteral("MAX"); }, {}},
         {"max", [](ColumnValidationInputs& in) { in.length = QStringLiteral("max"); },
          {QStringLiteral(" - Length must be a number or MAX.")}},

@@ -86,7 +86,11 @@ TEST_F(TableReverseEngineerTest, DataTypesAreMappedAndSized)
         {"decimal", CatalogColumn("a", "decimal", "9", 10, 2), "Decimal", UsePrecision, "(10,2)"},
         {"varchar 50", CatalogColumn("a", "varchar", "50"), "VarChar", UseLength, "(50)"},
         {"varchar 0", CatalogColumn("a", "varchar", "0"), "VarChar", NotApplicable, ""},
-        {"varchar -1", CatalogColumn("a", "varchar", "-1"), "VarChar", NotApplicable, ""},
+        // From SQL Server 2005 on the catalog keeps MAX as the length -1.
+        {"varchar -1", CatalogColumn("a", "varchar", "-1"), "VarChar", UseLength, "(MAX)"},
+        {"nvarchar -1", CatalogColumn("a", "nvarchar", "-1", -1), "nVarChar", UseLength, "(MAX)"},
+        {"varbinary -1", CatalogColumn("a", "varbinary", "-1"), "VarBinary", UseLength, "(MAX)"},
+        {"char -1 is no MAX", CatalogColumn("a", "char", "-1"), "Char", NotApplicable, ""},
         {"varchar MAX", CatalogColumn("a", "varchar", "MAX"), "VarChar", UseLength, "(MAX)"},
         {"nvarchar bytes", CatalogColumn("a", "nvarchar", "100"), "nVarChar", UseLength, "(50)"},
         {"nchar bytes", CatalogColumn("a", "NCHAR", "20"), "nChar", UseLength, "(10)"},
@@ -104,6 +108,35 @@ TEST_F(TableReverseEngineerTest, DataTypesAreMappedAndSized)
         EXPECT_EQ(table->clsColumn(1)->strLengthPrecision(), c.sizeText);
     }
     EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+}
+
+TEST_F(TableReverseEngineerTest, FractionalSecondsAreTheCatalogsScale)
+{
+    // datetime2(3), datetimeoffset(0), time(0) and time(7) as a 2005-2022
+    // catalog keeps them: the byte length, the precision and the scale.
+    CTable* table = Reverse(QStringLiteral("Times"),
+                            {CatalogColumn(QStringLiteral("a"), QStringLiteral("datetime2"), QStringLiteral("7"), 23, 3),
+                             CatalogColumn(QStringLiteral("b"), QStringLiteral("datetimeoffset"), QStringLiteral("8"), 26, 0),
+                             CatalogColumn(QStringLiteral("c"), QStringLiteral("time"), QStringLiteral("3"), 8, 0),
+                             CatalogColumn(QStringLiteral("d"), QStringLiteral("time"), QStringLiteral("5"), 16, 7),
+                             CatalogColumn(QStringLiteral("e"), QStringLiteral("time"), QStringLiteral("5"), 16, 9)});
+    ASSERT_EQ(table->lngColumnCount(), 5);
+    QStringList types;
+    for (int32_t i = 1; i <= table->lngColumnCount(); ++i)
+        types.append(table->clsColumn(i)->GenerateDatatypeSQL(false));
+    EXPECT_EQ(types, QStringList({"datetime2(3)", "datetimeoffset(0)", "time(0)", "time(7)", "time"}));
+    // The convention learns each type once; a scale the type cannot take is told.
+    EXPECT_EQ(ShownMessages(),
+              QStringList({QStringLiteral("CTable::ReverseEngineerTable().\r\nThe following error(s) were encountered "
+                                          "while reverse engineering Times\r\n"
+                                          " - Datatype 'datetime2' not found for column: a.  Datatype added to Naming "
+                                          "Convention.\r\n"
+                                          " - Datatype 'datetimeoffset' not found for column: b.  Datatype added to "
+                                          "Naming Convention.\r\n"
+                                          " - Datatype 'time' not found for column: c.  Datatype added to Naming "
+                                          "Convention.\r\n"
+                                          " - Datatype 'time' of column: e has the scale 9, which is not kept: the "
+                                          "column is written without a size.\r\n")}));
 }
 
 TEST_F(TableReverseEngineerTest, UnknownTypeIsAddedToTheConventionOnce)

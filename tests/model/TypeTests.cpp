@@ -457,6 +457,40 @@ TEST_F(TypeTest, ReverseEngineeringTreatsTheSizeAsPrecisionAndScale)
     }
 }
 
+TEST_F(TypeTest, ReverseEngineeringReadsTheLengthMinusOneAsMax)
+{
+    // A 2005-2022 catalog: length and precision -1 for a MAX type.
+    struct Case {
+        QString storage;
+        QString length;
+        int32_t precision;
+        int32_t wantKind;
+        QString wantLength;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("varchar"), QStringLiteral("-1"), -1, UseLength, QStringLiteral("MAX")},
+        {QStringLiteral("nvarchar"), QStringLiteral("-1"), -1, UseLength, QStringLiteral("MAX")},
+        {QStringLiteral("varbinary"), QStringLiteral("-1"), 0, UseLength, QStringLiteral("MAX")},
+        {QStringLiteral("nvarchar"), QStringLiteral("100"), 50, UseLength, QStringLiteral("50")},
+        {QStringLiteral("char"), QStringLiteral("-1"), -1, UseLength, QStringLiteral("1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.storage + QLatin1Char(' ') + c.length).toStdString());
+        CType* type = NewType();
+        udtTypeProperties record;
+        record.strRootName = QStringLiteral("t") + c.storage + QString::number(c.precision).remove(QLatin1Char('-'));
+        record.strOwner = QStringLiteral("dbo");
+        record.strPhysicalStorageType = c.storage;
+        record.lngLength = c.length;
+        record.lngPrecision = c.precision;
+        ASSERT_TRUE(type->ReverseEngineerType(record, QString()));
+        const udtTypeProperties p = type->udtTypeProperties();
+        EXPECT_EQ(p.enuSize, c.wantKind);
+        EXPECT_EQ(p.lngLength, c.wantLength);
+        EXPECT_EQ(type->StorageTypeSQL(), c.storage + QLatin1Char('(') + c.wantLength + QLatin1Char(')'));
+    }
+}
+
 TEST_F(TypeTest, SqlAddsTheTypeAndBindsItsRule)
 {
     CRule* rule = NewRule(QStringLiteral("PhoneRule"));
