@@ -66,3 +66,9 @@ bool IsValidUsePrecisionScalePhysicalStorageType(const QString& name)
     static const QStringList types = {QStringLiteral("Decimal"), QStringLiteral("Numeric")};
     return IsInList(types, name);
 }
+
+bool IsSizelessPhysicalStorageType(const QString& name)
+{
+    return IsPhysicalStorageType(name) && !IsValidUseLengthPhysicalStorageType(name)
+           && !IsValidUsePrecisionScalePhysicalStorageType(name);
+}

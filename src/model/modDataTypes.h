@@ -19,3 +19,7 @@ bool IsValidNoSizePhysicalStorageType(const QString& name);
 bool IsValidUseLengthPhysicalStorageType(const QString& name);
 // Decimal and Numeric, case ignored: the storage types that take precision and scale.
 bool IsValidUsePrecisionScalePhysicalStorageType(const QString& name);
+// A storage type that takes neither a length nor a precision (BigInt, Bit,
+// DateTime, Integer, Money, SmallInt, Text, ...), case ignored: any size on
+// it is refused by SQL Server. A name that is no storage type is not one.
+bool IsSizelessPhysicalStorageType(const QString& name);
