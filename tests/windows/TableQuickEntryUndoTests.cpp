@@ -16,6 +16,15 @@ namespace TableQuickEntryUndoTests_ {
 
 class TableQuickEntryUndoTest : public CanvasInputTest {
 protected:
+    void SetUp() override
+    {
+        CanvasInputTest::SetUp();
+        // A program end asked for by an earlier test (QApplication::exit
+        // outside the main loop) would end every modal loop at once; the
+        // main loop run once clears it.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
     CTable* Customers() const { return document->clsTable(document->GetTableIndexFromID(customersID)); }
     int32_t customersID = 0;
 };
@@ -61,6 +70,7 @@ TEST_F(TableQuickEntryUndoTest, ARefusedNewRowIsNoPartOfTheStepAndUndoGivesTheTa
     };
     ui().Clear();
     DoubleClick(QPoint(200, 180));
+    ASSERT_EQ(editors.tableCalls.size(), 1u);
     EXPECT_EQ(boxes, 2);
     QStringList after = before;
     after.append(QStringLiteral("intQty"));
