@@ -62,6 +62,9 @@ TEST_F(TableQuickEntryUndoTest, ARefusedNewRowIsNoPartOfTheStepAndUndoGivesTheTa
                 TypeNewRow(form, QStringLiteral("shtCount(8001)"));  // no size on SmallInt
                 boxes = int(ui().messageBoxes.size());
                 form.btnOK_Click();
+                // A leftover row OK refuses must not keep the dialog open.
+                if (form.isVisible())
+                    form.hide();
             });
         });
         form.ShowModal();
