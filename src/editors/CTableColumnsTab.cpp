@@ -1,6 +1,4 @@
-// The table dialog's columns (Basic tab): the list with its quick entry,
-
-// the key ticks, the column editor and the moves.
+// The table dialog's columns (Basic tab): the list with its quick entry, the key ticks, the column editor and the moves.
 
 #include "CTableColumnsTab.h"
 #include "ITableEditorFrame.h"
@@ -30,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace tableeditor;
 using textconstants::CRLF;
@@ -42,6 +41,8 @@ namespace {
 // while the dialog cannot take one: a click on the selected row arms a
 // delayed edit, which would otherwise open behind the column editor that a
 // quick Ctrl+E brought up and hand its stale row text back afterwards.
+// Only the name is edited in place: the Data Type cell opens no editor (the
+// type is changed in the column editor or by a prefix typed in the name).
 // It belongs to the tab, whose handlers it calls: it ends with the tab, and
 // the list falls back to its own delegate while the dialog is taken down.
 class CColumnNameDelegate : public QStyledItemDelegate {
@@ -63,7 +64,7 @@ public:
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (m_mayEdit && !m_mayEdit())
+        if (index.column() != 0 || (m_mayEdit && !m_mayEdit()))
             return nullptr;
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
@@ -170,8 +171,7 @@ void CTableColumnsTab::WireColumns()
     columns->setEditTriggers(QAbstractItemView::SelectedClicked);
     columns->header()->setStretchLastSection(true);
     columns->setColumnWidth(0, 200);
-    columns->setItemDelegateForColumn(
-        0, new CColumnNameDelegate(
+    columns->setItemDelegate(new CColumnNameDelegate(
                this,
                [this](const QString& text) {
                    // After the editor has returned: the refill destroys it.
@@ -191,8 +191,11 @@ void CTableColumnsTab::WireColumns()
                    });
                },
                [this](bool committed) {
-                   if (!committed)
+                   if (!committed) {
+                       // Left with Escape: a new row stays as it was added.
+                       m_strNewColumnName.clear();
                        m_blnLabelEdit = false;
+                   }
                },
                [this] {
                    // Not behind another modal window, nor while busy.
@@ -322,6 +325,7 @@ void CTableColumnsTab::MoveColumn(KeyCommand move)
 {
     if (!m_dialog.SetFormEvent(true, false))
         return;
+    m_strNewColumnName.clear();
     try {
         const int32_t selected = SelectedColumnPosition();
         CTable* table = selected > 0 ? m_frame.tblTable() : nullptr;
@@ -357,6 +361,7 @@ void CTableColumnsTab::MoveColumn(KeyCommand move)
 
 void CTableColumnsTab::EditColumn()
 {
+    m_strNewColumnName.clear();
     try {
         m_ui.lvwColumns->setFocus();
         m_dialog.SetBusy(true);
@@ -378,6 +383,7 @@ void CTableColumnsTab::EditColumn()
 
 void CTableColumnsTab::DeleteColumn()
 {
+    m_strNewColumnName.clear();
     try {
         m_ui.lvwColumns->setFocus();
         m_dialog.SetBusy(true);
@@ -406,6 +412,7 @@ void CTableColumnsTab::DeleteColumn()
 
 void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
 {
+    m_strNewColumnName.clear();
     try {
         m_dialog.SetBusy(true);
         QTreeWidget* list = m_ui.lvwColumns;
@@ -428,7 +435,14 @@ void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
         position = std::clamp(position, 1, table->lngColumnCount() + 1);
         udtColumnProperties record;
         record.strColumnName = QStringLiteral("NewColumn");
+        const bool dirtyBefore = m_dialog.blnDirty();
         if (table->AddColumnSilently(record, neighbour, insertAfter, false)) {
+            // Its first edit decides whether it stays (ProcessColumnLabelEdit).
+            if (const CColumn* added = table->clsColumn(position)) {
+                m_strNewColumnName = added->strColumnName();
+                m_lngNewColumnPosition = position;
+                m_blnDirtyBeforeNewColumn = dirtyBefore;
+            }
             m_dialog.setBlnDirty(true);
             LoadColumnList(false);
             SelectColumnRow(position, top);
@@ -478,6 +492,9 @@ void CTableColumnsTab::StartLabelEdit()
 
 void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
 {
+    // The row the add or insert command has just made, on its first edit.
+    const QString newColumnName = std::exchange(m_strNewColumnName, QString());
+    bool refused = false;
     try {
         CTable* table = m_frame.tblTable();
         const int32_t selected = SelectedColumnPosition();
@@ -487,40 +504,68 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
             return;
         }
         const udtColumnProperties current = column->udtColumnProperties();
+        const bool newRow = !newColumnName.isEmpty() && selected == m_lngNewColumnPosition &&
+                            current.strColumnName == newColumnName;
         const RowTextOutcome outcome = EvaluateRowText(
             text, current, selected, [table](const QString& name) { return table->IsColumnInTable(name); },
             *m_frame.Document()->clsNamingConvention());
         text = outcome.rowText;
         switch (outcome.refusal) {
         case RowTextRefusal::Empty:
+            cancel = true;
+            return;
         case RowTextRefusal::BadNumber:
             cancel = true;
-            return;
+            refused = true;
+            break;
         case RowTextRefusal::DuplicateName:
             cancel = true;
+            refused = true;
             MsgBox(DuplicateColumnNameText(), vbOKOnly | vbExclamation, EditColumnErrorTitle());
             m_dialog.repaint();
-            return;
+            break;
         case RowTextRefusal::InvalidFormat:
+            refused = true;
             MsgBox(InvalidFormatText(), vbOKOnly | vbExclamation, EditColumnErrorTitle());
             m_dialog.repaint();
-            return;
+            break;
         case RowTextRefusal::BadSize:
             cancel = true;
+            refused = true;
             MsgBox(outcome.message, vbOKOnly | vbExclamation, EditColumnErrorTitle());
             m_dialog.repaint();
-            return;
-        case RowTextRefusal::None:
+            break;
+        case RowTextRefusal::None: {
+            udtColumnProperties record = outcome.record;
+            if ((table = m_frame.tblTable()) != nullptr && table->UpdateColumn(current.strColumnName, record, true)) {
+                m_dialog.setBlnDirty(true);
+            } else {
+                cancel = true;
+                refused = true;
+            }
             break;
         }
-        udtColumnProperties record = outcome.record;
-        if ((table = m_frame.tblTable()) != nullptr && table->UpdateColumn(current.strColumnName, record, true))
-            m_dialog.setBlnDirty(true);
-        else
-            cancel = true;
+        }
+        // A refused first edit takes the new row out again, as if it had
+        // never been added; an existing row stays as it was.
+        if (refused && newRow)
+            RemoveNewColumn(selected, newColumnName);
     } catch (...) {
         m_frame.LogFailure(QStringLiteral("ProcessColumnLabelEdit"));
         cancel = true;
+    }
+}
+
+void CTableColumnsTab::RemoveNewColumn(int32_t position, const QString& name)
+{
+    try {
+        CTable* table = m_frame.tblTable();
+        const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
+        if (column != nullptr && column->strColumnName() == name && table->DeleteColumn(position) &&
+            !m_blnDirtyBeforeNewColumn)
+            m_dialog.setBlnDirty(false);
+    } catch (...) {
+        m_frame.LogFailure(QStringLiteral("RemoveNewColumn"));
     }
 }
 
@@ -530,6 +575,7 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
         return;
     if (!m_dialog.SetFormEvent(true, true))
         return;
+    m_strNewColumnName.clear();
     try {
         m_ui.lvwColumns->repaint();
         m_dialog.SetBusy(true);
@@ -605,6 +651,7 @@ void CTableColumnsTab::AutoAddFirstColumns()
     m_blnFirstColumnsAdded = true;
     if (!m_frame.blnAdd() || m_ui.lvwColumns->topLevelItemCount() > 0)
         return;
+    m_strNewColumnName.clear();
     try {
         m_dialog.SetBusy(true);
         const std::vector<udtColumnProperties> columns =

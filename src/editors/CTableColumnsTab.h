@@ -10,6 +10,10 @@
 // - The in-place editor opens only while the dialog can take it (not behind
 //   another modal window, nor while busy); its text is applied after the
 //   editor has returned.
+// - A row the add or insert command has just made goes again when its first
+//   edit is refused with a message (a name already taken, the format box, a
+//   size or number refused): the table is as if it had never been added. A
+//   blank text or Escape leaves the row.
 // - When a new table's list first takes the focus and is empty, the first
 //   columns of the schema's settings are added.
 
@@ -66,6 +70,9 @@ private:
     bool ConfirmPrimaryKeyColumn(int32_t position);
     void SetPrimaryKeyColumn(int32_t position, bool key);
     void AutoAddFirstColumns();
+    // Takes the new column at that position out again and, when the dialog
+    // was unchanged before its add, marks it unchanged.
+    void RemoveNewColumn(int32_t position, const QString& name);
 
     ITableEditorFrame& m_frame;
     CDialogForm& m_dialog;
@@ -74,5 +81,10 @@ private:
     bool m_blnLabelEdit = false;
     bool m_blnFilling = false;
     bool m_canEditColumn = false;
+    // The name of the row the add or insert command has just made while
+    // its first edit is awaited; empty otherwise.
+    QString m_strNewColumnName;
+    int32_t m_lngNewColumnPosition = 0;
+    bool m_blnDirtyBeforeNewColumn = false;
     std::unique_ptr<CToolTip> m_clsColumnToolTip;
 };

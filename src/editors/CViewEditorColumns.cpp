@@ -1,3 +1,4 @@
+// The view editor's columns: the tree of every source column, the list of the view's columns, their tips and commands.
 #include "CViewEditorColumns.h"
 #include "ui_frmAddEditView.h"
 
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -193,7 +195,7 @@ void CViewEditorColumns::LoadViewColumns(const QString& keyToSelect, bool keepTo
             const QList<QTreeWidgetItem*> selected = m_ui.tvwColumns->selectedItems();
             if (key.isEmpty() && !selected.isEmpty())
                 key = CTreeView::Key(selected.front());
-            FillColumnTree(key, keepExpanded ? ExpandedNodeKeys(m_ui.tvwColumns) : QStringList());
+            FillColumnTree(key, keepExpanded ? ExpandedNodeKeys(m_ui.tvwColumns) : QStringList(), keepTopRow);
         } else {
             const QList<QListWidgetItem*> selected = m_ui.lstColumns->selectedItems();
             if (key.isEmpty() && !selected.isEmpty())
@@ -208,11 +210,12 @@ void CViewEditorColumns::LoadViewColumns(const QString& keyToSelect, bool keepTo
     m_frame.Busy(false);
 }
 
-void CViewEditorColumns::FillColumnTree(const QString& keyToSelect, const QStringList& expanded)
+void CViewEditorColumns::FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace)
 {
     CView* view = m_frame.clsView();
     if (view == nullptr)
         return;
+    const int scrolled = m_ui.tvwColumns->verticalScrollBar()->value();
     m_columnTree = ve::BuildColumnTree(*view, *m_frame.Document());
     {
         const QSignalBlocker quietList(m_ui.lstColumns);
@@ -243,7 +246,24 @@ void CViewEditorColumns::FillColumnTree(const QString& keyToSelect, const QStrin
         if (QTreeWidgetItem* node = m_ui.tvwColumns->NodeByKey(*it))
             node->setExpanded(true);
     }
-    SelectTreeViewNodeByKey(m_ui.tvwColumns, keyToSelect, false, true, true);
+    if (!keepPlace) {
+        SelectTreeViewNodeByKey(m_ui.tvwColumns, keyToSelect, false, true, true);
+        return;
+    }
+    // The tree stays where it was; the selected node is scrolled to only
+    // when none of it is in view.
+    {
+        const bool autoScroll = m_ui.tvwColumns->hasAutoScroll();
+        m_ui.tvwColumns->setAutoScroll(false);
+        SelectTreeViewNodeByKey(m_ui.tvwColumns, keyToSelect, false, true, false);
+        m_ui.tvwColumns->setAutoScroll(autoScroll);
+    }
+    m_ui.tvwColumns->doItemsLayout();
+    m_ui.tvwColumns->verticalScrollBar()->setValue(scrolled);
+    if (QTreeWidgetItem* selected = m_ui.tvwColumns->currentItem()) {
+        if (!m_ui.tvwColumns->visualItemRect(selected).intersects(m_ui.tvwColumns->viewport()->rect()))
+            m_ui.tvwColumns->EnsureVisible(selected);
+    }
 }
 
 void CViewEditorColumns::FillColumnList(const QString& keyToSelect, bool keepTopRow)
@@ -311,7 +331,13 @@ void CViewEditorColumns::HandleColumnNodeCheck(QTreeWidgetItem* node)
     const QString key = CTreeView::Key(node);
     if (!ve::IsNodeAColumn(key, *view, alias, column, index) || IsSameText(alias, ve::ComputedRootKey, 1))
         return;
-    m_ui.tvwColumns->setCurrentItem(node);
+    {
+        // As a click makes a row current: the tree does not move under the pointer.
+        const bool autoScroll = m_ui.tvwColumns->hasAutoScroll();
+        m_ui.tvwColumns->setAutoScroll(false);
+        m_ui.tvwColumns->setCurrentItem(node);
+        m_ui.tvwColumns->setAutoScroll(autoScroll);
+    }
     udtViewColumnProperties record;
     record.strColumnName = column;
     record.strComputedValue = alias + QLatin1Char('.') + column;
@@ -338,7 +364,7 @@ void CViewEditorColumns::HandleColumnNodeCheck(QTreeWidgetItem* node)
             node->setData(0, CTreeView::KeyRole, renamed);
         }
     } else {
-        LoadViewColumns(key, false, true);
+        LoadViewColumns(key, true, true);
     }
     m_frame.LoadSQLText();
     m_frame.MarkDirty();
@@ -363,7 +389,7 @@ void CViewEditorColumns::HandleColumnNodeUnCheck(QTreeWidgetItem* node)
             select = key;
         }
     }
-    LoadViewColumns(select, false, true);
+    LoadViewColumns(select, true, true);
 }
 
 void CViewEditorColumns::optShowColumns_Click(int index)

@@ -61,7 +61,9 @@ private:
     void InitializeMovementButtons();
     void ShowColumnTreeTip(const QPoint& at);
     void ShowListTip(const QPoint& at);
-    void FillColumnTree(const QString& keyToSelect, const QStringList& expanded);
+    // With keepPlace the tree keeps its scroll position (a tick or an
+    // untick, a column added or edited).
+    void FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace);
     void FillColumnList(const QString& keyToSelect, bool keepTopRow);
     void HandleColumnNodeCheck(QTreeWidgetItem* node);
     void HandleColumnNodeUnCheck(QTreeWidgetItem* node);

@@ -178,7 +178,11 @@ QString ValidDataLines(const ColumnValidationInputs& in)
     if (!in.dataTypeChosen)
         AddColumnEditorLine(lines, QStringLiteral(" - Data Type cannot be blank."));
     const bool sizeChecked = !in.userType && IsBlankText(in.computedValue);
-    if (sizeChecked && in.sizeKind == 1) {
+    // A type that takes no size says so, whatever the size boxes hold.
+    const bool sizeless = sizeChecked && in.sizeKind != 0 && IsSizelessPhysicalStorageType(in.dataTypeName);
+    if (sizeless)
+        lines += ColumnSizeLines(in.dataTypeName, in.sizeKind, in.length, 0, 0);
+    else if (sizeChecked && in.sizeKind == 1) {
         if (in.length.isEmpty())
             AddColumnEditorLine(lines, QStringLiteral(" - Length cannot be blank."));
         else if (in.length != QStringLiteral("MAX") && !IsLengthNumber(in.length))
@@ -189,7 +193,7 @@ QString ValidDataLines(const ColumnValidationInputs& in)
         else
             lines += ColumnSizeLines(in.dataTypeName, 1, in.length, 0, 0);
     }
-    if (sizeChecked && in.sizeKind == 2) {
+    if (!sizeless && sizeChecked && in.sizeKind == 2) {
         if (in.precision.isEmpty())
             AddColumnEditorLine(lines, QStringLiteral(" - Precision cannot be blank."));
         if (in.scale.isEmpty())
@@ -249,7 +253,10 @@ QString ColumnSizeLines(const QString& storageType, int32_t sizeKind, const QStr
         return std::any_of(types.begin(), types.end(),
                            [&storageType](const char* type) { return IsSameText(storageType, QLatin1String(type), 1); });
     };
-    if (sizeKind == 1) {
+    if (sizeKind != 0 && IsSizelessPhysicalStorageType(storageType)) {
+        AddColumnEditorLine(lines, QStringLiteral(" - The data type ") + storageType
+                                       + QStringLiteral(" takes no size."));
+    } else if (sizeKind == 1) {
         if (length == QStringLiteral("MAX")) {
             if (IsPhysicalStorageType(storageType) && !IsMaxLengthPhysicalStorageType(storageType))
                 AddColumnEditorLine(lines, QStringLiteral(" - Length MAX is only for VarChar, nVarChar and VarBinary."));

@@ -108,9 +108,11 @@ QString ValidDataLines(const ColumnValidationInputs& inputs);
 // type (a user-defined type's is the type behind it): a precision outside 1
 // to 38 (1 to 53 for Float), a scale above the precision, a length above
 // 8000 (Char, VarChar, Binary, VarBinary) or 4000 (nChar, nVarChar), and
-// MAX for a storage type other than VarChar, nVarChar and VarBinary; a name
-// that is no storage type is held to the scale line alone. sizeKind 1 reads
-// length ("MAX" or digits), 2 precision and scale; 0 has no size.
+// MAX for a storage type other than VarChar, nVarChar and VarBinary, and any
+// size at all on a storage type that takes none (IsSizelessPhysicalStorageType:
+// Integer, Bit, DateTime, Money, ...); a name that is no storage type is held
+// to the scale line alone. sizeKind 1 reads length ("MAX" or digits), 2
+// precision and scale; 0 has no size.
 QString ColumnSizeLines(const QString& storageType, int32_t sizeKind, const QString& length, int32_t precision,
                         int32_t scale);
 // True when the default's brackets, quotes and comments close as the SQL

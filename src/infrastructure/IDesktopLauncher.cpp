@@ -3,22 +3,31 @@
 
 #include "App.h"
 #include "ITextWindows.h"
+#include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUrl>
+
+using textconstants::CRLF;
 
 namespace {
 HeadlessDesktopLauncher g_defaultDesktopLauncher;
 IDesktopLauncher* g_installedDesktopLauncher = nullptr;
 
-bool StartDetached(const QString& program, const QStringList& arguments)
+// The system's reason a program could not be started, without the name of
+// the call that failed ("execv: No such file or directory").
+QString StartFailureReason(const QProcess& process)
 {
-    return QProcess::startDetached(program, arguments);
+    static const QRegularExpression call(QStringLiteral("^exec[a-z]*: "));
+    QString reason = process.errorString();
+    reason.remove(call);
+    return reason;
 }
 
 // The title as the first part of a file name: letters, digits, blanks, "_"
@@ -36,17 +45,33 @@ QString FileNameStem(const QString& title)
 }
 } // namespace
 
-bool SystemDesktopLauncher::HasTextEditor() const
+QStringList TextEditorCommandLine(const QString& editorCommand, const QString& path)
 {
-    return !qEnvironmentVariable("TABLEWRIGHT_EDITOR").isEmpty();
+    QStringList words = QProcess::splitCommand(editorCommand);
+    if (words.isEmpty() || words.front().isEmpty())
+        return {};
+    words.append(path);
+    return words;
 }
 
-bool SystemDesktopLauncher::OpenInTextEditor(const QString& path)
+bool SystemDesktopLauncher::HasTextEditor() const
 {
-    const QString editor = qEnvironmentVariable("TABLEWRIGHT_EDITOR");
-    if (editor.isEmpty())
+    return !TextEditorCommandLine(qEnvironmentVariable("TABLEWRIGHT_EDITOR"), QString()).isEmpty();
+}
+
+bool SystemDesktopLauncher::OpenInTextEditor(const QString& path, QString& failure)
+{
+    QStringList words = TextEditorCommandLine(qEnvironmentVariable("TABLEWRIGHT_EDITOR"), path);
+    if (words.isEmpty())
         return false;
-    return StartDetached(editor, {path});
+    QProcess process;
+    process.setProgram(words.takeFirst());
+    process.setArguments(words);
+    if (process.startDetached())
+        return true;
+    failure = QStringLiteral("The text editor ") + process.program()
+              + QStringLiteral(" (TABLEWRIGHT_EDITOR) could not be started: ") + StartFailureReason(process);
+    return false;
 }
 
 bool SystemDesktopLauncher::OpenUrl(const QString& url)
@@ -65,7 +90,7 @@ bool SystemDesktopLauncher::OpenDocument(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool HeadlessDesktopLauncher::OpenInTextEditor(const QString& path)
+bool HeadlessDesktopLauncher::OpenInTextEditor(const QString& path, QString&)
 {
     editorFiles.append(path);
     return false;
@@ -123,7 +148,16 @@ bool OpenTextInNotepad(const QString& text, const QString& title)
         file.close();
         // The editor reads it while the program runs; it goes when the program ends.
         KeepTemporaryFileUntilExit(file.fileName());
-        return DesktopLauncher().OpenInTextEditor(file.fileName());
+        QString failure;
+        if (DesktopLauncher().OpenInTextEditor(file.fileName(), failure))
+            return true;
+        // Without a reason the caller reports it in its own words.
+        if (failure.isEmpty())
+            return false;
+        MsgBox(failure + QLatin1Char('.') + CRLF + CRLF + QStringLiteral("The text is shown in ") + App::ProductName()
+                   + QStringLiteral("'s own text window instead."),
+               vbOKOnly | vbExclamation, App::Title());
+        return TextWindows().ShowText(text, title);
     } catch (...) {
         ReportFailure(QStringLiteral("modWindows32API::OpenTextInNotepad"));
         return false;

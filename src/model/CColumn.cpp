@@ -727,17 +727,17 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, std::optional<QStrin
                 break;
             }
         }
+        const QString readName = nameChild ? record.strColumnName
+                                           : GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
+        DropSizeOfSizelessType(record, readName);
         if (nameAsRead)
-            *nameAsRead = nameChild ? record.strColumnName
-                                    : GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
+            *nameAsRead = readName;
         if (IsDefaultWithComment(record.strDefault)) {
             // Reported and dropped: the rest of the column is read as it is.
             const int32_t position = m_dbsParent ? m_dbsParent->GetTableIndexFromID(m_lngTableID) : 0;
             const QString tableName = position > 0 ? m_dbsParent->clsTable(position)->strTableName() : QString();
-            const QString columnName = nameChild ? record.strColumnName
-                                                 : GetAttribute(element, QStringLiteral("strColumnName"), QString(), false);
             WriteLog(QStringLiteral("CColumn::LoadColumnFromXMLNode( ")
-                         + (tableName.isEmpty() ? columnName : tableName + QLatin1Char('.') + columnName)
+                         + (tableName.isEmpty() ? readName : tableName + QLatin1Char('.') + readName)
                          + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Default value dropped: ")
                          + record.strDefault + CRLF + DefaultCommentRefusal(),
                      true);
@@ -758,6 +758,26 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, std::optional<QStrin
         RepairNameKeptAfterFailedRead();
         return false;
     }
+}
+
+// SQL Server refuses a size on a type that takes none (SmallInt(8001)): a
+// file that holds one loses it, and the load says so.
+void CColumn::DropSizeOfSizelessType(::udtColumnProperties& record, const QString& columnName)
+{
+    if (record.enuSize == NotApplicable || !IsSizelessPhysicalStorageType(record.strDataType))
+        return;
+    const QString size = record.enuSize == UseLength
+                             ? QStringLiteral("(") + record.lngLength + QStringLiteral(")")
+                             : QStringLiteral("(") + QString::number(record.lngPrecision) + QStringLiteral(",")
+                                   + QString::number(record.lngScale) + QStringLiteral(")");
+    WriteLog(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + columnName + QStringLiteral(").  Error.") + CRLF
+                 + QStringLiteral("The data type ") + record.strDataType + QStringLiteral(" takes no size. The size ")
+                 + size + QStringLiteral(" has been dropped."),
+             true);
+    record.enuSize = NotApplicable;
+    record.lngLength.clear();
+    record.lngPrecision = 0;
+    record.lngScale = 0;
 }
 
 // A column whose reading failed keeps the name its attribute gives; that name

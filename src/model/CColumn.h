@@ -159,6 +159,8 @@ private:
     QString RepairInvalidColumnName(const QString& name, bool knownFree = false);
     bool IsValidColumnName(const QString& name, bool knownFree = false);
     void RepairNameKeptAfterFailedRead();
+    // A size read on a type that takes none is dropped and reported.
+    static void DropSizeOfSizelessType(::udtColumnProperties& record, const QString& columnName);
     // True when the table does not hold the record's name as left (checked);
     // table receives the parent table once found.
     bool ValidateColumnPropertiesDatatypeAndName(::udtColumnProperties& record, CTable*& table);

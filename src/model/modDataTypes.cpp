@@ -79,3 +79,9 @@ bool IsFractionalSecondsDataType(const QString& name)
                                       QStringLiteral("Time")};
     return IsInList(types, name);
 }
+
+bool IsSizelessPhysicalStorageType(const QString& name)
+{
+    return IsPhysicalStorageType(name) && !IsValidUseLengthPhysicalStorageType(name)
+           && !IsValidUsePrecisionScalePhysicalStorageType(name);
+}

@@ -396,6 +396,64 @@ TEST(ColumnEditorValidation, SizesAndDefaultsTheServerRefuses)
     EXPECT_EQ(ValidDataLines(custom), QString());
 }
 
+TEST(ColumnEditorValidation, ASizeOnATypeThatTakesNoneIsRefused)
+{
+    // Every storage type SQL Server gives no size, in the letter case a
+    // user may type; a length (even an empty or MAX one) or a precision on
+    // any of them is one line, and no other size line comes with it.
+    const char* sizeless[] = {"BigInt", "Bit", "DateTime", "Image", "Int", "Integer", "Money", "nText", "Real",
+                              "SmallDateTime", "SmallInt", "SmallMoney", "SQL_Variant", "Text", "TinyInt",
+                              "UniqueIdentifier", "smallint"};
+    for (const char* type : sizeless) {
+        const QString line = QStringLiteral(" - The data type ") + QString::fromLatin1(type)
+                             + QStringLiteral(" takes no size.") + CRLF;
+        for (const QString& length : {QStringLiteral("8001"), QString(), QStringLiteral("MAX"), QStringLiteral("0")}) {
+            ColumnValidationInputs in = ValidColumn();
+            in.dataTypeName = QString::fromLatin1(type);
+            in.length = length;
+            EXPECT_EQ(ValidDataLines(in), line) << type << "(" << length.toStdString() << ")";
+        }
+        ColumnValidationInputs precise = ValidColumn();
+        precise.dataTypeName = QString::fromLatin1(type);
+        precise.sizeKind = 2;
+        precise.precision = QStringLiteral("10");
+        precise.scale = QStringLiteral("20");
+        EXPECT_EQ(ValidDataLines(precise), line) << type << "(10,20)";
+        EXPECT_EQ(ColumnSizeLines(QString::fromLatin1(type), 1, QStringLiteral("10"), 0, 0), line) << type;
+        // Without a size it passes.
+        ColumnValidationInputs bare = ValidColumn();
+        bare.dataTypeName = QString::fromLatin1(type);
+        bare.sizeKind = 0;
+        EXPECT_EQ(ValidDataLines(bare), QString()) << type;
+    }
+    // The types that take a size keep it, and a name that is no storage
+    // type (one the naming convention knows, a user-defined type) is left
+    // to its own rules.
+    struct Sized {
+        const char* type;
+        int32_t sizeKind;
+        const char* first;
+        const char* scale;
+    };
+    const Sized sized[] = {{"VarChar", 1, "MAX", ""},   {"nVarChar", 1, "MAX", ""}, {"VarBinary", 1, "MAX", ""},
+                           {"Char", 1, "10", ""},       {"nChar", 1, "10", ""},     {"Binary", 1, "16", ""},
+                           {"Decimal", 2, "18", "2"},   {"Numeric", 2, "10", "0"},  {"Float", 2, "53", "0"},
+                           {"Float", 1, "24", ""},      {"Timestamp", 1, "8", ""},  {"DateTime2", 2, "7", "0"}};
+    for (const Sized& c : sized) {
+        ColumnValidationInputs in = ValidColumn();
+        in.dataTypeName = QString::fromLatin1(c.type);
+        in.sizeKind = c.sizeKind;
+        in.length = c.sizeKind == 1 ? QString::fromLatin1(c.first) : QString();
+        in.precision = c.sizeKind == 2 ? QString::fromLatin1(c.first) : QString();
+        in.scale = QString::fromLatin1(c.scale);
+        EXPECT_EQ(ValidDataLines(in), QString()) << c.type << "(" << c.first << ")";
+    }
+    ColumnValidationInputs custom = ValidColumn();
+    custom.userType = true;
+    custom.dataTypeName = QStringLiteral("Integer");
+    EXPECT_EQ(ValidDataLines(custom), QString());
+}
+
 TEST(ColumnEditorValidation, DataTypeDefaultWarnings)
 {
     udtNamingConventionItem item;

@@ -147,6 +147,18 @@ TEST_F(TableEditorRulesTest, RefusedRowTexts)
         {QStringLiteral("nstrName(4001)"), RowTextRefusal::BadSize, QStringLiteral(" - Length cannot be more than 4000.")},
         {QStringLiteral("chrCode(max)"), RowTextRefusal::BadSize,
          QStringLiteral(" - Length MAX is only for VarChar, nVarChar and VarBinary.")},
+        // a size on a type that takes none, through the convention's prefixes
+        {QStringLiteral("shtValue(8001)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type SmallInt takes no size.")},
+        {QStringLiteral("intCount(10)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type Integer takes no size.")},
+        {QStringLiteral("lngTotal(19,0)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type BigInt takes no size.")},
+        {QStringLiteral("blnFlag(1)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type Bit takes no size.")},
+        {QStringLiteral("dtmWhen(8)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type DateTime takes no size.")},
+        {QStringLiteral("curPrice(19,4)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type Money takes no size.")},
+        {QStringLiteral("txtNotes(MAX)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type Text takes no size.")},
+        {QStringLiteral("int.Count(10)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type Integer takes no size.")},
+        {QStringLiteral("intCount(0)"), RowTextRefusal::InvalidFormat},   // a length of 0 is the format box still
+        {QStringLiteral("intCount"), RowTextRefusal::None},
+        {QStringLiteral("intCount[1,1]"), RowTextRefusal::None},
         // and their limits, which pass
         {QStringLiteral("decPrice(38,38)"), RowTextRefusal::None},
         {QStringLiteral("dblRatio(53,0)"), RowTextRefusal::None},

@@ -388,6 +388,56 @@ TEST_F(ColumnEditorTest, OkRefusesASizeOrADefaultTheServerWouldRefuse)
     }
 }
 
+TEST_F(ColumnEditorTest, OkRefusesASizeOnATypeThatTakesNone)
+{
+    // As a person does it: the type chosen, then a size option and a size
+    // typed; OK names the type and keeps the dialog open.
+    dbs->setBlnSchemaDisplayApplicationWarnings(false);
+    struct Case {
+        const char* entry;
+        QRadioButton* ColumnEditorControls::*option;
+        const char* first;     // length, or precision
+        const char* scale;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"SmallInt - sht", &ColumnEditorControls::optSize_1, "8001", "", "SmallInt"},
+        {"Integer - int", &ColumnEditorControls::optSize_1, "", "", "Integer"},
+        {"BigInt - lng", &ColumnEditorControls::optSize_2, "19", "0", "BigInt"},
+        {"Bit - bln", &ColumnEditorControls::optSize_1, "1", "", "Bit"},
+        {"DateTime - dtm", &ColumnEditorControls::optSize_1, "MAX", "", "DateTime"},
+        {"Money - cur", &ColumnEditorControls::optSize_2, "19", "4", "Money"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const QString before = orders->clsColumn(2)->strLengthPrecision() + orders->clsColumn(2)->strDataType();
+        OpenColumn(2);
+        Choose(QString::fromLatin1(c.entry));
+        EXPECT_TRUE(form().optSize_0->isChecked());
+        (form().*(c.option))->click();
+        QLineEdit* first = c.option == &ColumnEditorControls::optSize_1 ? form().txtLength : form().txtPrecision;
+        first->setText(QString::fromLatin1(c.first));
+        form().txtScale->setText(QString::fromLatin1(c.scale));
+        ui().Clear();
+        QTest::mouseClick(form().btnOK, Qt::LeftButton);
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("Please correct the following error(s):") + CRLF + CRLF
+                                                   + QStringLiteral(" - The data type ") + QString::fromLatin1(c.type)
+                                                   + QStringLiteral(" takes no size.") + CRLF);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_NE(dialog->GetResult(), 1);
+        EXPECT_EQ(orders->clsColumn(2)->strLengthPrecision() + orders->clsColumn(2)->strDataType(), before);
+        // Back to Not Applicable, OK takes it.
+        form().optSize_0->click();
+        ui().Clear();
+        QTest::mouseClick(form().btnOK, Qt::LeftButton);
+        EXPECT_TRUE(ui().messageBoxes.empty());
+        EXPECT_EQ(dialog->GetResult(), 1);
+        EXPECT_EQ(Values().enuSize, NotApplicable);
+        EXPECT_EQ(Values().strDataType, QString::fromLatin1(c.type));
+    }
+}
+
 TEST_F(ColumnEditorTest, UnknownSizeKindIsLoggedAndNotApplicableChosen)
 {
     udtColumnProperties odd = Column(QStringLiteral("strOdd"), QStringLiteral("VarChar"));

@@ -364,6 +364,141 @@ TEST_F(TableDialogTest, QuickEntryKeepsADefaultWhoseCommentMarksAreQuoted)
     }
 }
 
+TEST_F(TableDialogTest, TheDataTypeCellOpensNoEditor)
+{
+    // As a person does it: a click on the selected row's Data Type cell,
+    // a pause, then typing; nothing opens and the type stays. A click on its
+    // name still opens the name's editor.
+    Open(customers);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    SelectRow(2);
+    Columns()->setFocus();
+    QWidget* viewport = Columns()->viewport();
+    const int y = Columns()->visualItemRect(Columns()->topLevelItem(1)).center().y();
+    const QPoint typeCell(Columns()->columnViewportPosition(1) + 10, y);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, typeCell);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    Settle();
+    EXPECT_EQ(viewport->findChild<QLineEdit*>(), nullptr);
+    Columns()->edit(Columns()->model()->index(1, 1));
+    Settle();
+    EXPECT_EQ(viewport->findChild<QLineEdit*>(), nullptr);
+    QTest::keyClicks(Columns(), QStringLiteral("BigInt"));
+    QTest::keyClick(Columns(), Qt::Key_Return);
+    Settle();
+    if (QLineEdit* opened = viewport->findChild<QLineEdit*>())
+        QTest::keyClick(opened, Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(customers->clsColumn(2)->strDataType(), QStringLiteral("VarChar"));
+    EXPECT_EQ(Columns()->topLevelItem(1)->text(1), QStringLiteral("VarChar"));
+    EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("Code"));
+    const QPoint nameCell(Columns()->columnViewportPosition(0) + 40, y);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, nameCell);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    Settle();
+    QLineEdit* name = viewport->findChild<QLineEdit*>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("Code(10)"));
+    QTest::keyClick(name, Qt::Key_Escape);
+    Settle();
+}
+
+TEST_F(TableDialogTest, ARefusedFirstEditOfANewRowTakesItOutAgain)
+{
+    // Each refusal with a message on the row Ctrl+A has just made: the row
+    // goes, the table is as before and the dialog unchanged.
+    struct Case {
+        const char* text;
+        QString box;       // the start of the one box shown
+    };
+    const Case cases[] = {
+        {"notes", QStringLiteral("Column name already exists in the Table.")},
+        {"strName(0)", QStringLiteral("Invalid Format.")},
+        {"strFirst Name", QStringLiteral("Invalid Format.")},
+        {"shtQty(8001)", QStringLiteral(" - The data type SmallInt takes no size.")},
+        {"decPrice(99,2)", QStringLiteral(" - Precision must be from 1 to 38.")},
+        {"intID[1,99999999999]", QStringLiteral("frmAddEditTable::ProcessNameIdentityPattern().  Error: Overflow")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Open(customers);
+        const QByteArray before = ObjectBytes();
+        const QStringList rows = Rows();
+        ui().Clear();
+        EXPECT_TRUE(dialog->HandleKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")));
+        Settle();
+        ASSERT_EQ(customers->lngColumnCount(), 4);
+        QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromLatin1(c.text));
+        QTest::keyClick(editor, Qt::Key_Return);
+        Settle();
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(c.box)) << ui().messageBoxes[0].prompt.toStdString();
+        EXPECT_EQ(customers->lngColumnCount(), 3);
+        EXPECT_EQ(Rows(), rows);
+        EXPECT_EQ(ObjectBytes(), before);
+        EXPECT_FALSE(dialog->blnDirty());
+        EXPECT_FALSE(dialog->blnLabelEdit());
+        EXPECT_EQ(Columns()->viewport()->findChild<QLineEdit*>(), nullptr);
+        // OK then passes: no leftover row to complain about.
+        ui().Clear();
+        dialog->btnOK_Click();
+        EXPECT_TRUE(ui().messageBoxes.empty());
+        EXPECT_EQ(dialog->GetResult(), 1);
+    }
+}
+
+TEST_F(TableDialogTest, ABlankTextEscapeOrARefusedEditOfAnExistingRowKeepTheRows)
+{
+    Open(customers);
+    // A blank text cancels the edit; the new row stays.
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")));
+    Settle();
+    QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("   "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    ASSERT_EQ(customers->lngColumnCount(), 4);
+    EXPECT_EQ(customers->clsColumn(4)->strColumnName(), QStringLiteral("NewColumn"));
+    // Its next edit is an existing row's: a refusal leaves it.
+    SelectRow(4);
+    editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Code"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(customers->lngColumnCount(), 4);
+    EXPECT_EQ(customers->clsColumn(4)->strColumnName(), QStringLiteral("NewColumn"));
+    // Escape on a new row's name leaves the row too.
+    ui().Clear();
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")));
+    Settle();
+    editor = Columns()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Settle();
+    // The closed editor goes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(customers->lngColumnCount(), 5);
+    // A refused edit of an existing column changes nothing.
+    const QByteArray before = ObjectBytes();
+    SelectRow(2);
+    editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("intCode(10)"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ObjectBytes(), before);
+    EXPECT_EQ(Rows()[1], QStringLiteral("Code(10)"));
+    EXPECT_TRUE(dialog->blnDirty());
+}
+
 TEST_F(TableDialogTest, IdentityUntickedOnAReferencedKeyColumnTakes)
 {
     // Customers.CustomerID is the key Orders references.

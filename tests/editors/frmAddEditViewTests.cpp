@@ -28,6 +28,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -553,6 +556,72 @@ TEST_F(ViewEditorFormTest, The151stColumnIsRefusedWithTheModelsMessage)
     EXPECT_TRUE(LastPrompt().contains(QStringLiteral("150")));
     EXPECT_FALSE(dialog->tvwColumns->Checked(ColumnNode(QStringLiteral("m") + NUL + QStringLiteral("C151"))));
     EXPECT_TRUE(dialog->blnDirty());
+}
+
+TEST_F(ViewEditorFormTest, TheColumnTreeStaysWhereItWasWhenARowIsTickedOrUnticked)
+{
+    // A source longer than the tree shows, scrolled to its middle: a click
+    // on the box of a row in the middle, and of the row cut off at the
+    // bottom, ticks it, a second one unticks it, and the tree does not move
+    // under the pointer.
+    CTable* wide = AddTable(QStringLiteral("Wide"));
+    for (int i = 1; i <= 60; ++i)
+        Append(wide, Column(QStringLiteral("C%1").arg(i), QStringLiteral("Integer")));
+    CView* view = AddView(QStringLiteral("V"));
+    ASSERT_TRUE(AddSource(view, wide, QStringLiteral("w")));
+    for (int i = 1; i <= 5; ++i)
+        ASSERT_TRUE(Pick(view, QStringLiteral("w"), QStringLiteral("C%1").arg(i)));
+    Open(view);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    CTreeView* tree = dialog->tvwColumns;
+    const auto node = [this](int i) { return ColumnNode(QStringLiteral("w") + NUL + QStringLiteral("C%1").arg(i)); };
+    ASSERT_NE(node(30), nullptr);
+    node(30)->parent()->setExpanded(true);
+    tree->scrollToItem(node(30), QAbstractItemView::PositionAtCenter);
+    Settle();
+    // The row the viewport's bottom edge cuts about in half; the tree made
+    // a few pixels taller when the rows happen to fit.
+    QRect shown;
+    int cut = 0;
+    for (int attempt = 0; attempt < 4 && cut == 0; ++attempt) {
+        shown = tree->viewport()->rect();
+        for (int i = 1; i <= 60 && cut == 0; ++i) {
+            const QRect row = tree->visualItemRect(node(i));
+            const int visible = shown.bottom() - row.top() + 1;
+            if (visible >= 4 && visible <= row.height() - 4)
+                cut = i;
+        }
+        if (cut == 0) {
+            tree->setFixedHeight(tree->height() + 5);
+            Settle();
+        }
+    }
+    ASSERT_GT(cut, 30);
+    const int scrolled = tree->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    for (const int target : {30, cut}) {
+        const QString name = QStringLiteral("C%1").arg(target);
+        const QRect row = tree->visualItemRect(node(target));
+        for (const bool tick : {true, false}) {
+            SCOPED_TRACE(name.toStdString() + (tick ? " ticked" : " unticked"));
+            QStyleOptionViewItem option;
+            option.initFrom(tree->viewport());
+            option.rect = tree->visualItemRect(node(target));
+            option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+            option.text = node(target)->text(0);
+            QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+            box &= shown;
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+            Settle();
+            EXPECT_EQ(view->IsColumnInView(name) > 0, tick);
+            ASSERT_NE(node(target), nullptr);
+            EXPECT_EQ(tree->Checked(node(target)), tick);
+            EXPECT_EQ(tree->currentItem(), node(target));
+            EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled);
+            EXPECT_EQ(tree->visualItemRect(node(target)), row);
+        }
+    }
 }
 
 // ---- name and Advanced tab ------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // Handing a text to the user's text editor: a private temporary file named
-// from the title, opened through the installed launcher.
+// from the title, opened through the installed launcher; the editor's
+// command split into words, and an editor that cannot be started.
 
+#include "App.h"
 #include "IDesktopLauncher.h"
 #include "TestSupport.h"
 #include "modUtilities.h"
@@ -8,8 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 namespace {
+
+using textconstants::CRLF;
 
 class OpenTextInNotepadTest : public UiTest {
 protected:
@@ -115,4 +120,117 @@ TEST_F(OpenTextInNotepadTest, WithoutAnOutsideEditorTheTextGoesToTheProgramsWind
     EXPECT_TRUE(ui().messageBoxes.empty());
     EXPECT_EQ(TextWindowCaption(QString()), QStringLiteral("Untitled - Tablewright"));
     EXPECT_EQ(TextWindowCaption(QStringLiteral("Shop")), QStringLiteral("Shop"));
+}
+
+TEST(TextEditorCommand, TheCommandIsSplitAsAShellSplitsItAndTheFileGoesLast)
+{
+    const QString file = QStringLiteral("/tmp/My Schema-1.txt");
+    struct Case {
+        const char* command;
+        QStringList words;   // without the file; empty: no editor
+    };
+    const Case cases[] = {
+        {"gedit", {"gedit"}},
+        {"gedit -s", {"gedit", "-s"}},
+        {"  kate   -n  ", {"kate", "-n"}},
+        {"code --new-window --wait", {"code", "--new-window", "--wait"}},
+        {"\"/opt/My Editor/edit\" --tab", {"/opt/My Editor/edit", "--tab"}},
+        {"emacsclient --alternate-editor=vi -c", {"emacsclient", "--alternate-editor=vi", "-c"}},
+        {"vim \"+set ft=sql\"", {"vim", "+set ft=sql"}},
+        {"", {}},
+        {"   ", {}},
+    };
+    for (const Case& c : cases) {
+        QStringList expected = c.words;
+        if (!expected.isEmpty())
+            expected.append(file);
+        EXPECT_EQ(TextEditorCommandLine(QString::fromUtf8(c.command), file), expected) << c.command;
+    }
+}
+
+// TABLEWRIGHT_EDITOR set for the length of a test and put back after it.
+class SystemTextEditorTest : public UiTest {
+protected:
+    void SetUp() override { saved = qgetenv("TABLEWRIGHT_EDITOR"); }
+    void TearDown() override { qputenv("TABLEWRIGHT_EDITOR", saved); }
+    QByteArray saved;
+};
+
+TEST_F(SystemTextEditorTest, TheEditorStartsWithItsArgumentsAndTheFileLast)
+{
+    // A program in a folder whose name holds a blank, writing down the
+    // arguments it was started with.
+    const QString folder = testsupport::HomeFolder() + QStringLiteral("/My Editor");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString program = folder + QStringLiteral("/record.sh");
+    const QString record = folder + QStringLiteral("/arguments.txt");
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.part\"\n"
+                     "mv \"$(dirname \"$0\")/arguments.part\" \"$(dirname \"$0\")/arguments.txt\"\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    qputenv("TABLEWRIGHT_EDITOR", (QStringLiteral("\"") + program + QStringLiteral("\" -s --new-window")).toUtf8());
+    SystemDesktopLauncher launcher;
+    EXPECT_TRUE(launcher.HasTextEditor());
+    const QString file = testsupport::HomeFolder() + QStringLiteral("/Sales Schema.txt");
+    QString failure;
+    ASSERT_TRUE(launcher.OpenInTextEditor(file, failure));
+    EXPECT_TRUE(failure.isEmpty());
+    // The program runs on its own; its note is there once it has run.
+    for (int wait = 0; wait < 500 && !QFile::exists(record); ++wait)
+        QTest::qWait(10);
+    EXPECT_EQ(testsupport::ReadFile(record), (QStringLiteral("-s\n--new-window\n") + file + QStringLiteral("\n")).toUtf8());
+    QDir(folder).removeRecursively();
+}
+
+TEST_F(SystemTextEditorTest, AnEditorThatCannotStartIsNamedWithTheSystemsReason)
+{
+    for (const char* command : {"/nonexistent/editor -s", "no-such-editor-program --new-window"}) {
+        SCOPED_TRACE(command);
+        qputenv("TABLEWRIGHT_EDITOR", command);
+        SystemDesktopLauncher launcher;
+        EXPECT_TRUE(launcher.HasTextEditor());
+        QString failure;
+        EXPECT_FALSE(launcher.OpenInTextEditor(QStringLiteral("/tmp/x.txt"), failure));
+        const QString program = QString::fromUtf8(command).section(QLatin1Char(' '), 0, 0);
+        EXPECT_TRUE(failure.startsWith(QStringLiteral("The text editor ") + program
+                                       + QStringLiteral(" (TABLEWRIGHT_EDITOR) could not be started: ")))
+            << failure.toStdString();
+        const QString reason = failure.section(QStringLiteral(": "), 1);
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_FALSE(reason.contains(QStringLiteral("exec"))) << reason.toStdString();
+        EXPECT_FALSE(failure.contains(QStringLiteral("::")));
+    }
+    // Blanks alone name no editor: the texts go to the program's own window.
+    qputenv("TABLEWRIGHT_EDITOR", "   ");
+    EXPECT_FALSE(SystemDesktopLauncher().HasTextEditor());
+}
+
+TEST_F(OpenTextInNotepadTest, AnEditorThatCannotStartIsReportedAndTheTextOpensInTheProgramsWindow)
+{
+    auto& launcher = testsupport::Launcher();
+    auto& windows = testsupport::TextWindowsShown();
+    windows.Clear();
+    launcher.result = false;
+    launcher.failure = QStringLiteral("The text editor gedit (TABLEWRIGHT_EDITOR) could not be started: "
+                                      "No such file or directory");
+    EXPECT_TRUE(OpenTextInNotepad(QStringLiteral("SELECT 1\r\nGO\r\n"), QStringLiteral("Shop")));
+    ASSERT_EQ(launcher.editorFiles.size(), 1);
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt,
+              launcher.failure + QStringLiteral(".") + CRLF + CRLF
+                  + QStringLiteral("The text is shown in Tablewright's own text window instead."));
+    EXPECT_EQ(ui().messageBoxes[0].title, App::Title());
+    ASSERT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(windows.shown[0].strText, QStringLiteral("SELECT 1\r\nGO\r\n"));
+    EXPECT_EQ(windows.shown[0].strTitle, QStringLiteral("Shop"));
+    // The window's answer is the result.
+    windows.Clear();
+    windows.result = false;
+    ui().Clear();
+    EXPECT_FALSE(OpenTextInNotepad(QStringLiteral("SELECT 2"), QStringLiteral("Shop")));
+    EXPECT_EQ(windows.shown.size(), 1u);
+    windows.Clear();
 }

@@ -32,7 +32,8 @@ TEST_F(InfrastructureSeamDefaults, DesktopLauncherDefaultStartsNothing)
     DefaultDesktopLauncher().Clear();
     EXPECT_EQ(&DesktopLauncher(), &DefaultDesktopLauncher());
     EXPECT_FALSE(DesktopLauncher().OpenUrl(QStringLiteral("https://example.com/")));
-    EXPECT_FALSE(DesktopLauncher().OpenInTextEditor(QStringLiteral("/tmp/log.txt")));
+    QString failure;
+    EXPECT_FALSE(DesktopLauncher().OpenInTextEditor(QStringLiteral("/tmp/log.txt"), failure));
     EXPECT_FALSE(DesktopLauncher().OpenDocument(QStringLiteral("/tmp/help.chm")));
     EXPECT_EQ(DefaultDesktopLauncher().urls, QStringList{QStringLiteral("https://example.com/")});
     EXPECT_EQ(DefaultDesktopLauncher().editorFiles, QStringList{QStringLiteral("/tmp/log.txt")});

@@ -306,6 +306,68 @@ TEST_F(TableElementTest, SizesAndDefaultsTheEditorsRefuseStillLoadAndKeepTheirBy
     EXPECT_EQ(SaveTables(loaded), first);
 }
 
+TEST_F(TableElementTest, ASizeOnATypeThatTakesNoneIsDroppedWithAnEntry)
+{
+    // SQL Server refuses SmallInt(8001): the load drops the size and says
+    // so; a type that takes a size keeps it, MAX included.
+    struct Case {
+        const char* name;
+        const char* type;
+        const char* size;        // the strSize element
+        const char* dropped;     // the size the entry names; null: kept
+    };
+    const Case cases[] = {
+        {"Qty", "SmallInt", "<strSize lngLength=\"8001\">UseLength</strSize>", "(8001)"},
+        {"Total", "BigInt", "<strSize lngPrecision=\"19\" lngScale=\"0\">UsePrecision</strSize>", "(19,0)"},
+        {"Flag", "bit", "<strSize lngLength=\"1\">uselength</strSize>", "(1)"},
+        {"Stamp", "DateTime", "<strSize lngLength=\"MAX\">UseLength</strSize>", "(MAX)"},
+        {"Price", "Money", "<strSize lngPrecision=\"19\" lngScale=\"4\">UsePrecision</strSize>", "(19,4)"},
+        {"Count", "Integer", "<strSize lngLength=\"10\">UseLength</strSize>", "(10)"},
+        {"Notes", "Text", "<strSize lngLength=\"16\">UseLength</strSize>", "(16)"},
+        {"Body", "VarChar", "<strSize lngLength=\"MAX\">UseLength</strSize>", nullptr},
+        {"Wide", "nVarChar", "<strSize lngLength=\"MAX\">UseLength</strSize>", nullptr},
+        {"Blob", "VarBinary", "<strSize lngLength=\"MAX\">UseLength</strSize>", nullptr},
+        {"Amount", "Decimal", "<strSize lngPrecision=\"18\" lngScale=\"2\">UsePrecision</strSize>", nullptr},
+        {"Ratio", "Float", "<strSize lngPrecision=\"53\" lngScale=\"0\">UsePrecision</strSize>", nullptr},
+        {"Plain", "Integer", "<strSize>NotApplicable</strSize>", nullptr},
+    };
+    QString columns;
+    for (const Case& c : cases)
+        columns += ColumnXml(QString::fromLatin1(c.name), QStringLiteral("<strDataType>") + QString::fromLatin1(c.type)
+                                                            + QStringLiteral("</strDataType>") + QString::fromLatin1(c.size));
+    ui().Clear();
+    CTable* table = Load(TableXml(QStringLiteral("<strRootName>Sizes</strRootName>"), columns));
+    ASSERT_EQ(table->lngColumnCount(), int32_t(std::size(cases)));
+    QStringList entries;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const udtColumnProperties record = table->clsColumn(int32_t(i) + 1)->udtColumnProperties();
+        SCOPED_TRACE(c.name);
+        if (c.dropped != nullptr) {
+            EXPECT_EQ(record.enuSize, NotApplicable);
+            EXPECT_EQ(table->clsColumn(int32_t(i) + 1)->strLengthPrecision(), QString());
+            entries.append(QStringLiteral("CColumn::LoadColumnFromXMLNode(") + QString::fromLatin1(c.name)
+                           + QStringLiteral(").  Error.\r\nThe data type ") + QString::fromLatin1(c.type)
+                           + QStringLiteral(" takes no size. The size ") + QString::fromLatin1(c.dropped)
+                           + QStringLiteral(" has been dropped."));
+        } else if (QString::fromLatin1(c.size).contains(QStringLiteral("Use"))) {
+            EXPECT_NE(record.enuSize, NotApplicable);
+        }
+    }
+    EXPECT_EQ(ShownMessages(), entries);
+    EXPECT_EQ(table->clsColumn(8)->strLengthPrecision(), QStringLiteral("(MAX)"));
+    EXPECT_EQ(table->clsColumn(11)->strLengthPrecision(), QStringLiteral("(18,2)"));
+    // What is left round-trips: save, load, save give the same bytes, with
+    // no entry on the second load.
+    const QByteArray first = SaveTables(*dbs);
+    EXPECT_EQ(first.count("UseLength"), 3);
+    ui().Clear();
+    CTable* reloaded = ReloadTables(first);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_TRUE(ShownMessages().isEmpty());
+    EXPECT_EQ(SaveTables(*dbs), first);
+}
+
 TEST_F(TableElementTest, ReaderAcceptsAnyLetterCaseAndTheFlagSpellings)
 {
     const struct {

@@ -502,7 +502,7 @@ TEST_F(FileOutputTest, TheLoadersCarryTheTargetsNamesExactlyOrNothingIsWritten)
         QString quoted = c.database;
         quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
         EXPECT_TRUE(script.contains(QStringLiteral("\nDATABASE='") + quoted + QStringLiteral("'\n"))) << qPrintable(script);
-        EXPECT_TRUE(script.contains(QStringLiteral("sqlcmd \"$@\" -S \"$SERVER\" -d \"$DATABASE\" -i ")));
+        EXPECT_TRUE(script.contains(QStringLiteral("sqlcmd \"$@\" -I -b -f i:1252 -S \"$SERVER\" -d \"$DATABASE\" -i ")));
     }
 }
 

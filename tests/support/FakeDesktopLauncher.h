@@ -1,6 +1,7 @@
 #pragma once
 // A desktop launcher that starts nothing: it records every request (for the
-// text editor also the file's contents at the time) and answers result. It
+// text editor also the file's contents at the time) and answers result (a
+// refused editor hands back failure as the launcher's sentence). It
 // has an outside text editor while textEditor is set, as the test programs'
 // environment chooses one; texts then reach editorTexts. A test of the
 // program's own text window clears it.
@@ -15,11 +16,13 @@ namespace testsupport {
 class FakeDesktopLauncher : public IDesktopLauncher {
 public:
     bool HasTextEditor() const override { return textEditor; }
-    bool OpenInTextEditor(const QString& path) override
+    bool OpenInTextEditor(const QString& path, QString& failureText) override
     {
         editorFiles.append(path);
         QFile file(path);
         editorTexts.append(file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString());
+        if (!result)
+            failureText = failure;
         return result;
     }
     bool OpenUrl(const QString& url) override
@@ -39,6 +42,7 @@ public:
         urls.clear();
         documents.clear();
         result = true;
+        failure.clear();
         textEditor = true;
     }
 
@@ -47,6 +51,7 @@ public:
     QStringList urls;
     QStringList documents;
     bool result = true;
+    QString failure;           // handed back when result is false
     bool textEditor = true;
 };
 
