@@ -163,7 +163,7 @@ int main(int argc, char** argv)
     QObject::connect(&instanceServer, &CInstanceServer::LoadFileRequest, &window,
                      [&window](const QString& path) { window.HandleLoadFileRequest(path); });
 
-    // SIGTERM or SIGHUP during the start-up is carried out once its modal
+    // SIGTERM, SIGHUP or SIGINT during the start-up is carried out once its modal
     // steps have returned; the main loop never runs after one.
     frmMain::SetShutDownDeadline(10000);
     window.InstallSessionHandlers();

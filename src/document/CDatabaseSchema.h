@@ -1066,7 +1066,10 @@ public:
     bool SaveAsDatabaseSchema();
     bool SaveDatabaseSchema();
     // Writes the whole document, or nothing when any part fails; unattended
-    // asks nothing and only logs a failure.
+    // asks nothing and only logs a failure. A file whose size or time differ
+    // from what this document last read or wrote there was changed by
+    // another program: the save asks first whether to overwrite it, save
+    // under another name or save nothing (the default).
     bool SaveDatabaseSchemaToFile(bool unattended = false);
     bool SaveDatabaseSchemaObjects(pugi::xml_node parent, const QString& indentation);
     bool SaveDatabaseSchemaPermissions(pugi::xml_node parent, const QString& indentation);
@@ -1407,6 +1410,17 @@ private:
         QString strLogin;
     };
     RememberedLogin m_rememberedLogin;
+    // The file as it stood when this document last read or wrote it. Memory
+    // only: never written, never copied.
+    struct FileStamp {
+        QString strPath;
+        qint64 lngSize = -1;
+        QDateTime dtmModified;
+    };
+    FileStamp m_udtFileStamp;
+    void NoteFileStamp(const QString& path);
+    // 6 to write, 7 to save under another name, 2 to save nothing.
+    int32_t AskWhenChangedElsewhere(const QString& path) const;
     bool m_blnDirty = false;
     bool m_blnCopy = false;
     bool m_blnUnattendedSave = false;   // SaveDatabaseSchemaToFile(true) is under way

@@ -21,6 +21,8 @@
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
+#include <QFileInfo>
+
 #include <array>
 #include <iterator>
 #include <cmath>
@@ -81,6 +83,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
         if (!document.Load(path)) {
             ReportParseError(procedure, document.parseError());
         } else {
+            NoteFileStamp(path);
             setStrPathAndFileName(path);
             setBlnDirty(false);
             StartErrorCaching();
@@ -221,6 +224,8 @@ bool CDatabaseSchema::SaveAsDatabaseSchema()
                                                 kFileExtension, QStringLiteral("Database Schema Files"), true);
         if (answer.isEmpty())
             return false;
+        // The dialog asked before a file there is replaced.
+        m_udtFileStamp = FileStamp();
         setStrPathAndFileName(answer);
         return SaveDatabaseSchemaToFile();
     } catch (...) {
@@ -273,6 +278,9 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile(bool unattended)
                 ReportExpectedFailure(procedure, 75, QStringLiteral("Path/File access error"), false);
             else
                 saved = SaveAsDatabaseSchema();
+        } else if (const int32_t answer = unattended ? vbYes : AskWhenChangedElsewhere(path); answer != vbYes) {
+            if (answer == vbNo)
+                saved = SaveAsDatabaseSchema();
         } else {
             MainWindowServices().StartDisplayedTimer();
             timerRunning = true;
@@ -306,13 +314,16 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile(bool unattended)
                 // The bytes checked are the bytes written.
                 QString reason;
                 if (SaveFileAtomically(path, bytes, &reason)) {
+                    if (!unattended)
+                        NoteFileStamp(path);
                     SetStatus(QStringLiteral("Save Complete: ") + path);
                     setBlnDirty(false);
                     saved = true;
                 } else {
                     writeFailed = true;
                     // The system's reason says why (a full disk, a folder in the way).
-                    ReportExpectedFailure(procedure, 75, QStringLiteral("Path/File access error: ") + reason);
+                    ReportExpectedFailure(procedure, 75, QStringLiteral("Path/File access error: ") + path
+                                                              + QStringLiteral(" (") + reason + QLatin1Char(')'));
                 }
             }
             // The saving status does not stay after a failure.
@@ -339,6 +350,33 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile(bool unattended)
         SetScreenMousePointer(previousPointer);
         endUnattended();
         return false;
+    }
+}
+
+void CDatabaseSchema::NoteFileStamp(const QString& path)
+{
+    const QFileInfo file(path);
+    m_udtFileStamp = {file.absoluteFilePath(), file.size(), file.lastModified()};
+}
+
+int32_t CDatabaseSchema::AskWhenChangedElsewhere(const QString& path) const
+{
+    try {
+        const QFileInfo file(path);
+        // A file this document never read or wrote, or one gone since, holds
+        // nothing of anyone's to lose.
+        if (m_udtFileStamp.strPath != file.absoluteFilePath() || !file.exists())
+            return vbYes;
+        if (file.size() == m_udtFileStamp.lngSize && file.lastModified() == m_udtFileStamp.dtmModified)
+            return vbYes;
+        return MsgBox(path + CRLF + QStringLiteral("was changed by another program since it was opened or last saved.")
+                          + CRLF + CRLF + QStringLiteral("Yes: overwrite it with this Database Schema.") + CRLF
+                          + QStringLiteral("No: save this Database Schema under another name.") + CRLF
+                          + QStringLiteral("Cancel: save nothing."),
+                      vbYesNoCancel + vbExclamation + vbDefaultButton3, QStringLiteral("File Changed"));
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::AskWhenChangedElsewhere"));
+        return vbCancel;
     }
 }
 

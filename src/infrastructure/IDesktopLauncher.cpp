@@ -143,8 +143,12 @@ bool OpenTextInNotepad(const QString& text, const QString& title)
         if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             RaiseError(75, QStringLiteral("Path/File access error"));
         const QByteArray bytes = text.toUtf8();
-        if (file.write(bytes) != bytes.size())
-            RaiseError(75, QStringLiteral("Path/File access error"));
+        // The editor must find every byte: a small text is only buffered by write.
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            file.setAutoRemove(true);
+            RaiseError(75, QStringLiteral("Path/File access error: ") + file.fileName() + QStringLiteral(" (")
+                               + file.errorString() + QLatin1Char(')'));
+        }
         file.close();
         // The editor reads it while the program runs; it goes when the program ends.
         KeepTemporaryFileUntilExit(file.fileName());

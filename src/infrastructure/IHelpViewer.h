@@ -22,6 +22,9 @@ public:
     // Opens the topic of a dialog, named as the dialog names itself
     // ("frmAddEditTable"); the book's first page when it has none.
     virtual bool ShowFormHelp(const QString& bookFile, const QString& formName) = 0;
+    // Closes every help window (the program is ending; none must keep it
+    // alive). A viewer that shows no window has nothing to close.
+    virtual void CloseHelpWindows() {}
 };
 
 // The default: records every request, shows nothing and answers false.
@@ -35,9 +38,15 @@ public:
     };
     bool ShowHelp(const QString& bookFile, int32_t contextNumber, int32_t helpCommand) override;
     bool ShowFormHelp(const QString& bookFile, const QString& formName) override;
-    void Clear() { requests.clear(); }
+    void CloseHelpWindows() override { ++closeRequests; }
+    void Clear()
+    {
+        requests.clear();
+        closeRequests = 0;
+    }
 
     std::vector<Request> requests;
+    int32_t closeRequests = 0;
 };
 
 // The installed viewer (never null: the headless default when none is

@@ -14,6 +14,11 @@ public:
     // Opens a new window holding the text, its caption the title (with an
     // empty title "Untitled - " and the product name); true when it shows.
     virtual bool ShowText(const QString& text, const QString& title) = 0;
+    // Closes every text window, first opened first, as the program ends.
+    // A window whose text the user edited asks its own close question
+    // first; its Cancel stops here with false, and it and the windows after
+    // it stay open. True when none is left.
+    virtual bool CloseTextWindows() { return true; }
 };
 
 // One text handed to a text window.

@@ -240,8 +240,11 @@ namespace {
 // The settings file could not be written.
 void ReportSettingsWriteFailure(const QString& path)
 {
+    // The system's reason, when the file itself could not be written.
+    const QString reason = ProfileWriteFailureReason();
     WriteLog(QStringLiteral("Error saving settings to ini file!\r\n"
-                            "Make sure you have file write permissions to:\r\n") + path,
+                            "Make sure you have file write permissions to:\r\n") + path
+                 + (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason),
              true);
 }
 

@@ -35,6 +35,8 @@ struct ProfileBatch {
 };
 std::optional<ProfileBatch> g_batch;
 int32_t g_fileWrites = 0;
+// Why the last write of a file failed (the system's reason); empty when it did not.
+QString g_writeFailureReason;
 
 bool IsBatched(const QString& fileName)
 {
@@ -130,7 +132,7 @@ QByteArray IniFileBytes(const IniFile& ini)
 bool WriteIniFileToDisk(const QString& fileName, const IniFile& ini)
 {
     ++g_fileWrites;
-    return SaveFileAtomically(fileName, IniFileBytes(ini));
+    return SaveFileAtomically(fileName, IniFileBytes(ini), &g_writeFailureReason);
 }
 
 // Writes the file, or keeps the text in the open batch.
@@ -266,6 +268,7 @@ int32_t GetPrivateProfileString(const std::optional<QString>& appName,
                                 QString& returnedString, int32_t size,
                                 const QString& fileName)
 {
+    g_writeFailureReason.clear();
     try {
         if (size <= 0)
             return 0;
@@ -319,6 +322,7 @@ bool WritePrivateProfileString(const QString& appName,
                                const std::optional<QString>& value,
                                const QString& fileName)
 {
+    g_writeFailureReason.clear();
     try {
         const QString section = TrimBlanksAndTabs(appName);
         if (section.isEmpty() || HasControlCharacter(section) || section.contains(QLatin1Char(']')))
@@ -410,6 +414,7 @@ CProfileWriteBatch::~CProfileWriteBatch()
 
 bool CProfileWriteBatch::Commit()
 {
+    g_writeFailureReason.clear();
     if (!m_open)
         return true;
     m_open = false;
@@ -427,4 +432,9 @@ bool CProfileWriteBatch::Commit()
 int32_t ProfileFileWrites()
 {
     return g_fileWrites;
+}
+
+QString ProfileWriteFailureReason()
+{
+    return g_writeFailureReason;
 }

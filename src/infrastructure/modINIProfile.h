@@ -70,3 +70,7 @@ private:
 
 // How many times an INI file has been written since the program started.
 int32_t ProfileFileWrites();
+// The system's reason why the last WritePrivateProfileString or Commit could
+// not write its file (a full disk); empty when it wrote it or refused the
+// value before writing.
+QString ProfileWriteFailureReason();

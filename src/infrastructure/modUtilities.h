@@ -233,9 +233,11 @@ bool CompareByteArrays(const QByteArray& first, const QByteArray& second, bool i
 // when ignoreWhiteSpace).
 void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignoreWhiteSpace);
 // Replaces a file's content in one step: a write that fails leaves an
-// existing file as it was. The folder must exist. False when the file could
-// not be written; the caller reports it, with the system's reason when it
-// asks for it.
+// existing file as it was. Every byte is flushed and synced before the new
+// file takes the old one's place, so a full disk fails the write whatever
+// its size. The folder must exist. False when the file could not be
+// written; the caller reports it with the path, and with the system's
+// reason when it asks for it. Every file written whole goes through here.
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
 // Temporary files the program hands to others (texts for the text editor, a

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <unistd.h>
 
 #include <algorithm>
 #include <mutex>
@@ -287,18 +288,34 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* r
                 return qt_error_string(systemError);
             return file.errorString();
         };
+        // The old file stays whole: the new one is thrown away.
+        const auto abandon = [&](int systemError) {
+            const QString reasonText = why(systemError);
+            file.cancelWriting();
+            return fail(reasonText);
+        };
         errno = 0;
         if (!file.open(QIODevice::WriteOnly))
             return fail(why(errno));
         errno = 0;
-        if (file.write(bytes) != bytes.size()) {
-            const QString reasonText = why(errno);
-            file.cancelWriting();
-            return fail(reasonText);
-        }
+        if (file.write(bytes) != bytes.size())
+            return abandon(errno);
+        // A small payload is only buffered by write, and a commit whose own
+        // write of the buffer fails (a full disk) still answers true: every
+        // byte goes to the file here, where a failure can still be told.
+        errno = 0;
+        if (!file.flush())
+            return abandon(errno);
+        // A file system that allocates late tells of a full disk at the
+        // sync; one that cannot sync (EINVAL) has nothing more to tell.
+        errno = 0;
+        if (file.handle() >= 0 && ::fsync(file.handle()) != 0 && errno != EINVAL)
+            return abandon(errno);
         errno = 0;
         if (!file.commit())
             return fail(why(errno));
+        if (file.error() != QFileDevice::NoError)
+            return fail(file.errorString());
         return true;
     } catch (...) {
         return fail(QStringLiteral("Unknown error"));

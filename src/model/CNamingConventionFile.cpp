@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -50,15 +49,10 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
     if (FileHoldsExactly(path, bytes))
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        RaiseError(75, QStringLiteral("Path/File access error: ") + path);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        RaiseError(61, QStringLiteral("Disk full: ") + path);
-    }
-    if (!file.commit())
-        RaiseError(75, QStringLiteral("Path/File access error: ") + path);
+    QString reason;
+    if (!SaveFileAtomically(path, bytes, &reason))
+        RaiseError(75, QStringLiteral("Path/File access error: ") + path + QStringLiteral(" (") + reason
+                           + QLatin1Char(')'));
 }
 
 // The canonical path a file of the folder would have; empty when the
@@ -446,10 +440,12 @@ bool CNamingConvention::SaveNamingConventionToFile(bool temporary, QString& temp
             }
             const QString path = file.fileName();
             if (file.write(bytes) != bytes.size() || !file.flush()) {
+                const QString reason = file.errorString();
                 file.close();
                 QFile::remove(path);
                 ReportExpectedFailure(QStringLiteral("CNamingConvention::SaveNamingConventionToFile"),
-                                      61, QStringLiteral("Disk full: ") + path);
+                                      61, QStringLiteral("Disk full: ") + path + QStringLiteral(" (") + reason
+                                              + QLatin1Char(')'));
                 return false;
             }
             file.close();

@@ -2,6 +2,7 @@
 #include "CHelpWindow.h"
 #include "ui_CHelpWindow.h"
 
+#include "modDialogControls.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -46,6 +47,7 @@ CHelpWindow::CHelpWindow(QWidget* parent)
     m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     m_forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     m_home->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+    CloseWithWindowKeys(this);
     m_ui->splHelp->setStretchFactor(1, 1);
     m_ui->splHelp->setSizes({280, 720});
     m_browser->document()->setDefaultStyleSheet(
@@ -315,6 +317,18 @@ bool CHelpViewer::ShowHelp(const QString& bookFile, int32_t contextNumber, int32
     } catch (...) {
         ReportFailure(QStringLiteral("CHelpViewer::ShowHelp"));
         return false;
+    }
+}
+
+void CHelpViewer::CloseHelpWindows()
+{
+    try {
+        // Closed, not hidden: the close is what lets the application end
+        // once no window is left.
+        if (m_window && m_window->isVisible())
+            m_window->close();
+    } catch (...) {
+        ReportFailure(QStringLiteral("CHelpViewer::CloseHelpWindows"));
     }
 }
 

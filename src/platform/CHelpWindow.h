@@ -91,6 +91,7 @@ public:
     ~CHelpViewer() override;
     bool ShowHelp(const QString& bookFile, int32_t contextNumber, int32_t helpCommand) override;
     bool ShowFormHelp(const QString& bookFile, const QString& formName) override;
+    void CloseHelpWindows() override;
     // Null until the first request.
     CHelpWindow* Window() const { return m_window.get(); }
 

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
@@ -560,4 +561,16 @@ CTypingLimit* SetUpNameBoxes(CFocusTracker& focus, QLineEdit* prefix, QLineEdit*
     for (QLineEdit* box : {prefix, root, suffix})
         focus.SelectAllOnFocus(box);
     return limit;
+}
+
+void CloseWithWindowKeys(QWidget* window)
+{
+    try {
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            auto* shortcut = new QShortcut(keys, window);
+            QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("modDialogControls::CloseWithWindowKeys"));
+    }
 }

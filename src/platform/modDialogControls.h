@@ -92,6 +92,11 @@ void InstallKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys,
 // of the system font.
 void MakeHintLabel(QLabel* label);
 
+// Escape and Ctrl+W close a window of the program's own (the help window, a
+// text window) as its close box does: through its close, so that its own
+// close question still asks.
+void CloseWithWindowKeys(QWidget* window);
+
 // Locks or frees the boxes of a name: a locked box is read-only and stays
 // focusable by a click but out of the tab order.
 void SetNameBoxesLocked(std::initializer_list<QLineEdit*> boxes, bool locked);

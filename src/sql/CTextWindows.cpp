@@ -36,6 +36,21 @@ bool CTextWindows::ShowText(const QString& text, const QString& title)
     }
 }
 
+bool CTextWindows::CloseTextWindows()
+{
+    try {
+        // Each window's own close asks its question; it deletes itself.
+        for (frmTextWindow* window : OpenWindows()) {
+            if (!window->close())
+                return false;
+        }
+        return true;
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTextWindows::CloseTextWindows"));
+        return false;
+    }
+}
+
 std::vector<frmTextWindow*> CTextWindows::OpenWindows() const
 {
     std::vector<frmTextWindow*> windows;

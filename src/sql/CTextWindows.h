@@ -18,6 +18,7 @@ public:
     CTextWindows& operator=(const CTextWindows&) = delete;
 
     bool ShowText(const QString& text, const QString& title) override;
+    bool CloseTextWindows() override;
     // The windows still open, first opened first.
     std::vector<frmTextWindow*> OpenWindows() const;
 

@@ -6,14 +6,15 @@
 #include "ITextWindows.h"
 #include "IUserInterface.h"
 #include "ctlSQLTextBox.h"
+#include "modDialogControls.h"
 #include "modScriptFiles.h"
+#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <QCloseEvent>
 #include <algorithm>
 #include <QDir>
 #include <QScreen>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -56,6 +57,7 @@ void frmTextWindow::WireMenus()
     Ui::frmTextWindow& ui = *m_ui;
     connect(ui.mnuFileSaveAs, &QAction::triggered, this, [this] { SaveAs(); });
     connect(ui.mnuFileClose, &QAction::triggered, this, &QWidget::close);
+    CloseWithWindowKeys(this);
     const auto command = [this](QAction* action, SQLTextBoxMenuItem item) {
         connect(action, &QAction::triggered, this, [this, item] { m_rtbText->EvaluateRightClickResult(item); });
     };
@@ -131,13 +133,8 @@ bool frmTextWindow::SaveAs()
 bool frmTextWindow::SaveTo(const QString& path)
 {
     try {
-        QSaveFile file(path);
-        const QByteArray bytes = Text().toUtf8();
-        bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-        written = written && file.commit();
-        if (!written) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
+        QString reason;
+        if (!SaveFileAtomically(path, Text().toUtf8(), &reason)) {
             WriteLog(kClass + QStringLiteral("SaveTo().  Could not save ") + QDir::toNativeSeparators(path)
                          + QStringLiteral(": ") + reason,
                      false);

@@ -45,7 +45,7 @@ enum enuUnloadMode : int32_t {
     vbFormControlMenu = 0,   // the close box or File > Close
     vbFormCode = 1,          // closed by the program
     vbAppWindows = 2,        // the desktop shuts down or logs out, without interaction
-    vbAppTaskManager = 3,    // the program is ended from outside (SIGTERM, SIGHUP)
+    vbAppTaskManager = 3,    // the program is ended from outside (SIGTERM, SIGHUP, SIGINT)
     vbFormMDIForm = 4,       // the frame closes
 };
 

@@ -450,14 +450,14 @@ public:
     // opened when the busy flag is free.
     void HandleLoadFileRequest(const QString& path);
     QStringList PendingLoadRequests() const { return m_pendingLoads; }
-    // The desktop's log-out and shut-down, SIGTERM and SIGHUP: unsaved work
+    // The desktop's log-out and shut-down, SIGTERM, SIGHUP and SIGINT: unsaved work
     // is asked about or kept as recovery copies (main.cpp installs these).
     void InstallSessionHandlers();
     // The desktop asks before its session ends: with interaction each
     // changed window asks its save question and Cancel cancels the log-out;
     // without, recovery copies are written. True when the session may end.
     bool CommitData(bool interactionAllowed);
-    // SIGTERM or SIGHUP: recovery copies of changed documents, then the
+    // SIGTERM, SIGHUP or SIGINT: recovery copies of changed documents, then the
     // program quits in order (exit status 0), asking and showing nothing. A
     // request during the start-up or while a command runs (a load among
     // them) is remembered and carried out once that has returned.

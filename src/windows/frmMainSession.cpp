@@ -1,6 +1,9 @@
 // Unsaved work when the session ends from outside: the desktop's log-out or
-// shut-down, and SIGTERM or SIGHUP. Recovery copies written then are
-// reported once at the next start.
+// shut-down, and SIGTERM, SIGHUP or SIGINT (Ctrl+C in the terminal that
+// started the program). Recovery copies written then are reported once at
+// the next start. SIGQUIT keeps its own meaning, an immediate end with a
+// core dump: it is what a user sends a program that no longer answers,
+// and the orderly way needs the user-interface thread.
 
 #include "frmMain.h"
 
@@ -72,6 +75,7 @@ void frmMain::InstallSessionHandlers()
             action.sa_flags = SA_RESTART;
             sigaction(SIGTERM, &action, nullptr);
             sigaction(SIGHUP, &action, nullptr);
+            sigaction(SIGINT, &action, nullptr);
         }
         delete frmMainSession_::g_signalNotifier.data();
         auto* notifier = new QSocketNotifier(frmMainSession_::g_signalSockets[1], QSocketNotifier::Read, this);

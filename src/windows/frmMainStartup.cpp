@@ -7,6 +7,8 @@
 #include "CBusyCursor.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "IDocumentCommandTarget.h"
+#include "IHelpViewer.h"
+#include "ITextWindows.h"
 #include "modApplicationSettings.h"
 #include "modFindReplaceHook.h"
 #include "modKeyboardHook.h"
@@ -141,8 +143,17 @@ void frmMain::closeEvent(QCloseEvent* event)
                 return;
             }
         }
+        // The text windows are top-level windows of their own: each closes
+        // now (an edited text asks first, and Cancel keeps the program
+        // running), or the program would live on without its frame. Ended
+        // from outside, nobody is asked: they go with the program.
+        if (m_closeUnloadMode != 3 && !TextWindows().CloseTextWindows()) {
+            event->ignore();
+            return;
+        }
         for (QMdiSubWindow* sub : windows)
             CloseDocumentWindow(sub, m_closeUnloadMode, false);
+        HelpViewer().CloseHelpWindows();
         event->accept();
     } catch (...) {
         ReportFailure(QStringLiteral("frmMain::closeEvent"));
@@ -161,6 +172,7 @@ void frmMain::MDIForm_Unload(bool secondInstance)
         if (!secondInstance)
             SaveApplicationSettings(m_clsGlobalPermissions.get());
         UnHookKeyboard();
+        HelpViewer().CloseHelpWindows();
         DetachDialog(true);
         RemoveAll();
         UnClipMouseCursor();

@@ -16,6 +16,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeCommonDialogs.h"
 #include "support/FakeBoxRenderer.h"
+#include "support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -803,8 +804,8 @@ TEST_F(DocumentFile, AFailedSaveWritesNothingAndLeavesTheDocumentChanged)
                         "written whole."),
          0, 0},
         {"a folder where the file would go", folderPath, [] {}, [] {},
-         QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile().  Error#75: Path/File access error: Filename "
-                        "refers to a directory"),
+         QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile().  Error#75: Path/File access error: ")
+             + folderPath + QStringLiteral(" (Filename refers to a directory)"),
          0, 0},
         {"a file where the folder would go, then Cancel", App::JoinPath(path, QStringLiteral("Inner.xtwr")), [] {},
          [] {}, QStringLiteral("modUtilities::PreparePath().  Error#"), 100, 1},
@@ -1477,4 +1478,144 @@ TEST_F(DocumentFile, DerivedViewRootsAreNumberedPastTheRootsOfEveryOtherView)
         openAndSave(first, second);
         EXPECT_EQ(ReadFile(first), ReadFile(second));
     }
+}
+
+// ---- A full disk and a file changed elsewhere ----------------------------------------------
+
+namespace {
+
+// A stored procedure whose text makes the file pass the given size.
+void GrowDocumentPast(CDatabaseSchema& document, qsizetype bytes)
+{
+    auto procedure = std::make_unique<CStoredProcedure>();
+    CStoredProcedure* added = procedure.get();
+    added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
+    document.AppendStoredProcedure(std::move(procedure));
+    added->setUdtStoredProcedureProperties({QStringLiteral("Filler"), QString(),
+                                            QStringLiteral("CREATE PROCEDURE Filler AS SELECT '")
+                                                + QString(bytes, QLatin1Char('x')) + QStringLiteral("'")});
+}
+
+} // namespace
+
+TEST_F(DocumentFile, ASaveOntoAFullDiskKeepsTheFileAndNamesItAndTheReason)
+{
+    testsupport::SmallFileSystem disk(Path(QStringLiteral("disk")));
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.WhyNot();
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    const QString path = App::JoinPath(disk.Folder(), QStringLiteral("Full.xtwr"));
+    dbs->setStrPathAndFileName(path);
+    // Under the 16 KB a write may only buffer, then above it.
+    for (const qsizetype grownBy : {qsizetype(0), qsizetype(30000)}) {
+        SCOPED_TRACE(grownBy);
+        disk.Empty();
+        if (grownBy > 0)
+            GrowDocumentPast(*dbs, grownBy);
+        ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+        const QByteArray before = ReadFile(path);
+        ASSERT_EQ(before.size() > 16384, grownBy > 0) << before.size();
+        ASSERT_TRUE(disk.Fill());
+        customers->setLngLeft(customers->lngLeft() + 5);   // a change
+        ui().Clear();
+
+        EXPECT_FALSE(dbs->SaveDatabaseSchemaToFile());
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("Full.xtwr")});
+        EXPECT_TRUE(dbs->blnDirty());
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_EQ(ui().messageBoxes[0].prompt,
+                  QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile().  Error#75: Path/File access error: ")
+                      + path + QStringLiteral(" (") + qt_error_string(ENOSPC) + QLatin1Char(')'));
+        for (const QString& status : Statuses())
+            EXPECT_FALSE(status.startsWith(QStringLiteral("Save Complete: "))) << status.toStdString();
+    }
+}
+
+TEST_F(DocumentFile, ASaveAsksBeforeOverwritingAFileChangedElsewhere)
+{
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    const QString path = Path(QStringLiteral("Shared.xtwr"));
+    const QString elsewhere = Path(QStringLiteral("Elsewhere.xtwr"));
+    const QByteArray theirs = QByteArrayLiteral("<?xml version=\"1.0\"?><DatabaseSchema strFormat=\"1.0\"/>");
+    const QString question = path + CRLF
+                             + QStringLiteral("was changed by another program since it was opened or last saved.")
+                             + CRLF + CRLF + QStringLiteral("Yes: overwrite it with this Database Schema.") + CRLF
+                             + QStringLiteral("No: save this Database Schema under another name.") + CRLF
+                             + QStringLiteral("Cancel: save nothing.");
+    struct Case {
+        const char* what;
+        std::vector<int> answers;   // none: the box's default
+        bool saved;
+        bool oursAtPath;            // the file holds this document, else the other program's
+        QString pathAfter;
+    };
+    const Case cases[] = {
+        {"the default", {}, false, false, path},
+        {"Cancel", {vbCancel}, false, false, path},
+        {"Yes: overwrite", {vbYes}, true, true, path},
+        {"No: Save As", {vbNo}, true, false, elsewhere},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(elsewhere);
+        QFile::remove(path);
+        dbs->setStrPathAndFileName(path);
+        ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+        // Saved again unchanged on disk: nothing is asked.
+        ui().Clear();
+        ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+        EXPECT_TRUE(ui().messageBoxes.empty());
+
+        ASSERT_TRUE(WriteFile(path, theirs));   // another program writes the file
+        customers->setLngLeft(customers->lngLeft() + 5);
+        ui().Clear();
+        ui().queuedAnswers = c.answers;
+        commonDialogs.calls.clear();
+        commonDialogs.answers = {elsewhere};
+
+        EXPECT_EQ(dbs->SaveDatabaseSchemaToFile(), c.saved);
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("File Changed"));
+        EXPECT_EQ(ui().messageBoxes[0].prompt, question);
+        EXPECT_EQ(ui().messageBoxes[0].buttons, vbYesNoCancel + vbExclamation + vbDefaultButton3);
+        EXPECT_EQ(ReadFile(path) == theirs, !c.oursAtPath);
+        EXPECT_EQ(dbs->strPathAndFileName(), c.pathAfter);
+        EXPECT_EQ(dbs->blnDirty(), !c.saved);
+        EXPECT_EQ(commonDialogs.calls.size(), c.pathAfter == elsewhere ? 1u : 0u);
+        if (c.pathAfter == elsewhere) {
+            EXPECT_TRUE(ReadFile(elsewhere).startsWith("<?xml"));
+        }
+    }
+
+    // Only the size or only the time changed, and a file read in: each is
+    // noticed; a file gone since is simply written.
+    dbs->setStrPathAndFileName(path);
+    ui().queuedAnswers = {vbYes};
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    const QByteArray ours = ReadFile(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    ui().Clear();
+    EXPECT_FALSE(dbs->SaveDatabaseSchemaToFile());   // the default: Cancel
+    EXPECT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ReadFile(path), ours);
+
+    std::unique_ptr<CDatabaseSchema> reader = NewDocument();
+    ASSERT_TRUE(reader->LoadDatabaseSchemaFromFile(path));
+    ui().Clear();
+    EXPECT_TRUE(reader->SaveDatabaseSchemaToFile());
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    ASSERT_TRUE(WriteFile(path, theirs));
+    EXPECT_FALSE(reader->SaveDatabaseSchemaToFile());
+    EXPECT_EQ(ui().messageBoxes.size(), 1u);
+    reader->Clear(false);
+
+    ASSERT_TRUE(QFile::remove(path));
+    ui().Clear();
+    EXPECT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    EXPECT_TRUE(ui().messageBoxes.empty());
 }

@@ -4,6 +4,7 @@
 #include "App.h"
 #include "CNamingConvention.h"
 #include "support/FakeCommonDialogs.h"
+#include "support/SmallFileSystem.h"
 #include "TestSupport.h"
 #include "modApplicationSettings.h"
 #include "modXMLUtilities.h"
@@ -915,4 +916,37 @@ TEST_F(NamingConventionFile, DefaultFileWriterWritesANewConventionOnce)
     GetNamingConventionDirectory();
     SetDefaultNamingConventionWriter({});
     EXPECT_EQ(ReadFile(inFolder), DefaultConventionFile());
+}
+
+TEST_F(NamingConventionFile, ASaveOntoAFullDiskKeepsTheFileAndNamesItAndTheReason)
+{
+    // The conventions folder on a file system of its own.
+    testsupport::SmallFileSystem disk(folder);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.WhyNot();
+    const QString path = App::JoinPath(folder, QStringLiteral("Full.xnc"));
+    // Under the 16 KB a write may only buffer, then above it.
+    for (const qsizetype grownBy : {qsizetype(0), qsizetype(20000)}) {
+        SCOPED_TRACE(grownBy);
+        disk.Empty();
+        CNamingConvention nc;
+        nc.setStrFilename(QStringLiteral("Full.xnc"));
+        nc.setStrDescription(QString(grownBy, QLatin1Char('d')));
+        ASSERT_TRUE(nc.SaveNamingConvention(false));
+        const QByteArray before = ReadFile(path);
+        ASSERT_EQ(before.size() > 16384, grownBy > 0) << before.size();
+        ASSERT_TRUE(disk.Fill());
+        nc.setStrDescription(QStringLiteral("Changed"));
+        ui().Clear();
+
+        QString unused;
+        EXPECT_FALSE(nc.SaveNamingConventionToFile(false, unused));
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("Full.xnc")});
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_EQ(ui().messageBoxes[0].prompt,
+                  QStringLiteral("CNamingConvention::SaveNamingConventionToFile().  Error#75: Path/File access error: ")
+                      + path + QStringLiteral(" (") + qt_error_string(ENOSPC) + QLatin1Char(')'));
+        QFile::remove(path);
+    }
 }

@@ -9,8 +9,10 @@
 #include "modSQLUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "support/FakeScriptFileWriter.h"
+#include "support/SmallFileSystem.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -325,6 +327,7 @@ TEST_F(FileOutputTest, EveryFailureIsOfferedWithItsFileAndTheSystemsReason)
         int failFrom;
         QString line;           // the collected line, {folder} for the folder
         QStringList kept;       // the files written before the failure
+        QString failingFile;    // only this file fails; empty: every file below the folder
     };
     const Case cases[] = {
         {"a file where a folder above the output would be", QStringLiteral("blocker/below/out/"), 0, 1,
@@ -343,12 +346,17 @@ TEST_F(FileOutputTest, EveryFailureIsOfferedWithItsFileAndTheSystemsReason)
                         "{folder}")
              + procedure + QStringLiteral(" (") + qt_error_string(ENOSPC) + QLatin1Char(')'),
          {view}},
+        {"a full disk at the batch file", QStringLiteral("full-at-loader/"), ENOSPC, 1,
+         QStringLiteral("CGenerateDatabaseSchemaSQL::GenerateLoadDatabaseBatchFile().  Error#75: The file could not "
+                        "be written: {folder}Shop.bat (")
+             + qt_error_string(ENOSPC) + QLatin1Char(')'),
+         {QStringLiteral("Functions/OrderCount.SQL"), procedure, view}, QStringLiteral("Shop.bat")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         folder = QDir(outputRoot.path()).filePath(c.folder);
         writer = testsupport::FakeScriptFileWriter();
-        writer.failingFolder = folder;
+        writer.failingFolder = folder + c.failingFile;
         writer.errorNumber = c.errorNumber;
         writer.failFrom = c.failFrom;
         InstallScriptFileWriter(&writer);
@@ -373,7 +381,72 @@ TEST_F(FileOutputTest, EveryFailureIsOfferedWithItsFileAndTheSystemsReason)
         EXPECT_TRUE(ReadText(GetLogFilePath()).contains(line));
         QStringList written = FilesUnder(folder);
         written.sort();
-        EXPECT_EQ(written, c.kept);
+        EXPECT_EQ(written, c.kept) << written.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+TEST_F(FileOutputTest, ANearlyFullDiskFailsTheRunAndKeepsEveryEarlierFileWhole)
+{
+    testsupport::SmallFileSystem disk(QDir(outputRoot.path()).filePath(QStringLiteral("disk")), 256);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.WhyNot();
+    const EveryKind made = AddEveryKind();
+    dbs->setStrDatabaseSchemaName(QStringLiteral("Shop"));
+    // A script above the 16 KB a write may only buffer.
+    made.procedure->setUdtStoredProcedureProperties(
+        {QStringLiteral("GetOrders"), QString(),
+         QStringLiteral("CREATE PROCEDURE GetOrders AS SELECT '") + QString(30000, QLatin1Char('x'))
+             + QStringLiteral("'")});
+    udtGenerateSQLFormValues procedureOnly;
+    procedureOnly.enuGenerateTo = GenerateToFile;
+    procedureOnly.strGenerateToFileFilename = QStringLiteral("Shop");
+    procedureOnly.lngStoredProcedureIDs.push_back(made.procedure->lngStoredProcedureID());
+    struct Case {
+        const char* what;
+        udtGenerateSQLFormValues values;
+        QString firstFailing;   // the run stops at the first file it cannot write
+    };
+    const Case cases[] = {
+        {"every object: the main script first, under 16 KB", AllObjects(GenerateToFile), QStringLiteral("Shop.SQL")},
+        {"the procedure alone, over 16 KB", procedureOnly, QStringLiteral("Stored_Procedures/GetOrders.SQL")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk.Empty();
+        folder = QDir(disk.Folder()).filePath(QStringLiteral("out")) + QLatin1Char('/');
+        udtGenerateSQLFormValues values = c.values;
+        values.strGenerateToFilePath = folder;
+        ASSERT_TRUE(Run(values));
+        QHash<QString, QByteArray> earlier;
+        for (const QString& name : FilesUnder(folder))
+            earlier.insert(name, testsupport::ReadFile(folder + name));
+        ASSERT_TRUE(earlier.contains(c.firstFailing));
+
+        ASSERT_TRUE(disk.Fill());
+        ui().Clear();
+        HeadlessPrompts().Clear();
+        HeadlessPrompts().queuedOverwriteAnswers = {{vbYes, true}};   // Yes to all: every file is written again
+        ui().queuedAnswers = {vbOK, vbYes};   // the result box, then "Review Errors?"
+        testsupport::Launcher().editorTexts.clear();
+        EXPECT_FALSE(Run(values));
+        HeadlessPrompts().Clear();
+
+        ASSERT_FALSE(ui().messageBoxes.empty());
+        EXPECT_EQ(BoxTexts().front(),
+                  QStringLiteral("Generate to File: Generate to file failed.\r\nSome or all files were not generated."));
+        ASSERT_EQ(testsupport::Launcher().editorTexts.size(), 1);
+        const QString errors = testsupport::Launcher().editorTexts.first();
+        EXPECT_TRUE(errors.contains(QStringLiteral("The file could not be written: ") + folder + c.firstFailing
+                                    + QStringLiteral(" (") + qt_error_string(ENOSPC) + QLatin1Char(')')))
+            << errors.toStdString();
+        QStringList written = FilesUnder(folder);
+        written.sort();
+        QStringList before = earlier.keys();
+        before.sort();
+        EXPECT_EQ(written, before);   // nothing half-written beside them
+        for (const QString& name : before)
+            EXPECT_EQ(testsupport::ReadFile(folder + name), earlier.value(name)) << name.toStdString();
+        QDir(folder).removeRecursively();
     }
 }
 

@@ -215,3 +215,73 @@ TEST_F(TextWindowTest, ClosingAnEditedTextAsksWhetherToSaveIt)
     EXPECT_TRUE(windows.OpenWindows().empty());
     EXPECT_EQ(testsupport::ReadFile(path), edited.toUtf8());
 }
+
+TEST_F(TextWindowTest, EscapeAndCtrlWCloseTheWindowAndAnEditedTextAsksFirst)
+{
+    struct Key {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.what);
+        const auto press = [&](frmTextWindow* window) {
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window->rtbText()->hWnd(), key.key, key.modifiers);
+            QApplication::processEvents();
+        };
+        // Unedited, the window just goes.
+        ASSERT_TRUE(OpenTextInNotepad(QStringLiteral("SELECT 1"), QStringLiteral("Shop")));
+        ui().Clear();
+        press(OnlyWindow());
+        EXPECT_TRUE(windows.OpenWindows().empty());
+        EXPECT_TRUE(ui().messageBoxes.empty());
+
+        // Edited, it asks the close question: Cancel keeps it, No lets it go.
+        ASSERT_TRUE(OpenTextInNotepad(QStringLiteral("SELECT 1"), QStringLiteral("Shop")));
+        frmTextWindow* window = OnlyWindow();
+        window->rtbText()->hWnd()->setFocus();
+        QTest::keyClicks(window->rtbText()->hWnd(), QStringLiteral("x"));
+        ASSERT_TRUE(window->rtbText()->blnDirty());
+        ui().Clear();
+        ui().queuedAnswers = {vbCancel};
+        press(window);
+        ASSERT_EQ(windows.OpenWindows().size(), 1u);
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("Do you want to save changes to Shop?"));
+        EXPECT_EQ(window->rtbText()->Text(), QStringLiteral("xSELECT 1"));   // the key typed nothing
+        ui().queuedAnswers = {vbNo};
+        press(window);
+        EXPECT_TRUE(windows.OpenWindows().empty());
+    }
+}
+
+TEST_F(TextWindowTest, ClosingEveryWindowAsksForAnEditedTextAndStopsAtCancel)
+{
+    ASSERT_TRUE(OpenTextInNotepad(QStringLiteral("SELECT 1"), QStringLiteral("Plain")));
+    ASSERT_TRUE(OpenTextInNotepad(QStringLiteral("SELECT 2"), QStringLiteral("Edited")));
+    ASSERT_TRUE(OpenTextInNotepad(QStringLiteral("SELECT 3"), QStringLiteral("Last")));
+    frmTextWindow* edited = windows.OpenWindows()[1];
+    frmTextWindow* last = windows.OpenWindows()[2];
+    edited->activateWindow();
+    edited->rtbText()->hWnd()->setFocus();
+    QTest::keyClicks(edited->rtbText()->hWnd(), QStringLiteral("x"));
+    ASSERT_TRUE(edited->rtbText()->blnDirty());
+
+    ui().Clear();
+    ui().queuedAnswers = {vbCancel};
+    EXPECT_FALSE(windows.CloseTextWindows());
+    QApplication::processEvents();
+    EXPECT_EQ(windows.OpenWindows(), (std::vector<frmTextWindow*>{edited, last}));
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("Do you want to save changes to Edited?"));
+
+    ui().Clear();
+    ui().queuedAnswers = {vbNo};
+    EXPECT_TRUE(windows.CloseTextWindows());
+    QApplication::processEvents();
+    EXPECT_TRUE(windows.OpenWindows().empty());
+    EXPECT_EQ(ui().messageBoxes.size(), 1u);
+}

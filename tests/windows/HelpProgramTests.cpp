@@ -11,6 +11,7 @@
 #include "CHelpWindow.h"
 #include "CKeyDialogs.h"
 #include "CManageDialogs.h"
+#include "CTextWindows.h"
 #include "CNamingConventionDialogs.h"
 #include "CObjectDialogs.h"
 #include "CTableDialogs.h"
@@ -27,15 +28,22 @@
 #include "frmReplaceAllProgress.h"
 #include "frmServerLogin.h"
 #include "frmStoredProcedureWizard.h"
+#include "frmTextWindow.h"
+#include "ctlSQLTextBox.h"
 
 #include "App.h"
 #include "IHelpViewer.h"
+#include "ITextWindows.h"
+#include "TestSupport.h"
 #include "modUtilities.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -208,6 +216,66 @@ TEST_F(HelpProgramTest, F1InEveryDialogAndTheColumnNameFormatsLinkOpenTheirTopic
     viewer.Window()->ShowContents();
     Q_EMIT link->linkActivated(QStringLiteral("help"));
     EXPECT_EQ(PageFile(), QStringLiteral("quick-column-entry.html"));
+}
+
+TEST_F(HelpProgramTest, EscapeAndCtrlWCloseTheHelpWindow)
+{
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        frame->findChild<QAction*>(QStringLiteral("mnuHelpIndex"))->trigger();
+        ASSERT_TRUE(viewer.Window()->isVisible());
+        viewer.Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.Window()));
+        // From the index box, where the user types.
+        viewer.Window()->IndexBox()->setFocus();
+        QTest::keySequence(viewer.Window()->IndexBox(), keys);
+        EXPECT_FALSE(viewer.Window()->isVisible());
+    }
+}
+
+TEST_F(HelpProgramTest, ExitClosesTheHelpAndTextWindowsAndEndsTheRunUnlessAnEditedTextIsKept)
+{
+    CTextWindows texts;
+    InstallTextWindows(&texts);
+    const auto restore = qScopeGuard([] { InstallTextWindows(&testsupport::TextWindowsShown()); });
+    frame->show();
+    frame->findChild<QAction*>(QStringLiteral("mnuHelpContents"))->trigger();
+    ASSERT_TRUE(viewer.Window()->isVisible());
+    ASSERT_TRUE(texts.ShowText(QStringLiteral("SELECT 1"), QStringLiteral("Plain")));
+    ASSERT_TRUE(texts.ShowText(QStringLiteral("SELECT 2"), QStringLiteral("Edited")));
+    frmTextWindow* edited = texts.OpenWindows()[1];
+    edited->activateWindow();
+    edited->rtbText()->hWnd()->setFocus();
+    QTest::keyClicks(edited->rtbText()->hWnd(), QStringLiteral("x"));
+    ASSERT_TRUE(edited->rtbText()->blnDirty());
+
+    // Cancel at the edited text: the program runs on with it and its help.
+    HeadlessUI().Clear();
+    HeadlessUI().queuedAnswers = {vbCancel};
+    frame->MenuItem(QStringLiteral("mnuFileExit"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(viewer.Window()->isVisible());
+    EXPECT_EQ(texts.OpenWindows(), std::vector<frmTextWindow*>{edited});
+    ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
+    EXPECT_EQ(HeadlessUI().messageBoxes[0].prompt, QStringLiteral("Do you want to save changes to Edited?"));
+
+    // No: every window goes and the run ends (a run still going ends with 1
+    // after a while).
+    HeadlessUI().Clear();
+    HeadlessUI().queuedAnswers = {vbNo};
+    QTimer::singleShot(0, frame.get(), [this] { frame->MenuItem(QStringLiteral("mnuFileExit"))->trigger(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(viewer.Window()->isVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(texts.OpenWindows().empty());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className() << " " << window->windowTitle().toStdString();
 }
 
 } // namespace helpprogramtests_

@@ -13,6 +13,8 @@
 #include "modApplicationSettings.h"
 #include "modWriteLogUtilities.h"
 #include "support/FakeCommonDialogs.h"
+#include "support/SmallFileSystem.h"
+#include "CStoredProcedure.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -106,6 +108,27 @@ TEST_F(ShutDownFromOutsideTest, AConventionWithoutALocalFileIsNeitherAskedForNor
     EXPECT_FALSE(IsWriteLogMessageSilenced());   // the silencer goes with the shut-down
 }
 
+TEST_F(ShutDownFromOutsideTest, CtrlCInTheTerminalKeepsAChangedDocumentAndEndsTheRunInOrder)
+{
+    loaded->setStrDatabaseSchemaName(QStringLiteral("Orders changed"));
+    form->setBlnDirty(true);
+    HeadlessUI().Clear();
+    // Ctrl+C while the application runs; a stuck run ends with 1 after a while.
+    QTimer::singleShot(0, [] { std::raise(SIGINT); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+
+    EXPECT_TRUE(frame->DocumentWindows().isEmpty());
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+    ASSERT_EQ(RecoveryCopies().size(), 1);
+    CDatabaseSchema reopened;
+    ASSERT_TRUE(reopened.LoadDatabaseSchemaFromFile(QDir(RecoveryFolder()).filePath(RecoveryCopies().front())));
+    EXPECT_EQ(reopened.strDatabaseSchemaName(), QStringLiteral("Orders changed"));
+}
+
 TEST_F(ShutDownFromOutsideTest, ACopyThatCannotBeWrittenIsLoggedNotShown)
 {
     // The file system refuses a name this long, as a full folder refuses
@@ -122,6 +145,43 @@ TEST_F(ShutDownFromOutsideTest, ACopyThatCannotBeWrittenIsLoggedNotShown)
     EXPECT_TRUE(RecoveryCopies().isEmpty());
     const QString log = QString::fromLocal8Bit(testsupport::ReadFile(GetLogFilePath()));
     EXPECT_TRUE(log.contains(QStringLiteral("No recovery copy of '") + QString(300, QLatin1Char('x'))));
+}
+
+TEST_F(ShutDownFromOutsideTest, ACopyOntoAFullDiskIsLoggedAndLeavesNoEmptyFile)
+{
+    testsupport::SmallFileSystem disk(RecoveryFolder());
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.WhyNot();
+    loaded->setStrDatabaseSchemaName(QStringLiteral("Orders changed"));
+    form->setBlnDirty(true);
+    // Under the 16 KB a write may only buffer, then above it.
+    for (const qsizetype grownBy : {qsizetype(0), qsizetype(30000)}) {
+        SCOPED_TRACE(grownBy);
+        disk.Empty();
+        if (grownBy > 0) {
+            auto procedure = std::make_unique<CStoredProcedure>();
+            CStoredProcedure* added = procedure.get();
+            added->SetDatabaseSchema(loaded, loaded->lngNewSchemaObjectIndex());
+            loaded->AppendStoredProcedure(std::move(procedure));
+            added->setUdtStoredProcedureProperties({QStringLiteral("Filler"), QString(),
+                                                    QStringLiteral("CREATE PROCEDURE Filler AS SELECT '")
+                                                        + QString(grownBy, QLatin1Char('x')) + QStringLiteral("'")});
+        }
+        const QString written = form->WriteRecoveryCopy();
+        ASSERT_FALSE(written.isEmpty());
+        ASSERT_EQ(testsupport::ReadFile(written).size() > 16384, grownBy > 0);
+        ASSERT_TRUE(QFile::remove(written));
+        ASSERT_TRUE(disk.Fill());
+        QFile::remove(GetLogFilePath());
+        HeadlessUI().Clear();
+
+        EXPECT_EQ(form->WriteRecoveryCopy(), QString());
+        EXPECT_TRUE(HeadlessUI().messageBoxes.empty());
+        EXPECT_EQ(disk.Files(), QStringList());   // no empty copy left to be taken for the work
+        const QString log = QString::fromLocal8Bit(testsupport::ReadFile(GetLogFilePath()));
+        EXPECT_TRUE(log.contains(QStringLiteral("No recovery copy of 'Orders changed' could be written")));
+        EXPECT_TRUE(log.contains(qt_error_string(ENOSPC))) << log.toStdString();
+    }
 }
 
 TEST_F(ShutDownFromOutsideTest, ARequestDuringALoadIsCarriedOutOnceTheLoadHasFinished)

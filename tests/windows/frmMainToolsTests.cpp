@@ -569,7 +569,7 @@ TEST_F(FrameHandOffTest, AnythingButADocumentOnlyRaisesTheFrame)
 TEST_F(FrameTest, TerminationSignalsCloseEveryWindowWithoutAskingAndQuit)
 {
     frame->InstallSessionHandlers();
-    for (const int signalNumber : {SIGTERM, SIGHUP}) {
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signalNumber);
         frame->show();
         RecordingDocumentWindow* changed = OpenWindow();
