@@ -189,6 +189,7 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
         }
         m_properties = ScrubTableProperties(m_properties);
         ReportNameOfInvalidBytes(readRootName);
+        CutOverlongRootName(readRootName);
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CTable::LoadTableProperties(") + strTableName() + QStringLiteral(").  "));
@@ -211,6 +212,28 @@ void CTable::ReportNameOfInvalidBytes(const QString& readRootName) const
                  true);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ReportNameOfInvalidBytes"));
+    }
+}
+
+// A root read longer than any name may be is cut here, as the name's repair
+// would cut it, and the load says so.
+void CTable::CutOverlongRootName(const QString& readRootName)
+{
+    try {
+        if (readRootName.size() <= objectnames::MaximumNameLength)
+            return;
+        m_properties.strRootName = objectnames::FitRootToLimit(
+            m_properties.strRootName, objectnames::MaximumNameLength,
+            [this](const QString& root) { return FullTableNameOf(root); });
+        WriteLog(QStringLiteral("CTable::LoadTableProperties().  Error.") + CRLF + QStringLiteral("The Table name ")
+                     + readRootName.left(objectnames::MaximumNameLength) + QStringLiteral("... has ")
+                     + QString::number(readRootName.size()) + QStringLiteral(" characters, more than the ")
+                     + QString::number(objectnames::MaximumNameLength)
+                     + QStringLiteral(" a name may hold. This Table has been renamed ") + strTableName()
+                     + QStringLiteral("."),
+                 true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::CutOverlongRootName"));
     }
 }
 
