@@ -113,6 +113,10 @@ public:
     // The DEFAULT clause for a default text ("DEFAULT(...)").
     static QString BuildDefaultClause(const QString& defaultText);
 
+    // Whether an update would keep the name as given: its own name in
+    // another letter case, or a valid name no column of the table holds.
+    bool TakesColumnName(const QString& name);
+
 private:
     QString UserDefinedTypeSQL(const CType& type) const;
     // The edit snapshot of PrepareColumnForEdit, without the reference count.
