@@ -602,8 +602,14 @@ bool ParseAndReplaceSelectedItem(CDatabaseSchema& document, const udtSearchResul
         // A name the object would not keep as given fails the row before
         // anything is written; one the setter changed all the same fails it
         // after.
-        std::optional<udtNameRow> name = NameRowOf(
-            document, hit, [&](const QString& text) { return expression.ReplaceAll(text, replacementText); });
+        std::optional<udtNameRow> name;
+        try {
+            name = NameRowOf(document, hit,
+                             [&](const QString& text) { return expression.ReplaceAll(text, replacementText); });
+        } catch (...) {
+            // A row that cannot be read (an ID that is no number, a pattern
+            // that takes too long) fails in its member, under its name.
+        }
         if (name && IsSameText(name->replaced, name->current, 0))
             name.reset();
         if (name && !name->takes(name->replaced)) {
