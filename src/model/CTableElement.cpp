@@ -195,6 +195,7 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
         ReportFailureLine(QStringLiteral("CTable::LoadTableProperties(") + strTableName() + QStringLiteral(").  "));
         // What was read before the failure is held to the same rules.
         m_properties = ScrubTableProperties(m_properties);
+        CutOverlongRootName(readRootName);
         return false;
     }
 }
@@ -215,16 +216,15 @@ void CTable::ReportNameOfInvalidBytes(const QString& readRootName) const
     }
 }
 
-// A root read longer than any name may be is cut here, as the name's repair
-// would cut it, and the load says so.
+// A root (as cleaned) longer than any name may be is cut here to that
+// length, and the load says so; fitting it with its prefix and suffix is
+// left to the name's repair, as for any name.
 void CTable::CutOverlongRootName(const QString& readRootName)
 {
     try {
-        if (readRootName.size() <= objectnames::MaximumNameLength)
+        if (m_properties.strRootName.size() <= objectnames::MaximumNameLength)
             return;
-        m_properties.strRootName = objectnames::FitRootToLimit(
-            m_properties.strRootName, objectnames::MaximumNameLength,
-            [this](const QString& root) { return FullTableNameOf(root); });
+        m_properties.strRootName = m_properties.strRootName.left(objectnames::MaximumNameLength);
         WriteLog(QStringLiteral("CTable::LoadTableProperties().  Error.") + CRLF + QStringLiteral("The Table name ")
                      + readRootName.left(objectnames::MaximumNameLength) + QStringLiteral("... has ")
                      + QString::number(readRootName.size()) + QStringLiteral(" characters, more than the ")
