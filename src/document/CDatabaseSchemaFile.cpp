@@ -90,6 +90,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
             const pugi::xml_node root = document.doc().document_element();
             if (IsDatabaseSchemaNodeOK(root, true)) {
                 bool conventionRead = false;
+                bool propertiesRead = false;
                 for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
                     if (IsSkippedNode(child))
                         continue;
@@ -99,6 +100,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
                         conventionRead = true;
                     } else if (name == QStringLiteral("DATABASESCHEMAPROPERTIES")) {
                         LoadDatabaseSchemaProperties(child);
+                        propertiesRead = true;
                     } else if (name == QStringLiteral("DATABASESCHEMAPERMISSIONS")) {
                         if (!m_clsDatabaseSchemaPermissions)
                             m_clsDatabaseSchemaPermissions = std::make_unique<CDatabaseSchemaPermissions>();
@@ -115,6 +117,9 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
                 document.Clear();
                 if (!conventionRead)
                     LoadDefaultNamingConvention(true);
+                // A file without its properties reads them as an empty section.
+                if (!propertiesRead)
+                    LoadDatabaseSchemaProperties(pugi::xml_node());
                 DocumentLoading::PerformPostLoadInitialization(*this);
                 loaded = true;
             }

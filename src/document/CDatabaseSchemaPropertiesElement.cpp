@@ -15,6 +15,7 @@
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <array>
@@ -107,7 +108,9 @@ void LoadScriptPages(const pugi::xml_node& container, QStringList& pages, const 
                 break;
             }
             ++count;
-            pages[count] = RepairSingleLineFeedCharacters(NodeText(child));
+            pages[count] = ReadSQLText(child, opening + QStringLiteral("  "),
+                                       QStringLiteral("The ") + word + QStringLiteral(" Script page ")
+                                           + QString::number(count));
         }
         CompactStringArray(pages);
     } catch (...) {
@@ -136,10 +139,12 @@ bool IsUsableColour(int32_t colour)
 // Values out of range (an empty font name or a font size of 0 would draw
 // every box as a black square) take the application's setting of that
 // kind, or its built-in default when that is out of range too; the load
-// reports each field it replaced. A box kind's fonts count; of the foreign
-// key's record only the line colour is used.
+// reports each field it replaced (when report says so: an appearance the
+// file does not hold is no fault of the file's). A box kind's fonts count;
+// of the foreign key's record only the line colour is used.
 void RepairLoadedAppearance(udtObjectAppearance& appearance, const udtObjectAppearance& setting,
-                            const udtObjectAppearance& builtIn, bool withFont, const QString& procedure)
+                            const udtObjectAppearance& builtIn, bool withFont, const QString& procedure,
+                            bool report)
 {
     QStringList replaced;
     const auto repair = [&replaced](auto& value, auto usable, const auto& first, const auto& second,
@@ -155,7 +160,7 @@ void RepairLoadedAppearance(udtObjectAppearance& appearance, const udtObjectAppe
         repair(appearance.lngFontColor, IsUsableColour, setting.lngFontColor, builtIn.lngFontColor, "lngFontColor");
     }
     repair(appearance.lngBackColor, IsUsableColour, setting.lngBackColor, builtIn.lngBackColor, "lngBackColor");
-    if (!replaced.isEmpty())
+    if (report && !replaced.isEmpty())
         WriteLog(procedure + QStringLiteral("().  Error.") + CRLF
                      + QStringLiteral("The appearance held values out of range, replaced by the application's: ")
                      + replaced.join(QStringLiteral(", ")),
@@ -163,7 +168,8 @@ void RepairLoadedAppearance(udtObjectAppearance& appearance, const udtObjectAppe
 }
 
 // Reads the six attributes of an appearance element into the record; each
-// absent attribute takes the application's current setting of that kind.
+// absent attribute (all of them, for an element the file does not hold: a
+// null element) takes the application's current setting of that kind.
 // An attribute that cannot be read is reported and ends the reading (the
 // rest keep the record's values); the values are checked whatever was read.
 // Colours are read as written, sign included: one out of range is replaced
@@ -189,7 +195,7 @@ void LoadAppearance(const pugi::xml_node& element, udtObjectAppearance& appearan
         ReportFailure(procedure);
     }
     try {
-        RepairLoadedAppearance(appearance, applicationDefault(), builtIn, withFont, procedure);
+        RepairLoadedAppearance(appearance, applicationDefault(), builtIn, withFont, procedure, !element.empty());
     } catch (...) {
         ReportFailure(procedure);
     }
@@ -374,6 +380,27 @@ bool CDatabaseSchema::LoadDatabaseSchemaProperties(pugi::xml_node element)
         SetStatus(QStringLiteral("Now Loading: ") + GetFileName(properties.strPathAndFileName, false)
                   + QStringLiteral(" - Schema Properties"));
         const QString opening = kLoadProcedure + QStringLiteral("( ).");
+        // The page set-up and the appearances of a cleared document that the
+        // section does not hold are read as empty elements: what a save then
+        // writes reads back the same.
+        bool pageSetupRead = false;
+        std::array<bool, 4> appearanceRead{};
+        const auto readMissing = qScopeGuard([&] {
+            const pugi::xml_node none;
+            const ::udtPageSetup& setup = properties.udtPageSetup;
+            if (!pageSetupRead && setup.lngHeightInPages == 0 && setup.lngWidthInPages == 0
+                && setup.sngPageHeight == 0.0F && setup.sngPageWidth == 0.0F)
+                LoadDatabaseSchemaPageSetupProperties(none);
+            const udtObjectAppearance cleared;
+            if (!appearanceRead[0] && properties.udtCommentAppearance == cleared)
+                LoadCommentAppearance(none);
+            if (!appearanceRead[1] && properties.udtSchemaForeignKeyAppearance == cleared)
+                DocumentLoading::LoadForeignKeyAppearance(*this, none);
+            if (!appearanceRead[2] && properties.udtSchemaTableAppearance == cleared)
+                LoadTableAppearance(none);
+            if (!appearanceRead[3] && properties.udtSchemaViewAppearance == cleared)
+                LoadViewAppearance(none);
+        });
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
                 continue;
@@ -408,22 +435,29 @@ bool CDatabaseSchema::LoadDatabaseSchemaProperties(pugi::xml_node element)
             } else if (name == QStringLiteral("STRAFTERSCRIPTS")) {
                 LoadAfterScriptPages(child);
             } else if (name == QStringLiteral("STRBEFORESCRIPT")) {
-                properties.strBeforeScripts[1] = RepairSingleLineFeedCharacters(text());
+                properties.strBeforeScripts[1] =
+                    ReadSQLText(child, opening + QStringLiteral("  "), QStringLiteral("The Before Script page 1"));
             } else if (name == QStringLiteral("STRAFTERSCRIPT")) {
-                properties.strAfterScripts[1] = RepairSingleLineFeedCharacters(text());
+                properties.strAfterScripts[1] =
+                    ReadSQLText(child, opening + QStringLiteral("  "), QStringLiteral("The After Script page 1"));
             } else if (name == QStringLiteral("DATABASE")) {
                 if (!DocumentLoading::LoadDatabaseTarget(*this, child))
                     return false;
             } else if (name == QStringLiteral("PAGESETUP")) {
                 LoadDatabaseSchemaPageSetupProperties(child);
+                pageSetupRead = true;
             } else if (name == QStringLiteral("COMMENTAPPEARANCE")) {
                 LoadCommentAppearance(child);
+                appearanceRead[0] = true;
             } else if (name == QStringLiteral("FOREIGNKEYAPPEARANCE")) {
                 DocumentLoading::LoadForeignKeyAppearance(*this, child);
+                appearanceRead[1] = true;
             } else if (name == QStringLiteral("TABLEAPPEARANCE")) {
                 LoadTableAppearance(child);
+                appearanceRead[2] = true;
             } else if (name == QStringLiteral("VIEWAPPEARANCE")) {
                 LoadViewAppearance(child);
+                appearanceRead[3] = true;
             } else if (name == QStringLiteral("LNGUNDOREDOLIMIT")) {
                 setLngSchemaUndoRedoLimit(ReadDocumentWholeNumber(text()));
             } else if (name == QStringLiteral("BLNDISPLAYAPPLICATIONWARNINGS")) {

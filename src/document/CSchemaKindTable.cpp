@@ -294,6 +294,63 @@ bool SetRecordOwnerAt(CDatabaseSchema& d, int32_t i, const QString& owner, const
     return true;
 }
 
+// ---- Whether a root would be kept as given: each kind's own test ----
+
+bool CheckConstraintTakesRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    const CCheckConstraint& o = CheckConstraints::At(d, i);
+    const udtCheckConstraintProperties r = o.udtCheckConstraintProperties();
+    return o.IsValidCheckConstraintRootName(root, r.blnUseCustomName, r.udtNamingItem, r.lngReferenceCount);
+}
+bool ForeignKeyTakesRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    const CForeignKey& o = ForeignKeys::At(d, i);
+    const udtForeignKeyProperties r = o.udtForeignKeyProperties();
+    return o.IsValidForeignKeyRootName(root, r.blnUseCustomName, r.udtNamingItem, r.lngReferenceCount);
+}
+bool FunctionTakesRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    return Functions::At(d, i).IsValidFunctionRootName(root);
+}
+bool IndexTakesRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    CIndex& o = Indexes::At(d, i);
+    udtIndexProperties r = o.udtIndexProperties();
+    return o.IsValidIndexRootName(root, r.enuIndexType, r.blnUseCustomName, r.udtNamingConventionItem);
+}
+bool RuleTakesRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    return Rules::At(d, i).IsValidRuleName(root);
+}
+bool StoredProcedureTakesRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    return StoredProcedures::At(d, i).IsValidStoredProcedureRootName(root);
+}
+bool TableTakesRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    return Tables::At(d, i).IsValidTableRootName(root);
+}
+bool TriggerTakesRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    const CTrigger& o = Triggers::At(d, i);
+    const udtTriggerProperties r = o.udtTriggerProperties();
+    return o.IsValidTriggerRootName(root, r.blnUseCustomName, r.udtCustomNamingItem, r.lngReferenceCount);
+}
+bool TypeTakesRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    return Types::At(d, i).IsValidTypeName(root);
+}
+bool UniqueConstraintTakesRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    const CUniqueConstraint& o = UniqueConstraints::At(d, i);
+    const udtUniqueConstraintProperties r = o.udtUniqueConstraintProperties();
+    return o.IsValidUniqueConstraintRootName(root, r.blnUseCustomName, r.udtNamingItem);
+}
+bool ViewTakesRootAt(CDatabaseSchema& d, int32_t i, const QString& root)
+{
+    return Views::At(d, i).IsValidViewRootName(root);
+}
+
 // ---- The table ----
 
 const udtSchemaKindRow kKinds[] = {
@@ -313,6 +370,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = CheckConstraints::NameAt,
      .RootNameAt = RecordRootAt<CheckConstraints>,
      .SetRootNameAt = SetRecordRootAt<CheckConstraints>,
+     .TakesRootNameAt = CheckConstraintTakesRootAt,
      .CustomNameAt = RecordSwitchAt<CheckConstraints>,
      .ToggleCustomNameAt = ToggleUseCustomName<CheckConstraints>,
      .OwnerAt = nullptr,
@@ -335,6 +393,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = Comments::NameAt,
      .RootNameAt = nullptr,
      .SetRootNameAt = nullptr,
+     .TakesRootNameAt = nullptr,
      .CustomNameAt = nullptr,
      .ToggleCustomNameAt = nullptr,
      .OwnerAt = nullptr,
@@ -360,6 +419,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = ForeignKeys::NameAt,
      .RootNameAt = RecordRootAt<ForeignKeys>,
      .SetRootNameAt = SetRecordRootAt<ForeignKeys>,
+     .TakesRootNameAt = ForeignKeyTakesRootAt,
      .CustomNameAt = RecordSwitchAt<ForeignKeys>,
      .ToggleCustomNameAt = ToggleUseCustomName<ForeignKeys>,
      .OwnerAt = nullptr,
@@ -385,6 +445,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = Functions::NameAt,
      .RootNameAt = FunctionRootAt,
      .SetRootNameAt = nullptr,
+     .TakesRootNameAt = FunctionTakesRootAt,
      .CustomNameAt = nullptr,
      .ToggleCustomNameAt = nullptr,
      .OwnerAt = RecordOwnerAt<Functions>,
@@ -407,6 +468,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = Indexes::NameAt,
      .RootNameAt = RecordRootAt<Indexes>,
      .SetRootNameAt = SetRecordRootAt<Indexes>,
+     .TakesRootNameAt = IndexTakesRootAt,
      .CustomNameAt = RecordSwitchAt<Indexes>,
      .ToggleCustomNameAt = ToggleUseCustomName<Indexes>,
      .OwnerAt = nullptr,
@@ -429,6 +491,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = Rules::NameAt,
      .RootNameAt = Rules::NameAt,
      .SetRootNameAt = nullptr,
+     .TakesRootNameAt = RuleTakesRootAt,
      .CustomNameAt = nullptr,
      .ToggleCustomNameAt = nullptr,
      .OwnerAt = RuleOwnerAt,
@@ -451,6 +514,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = StoredProcedures::NameAt,
      .RootNameAt = StoredProcedures::NameAt,
      .SetRootNameAt = nullptr,
+     .TakesRootNameAt = StoredProcedureTakesRootAt,
      .CustomNameAt = nullptr,
      .ToggleCustomNameAt = nullptr,
      .OwnerAt = RecordOwnerAt<StoredProcedures>,
@@ -476,6 +540,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = Tables::NameAt,
      .RootNameAt = RecordRootAt<Tables>,
      .SetRootNameAt = nullptr,
+     .TakesRootNameAt = TableTakesRootAt,
      .CustomNameAt = TableSwitchAt,
      .ToggleCustomNameAt = ToggleTableSwitchAt,
      .OwnerAt = RecordOwnerAt<Tables>,
@@ -501,6 +566,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = Triggers::NameAt,
      .RootNameAt = RecordRootAt<Triggers>,
      .SetRootNameAt = nullptr,
+     .TakesRootNameAt = TriggerTakesRootAt,
      .CustomNameAt = RecordSwitchAt<Triggers>,
      .ToggleCustomNameAt = ToggleTriggerSwitchAt,
      .OwnerAt = RecordOwnerAt<Triggers>,
@@ -523,6 +589,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = Types::NameAt,
      .RootNameAt = Types::NameAt,
      .SetRootNameAt = nullptr,
+     .TakesRootNameAt = TypeTakesRootAt,
      .CustomNameAt = nullptr,
      .ToggleCustomNameAt = nullptr,
      .OwnerAt = RecordOwnerAt<Types>,
@@ -545,6 +612,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = UniqueConstraints::NameAt,
      .RootNameAt = RecordRootAt<UniqueConstraints>,
      .SetRootNameAt = SetRecordRootAt<UniqueConstraints>,
+     .TakesRootNameAt = UniqueConstraintTakesRootAt,
      .CustomNameAt = RecordSwitchAt<UniqueConstraints>,
      .ToggleCustomNameAt = ToggleUseCustomName<UniqueConstraints>,
      .OwnerAt = nullptr,
@@ -570,6 +638,7 @@ const udtSchemaKindRow kKinds[] = {
      .NameAt = Views::NameAt,
      .RootNameAt = RecordRootAt<Views>,
      .SetRootNameAt = nullptr,
+     .TakesRootNameAt = ViewTakesRootAt,
      .CustomNameAt = ViewSwitchAt,
      .ToggleCustomNameAt = ToggleUseCustomName<Views>,
      .OwnerAt = RecordOwnerAt<Views>,

@@ -28,6 +28,10 @@
 //   SetRootNameAt         the kind is not in that manager), and its record
 //                         write where the root stands alone in the record
 //                         (constraints, keys, indexes; null elsewhere);
+//   TakesRootNameAt       whether the object would keep a root as given, by
+//                         the kind's own name rules with its naming parts as
+//                         they stand (clean, within the limit, no other
+//                         object's name); null where RootNameAt is;
 //   CustomNameAt,         the custom-name switch as the name manager shows
 //   ToggleCustomNameAt    it, and its inversion through the record write
 //                         (null: the kind has no switch);
@@ -66,6 +70,7 @@ struct udtSchemaKindRow {
     QString (*NameAt)(const CDatabaseSchema& document, int32_t position);
     QString (*RootNameAt)(const CDatabaseSchema& document, int32_t position);
     bool (*SetRootNameAt)(CDatabaseSchema& document, int32_t position, const QString& root);
+    bool (*TakesRootNameAt)(CDatabaseSchema& document, int32_t position, const QString& root);
     enuCustomNameSwitch (*CustomNameAt)(const CDatabaseSchema& document, int32_t position);
     bool (*ToggleCustomNameAt)(CDatabaseSchema& document, int32_t position, const QString& procedure);
     QString (*OwnerAt)(const CDatabaseSchema& document, int32_t position);

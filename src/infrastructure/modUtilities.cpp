@@ -411,6 +411,25 @@ QString RepairSingleLineFeedCharacters(const QString& text)
     }
 }
 
+QString RepairLoneCarriageReturns(const QString& text)
+{
+    QString repaired;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'\r' || (i + 1 < text.size() && text.at(i + 1) == u'\n'))
+            continue;
+        if (repaired.isNull())
+            repaired.reserve(text.size() + 16);
+        repaired.append(QStringView(text).mid(kept, i + 1 - kept));
+        repaired.append(u'\n');
+        kept = i + 1;
+    }
+    if (kept == 0)
+        return text;
+    repaired.append(QStringView(text).mid(kept));
+    return repaired;
+}
+
 bool IsWhiteSpace(uint8_t byte)
 {
     switch (byte) {

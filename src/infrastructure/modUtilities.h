@@ -126,6 +126,8 @@ QString TrimLeadingNumbers(const QString& text);
 // Makes every line break CR LF: a bare LF, CR LF and FF LF all become CR LF;
 // a CR or FF without a following LF stays.
 QString RepairSingleLineFeedCharacters(const QString& text);
+// Every CR that no LF follows made CR LF (the other line breaks as they are).
+QString RepairLoneCarriageReturns(const QString& text);
 // True for the bytes 8, 9, 10, 13, 32 and 160.
 bool IsWhiteSpace(uint8_t byte);
 // The key-stroke filter of text boxes: the key code itself when it is

@@ -6,6 +6,7 @@
 #include "modWriteLogUtilities.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
@@ -679,6 +680,48 @@ bool IsSkippedNode(const pugi::xml_node& node)
     default:
         return false;
     }
+}
+
+namespace {
+
+bool IsInvalidUTF8(const char* bytes)
+{
+    if (!bytes)
+        return false;
+    // Plain ASCII, as most texts are, needs no decoder.
+    const char* end = bytes + std::strlen(bytes);
+    if (std::all_of(bytes, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = decoder.decode(QByteArrayView(bytes, end - bytes));
+    Q_UNUSED(decoded);
+    return decoder.hasError();
+}
+
+} // namespace
+
+bool NodeTextHoldsInvalidUTF8(const pugi::xml_node& node)
+{
+    const pugi::xml_node_type type = node.type();
+    if (type == pugi::node_pcdata || type == pugi::node_cdata)
+        return IsInvalidUTF8(node.value());
+    // The texts NodeText joins, walked the same way.
+    pugi::xml_node current = node.first_child();
+    while (current) {
+        if ((current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata)
+            && IsInvalidUTF8(current.value()))
+            return true;
+        if (current.first_child()) {
+            current = current.first_child();
+            continue;
+        }
+        while (current != node && !current.next_sibling())
+            current = current.parent();
+        if (current == node)
+            break;
+        current = current.next_sibling();
+    }
+    return false;
 }
 
 QString NodeText(const pugi::xml_node& node)

@@ -82,6 +82,9 @@ bool IsNodeNameUpper(const pugi::xml_node& node, const char* upper);
 bool IsSkippedNode(const pugi::xml_node& node);
 // The concatenated text content of an element.
 QString NodeText(const pugi::xml_node& node);
+// True when the text NodeText reads from the node holds bytes that are not
+// UTF-8 (NodeText reads each such sequence as U+FFFD).
+bool NodeTextHoldsInvalidUTF8(const pugi::xml_node& node);
 // The bytes of an element's text when it is one text node alone (as the
 // writers write it), else nullptr: NodeText then assembles it.
 const char* LoneNodeText(const pugi::xml_node& node);

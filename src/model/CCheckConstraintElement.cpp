@@ -142,7 +142,10 @@ void CCheckConstraint::LoadCheckConstraintProperties(const pugi::xml_node& eleme
             if (IsSkippedNode(child))
                 continue;
             if (NodeNameUpper(child) == QStringLiteral("STRCHECKCONSTRAINTSQL"))
-                record.strCheckConstraintSQL = NodeText(child);
+                record.strCheckConstraintSQL = ReadSQLText(
+                    child, QStringLiteral("CCheckConstraint::LoadCheckConstraintFromXMLNode( ") + strCheckConstraintName()
+                               + QStringLiteral(" ).  "),
+                    QStringLiteral("The text of the Check Constraint ") + strCheckConstraintName());
             else
                 ReportUnknownNode(QStringLiteral("CCheckConstraint::LoadCheckConstraintFromXMLNode"),
                                   strCheckConstraintName(), child);

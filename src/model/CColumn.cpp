@@ -489,6 +489,13 @@ bool CColumn::IsValidColumnName(const QString& name, bool knownFree)
     }
 }
 
+bool CColumn::TakesColumnName(const QString& name)
+{
+    if (IsSameText(name, Record().strColumnName, 1))
+        return !name.isEmpty() && objectnames::IsCleanName(name);
+    return IsValidColumnName(name);
+}
+
 QString CColumn::RepairInvalidColumnName(const QString& name, bool knownFree)
 {
     QString repaired = name;

@@ -137,6 +137,10 @@ public:
     // Why such a default is refused, for the messages.
     static QString DefaultCommentRefusal();
 
+    // Whether an update would keep the name as given: its own name in
+    // another letter case, or a valid name no column of the table holds.
+    bool TakesColumnName(const QString& name);
+
 private:
     QString UserDefinedTypeSQL(const CType& type) const;
     // The edit snapshot of PrepareColumnForEdit, without the reference count.

@@ -10,6 +10,7 @@
 
 #include "modObjectNames.h"
 #include "modUtilities.h"
+#include "modElementValues.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
 
@@ -63,7 +64,8 @@ bool CRule::LoadRuleFromXMLNode(const pugi::xml_node& element)
             else if (name == QStringLiteral("STRROOTNAME"))
                 properties.strRootName = NodeText(child);
             else if (name == QStringLiteral("STRRULESQL"))
-                properties.strRuleSQL = NodeText(child);
+                properties.strRuleSQL = ReadSQLText(child, opening + m_strRuleName + QStringLiteral(" ).  "),
+                                                    QStringLiteral("The text of the Rule ") + m_strRuleName);
             else
                 WriteLog(opening + m_strRuleName + QStringLiteral(" ).  Error.") + CRLF
                              + QStringLiteral("Unknown Node Type: ") + NodeName(child),

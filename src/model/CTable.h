@@ -298,6 +298,7 @@ private:
     bool LoadTableProperties(const pugi::xml_node& element);
     bool LoadDisplayProperties(const pugi::xml_node& element);
     void ReportNameOfInvalidBytes(const QString& readRootName) const;
+    void CutOverlongRootName(const QString& readRootName);
     bool LoadAllColumns(const pugi::xml_node& element);
     void LoadColumn(const pugi::xml_node& element);
     void ValidatePrimaryKeyColumnsAfterLoad();

@@ -189,11 +189,13 @@ bool CTable::LoadTableProperties(const pugi::xml_node& element)
         }
         m_properties = ScrubTableProperties(m_properties);
         ReportNameOfInvalidBytes(readRootName);
+        CutOverlongRootName(readRootName);
         return true;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CTable::LoadTableProperties(") + strTableName() + QStringLiteral(").  "));
         // What was read before the failure is held to the same rules.
         m_properties = ScrubTableProperties(m_properties);
+        CutOverlongRootName(readRootName);
         return false;
     }
 }
@@ -211,6 +213,27 @@ void CTable::ReportNameOfInvalidBytes(const QString& readRootName) const
                  true);
     } catch (...) {
         ReportFailure(QStringLiteral("CTable::ReportNameOfInvalidBytes"));
+    }
+}
+
+// A root (as cleaned) longer than any name may be is cut here to that
+// length, and the load says so; fitting it with its prefix and suffix is
+// left to the name's repair, as for any name.
+void CTable::CutOverlongRootName(const QString& readRootName)
+{
+    try {
+        if (m_properties.strRootName.size() <= objectnames::MaximumNameLength)
+            return;
+        m_properties.strRootName = m_properties.strRootName.left(objectnames::MaximumNameLength);
+        WriteLog(QStringLiteral("CTable::LoadTableProperties().  Error.") + CRLF + QStringLiteral("The Table name ")
+                     + readRootName.left(objectnames::MaximumNameLength) + QStringLiteral("... has ")
+                     + QString::number(readRootName.size()) + QStringLiteral(" characters, more than the ")
+                     + QString::number(objectnames::MaximumNameLength)
+                     + QStringLiteral(" a name may hold. This Table has been renamed ") + strTableName()
+                     + QStringLiteral("."),
+                 true);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CTable::CutOverlongRootName"));
     }
 }
 

@@ -193,7 +193,9 @@ bool CTrigger::LoadTriggerProperties(const pugi::xml_node& element, ::udtTrigger
             else if (name == QLatin1String("BLNDELETE"))
                 remove = ReadElementFlag(NodeText(child));
             else if (name == QLatin1String("STRTRIGGERSQL"))
-                record.strTriggerSQL = RepairSingleLineFeedCharacters(NodeText(child));
+                record.strTriggerSQL = ReadSQLText(
+                    child, QStringLiteral("CTrigger::LoadTriggerProperties( ") + strTriggerName() + QStringLiteral(" ).  "),
+                    QStringLiteral("The text of the Trigger ") + strTriggerName());
             else
                 ReportUnknownNode(QStringLiteral("CTrigger::LoadTriggerProperties"), strTriggerName(), child);
         }

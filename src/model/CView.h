@@ -237,6 +237,9 @@ public:
     QString GetFirstRootFromObjectRootName() const;
     void ProcessViewNameChange(const QString& oldViewName, const QString& oldRootName, bool force);
     void RepairInvalidViewName();
+    // Whether the view would keep the root as given in its naming mode:
+    // clean, within the limit, no other table's or view's name.
+    bool IsValidViewRootName(const QString& rootName) const;
     QString LimitViewRootNameLength(const QString& rootName) const;
     void RepairDuplicateViewName();
     // Whether the root, in this view's naming mode, would be one another

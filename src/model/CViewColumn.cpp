@@ -423,6 +423,13 @@ bool CViewColumn::IsValidColumnName(const QString& name) const
     }
 }
 
+bool CViewColumn::TakesColumnName(const QString& name) const
+{
+    if (IsSameText(name, strColumnName(), 1))
+        return IsWellFormedColumnName(name);
+    return IsValidColumnName(name);
+}
+
 QString CViewColumn::RepairInvalidViewColumnName(const QString& name) const
 {
     try {

@@ -124,6 +124,9 @@ public:
     QString CreateColumnNameFromSubColumns() const;
     QString RepairInvalidViewColumnName(const QString& name) const;
     bool IsValidColumnName(const QString& name) const;
+    // Whether an update would keep the name as given: its own name in
+    // another letter case, or a valid name no column of the view holds.
+    bool TakesColumnName(const QString& name) const;
 
     // ---- Document element (CViewElement.cpp) ----
     // Appends a separator line and the "Column" element to the view's

@@ -298,7 +298,11 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
     try {
         WalkChildElements(element, [&](const QString& name, const pugi::xml_node& child) {
             if (name == QLatin1String("STRROOTNAME")) {
-                m_properties.strRootName = LimitViewRootNameLength(TrimBlanks(NodeText(child)));
+                // Trimmed again after the cut: a cut ending in a blank would
+                // be trimmed by the next read. A control character never
+                // belongs in a name and cannot be written back as XML.
+                m_properties.strRootName = TrimBlanks(
+                    LimitViewRootNameLength(TrimBlanks(RemoveControlCharacters(NodeText(child)))));
             } else if (name == QLatin1String("BLNUSECUSTOMNAME")) {
                 m_properties.blnUseCustomName = ReadElementFlag(NodeText(child));
                 if (m_properties.blnUseCustomName) {
@@ -320,10 +324,14 @@ bool CView::LoadViewProperties(const pugi::xml_node& element, int32_t& zOrder)
                 // stays within its limit.
                 m_properties.strDescription = TrimmedLines(child).left(MaximumDescriptionLength);
             } else if (name == QLatin1String("STRVIEWSQL")) {
-                m_properties.strViewSQL = TrimmedLines(child);
+                m_properties.strViewSQL = viewdetail::StoredText(ReadSQLText(
+                    child, QStringLiteral("CView::LoadViewProperties( ") + strViewName() + QStringLiteral(" ).  "),
+                    QStringLiteral("The text of the View ") + strViewName()));
                 m_properties.blnManualEdit = true;
             } else if (name == QLatin1String("STRUSERSQL") || name == QLatin1String("STRADDITIONALWHERECLAUSE")) {
-                m_properties.strUserSQL = TrimmedLines(child);
+                m_properties.strUserSQL = viewdetail::StoredText(ReadSQLText(
+                    child, QStringLiteral("CView::LoadViewProperties( ") + strViewName() + QStringLiteral(" ).  "),
+                    QStringLiteral("The additional SQL of the View ") + strViewName()));
             } else if (name == QLatin1String("STROWNER")) {
                 // Owners keep letters, digits and "_" on every way in.
                 m_properties.strOwner =

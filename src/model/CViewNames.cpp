@@ -142,9 +142,7 @@ void CView::RepairInvalidViewName()
 {
     try {
         RaiseChangeCounter();
-        if (!m_dbsParent
-            || (m_dbsParent->IsValidTableViewName(m_lngViewID, m_properties.strRootName, strViewName())
-                && !TakesAnotherViewsRootName(m_properties.strRootName)))
+        if (!m_dbsParent || IsValidViewRootName(m_properties.strRootName))
             return;
         QString root = CleanString(m_properties.strRootName, objectnames::NamePattern());
         const bool prefixInUse =
@@ -158,6 +156,22 @@ void CView::RepairInvalidViewName()
         RepairDuplicateViewName();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::RepairInvalidViewName"));
+    }
+}
+
+bool CView::IsValidViewRootName(const QString& rootName) const
+{
+    try {
+        if (!m_dbsParent)
+            return false;
+        udtNamingConventionItem item = m_properties.udtCustomNamingItem;
+        const QString fullName =
+            m_properties.blnManualEdit ? rootName : BuildViewName(rootName, m_properties.blnUseCustomName, item);
+        return m_dbsParent->IsValidTableViewName(m_lngViewID, rootName, fullName)
+               && !TakesAnotherViewsRootName(rootName);
+    } catch (...) {
+        ReportFailure(QStringLiteral("CView::IsValidViewRootName"));
+        return false;
     }
 }
 

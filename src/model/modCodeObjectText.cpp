@@ -313,7 +313,11 @@ bool LoadElement(CodeObjectParts parts, const pugi::xml_node& element)
             if (IsSkippedNode(child))
                 continue;
             if (NodeNameUpper(child) == textElement) {
-                record.strSQL = NodeText(child);
+                record.strSQL = ReadSQLText(child,
+                                            kind.strLoadMessageProcedure + QStringLiteral("( ") + parts.rootName
+                                                + QStringLiteral(" ).  "),
+                                            QStringLiteral("The text of the ") + kind.strDisplayName
+                                                + QLatin1Char(' ') + parts.rootName);
             } else if (kind.blnUnknownNodeAfterError) {
                 WriteLog(kind.strLoadMessageProcedure + QStringLiteral("( ") + parts.rootName
                              + QStringLiteral(" ).  Error.") + CRLF + QStringLiteral("Unknown Node Type: ")

@@ -7,6 +7,21 @@
 
 using textconstants::CRLF;
 
+QString ReadSQLText(const pugi::xml_node& node, const QString& opening, const QString& what)
+{
+    const QString read = RepairSingleLineFeedCharacters(NodeText(node));
+    if (NodeTextHoldsInvalidUTF8(node))
+        WriteLog(opening + QStringLiteral("Error.") + CRLF + what
+                     + QStringLiteral(" holds bytes that are not UTF-8. Each has been replaced by the character U+FFFD."),
+                 true);
+    const QString repaired = RepairLoneCarriageReturns(read);
+    if (repaired.size() != read.size())
+        WriteLog(opening + QStringLiteral("Error.") + CRLF + what
+                     + QStringLiteral(" holds line breaks of a CR alone. Each has been made CR LF."),
+                 true);
+    return repaired;
+}
+
 int32_t ReadInt32Attribute(const pugi::xml_node& element, const QString& name, const QString& defaultText)
 {
     return ReadStrictInt32(GetAttribute(element, name, defaultText, false));

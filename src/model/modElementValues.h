@@ -35,6 +35,14 @@ void ReportUnknownNode(const QString& opening, const pugi::xml_node& node);
 // object kinds write it.
 void ReportUnknownNode(const QString& procedure, const QString& name, const pugi::xml_node& node);
 
+// The text of an element holding SQL (a code object's text, a check, a
+// rule, a script page) as the readers keep it: every line break CR LF, a CR
+// alone as well as an LF alone. The repairs beyond the line feeds are told
+// in the load's error list, each in a line of its own after the opening and
+// "Error.", naming the text (what: "The text of the Stored Procedure X"):
+// bytes that are not UTF-8 (each read as U+FFFD) and CRs alone.
+QString ReadSQLText(const pugi::xml_node& node, const QString& opening, const QString& what);
+
 // Shows "<procedure>().", CR LF, "The following error(s) were encountered
 // while reverse engineering ", the object's name, CR LF and the error text.
 void ReportReverseEngineeringErrors(const QString& procedure, const QString& objectName, const QString& errorText);

@@ -24,10 +24,11 @@ using textconstants::CRLF;
 const QString kNothingReplaced =
     QStringLiteral("Nothing was replaced: the document is as it was before Replace All.");
 
-// Before the run: the first row whose replace would leave a name without a
-// valid name is refused with a message, and nothing runs.
-bool RefuseReplacementLeavingNoName(CDatabaseSchema& document, CListView* results, CSearchExpression& expression,
-                                    const QString& findText, const QString& replacementText)
+// Before the run: the first row whose replace would give a name that its
+// object would not keep as given (none left, an invalid one, a taken one)
+// is refused with a message naming the object, and nothing runs.
+bool RefuseReplacementOfName(CDatabaseSchema& document, CListView* results, CSearchExpression& expression,
+                             const QString& findText, const QString& replacementText)
 {
     const int32_t count = results->ItemCount();
     for (int32_t position = 1; position <= count; ++position) {
@@ -36,15 +37,12 @@ bool RefuseReplacementLeavingNoName(CDatabaseSchema& document, CListView* result
             continue;
         const udtSearchResult row = SearchResultFromItem(item);
         expression.budget->Restart();
-        QString current;
-        const std::optional<QString> left =
-            InvalidNameAfterReplace(document, row, expression, replacementText, current);
-        if (!left)
+        const std::optional<udtRefusedName> refused =
+            RefusedNameAfterReplace(document, row, expression, replacementText);
+        if (!refused)
             continue;
-        MsgBox(QStringLiteral("Replacing \"") + findText + QStringLiteral("\" with \"") + replacementText
-                   + QStringLiteral("\" would leave the ") + row.strResultType + QStringLiteral(" \"") + current
-                   + QStringLiteral("\" of ") + row.strObjectName + QStringLiteral(" without a valid name.") + CRLF
-                   + CRLF + QStringLiteral("Replace All was not started: nothing was replaced."),
+        MsgBox(ReplacingText(findText, replacementText) + RefusedNameText(row, *refused) + CRLF + CRLF
+                   + QStringLiteral("Replace All was not started: nothing was replaced."),
                vbExclamation, QStringLiteral("Replace All"));
         return true;
     }
@@ -86,6 +84,7 @@ void frmReplaceAllProgress::Clear()
     m_blnRunResult = false;
     m_strFailedRowName.clear();
     m_strFailedRowType.clear();
+    m_strFailedRowReason.clear();
     SetResult(2);
 }
 
@@ -163,7 +162,9 @@ void frmReplaceAllProgress::Form_Activate()
             const udtSearchResult row = SearchResultFromItem(item);
             // Each row is one use of the pattern, with a budget of its own.
             m_expression->budget->Restart();
-            result = item && ParseAndReplaceSelectedItem(*m_dbsSchema, &row, *m_expression, m_strReplacementText);
+            result = item
+                     && ParseAndReplaceSelectedItem(*m_dbsSchema, &row, *m_expression, m_strReplacementText,
+                                                    &m_strFailedRowReason);
             if (m_blnCancelFlag)
                 result = false;
             if (!result) {
@@ -220,7 +221,7 @@ bool ReplaceAllDatabaseSchema(CDatabaseSchema& document, CListView* results, con
             return false;
         CSearchExpression expression;
         PrepareSearchExpression(expression, findText, ignoreCase, regularExpression, wholeWord, true);
-        if (RefuseReplacementLeavingNoName(document, results, expression, findText, replacementText))
+        if (RefuseReplacementOfName(document, results, expression, findText, replacementText))
             return false;
         frmReplaceAllProgress progress(owner);
         progress.SetFormValues(&document, results, &expression, replacementText);
@@ -230,6 +231,8 @@ bool ReplaceAllDatabaseSchema(CDatabaseSchema& document, CListView* results, con
             QString prompt;
             if (progress.blnCancelFlag())
                 prompt = QStringLiteral("Replace All was cancelled.");
+            else if (!progress.FailedRowReason().isEmpty())
+                prompt = ReplacingText(findText, replacementText) + progress.FailedRowReason();
             else if (!progress.FailedRowType().isEmpty())
                 prompt = QStringLiteral("Replace All could not replace in the ") + progress.FailedRowType()
                          + QStringLiteral(" of ") + progress.FailedRowName() + QLatin1Char('.');

@@ -40,6 +40,9 @@ public:
     // name and type when none did).
     const QString& FailedRowName() const { return m_strFailedRowName; }
     const QString& FailedRowType() const { return m_strFailedRowType; }
+    // Why the failed row failed, when a name it replaced in was refused
+    // (after "Replacing ... with ... "); empty otherwise.
+    const QString& FailedRowReason() const { return m_strFailedRowReason; }
     // Shows the results list's selected row: its name, its type, the bar and
     // the percentage.
     void UpdateForm();
@@ -65,6 +68,7 @@ private:
     bool m_blnRunResult = false;
     QString m_strFailedRowName;
     QString m_strFailedRowType;
+    QString m_strFailedRowReason;
 };
 
 // Replaces in every row of the list under the progress window, owned by the

@@ -16,10 +16,14 @@
 #include "CType.h"
 #include "CUniqueConstraint.h"
 #include "CView.h"
+#include "CViewColumn.h"
+#include "IUserInterface.h"
 #include "modObjectNames.h"
 #include "modSQLUtilities.h"
 #include "modSearchAndReplaceInternal.h"
 #include "modWriteLogUtilities.h"
+
+#include <functional>
 
 namespace {
 
@@ -240,17 +244,6 @@ const udtSchemaKindRow* RowKind(int32_t objectKind, CDatabaseSchema& document, c
     return position > 0 ? kind : nullptr;
 }
 
-// The root name of a key, unique constraint or index, only while its custom
-// name is on.
-std::optional<QString> CustomRootName(int32_t objectKind, CDatabaseSchema& document, const udtSearchResult& row)
-{
-    int32_t position = 0;
-    const udtSchemaKindRow* kind = RowKind(objectKind, document, row, position);
-    if (!kind || kind->CustomNameAt(document, position) != enuCustomNameSwitch::On)
-        return std::nullopt;
-    return kind->RootNameAt(document, position);
-}
-
 // Every match in that root name replaced; the record written back only when
 // the text changed.
 bool ReplaceCustomRootName(int32_t objectKind, CDatabaseSchema& document, const udtSearchResult& row,
@@ -312,7 +305,13 @@ bool ReplaceDatabaseSchema(CDatabaseSchema& document, const udtSearchResult* sel
             return false;
         CSearchExpression expression;
         PrepareSearchExpression(expression, findText, ignoreCase, regularExpression, wholeWord, true);
-        return ParseAndReplaceSelectedItem(document, selectedRow, expression, replacementText);
+        QString failure;
+        const bool replaced = ParseAndReplaceSelectedItem(document, selectedRow, expression, replacementText, &failure);
+        if (!failure.isEmpty())
+            MsgBox(ReplacingText(findText, replacementText) + failure + textconstants::CRLF + textconstants::CRLF
+                       + QStringLiteral("Nothing was replaced."),
+                   vbExclamation, QStringLiteral("Replace"));
+        return replaced;
     } catch (...) {
         ReportFailure(QStringLiteral("modSearchAndReplaceUtilities::ReplaceDatabaseSchema"));
         return false;
@@ -321,144 +320,311 @@ bool ReplaceDatabaseSchema(CDatabaseSchema& document, const udtSearchResult* sel
 
 namespace {
 
-// The name a row's member replaces in, as the member reads it; nothing when
-// the row is no name row or the member would leave the name alone.
-std::optional<QString> ReplacedName(CDatabaseSchema& document, const udtSearchResult& row)
+// A name the row's object holds, the name the replace would give it and
+// the test of whether the object would keep that name as given.
+struct udtNameRow {
+    QString current;
+    QString replaced;
+    std::function<bool(const QString&)> takes;
+};
+
+// The replace of one field's text (the identity reads the names as they are).
+using FieldReplace = std::function<QString(const QString&)>;
+
+// The name a kind's object keeps whole (its root), replaced in place.
+std::optional<udtNameRow> KindNameRow(int32_t objectKind, CDatabaseSchema& document, const udtSearchResult& row,
+                                      const FieldReplace& replace, bool customOnly)
+{
+    int32_t position = 0;
+    const udtSchemaKindRow* kind = RowKind(objectKind, document, row, position);
+    if (!kind || !kind->RootNameAt || !kind->TakesRootNameAt)
+        return std::nullopt;
+    if (customOnly && kind->CustomNameAt && kind->CustomNameAt(document, position) != enuCustomNameSwitch::On)
+        return std::nullopt;
+    const QString current = kind->RootNameAt(document, position);
+    return udtNameRow{current, replace(current), [kind, &document, position](const QString& name) {
+                          return kind->TakesRootNameAt(document, position, name);
+                      }};
+}
+
+// The name in a code object's CREATE text, as the replace would leave it.
+std::optional<udtNameRow> CreateTextNameRow(int32_t objectKind, CDatabaseSchema& document,
+                                            const udtSearchResult& row, const QString& text, int32_t createKind,
+                                            const FieldReplace& replace)
+{
+    int32_t position = 0;
+    const udtSchemaKindRow* kind = RowKind(objectKind, document, row, position);
+    if (!kind)
+        return std::nullopt;
+    QString owner;
+    const QString current = kind->RootNameAt(document, position);
+    // Read afresh only when the text changes: a text as it stands names the object as it stands.
+    const QString replacedText = replace(text);
+    const QString replaced =
+        replacedText == text ? current : ExtractNameFromCreateSQL(replacedText, createKind, owner);
+    return udtNameRow{current, replaced, [kind, &document, position](const QString& name) {
+                          return kind->TakesRootNameAt(document, position, name);
+                      }};
+}
+
+// The name a row's member would give, as the member reads and replaces it;
+// nothing when the row is no name row or holds no name of the user's own.
+std::optional<udtNameRow> NameRowOf(CDatabaseSchema& document, const udtSearchResult& row,
+                                    const FieldReplace& replace)
 {
     const QString& type = row.strResultType;
+    const auto replaced = [&](const QString& current, std::function<bool(const QString&)> takes) {
+        return std::optional<udtNameRow>(udtNameRow{current, replace(current), std::move(takes)});
+    };
     switch (row.lngObjectType) {
     case enuSchemaObjectTable: {
-        CTable* table = RowTable(document, row);
-        if (!table)
-            return std::nullopt;
         if (type == QLatin1String("Table Name"))
-            return table->udtTableProperties().strRootName;
-        if (type == QLatin1String("Table Column")) {
-            const int32_t position = RowNumber(row.strSubID);
-            if (!table->IsValidColumnIndex(position) || !table->clsColumn(position))
-                return std::nullopt;
-            return table->clsColumn(position)->strColumnName();
-        }
-        return std::nullopt;
+            return KindNameRow(row.lngObjectType, document, row, replace, false);
+        CTable* table = RowTable(document, row);
+        if (!table || type != QLatin1String("Table Column"))
+            return std::nullopt;
+        const int32_t position = RowNumber(row.strSubID);
+        CColumn* column = table->IsValidColumnIndex(position) ? table->clsColumn(position) : nullptr;
+        if (!column)
+            return std::nullopt;
+        return replaced(column->strColumnName(), [column](const QString& name) { return column->TakesColumnName(name); });
     }
     case enuSchemaObjectView: {
         CView* view = RowView(document, row);
         if (!view)
             return std::nullopt;
+        const udtViewProperties record = view->udtViewProperties();
         if (type == QLatin1String("View Name")) {
-            if (!view->udtViewProperties().blnUseCustomName)
+            if (!record.blnUseCustomName)
                 return std::nullopt;
-            return view->udtViewProperties().strRootName;
+            return replaced(record.strRootName, [view](const QString& name) { return view->IsValidViewRootName(name); });
         }
-        if (type == QLatin1String("View Column")) {
-            const int32_t position = RowNumber(row.strSubID);
-            if (!view->IsValidColumnIndex(position) || !view->clsColumn(position)
-                || !view->clsColumn(position)->udtColumnProperties().blnUseCustomName)
+        if (type == QLatin1String("View SQL")) {
+            if (!record.blnManualEdit)
                 return std::nullopt;
-            return view->clsColumn(position)->strColumnName();
+            QString owner;
+            const QString text = replace(record.strViewSQL);
+            return udtNameRow{record.strRootName,
+                              text == record.strViewSQL ? record.strRootName
+                                                        : ExtractNameFromCreateSQL(text, CreateSQLView, owner),
+                              [view](const QString& name) { return view->IsValidViewRootName(name); }};
+        }
+        const int32_t position = RowNumber(row.strSubID);
+        if (type == QLatin1String("View Column")) {
+            const CViewColumn* column = view->IsValidColumnIndex(position) ? view->clsColumn(position) : nullptr;
+            if (!column || !column->udtColumnProperties().blnUseCustomName)
+                return std::nullopt;
+            return replaced(column->strColumnName(),
+                            [column](const QString& name) { return column->TakesColumnName(name); });
+        }
+        if (type == QLatin1String("View From Object Alias")) {
+            if (position < 1 || position > view->lngFromObjectCount())
+                return std::nullopt;
+            const udtFromObject source = view->udtFromObject(position);
+            if (!source.blnUseCustomAlias)
+                return std::nullopt;
+            const QString current = source.strAlias;
+            // The alias in another letter case is still the source's own.
+            return replaced(current, [view, current](const QString& alias) {
+                return IsSameText(alias, current, 1) ? objectnames::IsCleanName(alias)
+                                                     : view->IsValidFromObjectAlias(alias);
+            });
         }
         return std::nullopt;
     }
     case enuSchemaObjectForeignKey:
     case enuSchemaObjectUniqueConstraint:
     case enuSchemaObjectIndex:
-        return CustomRootName(row.lngObjectType, document, row);
-    case enuSchemaObjectCheckConstraint: {
-        const CCheckConstraint* constraint = RowCheckConstraint(document, row);
-        if (!constraint || type != QLatin1String("Check Constraint Name"))
+        return KindNameRow(row.lngObjectType, document, row, replace, true);
+    case enuSchemaObjectCheckConstraint:
+        if (type != QLatin1String("Check Constraint Name"))
             return std::nullopt;
-        return constraint->udtCheckConstraintProperties().strRootName;
+        return KindNameRow(row.lngObjectType, document, row, replace, true);
+    case enuSchemaObjectTrigger:
+        if (type != QLatin1String("Trigger Name"))
+            return std::nullopt;
+        return KindNameRow(row.lngObjectType, document, row, replace, true);
+    case enuSchemaObjectType:
+        if (type != QLatin1String("Type Name"))
+            return std::nullopt;
+        return KindNameRow(row.lngObjectType, document, row, replace, false);
+    case enuSchemaObjectRule:
+        if (type != QLatin1String("Rule Name"))
+            return std::nullopt;
+        return KindNameRow(row.lngObjectType, document, row, replace, false);
+    case enuSchemaObjectFunction: {
+        const CFunction* function = RowFunction(document, row);
+        if (!function)
+            return std::nullopt;
+        return CreateTextNameRow(row.lngObjectType, document, row, function->udtFunctionProperties().strFunctionSQL,
+                                 CreateSQLFunction, replace);
     }
-    case enuSchemaObjectTrigger: {
-        const CTrigger* trigger = RowTrigger(document, row);
-        if (!trigger || type != QLatin1String("Trigger Name") || !trigger->udtTriggerProperties().blnUseCustomName)
+    case enuSchemaObjectStoredProcedure: {
+        const CStoredProcedure* procedure = RowStoredProcedure(document, row);
+        if (!procedure)
             return std::nullopt;
-        return trigger->udtTriggerProperties().strRootName;
-    }
-    case enuSchemaObjectType: {
-        const CType* userType = RowType(document, row);
-        if (!userType || type != QLatin1String("Type Name"))
-            return std::nullopt;
-        return userType->strTypeName();
-    }
-    case enuSchemaObjectRule: {
-        const CRule* rule = RowRule(document, row);
-        if (!rule || type != QLatin1String("Rule Name"))
-            return std::nullopt;
-        return rule->strRuleName();
+        return CreateTextNameRow(row.lngObjectType, document, row,
+                                 procedure->udtStoredProcedureProperties().strStoredProcedureSQL, CreateSQLProcedure,
+                                 replace);
     }
     default:
         return std::nullopt;
     }
 }
 
+// The name the row's object holds now, read as NameRowOf reads it.
+std::optional<QString> CurrentName(CDatabaseSchema& document, const udtSearchResult& row)
+{
+    const std::optional<udtNameRow> name = NameRowOf(document, row, [](const QString& text) { return text; });
+    return name ? std::optional<QString>(name->current) : std::nullopt;
+}
+
 } // namespace
 
-std::optional<QString> InvalidNameAfterReplace(CDatabaseSchema& document, const udtSearchResult& row,
-                                               CSearchExpression& expression, const QString& replacementText,
-                                               QString& current)
+namespace {
+
+// Why an object would not keep the name: nothing usable left, characters
+// or a form a name may not have, or (the form being sound) the name is
+// taken or not allowed for the object.
+udtRefusedName RefusalOf(const udtNameRow& name)
 {
-    current.clear();
+    udtRefusedName refused;
+    refused.current = name.current;
+    refused.replaced = name.replaced;
+    if (objectnames::CleanRootName(name.replaced, true).isEmpty())
+        refused.reason = enuRefusedName::NoName;
+    else if (!objectnames::IsCleanName(name.replaced) || objectnames::BeginsWithDigit(name.replaced)
+             || name.replaced.size() > objectnames::MaximumNameLength)
+        refused.reason = enuRefusedName::Invalid;
+    else
+        refused.reason = enuRefusedName::Taken;
+    return refused;
+}
+
+} // namespace
+
+std::optional<udtRefusedName> RefusedNameAfterReplace(CDatabaseSchema& document, const udtSearchResult& row,
+                                                      CSearchExpression& expression, const QString& replacementText)
+{
     try {
-        const std::optional<QString> name = ReplacedName(document, row);
-        if (!name)
+        const std::optional<udtNameRow> name = NameRowOf(
+            document, row, [&](const QString& text) { return expression.ReplaceAll(text, replacementText); });
+        if (!name || IsSameText(name->replaced, name->current, 0) || name->takes(name->replaced))
             return std::nullopt;
-        const QString replaced = expression.ReplaceAll(*name, replacementText);
-        if (IsSameText(replaced, *name, 0) || !objectnames::CleanRootName(replaced, true).isEmpty())
-            return std::nullopt;
-        current = *name;
-        return replaced;
+        return RefusalOf(*name);
     } catch (...) {
         // The run itself meets the same failure and reports it.
         return std::nullopt;
     }
 }
 
+QString ReplacingText(const QString& findText, const QString& replacementText)
+{
+    return QStringLiteral("Replacing \"") + findText + QStringLiteral("\" with \"") + replacementText
+           + QStringLiteral("\" ");
+}
+
+QString RefusedNameText(const udtSearchResult& row, const udtRefusedName& refused)
+{
+    const QString named = row.strResultType + QStringLiteral(" \"") + refused.current + QStringLiteral("\" of ")
+                          + row.strObjectName;
+    switch (refused.reason) {
+    case enuRefusedName::NoName:
+        return QStringLiteral("would leave the ") + named + QStringLiteral(" without a valid name.");
+    case enuRefusedName::Invalid:
+        return QStringLiteral("would give the ") + named + QStringLiteral(" the name \"") + refused.replaced
+               + QStringLiteral("\", which is not a valid name: a name holds only letters, digits and \"_\" and "
+                                "does not begin with a digit.");
+    case enuRefusedName::NotKept:
+        return QStringLiteral("would give the ") + named + QStringLiteral(" the name \"") + refused.replaced
+               + QStringLiteral("\", which it did not keep.");
+    case enuRefusedName::Taken:
+    default:
+        return QStringLiteral("would give the ") + named + QStringLiteral(" the name \"") + refused.replaced
+               + QStringLiteral("\", which is already taken or not allowed there.");
+    }
+}
+
+namespace {
+
+bool ReplaceInRowField(CDatabaseSchema& document, const udtSearchResult& hit, CSearchExpression& expression,
+                   const QString& replacementText)
+{
+    switch (hit.lngObjectType) {
+    case enuSchemaObjectAfterScript:
+        return ReplaceSchemaAfterScript(document, hit, expression, replacementText);
+    case enuSchemaObjectBeforeScript:
+        return ReplaceSchemaBeforeScript(document, hit, expression, replacementText);
+    case enuSchemaObjectCheckConstraint:
+        return ParseAndReplaceCheckConstraint(document, hit, expression, replacementText);
+    case enuSchemaObjectComment:
+        return ParseAndReplaceComment(document, hit, expression, replacementText);
+    case enuSchemaObjectForeignKey:
+        return ReplaceForeignKey(document, hit, expression, replacementText);
+    case enuSchemaObjectFunction:
+        return ReplaceFunctionSQL(document, hit, expression, replacementText);
+    case enuSchemaObjectIndex:
+        return ReplaceIndex(document, hit, expression, replacementText);
+    case enuSchemaObjectRule:
+        return ParseAndReplaceRule(document, hit, expression, replacementText);
+    case enuSchemaObjectSchemaProperties:
+        return ParseAndReplaceSchemaProperties(document, hit, expression, replacementText);
+    case enuSchemaObjectStoredProcedure:
+        return ReplaceStoredProcedureSQL(document, hit, expression, replacementText);
+    case enuSchemaObjectTable:
+        return ParseAndReplaceTable(document, hit, expression, replacementText);
+    case enuSchemaObjectTrigger:
+        return ParseAndReplaceTrigger(document, hit, expression, replacementText);
+    case enuSchemaObjectUniqueConstraint:
+        return ReplaceUniqueConstraint(document, hit, expression, replacementText);
+    case enuSchemaObjectType:
+        return ParseAndReplaceType(document, hit, expression, replacementText);
+    case enuSchemaObjectView:
+        return ParseAndReplaceView(document, hit, expression, replacementText);
+    default:
+        // A kind no member serves fails the row.
+        WriteLog(QStringLiteral("modSearchAndReplaceUtilities::ParseAndReplaceSelectedItem().  Error:")
+                     + QStringLiteral("  Unknown Object type: ") + QString::number(hit.lngObjectType),
+                 true);
+        return false;
+    }
+}
+
+} // namespace
+
 bool ParseAndReplaceSelectedItem(CDatabaseSchema& document, const udtSearchResult* row,
-                                 CSearchExpression& expression, const QString& replacementText)
+                                 CSearchExpression& expression, const QString& replacementText, QString* failure)
 {
     try {
         if (!row)
             return false;
         const udtSearchResult& hit = *row;
-        switch (hit.lngObjectType) {
-        case enuSchemaObjectAfterScript:
-            return ReplaceSchemaAfterScript(document, hit, expression, replacementText);
-        case enuSchemaObjectBeforeScript:
-            return ReplaceSchemaBeforeScript(document, hit, expression, replacementText);
-        case enuSchemaObjectCheckConstraint:
-            return ParseAndReplaceCheckConstraint(document, hit, expression, replacementText);
-        case enuSchemaObjectComment:
-            return ParseAndReplaceComment(document, hit, expression, replacementText);
-        case enuSchemaObjectForeignKey:
-            return ReplaceForeignKey(document, hit, expression, replacementText);
-        case enuSchemaObjectFunction:
-            return ReplaceFunctionSQL(document, hit, expression, replacementText);
-        case enuSchemaObjectIndex:
-            return ReplaceIndex(document, hit, expression, replacementText);
-        case enuSchemaObjectRule:
-            return ParseAndReplaceRule(document, hit, expression, replacementText);
-        case enuSchemaObjectSchemaProperties:
-            return ParseAndReplaceSchemaProperties(document, hit, expression, replacementText);
-        case enuSchemaObjectStoredProcedure:
-            return ReplaceStoredProcedureSQL(document, hit, expression, replacementText);
-        case enuSchemaObjectTable:
-            return ParseAndReplaceTable(document, hit, expression, replacementText);
-        case enuSchemaObjectTrigger:
-            return ParseAndReplaceTrigger(document, hit, expression, replacementText);
-        case enuSchemaObjectUniqueConstraint:
-            return ReplaceUniqueConstraint(document, hit, expression, replacementText);
-        case enuSchemaObjectType:
-            return ParseAndReplaceType(document, hit, expression, replacementText);
-        case enuSchemaObjectView:
-            return ParseAndReplaceView(document, hit, expression, replacementText);
-        default:
-            // A kind no member serves fails the row.
-            WriteLog(QStringLiteral("modSearchAndReplaceUtilities::ParseAndReplaceSelectedItem().  Error:")
-                         + QStringLiteral("  Unknown Object type: ") + QString::number(hit.lngObjectType),
-                     true);
+        // A name the object would not keep as given fails the row before
+        // anything is written; one the setter changed all the same fails it
+        // after.
+        std::optional<udtNameRow> name;
+        try {
+            name = NameRowOf(document, hit,
+                             [&](const QString& text) { return expression.ReplaceAll(text, replacementText); });
+        } catch (...) {
+            // A row that cannot be read (an ID that is no number, a pattern
+            // that takes too long) fails in its member, under its name.
+        }
+        if (name && IsSameText(name->replaced, name->current, 0))
+            name.reset();
+        if (name && !name->takes(name->replaced)) {
+            if (failure)
+                *failure = RefusedNameText(hit, RefusalOf(*name));
             return false;
         }
+        if (!ReplaceInRowField(document, hit, expression, replacementText))
+            return false;
+        if (name && CurrentName(document, hit) != std::optional<QString>(name->replaced)) {
+            if (failure)
+                *failure = RefusedNameText(hit, udtRefusedName{name->current, name->replaced, enuRefusedName::NotKept});
+            return false;
+        }
+        return true;
     } catch (...) {
         ReportFailure(QStringLiteral("modSearchAndReplaceUtilities::ParseAndReplaceSelectedItem"));
         return false;

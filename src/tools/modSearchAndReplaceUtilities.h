@@ -168,16 +168,35 @@ void SearchDatabaseSchemaViews(CDatabaseSchema& document, ISearchResultSink& res
 // for no row, an empty find text, an invalid pattern or a failed row.
 bool ReplaceDatabaseSchema(CDatabaseSchema& document, const udtSearchResult* selectedRow, const QString& findText,
                            const QString& replacementText, bool ignoreCase, bool regularExpression, bool wholeWord);
-// The name a row's replace would leave, when the row replaces in an
-// object's name and no valid name would be left (nothing but characters a
-// name may not hold, or nothing at all); nothing otherwise. current is the
-// name as it stands.
-std::optional<QString> InvalidNameAfterReplace(CDatabaseSchema& document, const udtSearchResult& row,
-                                               CSearchExpression& expression, const QString& replacementText,
-                                               QString& current);
+// Why an object would not keep the name a replace gives it.
+enum class enuRefusedName {
+    NoName,     // nothing but characters a name may not hold, or nothing at all
+    Invalid,    // characters a name may not hold, a leading digit, too long
+    Taken,      // another object's name, or one the kind does not allow there
+    NotKept,    // the object's setter stored another name all the same
+};
+struct udtRefusedName {
+    QString current;    // the name as it stands
+    QString replaced;   // the name the replace gives
+    enuRefusedName reason = enuRefusedName::NoName;
+};
+// When the row replaces in a name of the user's own (a table's, a column's,
+// a custom name, the name in a code object's CREATE text) and the object
+// would not keep the new name as given, by its kind's own name rules: why;
+// nothing otherwise.
+std::optional<udtRefusedName> RefusedNameAfterReplace(CDatabaseSchema& document, const udtSearchResult& row,
+                                                      CSearchExpression& expression, const QString& replacementText);
+// "Replacing "find" with "replacement" ", the start of every refusal.
+QString ReplacingText(const QString& findText, const QString& replacementText);
+// The refusal in words, after ReplacingText, naming
+// the row's result type, the name and the object.
+QString RefusedNameText(const udtSearchResult& row, const udtRefusedName& refused);
 // The dispatch by kind code; False when no row is given or the row failed.
+// A name row fails as well, with the reason in failure (after "Replacing
+// ... with ... "), when the object would not keep the new name or did not.
 bool ParseAndReplaceSelectedItem(CDatabaseSchema& document, const udtSearchResult* row,
-                                 CSearchExpression& expression, const QString& replacementText);
+                                 CSearchExpression& expression, const QString& replacementText,
+                                 QString* failure = nullptr);
 
 bool ParseAndReplaceCheckConstraint(CDatabaseSchema& document, const udtSearchResult& row,
                                     CSearchExpression& expression, const QString& replacementText);

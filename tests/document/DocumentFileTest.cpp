@@ -1619,3 +1619,127 @@ TEST_F(DocumentFile, ASaveAsksBeforeOverwritingAFileChangedElsewhere)
     EXPECT_TRUE(dbs->SaveDatabaseSchemaToFile());
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
+
+// What a load repairs beyond the line feeds is told in its error report: a
+// code text's bytes that are not UTF-8 (read as U+FFFD), a CR alone (made
+// CR LF, as an LF alone is) and a table name longer than a name may be
+// (cut). Each repaired file saves, reopens and saves to the same bytes.
+TEST_F(DocumentFile, LoadRepairsOfCodeTextsAndOverlongNamesAreReported)
+{
+    testsupport::ScopedFakeClock clock;
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    auto* procedure = std::make_unique<CStoredProcedure>().release();
+    procedure->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
+    dbs->AppendStoredProcedure(std::unique_ptr<CStoredProcedure>(procedure));
+    procedure->setUdtStoredProcedureProperties(udtStoredProcedureProperties{
+        QString(), QString(), QStringLiteral("CREATE PROCEDURE ListAll AS\r\nSELECT 1 -- all")});
+    CTrigger* trigger = SilentTrigger(orders->lngTableID());
+    Write(trigger, [](udtTriggerProperties& r) { r.strTriggerSQL = QStringLiteral("PRINT 'one'\r\nPRINT 'two'"); });
+    dbs->setStrBeforeScript(1, QStringLiteral("PRINT 'before'\r\nGO"));
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Repairs.xtwr")));
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    const QByteArray saved = ReadFile(dbs->strPathAndFileName());
+    const QString triggerName = trigger->strTriggerName();
+    const QString longName(1 << 20, QLatin1Char('T'));
+
+    const struct {
+        const char* what;
+        QByteArray from, to;
+        QString reported;        // a line of the load's report
+        QByteArray kept;         // in the file saved after the load
+    } cases[] = {
+        {"bytes not UTF-8 in a procedure's text", "-- all", "-- a\xC3(ll",
+         QStringLiteral("CStoredProcedure::LoadStoredProcedureFromXMLNode( ListAll ).  Error.\r\nThe text of the "
+                        "Stored Procedure ListAll holds bytes that are not UTF-8. Each has been replaced by the "
+                        "character U+FFFD."),
+         "-- a\xEF\xBF\xBD(ll"},
+        {"a CR alone in a procedure's text", "AS\r\nSELECT", "AS\rSELECT",
+         QStringLiteral("The text of the Stored Procedure ListAll holds line breaks of a CR alone. Each has been made "
+                        "CR LF."),
+         "AS\r\nSELECT"},
+        {"a CR alone in a trigger's text", "PRINT 'one'\r\nPRINT", "PRINT 'one'\rPRINT",
+         QStringLiteral("The text of the Trigger ") + triggerName
+             + QStringLiteral(" holds line breaks of a CR alone. Each has been made CR LF."),
+         "PRINT 'one'\r\nPRINT"},
+        {"a CR alone in a script page", "PRINT 'before'\r\nGO", "PRINT 'before'\rGO",
+         QStringLiteral("The Before Script page 1 holds line breaks of a CR alone. Each has been made CR LF."),
+         "PRINT 'before'\r\nGO"},
+        {"a table name of a million characters", "<strRootName>Orders</strRootName>",
+         "<strRootName>" + longName.toLatin1() + "</strRootName>",
+         QStringLiteral("CTable::LoadTableProperties().  Error.\r\nThe Table name ") + longName.left(128)
+             + QStringLiteral("... has 1048576 characters, more than the 128 a name may hold. This Table has been "
+                              "renamed ")
+             + longName.left(128) + QStringLiteral("."),
+         "<strRootName>" + longName.left(128).toLatin1() + "</strRootName>"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        QByteArray bytes = saved;
+        ASSERT_TRUE(bytes.contains(each.from));
+        bytes.replace(each.from, each.to);
+        const QString edited = Path(QStringLiteral("RepairsEdited.xtwr"));
+        ASSERT_TRUE(WriteFile(edited, bytes));
+
+        const QByteArray logBefore = ReadFile(GetLogFilePath());
+        auto document = NewDocument();
+        ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(edited));
+        const QString log = QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logBefore.size()));
+        EXPECT_TRUE(log.contains(each.reported)) << log.left(2000).toStdString();
+
+        const QString first = Path(QStringLiteral("RepairsFirst.xtwr"));
+        document->setStrPathAndFileName(first);
+        ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+        EXPECT_TRUE(ReadFile(first).contains(each.kept));
+        const QByteArray logReopen = ReadFile(GetLogFilePath());
+        auto reopened = NewDocument();
+        ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
+        EXPECT_FALSE(QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logReopen.size())).contains(QStringLiteral("Error")))
+            << "a repaired file reads without a word";
+        const QString second = Path(QStringLiteral("RepairsSecond.xtwr"));
+        reopened->setStrPathAndFileName(second);
+        ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+        EXPECT_EQ(ReadFile(first), ReadFile(second));
+    }
+}
+
+// A file without its properties section (or without an appearance or the
+// page set-up in it) reads them as the application's: the first save
+// writes what the reopen reads.
+TEST_F(DocumentFile, AFileWithoutItsPropertiesSavesWhatItsReopenReads)
+{
+    testsupport::ScopedFakeClock clock;
+    const struct {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        {"no properties section",
+         "<?xml version=\"1.0\"?>\r\n<DatabaseSchema strFormat=\"1.0\">\r\n<DatabaseSchemaObjects/>\r\n"
+         "</DatabaseSchema>\r\n"},
+        {"a properties section without appearances",
+         "<?xml version=\"1.0\"?>\r\n<DatabaseSchema strFormat=\"1.0\">\r\n<DatabaseSchemaProperties>"
+         "<strName>Bare</strName></DatabaseSchemaProperties>\r\n<DatabaseSchemaObjects/>\r\n</DatabaseSchema>\r\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const QString bare = Path(QStringLiteral("Bare.xtwr"));
+        ASSERT_TRUE(WriteFile(bare, each.file));
+        const QByteArray logBefore = ReadFile(GetLogFilePath());
+        auto document = NewDocument();
+        ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(bare));
+        const udtObjectAppearance tables = document->udtDatabaseSchemaProperties().udtSchemaTableAppearance;
+        EXPECT_FALSE(tables.strFontName.isEmpty());
+        EXPECT_GT(tables.sngFontSize, 0.0F);
+        const QString first = Path(QStringLiteral("BareFirst.xtwr"));
+        document->setStrPathAndFileName(first);
+        ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+        auto reopened = NewDocument();
+        ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
+        EXPECT_FALSE(QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logBefore.size())).contains(QStringLiteral("Error")))
+            << "neither read reports a repair";
+        EXPECT_EQ(reopened->udtDatabaseSchemaProperties().udtSchemaTableAppearance, tables);
+        const QString second = Path(QStringLiteral("BareSecond.xtwr"));
+        reopened->setStrPathAndFileName(second);
+        ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+        EXPECT_EQ(ReadFile(first), ReadFile(second));
+    }
+}

@@ -206,32 +206,41 @@ TEST_F(TriggerElementTest, ReaderDefaultsAndFormsOfText)
 
 TEST_F(TriggerElementTest, BodyLineEndsReadAsTheRepairGivesThem)
 {
-    // Every form of line end: the body read is the repaired text, whether
-    // the repair had anything to do or not.
+    // Every form of line end: the body read has every line break CR LF, a
+    // CR alone as well as an LF alone; only the CR alone, which no writer
+    // writes, is told.
     struct Case {
         const char* xml;
         QString text;
+        bool told;
     };
     const Case cases[] = {
-        {"RETURN", QStringLiteral("RETURN")},
-        {"PRINT 1&#13;&#10;PRINT 2", QStringLiteral("PRINT 1\r\nPRINT 2")},
-        {"PRINT 1&#10;PRINT 2", QStringLiteral("PRINT 1\nPRINT 2")},
-        {"&#10;PRINT 1", QStringLiteral("\nPRINT 1")},
-        {"PRINT 1&#13;&#13;&#10;", QStringLiteral("PRINT 1\r\r\n")},
-        {"PRINT 1&#12;&#10;PRINT 2", QStringLiteral("PRINT 1\f\nPRINT 2")},
-        {"PRINT 1&#13;PRINT 2", QStringLiteral("PRINT 1\rPRINT 2")},
-        {"A&#13;&#10;B&#10;C", QStringLiteral("A\r\nB\nC")},
+        {"RETURN", QStringLiteral("RETURN"), false},
+        {"PRINT 1&#13;&#10;PRINT 2", QStringLiteral("PRINT 1\r\nPRINT 2"), false},
+        {"PRINT 1&#10;PRINT 2", QStringLiteral("PRINT 1\r\nPRINT 2"), false},
+        {"&#10;PRINT 1", QStringLiteral("\r\nPRINT 1"), false},
+        {"PRINT 1&#13;&#13;&#10;", QStringLiteral("PRINT 1\r\n\r\n"), true},
+        {"PRINT 1&#12;&#10;PRINT 2", QStringLiteral("PRINT 1\r\nPRINT 2"), false},
+        {"PRINT 1&#13;PRINT 2", QStringLiteral("PRINT 1\r\nPRINT 2"), true},
+        {"A&#13;&#10;B&#10;C", QStringLiteral("A\r\nB\r\nC"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
+        ui().messageBoxes.clear();
         CTrigger* trigger = Load(QStringLiteral("<Trigger strParentObjectRootName=\"Customers\" strRootName=\"Customers\">"
                                                 "<strTriggerSQL>")
                                  + QString::fromUtf8(c.xml) + QStringLiteral("</strTriggerSQL></Trigger>"));
         ASSERT_NE(trigger, nullptr);
-        EXPECT_EQ(trigger->udtTriggerProperties().strTriggerSQL, RepairSingleLineFeedCharacters(c.text));
+        EXPECT_EQ(trigger->udtTriggerProperties().strTriggerSQL, c.text);
+        if (c.told) {
+            ASSERT_EQ(ui().messageBoxes.size(), 1u);
+            EXPECT_TRUE(ui().messageBoxes[0].prompt.endsWith(
+                QStringLiteral(" holds line breaks of a CR alone. Each has been made CR LF.")));
+        } else {
+            EXPECT_TRUE(ui().messageBoxes.empty());
+        }
         Drop(trigger);
     }
-    EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
 TEST_F(TriggerElementTest, ApplicationDefaultTurnsCustomNamesOnWhenTheFlagIsAbsent)

@@ -973,3 +973,31 @@ TEST_F(ViewElementTest, ColumnsChangedAfterASaveAreWrittenAsTheyAreNow)
     ASSERT_TRUE(kept);
     EXPECT_EQ(Save(kept, 2), first);
 }
+
+// A root name cut to its limit is trimmed after the cut, and a control
+// character (which no XML file can hold) is not kept: what the first save
+// writes, a read and a save give back.
+TEST_F(ViewElementTest, ARootNameCutOrHoldingAControlCharacterReadsBackAsSaved)
+{
+    const struct {
+        const char* what;
+        QString root;
+    } cases[] = {
+        {"a cut ending in a blank", QString(125, QLatin1Char('A')) + QStringLiteral(" B")},
+        {"a cut ending in blanks", QString(120, QLatin1Char('A')) + QString(20, QLatin1Char(' ')) + QStringLiteral("B")},
+        {"a control character", QStringLiteral("A\x0F" "B")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        CView* first = Load(ViewXml(QStringLiteral("<strRootName>") + each.root + QStringLiteral("</strRootName>")));
+        const QString root = first->udtViewProperties().strRootName;
+        EXPECT_FALSE(root.endsWith(QLatin1Char(' ')));
+        EXPECT_FALSE(root.contains(QChar(0x0F)));
+        const QString saved = Save(first, 0);
+        EXPECT_FALSE(saved.contains(QStringLiteral("&#15;")));
+        EXPECT_FALSE(saved.contains(QChar(0x0F)));
+        CView* second = Load(saved);
+        EXPECT_EQ(second->udtViewProperties().strRootName, root);
+        EXPECT_EQ(Save(second, 0), saved);
+    }
+}

@@ -191,14 +191,17 @@ TEST_F(ReplaceMembersTest, SettersCleanRepairAndCarryARename)
     EXPECT_EQ(table->udtTableProperties().strOwner, QStringLiteral("ownerabc"));
     EXPECT_TRUE(ReplaceRow(Hit("Rule Owner", 8), QStringLiteral("Zq"), QStringLiteral("-x")));
     EXPECT_EQ(rule->strRuleOwner(), QStringLiteral("ruleOwnerx"));
-    // A table name taken by another table is made unique.
-    EXPECT_TRUE(ReplaceRow(Hit("Table Name", 11), QStringLiteral("TableZq"), QStringLiteral("Orders")));
-    EXPECT_NE(table->strTableName(), QStringLiteral("Orders"));
-    EXPECT_TRUE(table->strTableName().startsWith(QStringLiteral("Orders")));
-    // A column name taken in its table keeps the old name, and the row is done.
-    EXPECT_TRUE(ReplaceRow(Row(11, "Table Column", orders->lngTableID(), code), QStringLiteral("Kode"),
-                           QStringLiteral("orderid")));
+    // A table name taken by another table fails the row, and nothing is written.
+    EXPECT_FALSE(ReplaceRow(Hit("Table Name", 11), QStringLiteral("TableZq"), QStringLiteral("Orders")));
+    EXPECT_EQ(table->strTableName(), QStringLiteral("TableZq"));
+    // So does a column name taken in its table (in another letter case too).
+    EXPECT_FALSE(ReplaceRow(Row(11, "Table Column", orders->lngTableID(), code), QStringLiteral("Kode"),
+                            QStringLiteral("orderid")));
     EXPECT_EQ(orders->clsColumn(code)->strColumnName(), QStringLiteral("Kode"));
+    // A column's own name in another letter case is its own.
+    EXPECT_TRUE(ReplaceRow(Row(11, "Table Column", orders->lngTableID(), code), QStringLiteral("Kode"),
+                           QStringLiteral("KODE")));
+    EXPECT_EQ(orders->clsColumn(code)->strColumnName(), QStringLiteral("KODE"));
     // Script pages are stored trimmed.
     EXPECT_TRUE(ReplaceRow(Hit("After Script", 1), QStringLiteral("after"), QStringLiteral("   ")));
     EXPECT_EQ(dbs->strAfterScript(1), QStringLiteral("Zq"));

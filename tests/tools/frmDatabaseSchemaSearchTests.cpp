@@ -434,6 +434,94 @@ TEST_F(SearchWindowTest, AReplacementThatLeavesNoValidNameIsRefusedBeforeTheRun)
     }
 }
 
+// A replacement that would give a name of any kind the replace reaches a
+// name its object would not keep (another object's, or one a name may not
+// be) is refused before the run, naming the object; nothing changes.
+TEST_F(SearchWindowTest, AReplacementGivingATakenOrInvalidNameIsRefusedBeforeTheRun)
+{
+    const char* taken = "\", which is already taken or not allowed there.";
+    const char* invalid = "\", which is not a valid name: a name holds only letters, digits and \"_\" and does not "
+                          "begin with a digit.";
+    const struct {
+        const char* find;
+        const char* replacement;
+        const char* refused;   // the row named in the refusal
+        const char* reason;
+        const char* gives = nullptr;   // the name it would give, when not the replacement itself
+    } cases[] = {
+        {"ZqID", "Amount", "Table Column \"ZqID\" of TableZq", taken},
+        {"ZqID", "Zq ID]'", "Table Column \"ZqID\" of TableZq", invalid},
+        {"TableZq", "Orders", "Table Name \"TableZq\" of TableZq", taken},
+        {"TableZq", "Table Zq", "Table Name \"TableZq\" of TableZq", invalid},
+        {"ViewZq", "Customers", "View Name \"ViewZq\" of ViewZq", taken},
+        {"SumZq", "Code", "View Column \"SumZq\" of ViewZq", taken},
+        {"ozq", "czq", "View From Object Alias \"ozq\" of ViewZq", taken},
+        {"KeyZq", "UniqueZq", "Foreign Key Constraint Name \"KeyZq\" of KeyZq", taken},
+        {"UniqueZq", "CheckZq", "Unique Constraint Name \"UniqueZq\" of UniqueZq", taken},
+        {"IndexZq", "Index-Zq", "Index Name \"IndexZq\" of IndexZq", invalid},
+        {"CheckZq", "KeyZq", "Check Constraint Name \"CheckZq\" of CheckZq", taken},
+        {"TriggerZq", "ProcZq", "Trigger Name \"TriggerZq\" of TriggerZq", taken},
+        {"TypeZq", "Int", "Type Name \"TypeZq\" of TypeZq", taken},
+        {"RuleZq", "TableZq", "Rule Name \"RuleZq\" of RuleZq", taken},
+        {"FuncZq", "ProcZq", "Function SQL \"FuncZq\" of FuncZq", taken},
+        {"ProcZq", "[Proc-Zq]", "Stored Procedure SQL \"ProcZq\" of ProcZq", invalid, "Proc-Zq"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.find + std::string(" -> ") + each.replacement);
+        NewWindow();
+        Open();
+        Controls().chkIgnoreCase->setChecked(false);
+        Controls().chkFindWholeWord->setChecked(true);
+        Controls().txtReplace->setText(QString::fromLatin1(each.replacement));
+        Find(QString::fromLatin1(each.find));
+        const int32_t rows = List()->ItemCount();
+        ASSERT_GT(rows, 0);
+        const QString before = Saved();
+        ui().messageBoxes.clear();
+        Controls().btnReplaceAll->click();
+        Settle();
+        ASSERT_EQ(ui().messageBoxes.size(), 1u);
+        EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Replace All"));
+        const QString replaced = QString::fromLatin1(each.gives ? each.gives : each.replacement);
+        EXPECT_EQ(ui().messageBoxes[0].prompt,
+                  QStringLiteral("Replacing \"") + QString::fromLatin1(each.find) + QStringLiteral("\" with \"")
+                      + QString::fromLatin1(each.replacement) + QStringLiteral("\" would give the ") + QString::fromLatin1(each.refused)
+                      + QStringLiteral(" the name \"") + replaced + QString::fromLatin1(each.reason)
+                      + QStringLiteral("\r\n\r\nReplace All was not started: nothing was replaced."));
+        EXPECT_EQ(Saved(), before);
+        EXPECT_EQ(List()->ItemCount(), rows);
+        EXPECT_FALSE(window_->blnDirty());
+        dbs->setFrmTarget(&window);
+    }
+}
+
+// Two names that each pass the check before the run but meet in it: the
+// row that would take the name the run gave just before fails the run,
+// which puts the whole document back and says why.
+TEST_F(SearchWindowTest, ANameTakenDuringTheRunFailsItAndRollsEverythingBack)
+{
+    Open();
+    Controls().chkIgnoreCase->setChecked(false);
+    Controls().chkFindWholeWord->setChecked(true);
+    window_->findChild<QCheckBox*>(QStringLiteral("chkUseRegularExpression"))->setChecked(true);
+    Controls().txtReplace->setText(QStringLiteral("Sum"));
+    Find(QStringLiteral("ZqID|Amount"));
+    const int32_t rows = List()->ItemCount();
+    ASSERT_GE(rows, 3) << "both columns and the computed value that names one";
+    const QString before = Saved();
+    ui().messageBoxes.clear();
+    Controls().btnReplaceAll->click();
+    Settle();
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt,
+              QStringLiteral("Replacing \"ZqID|Amount\" with \"Sum\" would give the Table Column \"Amount\" of "
+                             "TableZq the name \"Sum\", which is already taken or not allowed there.\r\n\r\n"
+                             "Nothing was replaced: the document is as it was before Replace All."));
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(List()->ItemCount(), rows);
+    EXPECT_FALSE(window_->blnDirty());
+}
+
 TEST_F(SearchWindowTest, TheProgressWindowShowsEachRowAndItsShareDone)
 {
     frmReplaceAllProgress progress;
