@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace testsupport {
 
@@ -41,6 +42,13 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(bytes) == bytes.size();
+}
+
+QString DocumentTextWithoutSaveTimeOrLook(const QString& path)
+{
+    static const QRegularExpression saveTime(QStringLiteral("<dtmLastModified>[^<]*</dtmLastModified>"));
+    static const QRegularExpression look(QStringLiteral("<[A-Za-z]*Appearance [^>]*/>"));
+    return QString::fromUtf8(ReadFile(path)).remove(saveTime).remove(look);
 }
 
 } // namespace testsupport

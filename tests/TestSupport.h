@@ -23,6 +23,11 @@ FakeTextWindows& TextWindowsShown();
 QByteArray ReadFile(const QString& path);
 // Writes bytes to a file, creating its folder.
 bool WriteFile(const QString& path, const QByteArray& bytes);
+// A saved document's text without its last-modified time, which is the
+// clock's, and without its appearance elements: a document a test builds has
+// no appearance of its own (empty fonts), which a reopen reads as the
+// defaults. Two saves of one such document then compare equal.
+QString DocumentTextWithoutSaveTimeOrLook(const QString& path);
 
 } // namespace testsupport
 

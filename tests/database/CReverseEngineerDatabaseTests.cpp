@@ -225,17 +225,9 @@ TEST_F(ReverseEngineerTest, AReverseEngineeredDocumentSavedAndReopenedIsUnchange
     EXPECT_EQ(reopened.lngTriggerCount(), 2);
     reopened.setStrPathAndFileName(second);
     ASSERT_TRUE(reopened.SaveDatabaseSchemaToFile(true));
-    // The last-modified time is the clock's, and this document was made
-    // without the application's appearance settings (a file takes the
-    // defaults for an empty font): the rest must be the same bytes.
-    QString a = QString::fromUtf8(testsupport::ReadFile(first));
-    QString b = QString::fromUtf8(testsupport::ReadFile(second));
-    for (const char* pattern : {"<dtmLastModified>[^<]*</dtmLastModified>", "<[A-Za-z]*Appearance [^>]*/>"}) {
-        const QRegularExpression expression(QString::fromLatin1(pattern));
-        a.replace(expression, QString());
-        b.replace(expression, QString());
-    }
-    EXPECT_EQ(a.toStdString(), b.toStdString());
+    // The rest must be the same bytes.
+    EXPECT_EQ(testsupport::DocumentTextWithoutSaveTimeOrLook(first).toStdString(),
+              testsupport::DocumentTextWithoutSaveTimeOrLook(second).toStdString());
     QFile::remove(first);
     QFile::remove(second);
 }
