@@ -14,7 +14,6 @@
 #include "modUtilities.h"
 #include "support/FakeDatabaseDialogs.h"
 
-#include <QRegularExpression>
 
 using textconstants::CRLF;
 

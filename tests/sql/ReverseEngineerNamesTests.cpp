@@ -19,7 +19,6 @@
 #include "support/FakeGenerateSQLDialogs.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <map>
 
