@@ -700,17 +700,23 @@ bool IsInvalidUTF8(const char* bytes)
 
 } // namespace
 
-bool NodeTextHoldsInvalidUTF8(const pugi::xml_node& node)
+namespace {
+
+// Hands each text below node to visit in document order, until visit answers
+// false. Walked without recursion: a damaged file may nest elements deeper
+// than the stack allows.
+template <typename Visit>
+void VisitNodeTexts(const pugi::xml_node& node, Visit visit)
 {
     const pugi::xml_node_type type = node.type();
-    if (type == pugi::node_pcdata || type == pugi::node_cdata)
-        return IsInvalidUTF8(node.value());
-    // The texts NodeText joins, walked the same way.
+    if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+        visit(node.value());
+        return;
+    }
     pugi::xml_node current = node.first_child();
     while (current) {
-        if ((current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata)
-            && IsInvalidUTF8(current.value()))
-            return true;
+        if ((current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) && !visit(current.value()))
+            return;
         if (current.first_child()) {
             current = current.first_child();
             continue;
@@ -721,38 +727,30 @@ bool NodeTextHoldsInvalidUTF8(const pugi::xml_node& node)
             break;
         current = current.next_sibling();
     }
-    return false;
+}
+
+} // namespace
+
+bool NodeTextHoldsInvalidUTF8(const pugi::xml_node& node)
+{
+    bool invalid = false;
+    VisitNodeTexts(node, [&invalid](const char* text) {
+        invalid = IsInvalidUTF8(text);
+        return !invalid;
+    });
+    return invalid;
 }
 
 QString NodeText(const pugi::xml_node& node)
 {
-    const pugi::xml_node_type type = node.type();
-    if (type == pugi::node_pcdata || type == pugi::node_cdata)
-        return ToQString(node.value());
     // An element of one text alone, as most are, is read at once.
-    const pugi::xml_node only = node.first_child();
-    if (only && !only.next_sibling()) {
-        const pugi::xml_node_type onlyType = only.type();
-        if (onlyType == pugi::node_pcdata || onlyType == pugi::node_cdata)
-            return ToQString(only.value());
-    }
-    // Walked without recursion: a damaged file may nest elements deeper than
-    // the stack allows.
+    if (const char* only = LoneNodeText(node))
+        return ToQString(only);
     QString text;
-    pugi::xml_node current = node.first_child();
-    while (current) {
-        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata)
-            text += ToQString(current.value());
-        if (current.first_child()) {
-            current = current.first_child();
-            continue;
-        }
-        while (current != node && !current.next_sibling())
-            current = current.parent();
-        if (current == node)
-            break;
-        current = current.next_sibling();
-    }
+    VisitNodeTexts(node, [&text](const char* part) {
+        text += ToQString(part);
+        return true;
+    });
     return text;
 }
 
