@@ -571,7 +571,8 @@ TEST_F(ReverseEngineerTest, ARenameNamesTheHandWrittenTextsThatStillHoldTheOldNa
               }));
     // The texts are as the catalog gave them.
     for (int32_t i = 1; i <= dbs->lngStoredProcedureCount(); ++i)
-        if (dbs->clsStoredProcedure(i)->strStoredProcedureName() == QStringLiteral("P_Lines"))
+        if (dbs->clsStoredProcedure(i)->strStoredProcedureName() == QStringLiteral("P_Lines")) {
             EXPECT_EQ(dbs->clsStoredProcedure(i)->udtStoredProcedureProperties().strStoredProcedureSQL,
                       QStringLiteral("CREATE PROCEDURE P_Lines AS SELECT * FROM \"Order Details\""));
+        }
 }

@@ -441,13 +441,14 @@ TEST_F(DocumentFile, TheTargetDatabaseNameReadsBackAsWrittenOrIsReported)
         EXPECT_EQ(read->GetDatabaseTarget().strName, c.name);
         const QString log = QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logBefore.size()));
         EXPECT_EQ(log.contains(QStringLiteral("target Database name")), c.reported) << qPrintable(log);
-        if (c.reported)
+        if (c.reported) {
             EXPECT_TRUE(log.contains(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaProperties( ).  Error.\r\nThe"
                                                     " target Database name ")
                                      + RemoveControlCharacters(c.name)
                                      + QStringLiteral(" cannot be used until it is edited:\r\n")
                                      + DatabaseNameProblems(c.name).chopped(2)))
                 << qPrintable(log);
+        }
         // Save, open, save: the same bytes, the name as written.
         read->setStrPathAndFileName(second);
         ASSERT_TRUE(read->SaveDatabaseSchemaToFile());

@@ -38,8 +38,9 @@ protected:
             EXPECT_TRUE(SilentKey(child, parts));
             CForeignKey* onConstraint = SilentKey(child, catalog);
             EXPECT_TRUE(onConstraint);
-            if (onConstraint)
+            if (onConstraint) {
                 EXPECT_EQ(onConstraint->lngConstraintID(), constraint->lngUniqueConstraintID());
+            }
             children.push_back(child);
         }
         dbs->BuildNameLookup();

@@ -183,8 +183,9 @@ TEST_F(SQLText, FindSQLCommentStartAgreesWithTheCommentReading)
         // The position tests read an unclosed "/*" as no comment.
         const bool closed = text.mid(c.position - 1, 2) == QStringLiteral("--")
                             || text.indexOf(QStringLiteral("*/"), c.position + 1) >= 0;
-        if (c.position > 0 && closed)
+        if (c.position > 0 && closed) {
             EXPECT_TRUE(IsIndexInsideSQLComment(text + TextQ("\r\n"), c.position)) << c.text;
+        }
     }
 }
 
@@ -485,8 +486,9 @@ TEST_F(SQLText, AnUnreadableHeadTakesTheNameGivenSoThatItReadsAsThatName)
         const QString named = NameUnreadableCreateSQLHead(c.kind, TextQ(c.name), TextQ(c.text));
         EXPECT_EQ(named, TextQ(c.expected));
         QString owner;
-        if (named != TextQ(c.text))
+        if (named != TextQ(c.text)) {
             EXPECT_EQ(ExtractNameFromCreateSQL(named, c.kind, owner), TextQ(c.name));
+        }
     }
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
