@@ -78,23 +78,18 @@ const char* kReverseCatalog =
     " (61, 0, 1, 'CREATE FUNCTION FN_X() RETURNS int AS BEGIN RETURN 1 END'),"
     " (62, 0, 1, 'CREATE FUNCTION FN_Shipped() RETURNS int AS BEGIN RETURN 1 END')";
 
-class ReverseEngineerTest : public DocumentTest, public databasetest::CatalogStandIn {
+class ReverseEngineerTest : public DocumentTest, public databasetest::ReverseEngineeringStandIn {
 protected:
     void SetUp() override
     {
         DocumentTest::SetUp();
         CreateStandIn();
         ASSERT_TRUE(RunOnCatalog(QString::fromLatin1(kReverseCatalog)));
-        InstallDatabaseDialogs(&logins);
-        InstallReverseEngineerReaderFactory(&readers);
-        logins.login = target;
-        logins.password = QStringLiteral("pw");
-        dbs->SetDatabaseTarget(target);
+        StartReverseEngineering(*dbs);
     }
     void TearDown() override
     {
-        InstallReverseEngineerReaderFactory(nullptr);
-        InstallDatabaseDialogs(nullptr);
+        StopReverseEngineering();
         RemoveStandIn();
         DocumentTest::TearDown();
     }
@@ -105,9 +100,6 @@ protected:
                 return table->clsColumn(i);
         return nullptr;
     }
-
-    testsupport::FakeDatabaseDialogs logins;
-    CReverseEngineerReaderFactory readers;
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaConnection.h"
+#include "CReverseEngineerDatabase.h"
+#include "support/FakeDatabaseDialogs.h"
 #include "TestSupport.h"
 #include "modApplicationSettings.h"
 #include "modINIProfile.h"
@@ -216,6 +218,29 @@ public:
     QString catalogPath;
     QString tracePath;
     udtServerConnection target;
+};
+
+// Tools > Reverse Engineer against the stand-in: the real catalog reader and a
+// login that fills in the stand-in's target. StartReverseEngineering after
+// CreateStandIn in SetUp, StopReverseEngineering before RemoveStandIn.
+class ReverseEngineeringStandIn : public CatalogStandIn {
+public:
+    void StartReverseEngineering(CDatabaseSchema& document)
+    {
+        InstallDatabaseDialogs(&logins);
+        InstallReverseEngineerReaderFactory(&readers);
+        logins.login = target;
+        logins.password = QStringLiteral("pw");
+        document.SetDatabaseTarget(target);
+    }
+    void StopReverseEngineering()
+    {
+        InstallReverseEngineerReaderFactory(nullptr);
+        InstallDatabaseDialogs(nullptr);
+    }
+
+    testsupport::FakeDatabaseDialogs logins;
+    CReverseEngineerReaderFactory readers;
 };
 
 class CatalogStandInTest : public UiTest, public CatalogStandIn {

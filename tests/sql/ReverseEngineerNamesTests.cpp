@@ -57,7 +57,7 @@ const char* kQuotedNamesCatalog =
     " (61, 0, 1, 'CREATE PROC dbo.\"Top [Ten] Products\" AS SELECT 2'),"
     " (62, 0, 1, 'CREATE FUNCTION \"Sales-by-Region\"() RETURNS int AS BEGIN RETURN 1 END')";
 
-class ReverseEngineerNamesTest : public DocumentTest, public databasetest::CatalogStandIn {
+class ReverseEngineerNamesTest : public DocumentTest, public databasetest::ReverseEngineeringStandIn {
 protected:
     void SetUp() override
     {
@@ -65,18 +65,13 @@ protected:
         CreateStandIn();
         ASSERT_TRUE(SetServerVersion(QStringLiteral("16.0.1000.6")));
         ASSERT_TRUE(RunOnCatalog(QString::fromLatin1(kQuotedNamesCatalog)));
-        InstallDatabaseDialogs(&logins);
-        InstallReverseEngineerReaderFactory(&readers);
-        logins.login = target;
-        logins.password = QStringLiteral("pw");
+        StartReverseEngineering(*dbs);
         logins.result = 1;
-        dbs->SetDatabaseTarget(target);
         dbs->setBlnSchemaDisplayApplicationWarnings(true);
     }
     void TearDown() override
     {
-        InstallReverseEngineerReaderFactory(nullptr);
-        InstallDatabaseDialogs(nullptr);
+        StopReverseEngineering();
         RemoveStandIn();
         DocumentTest::TearDown();
     }
@@ -108,8 +103,6 @@ protected:
         return names;
     }
 
-    testsupport::FakeDatabaseDialogs logins;
-    CReverseEngineerReaderFactory readers;
 };
 
 } // namespace

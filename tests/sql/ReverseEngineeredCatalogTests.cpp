@@ -69,7 +69,7 @@ const char* kModernCatalog =
     " (61, 0, 1, 'CREATE PROCEDURE \"Sales by Year''s End\" AS SELECT 1'),"
     " (62, 0, 1, 'CREATE PROC \"Product [Prices]\" AS SELECT Name FROM Products')";
 
-class ReverseEngineeredCatalogTest : public GeneratorTest, public databasetest::CatalogStandIn {
+class ReverseEngineeredCatalogTest : public GeneratorTest, public databasetest::ReverseEngineeringStandIn {
 protected:
     void SetUp() override
     {
@@ -77,12 +77,8 @@ protected:
         CreateStandIn();
         ASSERT_TRUE(SetServerVersion(QStringLiteral("15.0.2000.5")));
         ASSERT_TRUE(RunOnCatalog(QString::fromLatin1(kModernCatalog)));
-        InstallDatabaseDialogs(&logins);
-        InstallReverseEngineerReaderFactory(&readers);
-        logins.login = target;
-        logins.password = QStringLiteral("pw");
+        StartReverseEngineering(*dbs);
         logins.result = 1;
-        dbs->SetDatabaseTarget(target);
         // The look a new document takes from the application.
         udtObjectAppearance comment;
         udtObjectAppearance foreignKey;
@@ -96,8 +92,7 @@ protected:
     }
     void TearDown() override
     {
-        InstallReverseEngineerReaderFactory(nullptr);
-        InstallDatabaseDialogs(nullptr);
+        StopReverseEngineering();
         RemoveStandIn();
         GeneratorTest::TearDown();
     }
@@ -139,8 +134,6 @@ protected:
         return objects;
     }
 
-    testsupport::FakeDatabaseDialogs logins;
-    CReverseEngineerReaderFactory readers;
 };
 
 QString TableSQL(const CTable* table)
