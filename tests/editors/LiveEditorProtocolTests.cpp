@@ -1,7 +1,8 @@
 // The live editors' bad start, one table over the editors: without a
 // document, or with an ID that names no object of the editor's kind, the
 // editor writes one box with its exact log line, and its first show ends as
-// Cancel, unseen, with nothing loaded.
+// Cancel, unseen, with nothing loaded (a show that does not end by itself
+// fails the row within its time bound instead of hanging).
 
 #include "CDatabaseSchema.h"
 #include "frmAddEditCheckConstraint.h"
@@ -132,7 +133,7 @@ TEST_P(LiveEditorProtocolTest, NoDocumentOrAnUnknownIDEndsTheFirstShowAsCancelAf
         SCOPED_TRACE(c.what);
         ui().Clear();
         std::unique_ptr<CDialogForm> form = row.start(c.document, kUnknownID);
-        form->ShowModal();
+        ShowModalWithin(*form);
         Settle();
         ASSERT_EQ(ui().messageBoxes.size(), 1u);
         EXPECT_EQ(ui().messageBoxes[0].prompt,

@@ -53,6 +53,22 @@ inline void AnswerNextBox(int answer)
     HeadlessUI().queuedAnswers.push_back(answer);
 }
 
+// Shows a dialog modally that is to end its modal loop by itself (a bad
+// start ends the first activation as Cancel). A dialog still shown after the
+// time given fails the test and is hidden, so that its loop ends and the test
+// goes on to report instead of hanging.
+inline void ShowModalWithin(CDialogForm& dialog, int milliseconds = 30000)
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &dialog, [&dialog, milliseconds] {
+        ADD_FAILURE() << "the modal show did not end within " << milliseconds << " ms";
+        dialog.hide();
+    });
+    limit.start(milliseconds);
+    dialog.ShowModal();
+}
+
 // Runs the step on the modal dialog of type Form once it is the active modal
 // window and its controls are loaded, polling from the event loop the test's
 // modal show runs. A dialog that does not come within a minute fails the
@@ -96,4 +112,5 @@ using testsupport::OpenDialog;
 using testsupport::PressCancel;
 using testsupport::PressOK;
 using testsupport::Settle;
+using testsupport::ShowModalWithin;
 using testsupport::WhenModalLoaded;
