@@ -1,132 +1,21 @@
 // The table of kinds: each kind's steps over the document's collections.
 #include "CSchemaKindTable.h"
 
-#include "CCheckConstraint.h"
-#include "CComment.h"
-#include "CDatabaseSchema.h"
-#include "CForeignKey.h"
-#include "CFunction.h"
-#include "CIndex.h"
-#include "CRule.h"
-#include "CStoredProcedure.h"
-#include "CTable.h"
-#include "CTrigger.h"
-#include "CType.h"
-#include "CUniqueConstraint.h"
-#include "CView.h"
+#include "CSchemaKindTableInternal.h"
 #include "enuSchemaObjectType.h"
 #include "modSQLUtilities.h"
-#include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
 #include <functional>
 #include <memory>
 
+namespace schemakinds {
 namespace {
-
-// The collection steps every kind has, from the document's and the class's
-// members.
-template <typename T, int32_t (CDatabaseSchema::*CountOf)() const, T* (CDatabaseSchema::*ItemOf)(int32_t) const,
-          int32_t (CDatabaseSchema::*IndexOf)(int32_t) const, bool (CDatabaseSchema::*ValidOf)(int32_t, int32_t&) const,
-          auto IDOf, auto NameOf>
-struct Collection {
-    static int32_t Count(const CDatabaseSchema& document) { return (document.*CountOf)(); }
-    static T& At(const CDatabaseSchema& document, int32_t position)
-    {
-        T* object = (document.*ItemOf)(position);
-        if (!object)
-            RaiseObjectNotSet();
-        return *object;
-    }
-    static int32_t IDAt(const CDatabaseSchema& document,
-                        int32_t position) { return (At(document, position).*IDOf)(); }
-    static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id) { return (document.*IndexOf)(id); }
-    static int32_t FindID(const CDatabaseSchema& document, int32_t id)
-    {
-        int32_t position = 0;
-        return (document.*ValidOf)(id, position) ? position : 0;
-    }
-    static QString NameAt(const CDatabaseSchema& document, int32_t position)
-    {
-        return (At(document, position).*NameOf)();
-    }
-};
-
-using CheckConstraints =
-    Collection<CCheckConstraint, &CDatabaseSchema::lngCheckConstraintCount, &CDatabaseSchema::clsCheckConstraint,
-               &CDatabaseSchema::GetCheckConstraintIndexFromID, &CDatabaseSchema::IsValidCheckConstraintID,
-               &CCheckConstraint::lngCheckConstraintID, &CCheckConstraint::strCheckConstraintName>;
-using Comments =
-    Collection<CComment, &CDatabaseSchema::lngCommentCount, &CDatabaseSchema::clsComment,
-               &CDatabaseSchema::GetCommentIndexFromID, &CDatabaseSchema::IsValidCommentID,
-               &CComment::lngCommentID, &CComment::strCommentTitle>;
-using ForeignKeys =
-    Collection<CForeignKey, &CDatabaseSchema::lngForeignKeyCount, &CDatabaseSchema::clsForeignKey,
-               &CDatabaseSchema::GetForeignKeyIndexFromID, &CDatabaseSchema::IsValidForeignKeyID,
-               &CForeignKey::lngForeignKeyID, &CForeignKey::strForeignKeyName>;
-using Functions =
-    Collection<CFunction, &CDatabaseSchema::lngFunctionCount, &CDatabaseSchema::clsFunction,
-               &CDatabaseSchema::GetFunctionIndexFromID, &CDatabaseSchema::IsValidFunctionID,
-               &CFunction::lngFunctionID, &CFunction::strFunctionName>;
-using Indexes =
-    Collection<CIndex, &CDatabaseSchema::lngIndexCount, &CDatabaseSchema::clsIndex,
-               &CDatabaseSchema::GetIndexIndexFromID, &CDatabaseSchema::IsValidIndexID,
-               &CIndex::lngIndexID, &CIndex::strIndexName>;
-using Rules =
-    Collection<CRule, &CDatabaseSchema::lngRuleCount, &CDatabaseSchema::clsRule,
-               &CDatabaseSchema::GetRuleIndexFromID, &CDatabaseSchema::IsValidRuleID,
-               &CRule::lngRuleID, &CRule::strRuleName>;
-using StoredProcedures =
-    Collection<CStoredProcedure, &CDatabaseSchema::lngStoredProcedureCount, &CDatabaseSchema::clsStoredProcedure,
-               &CDatabaseSchema::GetStoredProcedureIndexFromID, &CDatabaseSchema::IsValidStoredProcedureID,
-               &CStoredProcedure::lngStoredProcedureID, &CStoredProcedure::strStoredProcedureName>;
-using Tables =
-    Collection<CTable, &CDatabaseSchema::lngTableCount, &CDatabaseSchema::clsTable,
-               &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::IsValidTableID,
-               &CTable::lngTableID, &CTable::strTableName>;
-using Triggers =
-    Collection<CTrigger, &CDatabaseSchema::lngTriggerCount, &CDatabaseSchema::clsTrigger,
-               &CDatabaseSchema::GetTriggerIndexFromID, &CDatabaseSchema::IsValidTriggerID,
-               &CTrigger::lngTriggerID, &CTrigger::strTriggerName>;
-using Types =
-    Collection<CType, &CDatabaseSchema::lngTypeCount, &CDatabaseSchema::clsType,
-               &CDatabaseSchema::GetTypeIndexFromID, &CDatabaseSchema::IsValidTypeID,
-               &CType::lngTypeID, &CType::strTypeName>;
-using UniqueConstraints =
-    Collection<CUniqueConstraint, &CDatabaseSchema::lngUniqueConstraintCount, &CDatabaseSchema::clsUniqueConstraint,
-               &CDatabaseSchema::GetUniqueConstraintIndexFromID, &CDatabaseSchema::IsValidUniqueConstraintID,
-               &CUniqueConstraint::lngUniqueConstraintID, &CUniqueConstraint::strUniqueConstraintName>;
-using Views =
-    Collection<CView, &CDatabaseSchema::lngViewCount, &CDatabaseSchema::clsView,
-               &CDatabaseSchema::GetViewIndexFromID, &CDatabaseSchema::IsValidViewID,
-               &CView::lngViewID, &CView::strViewName>;
 
 enuCustomNameSwitch SwitchOf(bool customName)
 {
     return customName ? enuCustomNameSwitch::On : enuCustomNameSwitch::Off;
 }
-
-// Each class's record, read and written whole (a trigger is written only
-// through WriteTriggerKeepingActivation).
-udtCheckConstraintProperties Record(const CCheckConstraint& o) { return o.udtCheckConstraintProperties(); }
-bool Store(CCheckConstraint& o, udtCheckConstraintProperties& r) { return o.setUdtCheckConstraintProperties(r); }
-udtForeignKeyProperties Record(const CForeignKey& o) { return o.udtForeignKeyProperties(); }
-bool Store(CForeignKey& o, udtForeignKeyProperties& r) { return o.setUdtForeignKeyProperties(r); }
-udtFunctionProperties Record(const CFunction& o) { return o.udtFunctionProperties(); }
-bool Store(CFunction& o, udtFunctionProperties& r) { return o.setUdtFunctionProperties(r); }
-udtIndexProperties Record(const CIndex& o) { return o.udtIndexProperties(); }
-bool Store(CIndex& o, udtIndexProperties& r) { return o.setUdtIndexProperties(r); }
-udtStoredProcedureProperties Record(const CStoredProcedure& o) { return o.udtStoredProcedureProperties(); }
-bool Store(CStoredProcedure& o, udtStoredProcedureProperties& r) { return o.setUdtStoredProcedureProperties(r); }
-udtTableProperties Record(const CTable& o) { return o.udtTableProperties(); }
-bool Store(CTable& o, udtTableProperties& r) { return o.setUdtTableProperties(r); }
-udtTriggerProperties Record(const CTrigger& o) { return o.udtTriggerProperties(); }
-udtTypeProperties Record(const CType& o) { return o.udtTypeProperties(); }
-bool Store(CType& o, udtTypeProperties& r) { return o.setUdtTypeProperties(r); }
-udtUniqueConstraintProperties Record(const CUniqueConstraint& o) { return o.udtUniqueConstraintProperties(); }
-bool Store(CUniqueConstraint& o, udtUniqueConstraintProperties& r) { return o.setUdtUniqueConstraintProperties(r); }
-udtViewProperties Record(const CView& o) { return o.udtViewProperties(); }
-bool Store(CView& o, udtViewProperties& r) { return o.setUdtViewProperties(r); }
 
 // Reads the object's record, changes it and writes it back.
 template <typename Kind, typename Change>
@@ -376,7 +265,8 @@ const udtSchemaKindRow kKinds[] = {
      .OwnerAt = nullptr,
      .SetOwnerAt = nullptr,
      .Add = [](CDatabaseSchema& d) { return d.AddCheckConstraint(0); },
-     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteCheckConstraint(id, false, true); }},
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteCheckConstraint(id, false, true); },
+     .Texts = CheckConstraintTexts},
     {.kind = enuSchemaObjectComment,
      .letter = 'O',
      .word = "Comment",
@@ -402,7 +292,8 @@ const udtSchemaKindRow kKinds[] = {
      .Delete = [](CDatabaseSchema& d, int32_t id) {
                     bool ask = false;
                     return d.DeleteComment(id, ask, true);
-                }},
+                },
+     .Texts = CommentTexts},
     {.kind = enuSchemaObjectForeignKey,
      .letter = 'K',
      .word = "ForeignKey",
@@ -428,7 +319,8 @@ const udtSchemaKindRow kKinds[] = {
      .Delete = [](CDatabaseSchema& d, int32_t id) {
                     bool ask = false;
                     return d.DeleteForeignKey(id, ask, true, true);
-                }},
+                },
+     .Texts = ForeignKeyTexts},
     {.kind = enuSchemaObjectFunction,
      .letter = 'F',
      .word = "Function",
@@ -451,7 +343,8 @@ const udtSchemaKindRow kKinds[] = {
      .OwnerAt = RecordOwnerAt<Functions>,
      .SetOwnerAt = SetFunctionOwnerAt,
      .Add = [](CDatabaseSchema& d) { return d.AddFunction(); },
-     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteFunction(id, false); }},
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteFunction(id, false); },
+     .Texts = FunctionTexts},
     {.kind = enuSchemaObjectIndex,
      .letter = 'I',
      .word = "Index",
@@ -474,7 +367,8 @@ const udtSchemaKindRow kKinds[] = {
      .OwnerAt = nullptr,
      .SetOwnerAt = nullptr,
      .Add = [](CDatabaseSchema& d) { return d.AddIndex(0); },
-     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteIndex(id, false); }},
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteIndex(id, false); },
+     .Texts = IndexTexts},
     {.kind = enuSchemaObjectRule,
      .letter = 'R',
      .word = "Rule",
@@ -497,7 +391,8 @@ const udtSchemaKindRow kKinds[] = {
      .OwnerAt = RuleOwnerAt,
      .SetOwnerAt = SetRuleOwnerAt,
      .Add = [](CDatabaseSchema& d) { return d.AddRule(); },
-     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteRule(id, false); }},
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteRule(id, false); },
+     .Texts = RuleTexts},
     {.kind = enuSchemaObjectStoredProcedure,
      .letter = 'P',
      .word = "StoredProcedure",
@@ -523,7 +418,8 @@ const udtSchemaKindRow kKinds[] = {
                     int32_t noTable = 0;
                     return d.AddStoredProcedure(noTable);
                 },
-     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteStoredProcedure(id, false); }},
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteStoredProcedure(id, false); },
+     .Texts = StoredProcedureTexts},
     {.kind = enuSchemaObjectTable,
      .letter = 'T',
      .word = "Table",
@@ -549,7 +445,8 @@ const udtSchemaKindRow kKinds[] = {
      .Delete = [](CDatabaseSchema& d, int32_t id) {
                     bool ask = false;
                     return d.DeleteTable(id, ask, true, true);
-                }},
+                },
+     .Texts = TableTexts},
     {.kind = enuSchemaObjectTrigger,
      .letter = 'G',
      .word = "Trigger",
@@ -572,7 +469,8 @@ const udtSchemaKindRow kKinds[] = {
      .OwnerAt = RecordOwnerAt<Triggers>,
      .SetOwnerAt = SetTriggerOwnerAt,
      .Add = [](CDatabaseSchema& d) { return d.AddTrigger(0); },
-     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteTrigger(id, false); }},
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteTrigger(id, false); },
+     .Texts = TriggerTexts},
     {.kind = enuSchemaObjectType,
      .letter = 'Y',
      .word = "Type",
@@ -595,7 +493,8 @@ const udtSchemaKindRow kKinds[] = {
      .OwnerAt = RecordOwnerAt<Types>,
      .SetOwnerAt = SetRecordOwnerAt<Types>,
      .Add = [](CDatabaseSchema& d) { return d.AddType(); },
-     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteType(id, false); }},
+     .Delete = [](CDatabaseSchema& d, int32_t id) { return d.DeleteType(id, false); },
+     .Texts = TypeTexts},
     {.kind = enuSchemaObjectUniqueConstraint,
      .letter = 'U',
      .word = "UniqueConstraint",
@@ -621,7 +520,8 @@ const udtSchemaKindRow kKinds[] = {
      .Delete = [](CDatabaseSchema& d, int32_t id) {
                     bool ask = false;
                     return d.DeleteUniqueConstraint(id, ask, true);
-                }},
+                },
+     .Texts = UniqueConstraintTexts},
     {.kind = enuSchemaObjectView,
      .letter = 'V',
      .word = "View",
@@ -647,20 +547,21 @@ const udtSchemaKindRow kKinds[] = {
      .Delete = [](CDatabaseSchema& d, int32_t id) {
                     bool ask = false;
                     return d.DeleteView(id, ask, true);
-                }},
+                },
+     .Texts = ViewTexts},
 };
 
-
 } // namespace
+} // namespace schemakinds
 
 std::span<const udtSchemaKindRow> SchemaKindTable()
 {
-    return kKinds;
+    return schemakinds::kKinds;
 }
 
 const udtSchemaKindRow* SchemaKindRowOf(int32_t kind)
 {
-    for (const udtSchemaKindRow& row : kKinds) {
+    for (const udtSchemaKindRow& row : schemakinds::kKinds) {
         if (row.kind == kind)
             return &row;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The table of kinds: one row per kind of object the document holds, for the
 // code that does the same step for every kind (the name and owner managers,
-// the explorer's actions, the context menus, the script dialog's tree, the
-// replace of a key's, constraint's or index's name). A
+// the explorer's actions, the context menus, the script dialog's tree,
+// search and replace). A
 // row reaches the kind's objects by position (1-based, in collection order)
 // and by ID; a step a kind does not have is null. The
 // list of kinds that drives clearing, snapshots and the name index is
@@ -39,7 +39,10 @@
 //                         where the object keeps one; null: no owner);
 //   Add, Delete           a new object as the explorer and menus add one (no
 //                         table chosen), and the deletion of one by ID
-//                         without a question.
+//                         without a question;
+//   Texts                 the texts search and replace reach in an object
+//                         (udtSchemaKindText), in the order its replace
+//                         looks a results row's type up.
 // The writes that may be refused (a trigger that would lose its
 // activation) answer false, put the object back and log the refusal under
 // the procedure they are given.
@@ -47,11 +50,48 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 
 class CDatabaseSchema;
 
 enum class enuCustomNameSwitch { None, Off, On };
+
+// What a replace does to one text: every match replaced (it may throw when
+// the pattern takes too long).
+using SchemaTextReplace = std::function<QString(const QString&)>;
+
+// A name of the user's own, as it stands and as the replace would leave it.
+struct udtSchemaKindName {
+    QString current;
+    QString replaced;
+};
+
+// One text of a kind's objects that search and replace reach, by the result
+// type of the search's rows. The object is at a position of its kind; sub is
+// the 1-based column or source position where the text is one of those
+// (bySubID), else 0.
+//   ReplaceAt     replaces in the text through the object's own setter (or
+//                 its parent's update), writing only a changed text; true
+//                 also when nothing had to change or the text is not the
+//                 user's (a generated name), false when the column or source
+//                 is missing or the write failed; a refused write is logged
+//                 under the procedure given;
+//   NameAt        null when the text holds no name; else the name it holds
+//                 (for a CREATE text, the name written in it), nothing when
+//                 the name is not the user's own;
+//   TakesNameAt   whether the object would keep that name as given.
+struct udtSchemaKindText {
+    const char* resultType;
+    const char* member;    // the procedure a replace of the text is logged under
+    bool bySubID;
+    bool (*ReplaceAt)(CDatabaseSchema& document, int32_t position, int32_t sub, const SchemaTextReplace& replace,
+                      const QString& procedure);
+    std::optional<udtSchemaKindName> (*NameAt)(const CDatabaseSchema& document, int32_t position, int32_t sub,
+                                               const SchemaTextReplace& replace);
+    bool (*TakesNameAt)(CDatabaseSchema& document, int32_t position, int32_t sub, const QString& name);
+};
 
 struct udtSchemaKindRow {
     int32_t kind;
@@ -77,6 +117,7 @@ struct udtSchemaKindRow {
     bool (*SetOwnerAt)(CDatabaseSchema& document, int32_t position, const QString& owner, const QString& procedure);
     bool (*Add)(CDatabaseSchema& document);
     bool (*Delete)(CDatabaseSchema& document, int32_t id);
+    std::span<const udtSchemaKindText> (*Texts)();
 };
 
 // Every row, in the order of the kinds' words.

@@ -1,7 +1,10 @@
 #pragma once
 // Search and replace over a whole document: the search of every object kind
-// and field, the results rows they write, the replace drivers with their
-// dispatch by kind and result type, and the per-field replace of every kind.
+// and field, the results rows they write, and the replace drivers. A row's
+// replace takes its text from the texts of its kind's row in the table of
+// kinds (udtSchemaKindText, by the row's result type; the document's own
+// script pages, name and description beside them), so a kind's fields are
+// read and written in one place.
 //
 // Rules:
 // - A row holds no reference to a model object: everything that reads a row
@@ -12,7 +15,11 @@
 // - The search writes rows through an ISearchResultSink; the search window's
 //   list adapter is one, tests use CSearchResultVector.
 // - Every write goes through the model's own setter (or the parent's update
-//   for columns and aliases), which cleans, repairs and propagates.
+//   for columns and aliases), which cleans, repairs and propagates. A
+//   failure of a text's replace is logged under the procedure name its text
+//   gives ("modSearchAndReplaceUtilities::ReplaceTableName"); a row whose
+//   kind or result type no text serves fails with the entry of the
+//   dispatcher ("ParseAndReplaceSelectedItem", "ParseAndReplaceTable").
 // - Patterns start with "(*ANYCRLF)" so that "^", "$" and "." treat CR, LF
 //   and CR LF as line ends; replacement markers act only with regular
 //   expressions on (SubstituteReplacement).
@@ -191,68 +198,10 @@ QString ReplacingText(const QString& findText, const QString& replacementText);
 // The refusal in words, after ReplacingText, naming
 // the row's result type, the name and the object.
 QString RefusedNameText(const udtSearchResult& row, const udtRefusedName& refused);
-// The dispatch by kind code; False when no row is given or the row failed.
+// Replaces in the text the row names; False when no row is given or the row failed.
 // A name row fails as well, with the reason in failure (after "Replacing
 // ... with ... "), when the object would not keep the new name or did not.
 bool ParseAndReplaceSelectedItem(CDatabaseSchema& document, const udtSearchResult* row,
                                  CSearchExpression& expression, const QString& replacementText,
                                  QString* failure = nullptr);
 
-bool ParseAndReplaceCheckConstraint(CDatabaseSchema& document, const udtSearchResult& row,
-                                    CSearchExpression& expression, const QString& replacementText);
-bool ParseAndReplaceComment(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
-                            const QString& replacementText);
-bool ParseAndReplaceSchemaProperties(CDatabaseSchema& document, const udtSearchResult& row,
-                                     CSearchExpression& expression, const QString& replacementText);
-bool ParseAndReplaceRule(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
-                         const QString& replacementText);
-bool ParseAndReplaceTable(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
-                          const QString& replacementText);
-bool ParseAndReplaceTrigger(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
-                            const QString& replacementText);
-bool ParseAndReplaceType(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
-                         const QString& replacementText);
-bool ParseAndReplaceView(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,
-                         const QString& replacementText);
-
-// The per-field members: True when the row is done (also when nothing had
-// to change), False when it failed.
-#define TW_SEARCH_MEMBER(name)                                                                                    \
-    bool name(CDatabaseSchema& document, const udtSearchResult& row, CSearchExpression& expression,            \
-              const QString& replacementText)
-TW_SEARCH_MEMBER(ReplaceTableName);
-TW_SEARCH_MEMBER(ReplaceTableOwner);
-TW_SEARCH_MEMBER(ReplaceTableDescription);
-TW_SEARCH_MEMBER(ReplaceTableColumn);
-TW_SEARCH_MEMBER(ReplaceTableColumnDefault);
-TW_SEARCH_MEMBER(ReplaceTableColumnComputed);
-TW_SEARCH_MEMBER(ReplaceForeignKey);
-TW_SEARCH_MEMBER(ReplaceUniqueConstraint);
-TW_SEARCH_MEMBER(ReplaceIndex);
-TW_SEARCH_MEMBER(ReplaceCheckConstraintName);
-TW_SEARCH_MEMBER(ReplaceCheckConstraintSQL);
-TW_SEARCH_MEMBER(ReplaceCommentTitle);
-TW_SEARCH_MEMBER(ReplaceCommentText);
-TW_SEARCH_MEMBER(ReplaceView);
-TW_SEARCH_MEMBER(ReplaceViewOwner);
-TW_SEARCH_MEMBER(ReplaceViewDescription);
-TW_SEARCH_MEMBER(ReplaceViewSQL);
-TW_SEARCH_MEMBER(ReplaceViewColumn);
-TW_SEARCH_MEMBER(ReplaceViewColumnComputed);
-TW_SEARCH_MEMBER(ReplaceViewFromObjectAlias);
-TW_SEARCH_MEMBER(ReplaceSchemaBeforeScript);
-TW_SEARCH_MEMBER(ReplaceSchemaAfterScript);
-TW_SEARCH_MEMBER(ReplaceTriggerName);
-TW_SEARCH_MEMBER(ReplaceTriggerOwner);
-TW_SEARCH_MEMBER(ReplaceTriggerSQL);
-TW_SEARCH_MEMBER(ReplaceTypeName);
-TW_SEARCH_MEMBER(ReplaceTypeOwner);
-TW_SEARCH_MEMBER(ReplaceRuleName);
-TW_SEARCH_MEMBER(ReplaceRuleOwner);
-TW_SEARCH_MEMBER(ReplaceRuleSQL);
-TW_SEARCH_MEMBER(ReplaceFunctionSQL);
-TW_SEARCH_MEMBER(ReplaceStoredProcedureSQL);
-#undef TW_SEARCH_MEMBER
-bool ReplaceSchemaName(CDatabaseSchema& document, CSearchExpression& expression, const QString& replacementText);
-bool ReplaceSchemaDescription(CDatabaseSchema& document, CSearchExpression& expression,
-                              const QString& replacementText);

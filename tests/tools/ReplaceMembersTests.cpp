@@ -3,10 +3,13 @@
 
 #include "SearchTestFixture.h"
 
+#include "CSchemaKindTable.h"
 #include "CViewColumn.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -79,6 +82,100 @@ TEST_F(ReplaceMembersTest, EachMemberWritesItsFieldThroughTheSetter)
         EXPECT_EQ(each.read(), each.expected) << each.type;
     }
     EXPECT_TRUE(ui().messageBoxes.empty()) << qPrintable(LastBox());
+}
+
+// The texts each kind's row in the table of kinds gives search and replace
+// are the result types its search writes, one for one: a text the search
+// never writes, or a row whose type no text of its kind serves, would leave
+// a field that is found but not replaced.
+TEST_F(ReplaceMembersTest, EachKindsTextsAreTheResultTypesItsSearchWrites)
+{
+    std::set<std::pair<int32_t, QString>> searched;
+    for (const udtSearchResult& row : SearchAll(QStringLiteral("Zq")))
+        if (SchemaKindRowOf(row.lngObjectType))
+            searched.insert({row.lngObjectType, row.strResultType});
+    std::set<std::pair<int32_t, QString>> texts;
+    std::set<QString> members;
+    for (const udtSchemaKindRow& kind : SchemaKindTable()) {
+        SCOPED_TRACE(kind.word);
+        ASSERT_NE(kind.Texts, nullptr);
+        EXPECT_FALSE(kind.Texts().empty());
+        for (const udtSchemaKindText& text : kind.Texts()) {
+            EXPECT_TRUE(texts.insert({kind.kind, QString::fromLatin1(text.resultType)}).second) << text.resultType;
+            EXPECT_TRUE(members.insert(QString::fromLatin1(text.member)).second) << text.member;
+            EXPECT_NE(text.ReplaceAt, nullptr) << text.resultType;
+            EXPECT_EQ(text.NameAt == nullptr, text.TakesNameAt == nullptr) << text.resultType;
+        }
+    }
+    EXPECT_EQ(texts, searched);
+}
+
+// Every text that holds a name, of every kind, reads the name its object
+// holds, refuses a replacement that leaves one the object would not keep
+// and lets a fresh valid one through; a text that holds no name refuses
+// nothing.
+TEST_F(ReplaceMembersTest, EveryNameTextReadsItsObjectsNameAndRefusesOneItWouldNotKeep)
+{
+    CView* manual = AddView(QStringLiteral("ManualZq"));
+    udtViewProperties record = manual->udtViewProperties();
+    record.blnManualEdit = true;
+    record.strViewSQL = QStringLiteral("CREATE VIEW ManualZq AS SELECT 1 AS A");
+    manual->setUdtViewProperties(record);
+    ASSERT_EQ(manual->strViewName(), QStringLiteral("ManualZq"));
+    const struct {
+        const char* type;
+        int32_t kind;
+        int32_t id;
+        int32_t sub;
+        const char* name;
+        bool inCreateText = false;
+    } cases[] = {
+        {"Table Name", 11, table->lngTableID(), 0, "TableZq"},
+        {"Table Column", 11, table->lngTableID(), 1, "ZqID"},
+        {"View Name", 15, view->lngViewID(), 0, "ViewZq"},
+        {"View Column", 15, view->lngViewID(), 2, "SumZq"},
+        {"View From Object Alias", 15, view->lngViewID(), 1, "ozq"},
+        {"View SQL", 15, manual->lngViewID(), 0, "ManualZq", true},
+        {"Foreign Key Constraint Name", 5, key->lngForeignKeyID(), 0, "KeyZq"},
+        {"Unique Constraint Name", 13, unique->lngUniqueConstraintID(), 0, "UniqueZq"},
+        {"Index Name", 7, index->lngIndexID(), 0, "IndexZq"},
+        {"Check Constraint Name", 3, check->lngCheckConstraintID(), 0, "CheckZq"},
+        {"Trigger Name", 12, trigger->lngTriggerID(), 0, "TriggerZq"},
+        {"Type Name", 14, type->lngTypeID(), 0, "TypeZq"},
+        {"Rule Name", 8, rule->lngRuleID(), 0, "RuleZq"},
+        {"Function SQL", 6, function->lngFunctionID(), 0, "FuncZq", true},
+        {"Stored Procedure SQL", 10, procedure->lngStoredProcedureID(), 0, "ProcZq", true},
+    };
+    const QString before = Saved();
+    std::set<QString> named;
+    auto key = [](const udtSearchResult& row) {
+        return row.strResultType + QLatin1Char('|') + row.strObjectID + QLatin1Char('|') + row.strSubID;
+    };
+    auto refusal = [&](const udtSearchResult& row, const QString& find, const QString& replacement) {
+        CSearchExpression expression;
+        PrepareSearchExpression(expression, find, false, false, false, true);
+        return RefusedNameAfterReplace(*dbs, row, expression, replacement);
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.type);
+        const udtSearchResult row = Row(each.kind, each.type, each.id, each.sub);
+        named.insert(key(row));
+        const QString name = QString::fromLatin1(each.name);
+        const QString invalid = QLatin1Char('[') + name + QStringLiteral("-]");
+        const std::optional<udtRefusedName> refused = refusal(row, name, invalid);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->current, name);
+        EXPECT_EQ(refused->replaced, each.inCreateText ? name + QLatin1Char('-') : invalid);
+        EXPECT_EQ(refused->reason, enuRefusedName::Invalid);
+        EXPECT_FALSE(refusal(row, name, name + QStringLiteral("Other")).has_value());
+    }
+    for (const udtSearchResult& row : SearchAll(QStringLiteral("Zq"))) {
+        if (!named.count(key(row))) {
+            EXPECT_FALSE(refusal(row, QStringLiteral("Zq"), QStringLiteral("[-]")).has_value())
+                << qPrintable(row.strResultType);
+        }
+    }
+    EXPECT_EQ(Saved(), before);
 }
 
 // A replacement that would leave a column default holding a comment is
