@@ -2,10 +2,9 @@
 // The table of kinds: one row per kind of object the document holds, for the
 // code that does the same step for every kind (the name and owner managers,
 // the explorer's actions, the context menus, the script dialog's tree,
-// search and replace). A
-// row reaches the kind's objects by position (1-based, in collection order)
-// and by ID; a step a kind does not have is null. The
-// list of kinds that drives clearing, snapshots and the name index is
+// search and replace). A row reaches the kind's objects by position
+// (1-based, in collection order) and by ID; a step a kind does not have is
+// null. The list of kinds that drives clearing, snapshots and the name index is
 // SchemaObjectKinds (CDatabaseSchemaKinds.h); a new kind takes a line there
 // and a row here.
 //
@@ -41,8 +40,9 @@
 //                         table chosen), and the deletion of one by ID
 //                         without a question;
 //   Texts                 the texts search and replace reach in an object
-//                         (udtSchemaKindText), in the order its replace
-//                         looks a results row's type up.
+//                         (udtSchemaKindText), one per result type of the
+//                         kind's search rows; a kind of one text takes every
+//                         row of the kind.
 // The writes that may be refused (a trigger that would lose its
 // activation) answer false, put the object back and log the refusal under
 // the procedure they are given.
