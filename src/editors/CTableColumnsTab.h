@@ -1,5 +1,6 @@
 #pragma once
-// The table dialog's columns (Basic tab): the list with its in-place quick
+// The table dialog's columns (the group fraColumns on the Basic tab, its form
+// CTableColumnsTab.ui): the list with its in-place quick
 // entry, the primary-key ticks, the column editor, adding, inserting,
 // deleting and the four moves, the tip of the column name formats and the
 // first columns of a new table.
@@ -19,7 +20,7 @@
 
 #include "modTableEditorKeys.h"
 
-#include <QObject>
+#include <QGroupBox>
 #include <QString>
 
 #include <cstdint>
@@ -30,14 +31,15 @@ class CToolTip;
 class ITableEditorFrame;
 
 namespace Ui {
-class frmAddEditTable;
+class CTableColumnsTab;
 }
 
-// A QObject as the context of its connections: they end with it.
-class CTableColumnsTab : public QObject {
+class CTableColumnsTab : public QGroupBox {
+    Q_OBJECT
 public:
-    explicit CTableColumnsTab(ITableEditorFrame& frame);
+    explicit CTableColumnsTab(QWidget* parent = nullptr);
     ~CTableColumnsTab() override;
+    void Wire(ITableEditorFrame& frame);
 
     // The tab's state back to none (the tip destroyed); the tip created.
     void Clear();
@@ -61,9 +63,13 @@ public:
     bool blnLabelEdit() const { return m_blnLabelEdit; }
     void EndLabelEdit() { m_blnLabelEdit = false; }
     void TogglePrimaryKeyColumn(int32_t position);
+    // The list: the focus given, whether it (or its in-place editor) has it,
+    // and whether it is enabled.
+    void FocusList();
+    bool ListHasFocus() const;
+    bool ListEnabled() const;
 
 private:
-    void WireColumns();
     void LoadColumnList(bool sizeColumns);
     void ConfigureColumnFunctionality();
     void SelectColumnRow(int32_t position, int32_t topPosition);
@@ -74,9 +80,9 @@ private:
     // was unchanged before its add, marks it unchanged.
     void RemoveNewColumn(int32_t position, const QString& name);
 
-    ITableEditorFrame& m_frame;
-    CDialogForm& m_dialog;
-    Ui::frmAddEditTable& m_ui;
+    std::unique_ptr<Ui::CTableColumnsTab> m_ui;
+    ITableEditorFrame* m_frame = nullptr;
+    CDialogForm* m_dialog = nullptr;
     bool m_blnFirstColumnsAdded = false;
     bool m_blnLabelEdit = false;
     bool m_blnFilling = false;

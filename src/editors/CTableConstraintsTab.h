@@ -1,5 +1,6 @@
 #pragma once
-// The table dialog's Constraints tab: the table's foreign keys and check
+// The table dialog's Constraints tab (its form CTableConstraintsTab.ui, the
+// page fraTableEdit_2): the table's foreign keys and check
 // constraints in the document's creation order, its unique constraints by
 // name, one kind at a time (the option buttons). Adding, inserting, editing
 // and deleting go through the document; the moves change the creation order
@@ -9,24 +10,29 @@
 
 #include "modTableEditorKeys.h"
 
-#include <QObject>
+#include <QWidget>
+
+#include <memory>
 
 class CDialogForm;
 class ITableEditorFrame;
 class QListWidget;
 
 namespace Ui {
-class frmAddEditTable;
+class CTableConstraintsTab;
 }
 
-// A QObject as the context of its connections: they end with it.
-class CTableConstraintsTab : public QObject {
+class CTableConstraintsTab : public QWidget {
+    Q_OBJECT
 public:
-    explicit CTableConstraintsTab(ITableEditorFrame& frame);
+    explicit CTableConstraintsTab(QWidget* parent = nullptr);
     ~CTableConstraintsTab() override;
+    void Wire(ITableEditorFrame& frame);
 
     // Asks once which of the three editors exist.
     void LoadEditorAvailability();
+    // The foreign-key option chosen.
+    void ShowForeignKeys();
     // The kind the option buttons show.
     tableeditor::ConstraintKind ConstraintKind() const;
     void LoadConstraintList(bool keepSelection);
@@ -40,15 +46,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void WireConstraints();
     void ConfigureConstraintFunctionality();
     void optConstraintType_Click();
     QListWidget* ConstraintList() const;
     bool EditorAvailable(tableeditor::ConstraintKind kind) const;
 
-    ITableEditorFrame& m_frame;
-    CDialogForm& m_dialog;
-    Ui::frmAddEditTable& m_ui;
+    std::unique_ptr<Ui::CTableConstraintsTab> m_ui;
+    ITableEditorFrame* m_frame = nullptr;
+    CDialogForm* m_dialog = nullptr;
     bool m_canEditForeignKey = false;
     bool m_canEditUnique = false;
     bool m_canEditCheck = false;

@@ -1,9 +1,8 @@
-// The table dialog's indexes tab: the table's indexes by name, added,
-// edited and deleted through the document.
+// The table dialog's indexes tab: the table's indexes by name, added, edited and deleted through the document.
 
 #include "CTableIndexesTab.h"
 #include "ITableEditorFrame.h"
-#include "ui_frmAddEditTable.h"
+#include "ui_CTableIndexesTab.h"
 
 #include "CDatabaseSchema.h"
 #include "CDialogForm.h"
@@ -43,10 +42,9 @@ void SelectIndexRowByID(QTreeWidget* list, int32_t id)
 
 using namespace tableeditor;
 
-CTableIndexesTab::CTableIndexesTab(ITableEditorFrame& frame)
-    : m_frame(frame), m_dialog(frame.Dialog()), m_ui(frame.Controls())
+CTableIndexesTab::CTableIndexesTab(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CTableIndexesTab>())
 {
-    WireIndexes();
+    m_ui->setupUi(this);
 }
 
 CTableIndexesTab::~CTableIndexesTab() = default;
@@ -55,30 +53,32 @@ void CTableIndexesTab::LoadEditorAvailability()
 {
     m_canEditIndex = TableDialogs().NewAddEditIndex() != nullptr &&
                      &TableDialogs() != static_cast<ITableDialogs*>(&DefaultTableDialogs());
-    m_ui.btnAddIndex->setEnabled(m_canEditIndex);
+    m_ui->btnAddIndex->setEnabled(m_canEditIndex);
 }
 
-void CTableIndexesTab::WireIndexes()
+void CTableIndexesTab::Wire(ITableEditorFrame& frame)
 {
-    connect(m_ui.lvwIndexes, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureIndexFunctionality(); });
-    connect(m_ui.lvwIndexes, &QTreeWidget::itemDoubleClicked, this, [this] {
+    m_frame = &frame;
+    m_dialog = &frame.Dialog();
+    connect(m_ui->lvwIndexes, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureIndexFunctionality(); });
+    connect(m_ui->lvwIndexes, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_canEditIndex)
             QTimer::singleShot(0, this, [this] { EditIndex(); });
     });
-    connect(m_ui.btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
-    connect(m_ui.btnEditIndex, &QPushButton::clicked, this, [this] { EditIndex(); });
-    connect(m_ui.btnDeleteIndex, &QPushButton::clicked, this, [this] { DeleteIndex(); });
+    connect(m_ui->btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
+    connect(m_ui->btnEditIndex, &QPushButton::clicked, this, [this] { EditIndex(); });
+    connect(m_ui->btnDeleteIndex, &QPushButton::clicked, this, [this] { DeleteIndex(); });
 }
 
 void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
 {
     try {
-        if (m_frame.Document() == nullptr)
+        if (m_frame->Document() == nullptr)
             return;
-        QTreeWidget* list = m_ui.lvwIndexes;
+        QTreeWidget* list = m_ui->lvwIndexes;
         {
             CTreeWidgetIndexListTarget target(list);
-            m_frame.Document()->LoadTableIndexesIntoListView(m_frame.TableID(), &target, keepSelection);
+            m_frame->Document()->LoadTableIndexesIntoListView(m_frame->TableID(), &target, keepSelection);
         }
         // Ascending by name, ignoring case; the selected row stays selected.
         QTreeWidgetItem* selected = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
@@ -116,16 +116,16 @@ void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
         }
         ConfigureIndexFunctionality();
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("LoadIndexList"));
+        m_frame->LogFailure(QStringLiteral("LoadIndexList"));
     }
 }
 
 void CTableIndexesTab::ConfigureIndexFunctionality()
 {
-    const bool any = m_ui.lvwIndexes->topLevelItemCount() > 0;
-    m_ui.btnAddIndex->setEnabled(m_canEditIndex);
-    m_ui.btnEditIndex->setEnabled(any && m_canEditIndex);
-    m_ui.btnDeleteIndex->setEnabled(any);
+    const bool any = m_ui->lvwIndexes->topLevelItemCount() > 0;
+    m_ui->btnAddIndex->setEnabled(m_canEditIndex);
+    m_ui->btnEditIndex->setEnabled(any && m_canEditIndex);
+    m_ui->btnDeleteIndex->setEnabled(any);
 }
 
 void CTableIndexesTab::AddIndex()
@@ -133,23 +133,23 @@ void CTableIndexesTab::AddIndex()
     if (!m_canEditIndex)
         return;
     try {
-        m_ui.lvwIndexes->setFocus();
-        m_dialog.SetBusy(true);
-        if (m_frame.Document()->AddIndex(m_frame.TableID())) {
-            m_dialog.setBlnDirty(true);
+        m_ui->lvwIndexes->setFocus();
+        m_dialog->SetBusy(true);
+        if (m_frame->Document()->AddIndex(m_frame->TableID())) {
+            m_dialog->setBlnDirty(true);
             QString name;
             int32_t id = 0;
-            m_frame.Document()->GetNewIndexInformation(name, id);
+            m_frame->Document()->GetNewIndexInformation(name, id);
             LoadIndexList(true, true);
-            m_frame.LoadTableProperties();
-            m_ui.lvwIndexes->setFocus();
-            SelectIndexRowByID(m_ui.lvwIndexes, id);
+            m_frame->LoadTableProperties();
+            m_ui->lvwIndexes->setFocus();
+            SelectIndexRowByID(m_ui->lvwIndexes, id);
         }
         ConfigureIndexFunctionality();
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("AddIndex"));
+        m_frame->LogFailure(QStringLiteral("AddIndex"));
     }
-    m_dialog.SetBusy(false);
+    m_dialog->SetBusy(false);
 }
 
 void CTableIndexesTab::EditIndex()
@@ -157,36 +157,36 @@ void CTableIndexesTab::EditIndex()
     if (!m_canEditIndex)
         return;
     try {
-        m_ui.lvwIndexes->setFocus();
-        m_dialog.SetBusy(true);
-        const int32_t id = SelectedIndexID(m_ui.lvwIndexes);
+        m_ui->lvwIndexes->setFocus();
+        m_dialog->SetBusy(true);
+        const int32_t id = SelectedIndexID(m_ui->lvwIndexes);
         if (id == 0) {
-            m_dialog.RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Edit"));
+            m_dialog->RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Edit"));
         } else {
             QString name;
-            if (m_frame.Document()->EditIndex(id, name))
-                m_dialog.setBlnDirty(true);
+            if (m_frame->Document()->EditIndex(id, name))
+                m_dialog->setBlnDirty(true);
             LoadIndexList(true, true);
-            m_frame.LoadTableProperties();
+            m_frame->LoadTableProperties();
         }
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("EditIndex"));
+        m_frame->LogFailure(QStringLiteral("EditIndex"));
     }
-    m_dialog.SetBusy(false);
+    m_dialog->SetBusy(false);
 }
 
 void CTableIndexesTab::DeleteIndex()
 {
     try {
-        m_dialog.SetBusy(true);
-        QTreeWidget* list = m_ui.lvwIndexes;
+        m_dialog->SetBusy(true);
+        QTreeWidget* list = m_ui->lvwIndexes;
         const int32_t id = SelectedIndexID(list);
         if (id == 0) {
-            m_dialog.RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Delete"));
+            m_dialog->RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Delete"));
         } else {
             const int32_t position = SelectedListPosition(list);
-            if (m_frame.Document()->DeleteIndex(id, true)) {
-                m_dialog.setBlnDirty(true);
+            if (m_frame->Document()->DeleteIndex(id, true)) {
+                m_dialog->setBlnDirty(true);
                 LoadIndexList(true, true);
                 if (list->topLevelItemCount() > 0)
                     SelectTreeRow(list, std::min<int32_t>(position, list->topLevelItemCount()), TreeTopPosition(list));
@@ -194,7 +194,7 @@ void CTableIndexesTab::DeleteIndex()
             }
         }
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("DeleteIndex"));
+        m_frame->LogFailure(QStringLiteral("DeleteIndex"));
     }
-    m_dialog.SetBusy(false);
+    m_dialog->SetBusy(false);
 }

@@ -1,5 +1,4 @@
-// The table dialog's frame: loading, the protocol, activation, the name,
-// OK and Cancel, the tab switch; the tabs are parts of their own.
+// The table dialog's frame: loading, the protocol, activation, the name, OK and Cancel, the tab switch, the keys.
 
 #include "frmAddEditTable.h"
 #include "ui_frmAddEditTable.h"
@@ -12,17 +11,21 @@
 #include "CTableAdvancedTab.h"
 #include "CTableColumnsTab.h"
 #include "CTableConstraintsTab.h"
-#include "CTableEditorKeys.h"
 #include "CTableIndexesTab.h"
+#include "CKeyPreview.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
 #include "modIconRegistry.h"
+#include "modInputCodes.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
 #include <QColor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -34,7 +37,73 @@ namespace {
 
 constexpr int kMaximumRootLength = 64;
 
+// The key codes of the map for Qt's keys; 0 for the others.
+int16_t TableEditorKeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return keys::Enter;
+    case Qt::Key_Escape:
+        return keys::Escape;
+    case Qt::Key_Space:
+        return keys::Space;
+    case Qt::Key_End:
+        return keys::End;
+    case Qt::Key_Home:
+        return keys::Home;
+    case Qt::Key_Up:
+        return keys::Up;
+    case Qt::Key_Down:
+        return keys::Down;
+    case Qt::Key_Insert:
+        return keys::Insert;
+    case Qt::Key_Delete:
+        return keys::Delete;
+    default:
+        if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+            return static_cast<int16_t>(qtKey);
+        return 0;
+    }
+}
+
 } // namespace
+
+// ---- helpers of the parts -------------------------------------------------------
+
+int32_t tableeditor::TreeTopPosition(QTreeWidget* list)
+{
+    if (list->topLevelItemCount() == 0)
+        return 1;
+    QTreeWidgetItem* top = list->itemAt(2, 2);
+    return top != nullptr ? list->indexOfTopLevelItem(top) + 1 : 1;
+}
+
+void tableeditor::SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition)
+{
+    const int32_t count = list->topLevelItemCount();
+    if (count == 0)
+        return;
+    list->clearSelection();
+    topPosition = std::clamp(topPosition, 1, count);
+    position = std::clamp(position, 1, count);
+    list->scrollToItem(list->topLevelItem(topPosition - 1), QAbstractItemView::PositionAtTop);
+    QTreeWidgetItem* item = list->topLevelItem(position - 1);
+    list->setCurrentItem(item);
+    item->setSelected(true);
+    list->scrollToItem(item);
+}
+
+void tableeditor::ShowMovePictures(QPushButton* top, QPushButton* up, QPushButton* insert, QPushButton* down,
+                                   QPushButton* bottom)
+{
+    const std::pair<QPushButton*, const char*> pictures[] = {
+        {top, "Top"}, {up, "Up"}, {insert, "Insert"}, {down, "Down"}, {bottom, "Bottom"}};
+    for (const auto& [button, key] : pictures) {
+        button->setIcon(IconRegistryIcon(QString::fromLatin1(key)));
+        button->setText(QString());
+    }
+}
 
 // ---- loading and the protocol ---------------------------------------------------
 
@@ -46,31 +115,29 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
     SetOwnedByMainWindow(true);
+    m_columns = m_ui->fraColumns;
+    m_advanced = m_ui->fraTableEdit_1;
+    m_constraints = m_ui->fraTableEdit_2;
+    m_indexes = m_ui->fraTableEdit_3;
     WireNameBoxes();
     ITableEditorFrame& frame = *this;
-    m_columns = std::make_unique<CTableColumnsTab>(frame);
-    m_advanced = std::make_unique<CTableAdvancedTab>(frame);
-    m_constraints = std::make_unique<CTableConstraintsTab>(frame);
-    m_indexes = std::make_unique<CTableIndexesTab>(frame);
-    m_keys = std::make_unique<CTableEditorKeys>(frame, *m_columns, *m_constraints, *m_indexes);
-    Form_Load();
+    m_columns->Wire(frame);
+    m_advanced->Wire(frame);
+    m_constraints->Wire(frame);
+    m_indexes->Wire(frame);
+    WireKeys();
+    // Form_Load.
+    Clear();
+    m_columns->InitializeToolTips();
 }
 
 frmAddEditTable::~frmAddEditTable()
 {
     // Form_Unload.
     Clear();
-    // The focus handlers call into the tabs and the name boxes, which end
-    // before the controls do.
+    // The focus handlers call into the parts and the name boxes.
     delete m_focus;
     m_focus = nullptr;
-}
-
-void frmAddEditTable::Form_Load()
-{
-    Clear();
-    InitializeMovementButtons();
-    m_columns->InitializeToolTips();
 }
 
 void frmAddEditTable::Clear()
@@ -80,24 +147,6 @@ void frmAddEditTable::Clear()
     m_columns->Clear();
     m_blnUpdatingName = false;
     SetResult(2);
-}
-
-void frmAddEditTable::InitializeMovementButtons()
-{
-    const struct {
-        QPushButton* button;
-        const char* key;
-    } pictures[] = {
-        {m_ui->btnMoveColumnToTop, "Top"},          {m_ui->btnMoveConstraintToTop, "Top"},
-        {m_ui->btnMoveColumnUp, "Up"},              {m_ui->btnMoveConstraintUp, "Up"},
-        {m_ui->btnInsertColumn, "Insert"},          {m_ui->btnInsertConstraint, "Insert"},
-        {m_ui->btnMoveColumnDown, "Down"},          {m_ui->btnMoveConstraintDown, "Down"},
-        {m_ui->btnMoveColumnToBottom, "Bottom"},    {m_ui->btnMoveConstraintToBottom, "Bottom"},
-    };
-    for (const auto& picture : pictures) {
-        picture.button->setIcon(IconRegistryIcon(QString::fromLatin1(picture.key)));
-        picture.button->setText(QString());
-    }
 }
 
 void frmAddEditTable::SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID)
@@ -144,7 +193,7 @@ void frmAddEditTable::LoadFormControls()
         if (CTable* table = tblTable())
             table->PrepareColumnsForEdit();
         LoadColumnProperties(true, true);
-        m_ui->optConstraintType_2->setChecked(true);
+        m_constraints->ShowForeignKeys();
         LoadConstraintList(false);
         LoadIndexList(true, true);
         SetBusy(false);
@@ -177,7 +226,7 @@ void frmAddEditTable::ToggleMaximized()
     }
 }
 
-// ---- the tabs ------------------------------------------------------------------------
+// ---- the parts -----------------------------------------------------------------------
 
 void frmAddEditTable::LoadTableProperties() { m_advanced->LoadTableProperties(); }
 void frmAddEditTable::LoadColumnProperties(bool keepSelection, bool sizeColumns)
@@ -189,28 +238,143 @@ void frmAddEditTable::LoadIndexList(bool keepSelection, bool fitColumns)
 {
     m_indexes->LoadIndexList(keepSelection, fitColumns);
 }
-bool frmAddEditTable::blnLabelEdit() const { return m_columns->blnLabelEdit(); }
-int16_t frmAddEditTable::intLastShift() const { return m_keys->intLastShift(); }
-void frmAddEditTable::MoveColumnToTop() { m_columns->MoveColumn(KeyCommand::MoveColumnToTop); }
-void frmAddEditTable::MoveColumnUp() { m_columns->MoveColumn(KeyCommand::MoveColumnUp); }
-void frmAddEditTable::EditColumn() { m_columns->EditColumn(); }
-void frmAddEditTable::DeleteColumn() { m_columns->DeleteColumn(); }
-void frmAddEditTable::AddColumnSilently(bool addAtEnd) { m_columns->AddColumnSilently(addAtEnd); }
-void frmAddEditTable::ProcessColumnLabelEdit(bool& cancel, QString& text)
+QString frmAddEditTable::TypedRootName() const { return m_ui->txtTableRootName->text(); }
+
+// ---- keys ------------------------------------------------------------------------------
+
+void frmAddEditTable::WireKeys()
 {
-    m_columns->ProcessColumnLabelEdit(cancel, text);
+    // The key preview: keys before the controls.
+    m_keys = std::make_unique<CKeyPreview>(
+        this,
+        [this](QKeyEvent* event) {
+            m_intLastShift = KeyShiftState(*event, true);
+            return HandleKey(event->key(), event->modifiers(), event->text());
+        },
+        [this](const QKeyEvent* event) {
+            const KeyAction action =
+                MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext());
+            return action.swallowed;
+        },
+        [this](QKeyEvent* event) {
+            m_intLastShift = KeyShiftState(*event, false);
+            return false;
+        });
 }
-void frmAddEditTable::StartLabelEdit() { m_columns->StartLabelEdit(); }
-void frmAddEditTable::DeleteConstraint() { m_constraints->DeleteConstraint(); }
-void frmAddEditTable::MoveConstraint(KeyCommand move) { m_constraints->MoveConstraint(move); }
+
+KeyContext frmAddEditTable::CurrentKeyContext() const
+{
+    KeyContext context;
+    context.tab = m_ui->tabEditMode->currentIndex();
+    context.kind = m_constraints->ConstraintKind();
+    context.labelEdit = m_columns->blnLabelEdit();
+    context.columnsEnabled = m_columns->ListEnabled();
+    if (m_columns->ListHasFocus())
+        context.focus = FocusedControl::ColumnList;
+    else if (m_advanced->DescriptionHasFocus())
+        context.focus = FocusedControl::Description;
+    return context;
+}
+
 bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    return m_keys->HandleKey(key, modifiers, text);
+    try {
+        const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), CurrentKeyContext());
+        if (action.command != KeyCommand::None)
+            RunKeyCommand(action);
+        if (action.swallowed)
+            return true;
+        if (text.size() == 1 &&
+            IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()), m_columns->blnLabelEdit()))
+            return true;
+    } catch (...) {
+        LogFailure(QStringLiteral("Form_KeyDown"));
+    }
+    return false;
+}
+
+void frmAddEditTable::RunKeyCommand(const KeyAction& action)
+{
+    if (action.focusColumns)
+        m_columns->FocusList();
+    switch (action.command) {
+    case KeyCommand::InsertColumnBefore:
+    case KeyCommand::InsertColumnAfter:
+        m_columns->InsertColumnSilently(action.command == KeyCommand::InsertColumnAfter);
+        break;
+    case KeyCommand::AddColumnAtTop:
+    case KeyCommand::AddColumnAtEnd:
+        m_columns->AddColumnSilently(action.command == KeyCommand::AddColumnAtEnd);
+        break;
+    case KeyCommand::EditColumn:
+        if (m_columns->CanEditColumn())
+            m_columns->EditColumn();
+        break;
+    case KeyCommand::DeleteColumn:
+        m_columns->DeleteColumn();
+        break;
+    case KeyCommand::TogglePrimaryKey:
+        if (const int32_t position = m_columns->SelectedColumnPosition())
+            m_columns->TogglePrimaryKeyColumn(position);
+        break;
+    case KeyCommand::StartLabelEdit:
+        m_columns->StartLabelEdit();
+        break;
+    case KeyCommand::MoveColumnToTop:
+    case KeyCommand::MoveColumnUp:
+    case KeyCommand::MoveColumnDown:
+    case KeyCommand::MoveColumnToBottom:
+        m_columns->MoveColumn(action.command);
+        break;
+    case KeyCommand::InsertConstraintBefore:
+    case KeyCommand::InsertConstraintAfter:
+        m_constraints->InsertConstraint(action.command == KeyCommand::InsertConstraintAfter);
+        break;
+    case KeyCommand::AddConstraintAtTop:
+    case KeyCommand::AddConstraintAtEnd:
+        m_constraints->AddConstraint(action.command == KeyCommand::AddConstraintAtEnd);
+        break;
+    case KeyCommand::EditConstraint:
+        m_constraints->EditConstraint();
+        break;
+    case KeyCommand::DeleteConstraint:
+        m_constraints->DeleteConstraint();
+        break;
+    case KeyCommand::MoveConstraintToTop:
+    case KeyCommand::MoveConstraintUp:
+    case KeyCommand::MoveConstraintDown:
+    case KeyCommand::MoveConstraintToBottom:
+        m_constraints->MoveConstraint(action.command);
+        break;
+    case KeyCommand::AddIndex:
+        m_indexes->AddIndex();
+        break;
+    case KeyCommand::EditIndex:
+        m_indexes->EditIndex();
+        break;
+    case KeyCommand::DeleteIndex:
+        m_indexes->DeleteIndex();
+        break;
+    case KeyCommand::ToggleMaximized:
+        ToggleMaximized();
+        break;
+    case KeyCommand::EndLabelEdit:
+        m_columns->EndLabelEdit();
+        break;
+    case KeyCommand::Cancel:
+        btnCancel_Click();
+        break;
+    case KeyCommand::OK:
+        btnOK_Click();
+        break;
+    case KeyCommand::None:
+        break;
+    }
 }
 
 // ---- wiring -------------------------------------------------------------------------
 
-// The frame and the name boxes (the owner's is on the Advanced tab). The
+// The frame and the name boxes (the owner's is on the Advanced tab's part). The
 // table's record keeps its custom prefix and suffix in its own item and says
 // "use the naming convention" where the others say "custom".
 void frmAddEditTable::WireNameBoxes()
@@ -258,7 +422,8 @@ void frmAddEditTable::WireNameBoxes()
     options.guard = &m_blnUpdatingName;
     m_names = std::make_unique<CObjectNameBoxes>(
         *this, *m_focus,
-        CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtTableRootName, ui.txtSuffix, ui.chkUseNamingConvention, ui.txtOwner},
+        CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtTableRootName, ui.txtSuffix, ui.chkUseNamingConvention,
+                                m_advanced->OwnerBox()},
         std::move(names), options);
 
     connect(ui.chkUsePrimaryKeyReferences, &QCheckBox::toggled, this, [this] { chkUsePrimaryKeyReferences_Click(); });
@@ -342,7 +507,7 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             return;
-        setWindowTitle(TableCaption(m_blnAdd, m_ui->txtOwner->text(), GetNewTableName()));
+        setWindowTitle(TableCaption(m_blnAdd, m_advanced->OwnerBox()->text(), GetNewTableName()));
         if (reloadLists && blnControlsLoaded()) {
             LoadConstraintList(true);
             LoadIndexList(true, true);
@@ -390,10 +555,7 @@ bool frmAddEditTable::ValidData()
         const QString cleanRoot = CleanString(root, pattern);
         if (cleanRoot != root)
             ui.txtTableRootName->setText(cleanRoot);
-        QString fill = ui.txtFillFactor->text();
-        const QString cleanFill = CleanString(fill, pattern);
-        if (cleanFill != fill)
-            ui.txtFillFactor->setText(cleanFill);
+        m_advanced->CleanFillFactor();
 
         CTable* table = tblTable();
         if (table == nullptr)

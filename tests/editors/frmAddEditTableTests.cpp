@@ -4,6 +4,7 @@
 // the real EditTable.
 
 #include "CKeyDialogs.h"
+#include "CTableColumnsTab.h"
 #include "CTableDialogs.h"
 #include "frmAddEditColumn.h"
 #include "frmAddEditTable.h"
@@ -71,6 +72,7 @@ protected:
         return dialog->findChild<Widget*>(QString::fromLatin1(name));
     }
     QTreeWidget* Columns() const { return Control<QTreeWidget>("lvwColumns"); }
+    CTableColumnsTab& ColumnsPart() const { return *dialog->findChild<CTableColumnsTab*>(); }
     QStringList Rows() const
     {
         QStringList rows;
@@ -88,7 +90,7 @@ protected:
     QLineEdit* OpenEditor()
     {
         Columns()->setFocus();
-        dialog->StartLabelEdit();
+        ColumnsPart().StartLabelEdit();
         Settle();
         return Columns()->viewport()->findChild<QLineEdit*>();
     }
@@ -152,6 +154,31 @@ TEST_F(TableDialogTest, FirstActivationLoadsEveryTabCleanWithTheFocusInTheRoot)
     EXPECT_TRUE(Control<QPushButton>("btnDeleteColumn")->isEnabled());
     Control<QTabWidget>("tabEditMode")->setCurrentIndex(3);
     EXPECT_FALSE(Control<QPushButton>("btnAddIndex")->isEnabled());
+}
+
+// Each tab's controls stand in their own form; Tab still walks the whole
+// dialog in the design's order.
+TEST_F(TableDialogTest, TabWalksEveryTabsControlsInTheDesignsOrder)
+{
+    const QStringList design = QStringLiteral(
+        "tabEditMode txtPrefix txtTableRootName txtSuffix chkUseNamingConvention txtPrimaryKeyReferencesPrefix "
+        "chkUsePrimaryKeyReferences btnMoveColumnToTop btnMoveColumnUp btnInsertColumn btnMoveColumnDown "
+        "btnMoveColumnToBottom lvwColumns btnAddColumn btnEditColumn btnDeleteColumn txtDescription chkDisplay "
+        "txtTableFilegroup txtTextImageFilegroup txtOwner optPrimaryKeyType_0 optPrimaryKeyType_1 txtFillFactor "
+        "optConstraintType_1 optConstraintType_2 optConstraintType_3 btnMoveConstraintToTop btnMoveConstraintUp "
+        "btnInsertConstraint btnMoveConstraintDown btnMoveConstraintToBottom lstForeignKeys lstUniqueConstraints "
+        "lstCheckConstraints btnAddConstraint btnEditConstraint btnDeleteConstraint lvwIndexes btnAddIndex "
+        "btnEditIndex btnDeleteIndex btnOK btnCancel").split(QLatin1Char(' '));
+    Open(customers);
+    QStringList walked;
+    QWidget* start = Control<QWidget>("tabEditMode");
+    QWidget* widget = start;
+    do {
+        if (design.contains(widget->objectName()) && !walked.contains(widget->objectName()))
+            walked.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    EXPECT_EQ(walked.join(QLatin1Char(' ')), design.join(QLatin1Char(' ')));
 }
 
 TEST_F(TableDialogTest, CancelAsksOnlyAfterAChangeAndNoKeepsEverything)
@@ -307,11 +334,11 @@ TEST_F(TableDialogTest, QuickEntryInPlaceStoresTheTypedColumn)
     SelectRow(2);
     QLineEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(dialog->blnLabelEdit());
+    EXPECT_TRUE(ColumnsPart().blnLabelEdit());
     editor->setText(QStringLiteral("strCode(20)"));
     QTest::keyClick(editor, Qt::Key_Return);
     Settle();
-    EXPECT_FALSE(dialog->blnLabelEdit());
+    EXPECT_FALSE(ColumnsPart().blnLabelEdit());
     const udtColumnProperties code = customers->clsColumn(2)->udtColumnProperties();
     EXPECT_EQ(code.strColumnName, QStringLiteral("strCode"));
     EXPECT_EQ(code.strDataType, QStringLiteral("VarChar"));
@@ -440,7 +467,7 @@ TEST_F(TableDialogTest, ARefusedFirstEditOfANewRowTakesItOutAgain)
         EXPECT_EQ(Rows(), rows);
         EXPECT_EQ(ObjectBytes(), before);
         EXPECT_FALSE(dialog->blnDirty());
-        EXPECT_FALSE(dialog->blnLabelEdit());
+        EXPECT_FALSE(ColumnsPart().blnLabelEdit());
         EXPECT_EQ(Columns()->viewport()->findChild<QLineEdit*>(), nullptr);
         // OK then passes: no leftover row to complain about.
         ui().Clear();
@@ -659,7 +686,7 @@ TEST_F(TableDialogTest, EscapeDuringAnInPlaceEditEndsOnlyTheEdit)
     QTest::keyClick(editor, Qt::Key_Escape);
     Settle();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(dialog->blnLabelEdit());
+    EXPECT_FALSE(ColumnsPart().blnLabelEdit());
     EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("Code"));
     EXPECT_TRUE(ui().messageBoxes.empty());
     // The next Escape is the dialog's Cancel.
@@ -693,7 +720,7 @@ TEST_F(TableDialogTest, DoubleClickingAColumnRowOpensTheColumnEditor)
         // No in-place name edit is left open behind the editor.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         EXPECT_EQ(viewport->findChild<QLineEdit*>(), nullptr);
-        EXPECT_FALSE(dialog->blnLabelEdit());
+        EXPECT_FALSE(ColumnsPart().blnLabelEdit());
     }
 }
 
@@ -705,7 +732,7 @@ TEST_F(TableDialogTest, AddAndInsertKeysPlaceANewColumnAndOpenItsName)
     EXPECT_TRUE(dialog->HandleKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")));
     Settle();
     EXPECT_EQ(customers->clsColumn(4)->strColumnName(), QStringLiteral("NewColumn"));
-    EXPECT_TRUE(dialog->blnLabelEdit());
+    EXPECT_TRUE(ColumnsPart().blnLabelEdit());
     EXPECT_TRUE(dialog->blnDirty());
     QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
@@ -725,17 +752,17 @@ TEST_F(TableDialogTest, MovesAndDeleteKeepTheSelectionAsTabled)
 {
     Open(customers);
     SelectRow(3);
-    dialog->MoveColumnUp();
+    Control<QPushButton>("btnMoveColumnUp")->click();
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("CustomerID"), QStringLiteral("Notes"), QStringLiteral("Code(10)")}));
     EXPECT_EQ(Columns()->currentItem()->text(0), QStringLiteral("Notes"));
-    dialog->MoveColumnToTop();
+    Control<QPushButton>("btnMoveColumnToTop")->click();
     EXPECT_EQ(Rows()[0], QStringLiteral("Notes"));
     EXPECT_EQ(Columns()->currentItem()->text(0), QStringLiteral("Notes"));
     EXPECT_FALSE(Control<QPushButton>("btnMoveColumnUp")->isEnabled());
     EXPECT_TRUE(Control<QPushButton>("btnMoveColumnDown")->isEnabled());
     dialog->setBlnDirty(false);
     SelectRow(1);
-    dialog->DeleteColumn();
+    Control<QPushButton>("btnDeleteColumn")->click();
     EXPECT_TRUE(dialog->blnDirty());
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("CustomerID"), QStringLiteral("Code(10)")}));
     EXPECT_EQ(Columns()->currentItem()->text(0), QStringLiteral("CustomerID"));
@@ -863,10 +890,10 @@ TEST_F(TableDialogTest, AddTableCancelledAfterChangesLeavesTheDocumentAsItWas)
                 EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Add Table ")));
                 form->findChild<QLineEdit*>(QStringLiteral("txtTableRootName"))->setText(QStringLiteral("Payments"));
                 form->UpdateTableRootName();
-                form->AddColumnSilently(true);
+                form->findChild<CTableColumnsTab*>()->AddColumnSilently(true);
                 bool cancel = false;
                 QString text = QStringLiteral("intPaymentID");
-                form->ProcessColumnLabelEdit(cancel, text);
+                form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
                 if (confirm) {
                     form->btnOK_Click();
                 } else {
@@ -908,7 +935,7 @@ TEST_F(TableDialogTest, ForeignKeyMovesWorkOnTheDocumentsCreationOrder)
     EXPECT_TRUE(dialog->blnDirty());
     list->setCurrentRow(0);
     // To the bottom of this table's keys: the place of its last key.
-    dialog->MoveConstraint(tableeditor::KeyCommand::MoveConstraintToBottom);
+    dialog->HandleKey(Qt::Key_End, Qt::ControlModifier, QString());
     EXPECT_EQ(ForeignKeyOrder(), (std::vector<int32_t>{a, c, b}));
     EXPECT_EQ(list->currentRow(), 1);
 }
@@ -921,7 +948,7 @@ TEST_F(TableDialogTest, DeletingAForeignKeyReloadsTheNamesAndSelectsTheFollower)
     list->setCurrentRow(0);
     dialog->setBlnDirty(false);
     ui().queuedAnswers.push_back(vbYes);
-    dialog->DeleteConstraint();
+    dialog->HandleKey(Qt::Key_Delete, Qt::NoModifier, QString());
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(list->item(0)->text(), second->strForeignKeyName());
@@ -929,13 +956,13 @@ TEST_F(TableDialogTest, DeletingAForeignKeyReloadsTheNamesAndSelectsTheFollower)
     // Answered No: nothing changes.
     dialog->setBlnDirty(false);
     ui().queuedAnswers.push_back(vbNo);
-    dialog->DeleteConstraint();
+    dialog->HandleKey(Qt::Key_Delete, Qt::NoModifier, QString());
     EXPECT_EQ(list->count(), 1);
     EXPECT_FALSE(dialog->blnDirty());
     // No selection: the refusal box.
     ui().Clear();
     list->clear();
-    dialog->DeleteConstraint();
+    dialog->HandleKey(Qt::Key_Delete, Qt::NoModifier, QString());
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
     EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("You must select a Foreign Key to delete."));
     EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Delete Foreign Key Error"));
@@ -1013,7 +1040,7 @@ TEST_F(TableDialogTest, CancelAfterAChangeRestoresTheDocumentThroughEditTable)
             list->setCurrentItem(list->topLevelItem(1));
             bool cancel = false;
             QString text = QStringLiteral("strKey(30)");
-            form->ProcessColumnLabelEdit(cancel, text);
+            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
             asked = form->blnDirty();
             ui().queuedAnswers.push_back(vbYes);
             form->btnCancel_Click();
@@ -1037,7 +1064,7 @@ TEST_F(TableDialogTest, OKKeepsTheEditThroughEditTable)
             list->setCurrentItem(list->topLevelItem(2));
             bool cancel = false;
             QString text = QStringLiteral("txtNotes");
-            form->ProcessColumnLabelEdit(cancel, text);
+            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
             form->btnOK_Click();
         });
     });
