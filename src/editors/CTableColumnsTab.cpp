@@ -206,11 +206,12 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
             [this] { InsertColumnSilently((m_frame->intLastShift() & 1) == 0); });
     connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
     connect(m_ui->btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
-    connect(m_ui->btnMoveColumnToTop, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnToTop); });
-    connect(m_ui->btnMoveColumnUp, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnUp); });
-    connect(m_ui->btnMoveColumnDown, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnDown); });
-    connect(m_ui->btnMoveColumnToBottom, &QPushButton::clicked, this,
-            [this] { MoveColumn(KeyCommand::MoveColumnToBottom); });
+    const std::pair<QPushButton*, KeyCommand> moves[] = {{m_ui->btnMoveColumnToTop, KeyCommand::MoveColumnToTop},
+                                                         {m_ui->btnMoveColumnUp, KeyCommand::MoveColumnUp},
+                                                         {m_ui->btnMoveColumnDown, KeyCommand::MoveColumnDown},
+                                                         {m_ui->btnMoveColumnToBottom, KeyCommand::MoveColumnToBottom}};
+    for (const auto& [button, move] : moves)
+        connect(button, &QPushButton::clicked, this, [this, move = move] { MoveColumn(move); });
     m_frame->Focus().OnGotFocus(columns, [this] {
         if (!m_blnFirstColumnsAdded)
             QTimer::singleShot(0, this, [this] { AutoAddFirstColumns(); });

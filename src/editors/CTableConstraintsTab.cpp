@@ -27,10 +27,9 @@ CTableConstraintsTab::~CTableConstraintsTab() = default;
 
 void CTableConstraintsTab::LoadEditorAvailability()
 {
-    m_canEditForeignKey = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs()) &&
-                          KeyDialogs().NewAddEditForeignKey() != nullptr;
-    m_canEditUnique = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs()) &&
-                      KeyDialogs().NewAddEditUniqueConstraint() != nullptr;
+    const bool keys = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs());
+    m_canEditForeignKey = keys && KeyDialogs().NewAddEditForeignKey() != nullptr;
+    m_canEditUnique = keys && KeyDialogs().NewAddEditUniqueConstraint() != nullptr;
     m_canEditCheck = &ObjectDialogs() != static_cast<IObjectDialogs*>(&DefaultObjectDialogs()) &&
                      ObjectDialogs().NewAddEditCheckConstraint() != nullptr;
 }
@@ -47,38 +46,39 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
                 optConstraintType_Click();
         });
     }
-    for (QListWidget* list : {m_ui->lstForeignKeys, m_ui->lstUniqueConstraints, m_ui->lstCheckConstraints}) {
+    for (QListWidget* list : Lists()) {
         connect(list, &QListWidget::itemSelectionChanged, this, [this] { ConfigureConstraintFunctionality(); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this] {
-            if (EditorAvailable(ConstraintKind()))
+            if (Shown().editor)
                 QTimer::singleShot(0, this, [this] { EditConstraint(); });
         });
         // The list's tooltip is the full name under the pointer.
         list->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
     }
-    const auto constraintShiftAlone = [this] { return m_frame->intLastShift() != 1; };
-    connect(m_ui->btnAddConstraint, &QPushButton::clicked, this,
-            [this, constraintShiftAlone] { AddConstraint(constraintShiftAlone()); });
-    connect(m_ui->btnInsertConstraint, &QPushButton::clicked, this,
-            [this, constraintShiftAlone] { InsertConstraint(constraintShiftAlone()); });
+    // With Shift alone: at the top, or before the selected row.
+    const auto notShiftAlone = [this] { return m_frame->intLastShift() != 1; };
+    connect(m_ui->btnAddConstraint, &QPushButton::clicked, this, [=, this] { AddConstraint(notShiftAlone()); });
+    connect(m_ui->btnInsertConstraint, &QPushButton::clicked, this, [=, this] { InsertConstraint(notShiftAlone()); });
     connect(m_ui->btnEditConstraint, &QPushButton::clicked, this, [this] { EditConstraint(); });
     connect(m_ui->btnDeleteConstraint, &QPushButton::clicked, this, [this] { DeleteConstraint(); });
-    connect(m_ui->btnMoveConstraintToTop, &QPushButton::clicked, this,
-            [this] { MoveConstraint(KeyCommand::MoveConstraintToTop); });
-    connect(m_ui->btnMoveConstraintUp, &QPushButton::clicked, this,
-            [this] { MoveConstraint(KeyCommand::MoveConstraintUp); });
-    connect(m_ui->btnMoveConstraintDown, &QPushButton::clicked, this,
-            [this] { MoveConstraint(KeyCommand::MoveConstraintDown); });
-    connect(m_ui->btnMoveConstraintToBottom, &QPushButton::clicked, this,
-            [this] { MoveConstraint(KeyCommand::MoveConstraintToBottom); });
+    const std::pair<QPushButton*, KeyCommand> moves[] = {{m_ui->btnMoveConstraintToTop, KeyCommand::MoveConstraintToTop},
+                                                         {m_ui->btnMoveConstraintUp, KeyCommand::MoveConstraintUp},
+                                                         {m_ui->btnMoveConstraintDown, KeyCommand::MoveConstraintDown},
+                                                         {m_ui->btnMoveConstraintToBottom, KeyCommand::MoveConstraintToBottom}};
+    for (const auto& [button, move] : moves)
+        connect(button, &QPushButton::clicked, this, [this, move = move] { MoveConstraint(move); });
 }
 
-// The constraint lists' tooltip is the full name under the pointer.
+std::array<QListWidget*, 3> CTableConstraintsTab::Lists() const
+{
+    return {m_ui->lstForeignKeys, m_ui->lstUniqueConstraints, m_ui->lstCheckConstraints};
+}
+
 bool CTableConstraintsTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        for (QListWidget* list : {m_ui->lstForeignKeys, m_ui->lstUniqueConstraints, m_ui->lstCheckConstraints}) {
+        for (QListWidget* list : Lists()) {
             if (watched == list->viewport())
                 SetListBoxItemToolTip(list, static_cast<float>(static_cast<QMouseEvent*>(event)->position().y()));
         }
@@ -97,58 +97,41 @@ ConstraintKind CTableConstraintsTab::ConstraintKind() const
     return ConstraintKind::ForeignKey;
 }
 
-QListWidget* CTableConstraintsTab::ConstraintList() const
+CTableConstraintsTab::Kind CTableConstraintsTab::Shown() const
 {
     switch (ConstraintKind()) {
     case ConstraintKind::Unique:
-        return m_ui->lstUniqueConstraints;
+        return {ConstraintKind::Unique, m_ui->lstUniqueConstraints, m_canEditUnique, QStringLiteral("Unique Constraint")};
     case ConstraintKind::Check:
-        return m_ui->lstCheckConstraints;
+        return {ConstraintKind::Check, m_ui->lstCheckConstraints, m_canEditCheck, QStringLiteral("Check Constraint")};
     default:
-        return m_ui->lstForeignKeys;
-    }
-}
-
-bool CTableConstraintsTab::EditorAvailable(tableeditor::ConstraintKind kind) const
-{
-    switch (kind) {
-    case ConstraintKind::Unique:
-        return m_canEditUnique;
-    case ConstraintKind::Check:
-        return m_canEditCheck;
-    default:
-        return m_canEditForeignKey;
+        return {ConstraintKind::ForeignKey, m_ui->lstForeignKeys, m_canEditForeignKey, QStringLiteral("Foreign Key")};
     }
 }
 
 void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 {
     try {
-        if (m_frame->Document() == nullptr)
+        CDatabaseSchema* document = m_frame->Document();
+        if (document == nullptr)
             return;
-        QListWidget* own = ConstraintList();
-        for (QListWidget* list : {m_ui->lstForeignKeys, m_ui->lstUniqueConstraints, m_ui->lstCheckConstraints}) {
-            if (list != own) {
+        const Kind shown = Shown();
+        for (QListWidget* list : Lists()) {
+            if (list != shown.list) {
                 list->clear();
                 list->setEnabled(false);
             }
         }
-        m_ui->stkConstraintLists->setCurrentWidget(own);
-        own->setEnabled(true);
+        m_ui->stkConstraintLists->setCurrentWidget(shown.list);
+        shown.list->setEnabled(true);
         // Only the unique constraints are listed by name; foreign keys and
         // check constraints stand in the document's creation order.
-        const bool sorted = own == m_ui->lstUniqueConstraints;
-        CListWidgetObjectListTarget target(own, sorted);
-        switch (ConstraintKind()) {
-        case ConstraintKind::Unique:
-            m_frame->Document()->LoadListBoxWithTableUniqueConstraints(&target, m_frame->TableID(), keepSelection);
-            break;
-        case ConstraintKind::Check:
-            m_frame->Document()->LoadListBoxWithTableCheckConstraints(&target, m_frame->TableID(), keepSelection);
-            break;
-        default:
-            m_frame->Document()->LoadListBoxWithChildTableForeignKeys(&target, m_frame->TableID(), keepSelection);
-            break;
+        CListWidgetObjectListTarget target(shown.list, shown.kind == ConstraintKind::Unique);
+        const int32_t table = m_frame->TableID();
+        switch (shown.kind) {
+        case ConstraintKind::Unique: document->LoadListBoxWithTableUniqueConstraints(&target, table, keepSelection); break;
+        case ConstraintKind::Check: document->LoadListBoxWithTableCheckConstraints(&target, table, keepSelection); break;
+        default: document->LoadListBoxWithChildTableForeignKeys(&target, table, keepSelection); break;
         }
         ConfigureConstraintFunctionality();
     } catch (...) {
@@ -159,25 +142,24 @@ void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 void CTableConstraintsTab::ConfigureConstraintFunctionality()
 {
     try {
-        QListWidget* list = ConstraintList();
-        const int count = list->count();
-        const int selected = list->currentRow();
-        const bool unique = ConstraintKind() == ConstraintKind::Unique;
-        const bool editor = EditorAvailable(ConstraintKind());
+        const Kind shown = Shown();
+        const int count = shown.list->count();
+        const int selected = shown.list->currentRow();
+        const bool unique = shown.kind == ConstraintKind::Unique;
         m_ui->btnAddConstraint->setToolTip(unique ? QStringLiteral("Add ( Ctrl+A )")
-                                               : QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )"));
-        m_ui->btnAddConstraint->setEnabled(editor);
-        m_ui->btnEditConstraint->setEnabled(editor && count >= 1 && selected >= 0);
+                                                  : QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )"));
+        m_ui->btnAddConstraint->setEnabled(shown.editor);
+        m_ui->btnEditConstraint->setEnabled(shown.editor && count >= 1 && selected >= 0);
         m_ui->btnDeleteConstraint->setEnabled(count >= 1 && selected >= 0);
-        m_ui->btnInsertConstraint->setEnabled(!unique && editor);
+        m_ui->btnInsertConstraint->setEnabled(!unique && shown.editor);
         const bool upward = !unique && count >= 2 && selected > 0;
         const bool downward = !unique && count >= 2 && selected >= 0 && selected < count - 1;
         m_ui->btnMoveConstraintToTop->setEnabled(upward);
         m_ui->btnMoveConstraintUp->setEnabled(upward);
         m_ui->btnMoveConstraintDown->setEnabled(downward);
         m_ui->btnMoveConstraintToBottom->setEnabled(downward);
-        list->setEnabled(true);
-        m_ui->stkConstraintLists->setCurrentWidget(list);
+        shown.list->setEnabled(true);
+        m_ui->stkConstraintLists->setCurrentWidget(shown.list);
     } catch (...) {
         m_frame->LogFailure(QStringLiteral("ConfigureConstraintFunctionality"));
     }
@@ -196,10 +178,10 @@ void CTableConstraintsTab::optConstraintType_Click()
 void CTableConstraintsTab::AddConstraint(bool atEnd)
 {
     try {
-        const tableeditor::ConstraintKind kind = ConstraintKind();
-        if (!EditorAvailable(kind))
+        const Kind shown = Shown();
+        if (!shown.editor)
             return;
-        if (kind == ConstraintKind::Unique) {
+        if (shown.kind == ConstraintKind::Unique) {
             if (!m_dialog->SetFormEvent(true, true))
                 return;
             m_dialog->SetBusy(true);
@@ -218,20 +200,13 @@ void CTableConstraintsTab::AddConstraint(bool atEnd)
             m_dialog->SetBusy(false);
             return;
         }
-        QListWidget* list = ConstraintList();
+        QListWidget* list = shown.list;
         if (list->count() == 0) {
             InsertConstraint(true);
         } else {
             const int remembered = list->currentRow();
-            bool added = false;
-            if (atEnd) {
-                SelectListBoxItem(list, list->count() - 1, GetListBoxTopIndex(list));
-                added = InsertConstraint(true);
-            } else {
-                SelectListBoxItem(list, 0, 0);
-                added = InsertConstraint(false);
-            }
-            if (!added)
+            SelectListBoxItem(list, atEnd ? list->count() - 1 : 0, atEnd ? GetListBoxTopIndex(list) : 0);
+            if (!InsertConstraint(atEnd))
                 SelectListBoxItem(list, remembered, GetListBoxTopIndex(list));
         }
         ConfigureConstraintFunctionality();
@@ -244,34 +219,34 @@ void CTableConstraintsTab::AddConstraint(bool atEnd)
 
 bool CTableConstraintsTab::InsertConstraint(bool after)
 {
-    const tableeditor::ConstraintKind kind = ConstraintKind();
-    if (kind == ConstraintKind::Unique || !EditorAvailable(kind))
+    const Kind shown = Shown();
+    if (shown.kind == ConstraintKind::Unique || !shown.editor)
         return false;
     bool added = false;
     try {
-        QListWidget* list = ConstraintList();
-        list->setFocus();
+        CDatabaseSchema* document = m_frame->Document();
+        const bool foreignKey = shown.kind == ConstraintKind::ForeignKey;
+        shown.list->setFocus();
         m_dialog->SetBusy(true);
-        const int selected = list->currentRow();
-        const int32_t anchor = selected >= 0 ? list->item(selected)->data(Qt::UserRole).toInt() : -1;
+        const int selected = shown.list->currentRow();
+        const int32_t anchor = selected >= 0 ? shown.list->item(selected)->data(Qt::UserRole).toInt() : -1;
         QString name;
         int32_t id = 0;
-        if (kind == ConstraintKind::ForeignKey) {
-            added = m_frame->Document()->InsertForeignKeyByCreationOrder(anchor, after, m_frame->TableID(), 0, false,
-                                                                        true);
+        if (foreignKey) {
+            added = document->InsertForeignKeyByCreationOrder(anchor, after, m_frame->TableID(), 0, false, true);
             if (added)
-                m_frame->Document()->GetNewForeignKeyInformation(name, id);
+                document->GetNewForeignKeyInformation(name, id);
         } else {
-            added = m_frame->Document()->InsertCheckConstraintByCreationOrder(anchor, after, m_frame->TableID());
+            added = document->InsertCheckConstraintByCreationOrder(anchor, after, m_frame->TableID());
             if (added)
-                m_frame->Document()->GetNewCheckConstraintInformation(name, id);
+                document->GetNewCheckConstraintInformation(name, id);
         }
         if (added) {
             m_dialog->setBlnDirty(true);
             LoadConstraintList(true);
-            list->setFocus();
-            SelectListBoxItemByItemData(list, id);
-            if (kind == ConstraintKind::ForeignKey) {
+            shown.list->setFocus();
+            SelectListBoxItemByItemData(shown.list, id);
+            if (foreignKey) {
                 m_frame->LoadTableProperties();
                 m_frame->LoadColumnProperties(true, true);
             }
@@ -286,42 +261,33 @@ bool CTableConstraintsTab::InsertConstraint(bool after)
 
 void CTableConstraintsTab::EditConstraint()
 {
-    const tableeditor::ConstraintKind kind = ConstraintKind();
-    if (!EditorAvailable(kind))
+    const Kind shown = Shown();
+    if (!shown.editor)
         return;
     try {
-        QListWidget* list = ConstraintList();
-        list->setFocus();
+        CDatabaseSchema* document = m_frame->Document();
+        shown.list->setFocus();
         m_dialog->SetBusy(true);
-        const int selected = list->currentRow();
-        const QString kindName = kind == ConstraintKind::Unique  ? QStringLiteral("Unique Constraint")
-                                 : kind == ConstraintKind::Check ? QStringLiteral("Check Constraint")
-                                                                 : QStringLiteral("Foreign Key");
-        if (selected < 0 || list->count() == 0) {
-            m_dialog->RefuseWithoutSelection(kindName, QStringLiteral("Edit"));
+        const int selected = shown.list->currentRow();
+        if (selected < 0 || shown.list->count() == 0) {
+            m_dialog->RefuseWithoutSelection(shown.name, QStringLiteral("Edit"));
         } else {
-            const int32_t id = list->item(selected)->data(Qt::UserRole).toInt();
+            const int32_t id = shown.list->item(selected)->data(Qt::UserRole).toInt();
             QString name;
             bool edited = false;
-            switch (kind) {
-            case ConstraintKind::Unique:
-                edited = m_frame->Document()->EditUniqueConstraint(id, name);
-                break;
-            case ConstraintKind::Check:
-                edited = m_frame->Document()->EditCheckConstraint(id, name);
-                break;
-            default:
-                edited = m_frame->Document()->EditForeignKey(id, name);
-                break;
+            switch (shown.kind) {
+            case ConstraintKind::Unique: edited = document->EditUniqueConstraint(id, name); break;
+            case ConstraintKind::Check: edited = document->EditCheckConstraint(id, name); break;
+            default: edited = document->EditForeignKey(id, name); break;
             }
             if (edited) {
                 m_dialog->setBlnDirty(true);
                 LoadConstraintList(true);
-                if (kind != ConstraintKind::Check)
+                if (shown.kind != ConstraintKind::Check)
                     m_frame->LoadTableProperties();
-                if (kind == ConstraintKind::ForeignKey)
+                if (shown.kind == ConstraintKind::ForeignKey)
                     m_frame->LoadColumnProperties(true, true);
-                if (kind == ConstraintKind::Unique)
+                if (shown.kind == ConstraintKind::Unique)
                     m_frame->LoadIndexList(true, true);
             }
         }
@@ -335,43 +301,31 @@ void CTableConstraintsTab::EditConstraint()
 void CTableConstraintsTab::DeleteConstraint()
 {
     try {
-        const tableeditor::ConstraintKind kind = ConstraintKind();
-        QListWidget* list = ConstraintList();
+        CDatabaseSchema* document = m_frame->Document();
+        const Kind shown = Shown();
         m_dialog->SetBusy(true);
-        int32_t selected = list->currentRow();
-        const QString kindName = kind == ConstraintKind::Unique  ? QStringLiteral("Unique Constraint")
-                                 : kind == ConstraintKind::Check ? QStringLiteral("Check Constraint")
-                                                                 : QStringLiteral("Foreign Key");
-        if (selected < 0 || list->count() == 0) {
-            m_dialog->RefuseWithoutSelection(kindName, QStringLiteral("Delete"));
+        int32_t selected = shown.list->currentRow();
+        if (selected < 0 || shown.list->count() == 0) {
+            m_dialog->RefuseWithoutSelection(shown.name, QStringLiteral("Delete"));
         } else {
-            const int32_t id = list->item(selected)->data(Qt::UserRole).toInt();
+            const int32_t id = shown.list->item(selected)->data(Qt::UserRole).toInt();
             bool deleted = false;
             bool confirm = true;
-            switch (kind) {
-            case ConstraintKind::Unique:
-                deleted = m_frame->Document()->DeleteUniqueConstraint(id, confirm, true);
-                break;
-            case ConstraintKind::Check:
-                deleted = m_frame->Document()->DeleteCheckConstraint(id, true, true);
-                break;
-            default:
-                deleted = m_frame->Document()->DeleteForeignKey(id, confirm, true, true);
-                break;
+            switch (shown.kind) {
+            case ConstraintKind::Unique: deleted = document->DeleteUniqueConstraint(id, confirm, true); break;
+            case ConstraintKind::Check: deleted = document->DeleteCheckConstraint(id, true, true); break;
+            default: deleted = document->DeleteForeignKey(id, confirm, true, true); break;
             }
             if (deleted) {
                 m_dialog->setBlnDirty(true);
-                if (kind == ConstraintKind::Unique) {
-                    delete list->takeItem(selected);
-                    HighlightNextInListBox(list, selected);
-                } else {
-                    // The document renumbered the ordinals of the others: the
-                    // list is read again, the follower selected.
+                // The document renumbered the ordinals of the others: their
+                // list is read again; the follower is selected.
+                if (shown.kind == ConstraintKind::Unique)
+                    delete shown.list->takeItem(selected);
+                else
                     LoadConstraintList(false);
-                    HighlightNextInListBox(list, selected);
-                }
-                ConfigureConstraintFunctionality();
-                if (kind != ConstraintKind::Check)
+                HighlightNextInListBox(shown.list, selected);
+                if (shown.kind != ConstraintKind::Check)
                     m_frame->LoadTableProperties();
             }
         }
@@ -384,52 +338,38 @@ void CTableConstraintsTab::DeleteConstraint()
 
 void CTableConstraintsTab::MoveConstraint(KeyCommand move)
 {
-    const tableeditor::ConstraintKind kind = ConstraintKind();
-    if (kind == ConstraintKind::Unique)
+    const Kind shown = Shown();
+    if (shown.kind == ConstraintKind::Unique)
         return;
     try {
+        CDatabaseSchema* document = m_frame->Document();
         m_dialog->SetBusy(true);
-        QListWidget* list = ConstraintList();
-        const int count = list->count();
-        const int s = list->currentRow();
-        bool guard = false;
-        int reference = 0;
-        switch (move) {
-        case KeyCommand::MoveConstraintToTop:
-            guard = s >= 0;
-            reference = 0;
-            break;
-        case KeyCommand::MoveConstraintUp:
-            guard = s > 0;
-            reference = s - 1;
-            break;
-        case KeyCommand::MoveConstraintDown:
-            guard = s >= 0 && s < count - 1;
-            reference = s + 1;
-            break;
-        default:
-            guard = s >= 0 && s < count - 1;
-            reference = count - 1;
-            break;
-        }
+        const int count = shown.list->count();
+        const int s = shown.list->currentRow();
+        const bool upward = move == KeyCommand::MoveConstraintToTop || move == KeyCommand::MoveConstraintUp;
+        const bool guard = upward ? (move == KeyCommand::MoveConstraintUp ? s > 0 : s >= 0) : s >= 0 && s < count - 1;
+        const int reference = move == KeyCommand::MoveConstraintToTop  ? 0
+                              : move == KeyCommand::MoveConstraintUp   ? s - 1
+                              : move == KeyCommand::MoveConstraintDown ? s + 1
+                                                                       : count - 1;
         if (guard) {
-            const int32_t selectedID = list->item(s)->data(Qt::UserRole).toInt();
-            const int32_t referenceID = list->item(reference)->data(Qt::UserRole).toInt();
-            const bool foreignKey = kind == ConstraintKind::ForeignKey;
-            const int32_t source = foreignKey ? m_frame->Document()->GetForeignKeyIndexFromID(selectedID)
-                                              : m_frame->Document()->GetCheckConstraintIndexFromID(selectedID);
-            const int32_t target = foreignKey ? m_frame->Document()->GetForeignKeyIndexFromID(referenceID)
-                                              : m_frame->Document()->GetCheckConstraintIndexFromID(referenceID);
+            const int32_t selectedID = shown.list->item(s)->data(Qt::UserRole).toInt();
+            const int32_t referenceID = shown.list->item(reference)->data(Qt::UserRole).toInt();
+            const bool foreignKey = shown.kind == ConstraintKind::ForeignKey;
+            const auto index = [&](int32_t id) {
+                return foreignKey ? document->GetForeignKeyIndexFromID(id) : document->GetCheckConstraintIndexFromID(id);
+            };
+            const int32_t source = index(selectedID);
+            const int32_t target = index(referenceID);
             const bool moved = source > 0 && target > 0 &&
-                               (foreignKey ? m_frame->Document()->MoveForeignKeyCreationOrder(source, target)
-                                           : m_frame->Document()->MoveCheckConstraintCreationOrder(source, target));
+                               (foreignKey ? document->MoveForeignKeyCreationOrder(source, target)
+                                           : document->MoveCheckConstraintCreationOrder(source, target));
             if (moved) {
                 m_dialog->setBlnDirty(true);
-                const bool keep = move == KeyCommand::MoveConstraintUp || move == KeyCommand::MoveConstraintDown;
-                LoadConstraintList(keep);
+                LoadConstraintList(move == KeyCommand::MoveConstraintUp || move == KeyCommand::MoveConstraintDown);
                 if (foreignKey)
                     m_frame->LoadTableProperties();
-                QListWidget* reloaded = ConstraintList();
+                QListWidget* reloaded = Shown().list;
                 SelectListBoxItem(reloaded, reference, GetListBoxTopIndex(reloaded));
             }
         }

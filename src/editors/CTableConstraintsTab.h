@@ -10,7 +10,10 @@
 
 #include "modTableEditorKeys.h"
 
+#include <QString>
 #include <QWidget>
+
+#include <array>
 
 #include <memory>
 
@@ -48,8 +51,16 @@ protected:
 private:
     void ConfigureConstraintFunctionality();
     void optConstraintType_Click();
-    QListWidget* ConstraintList() const;
-    bool EditorAvailable(tableeditor::ConstraintKind kind) const;
+    // The kind shown: its list, whether its editor exists, its name in the
+    // refusal boxes.
+    struct Kind {
+        tableeditor::ConstraintKind kind;
+        QListWidget* list;
+        bool editor;
+        QString name;
+    };
+    Kind Shown() const;
+    std::array<QListWidget*, 3> Lists() const;
 
     std::unique_ptr<Ui::CTableConstraintsTab> m_ui;
     ITableEditorFrame* m_frame = nullptr;

@@ -37,34 +37,32 @@ namespace {
 
 constexpr int kMaximumRootLength = 64;
 
+// What the name rules and the warnings read of the table's columns.
+std::vector<ColumnFacts> ColumnFactsOf(const CTable& table)
+{
+    std::vector<ColumnFacts> columns;
+    for (int32_t position = 1; position <= table.lngColumnCount(); ++position) {
+        if (const CColumn* column = table.clsColumn(position))
+            columns.push_back({column->strColumnName(), column->strDataType(), column->blnPrimaryKey()});
+    }
+    return columns;
+}
+
 // The key codes of the map for Qt's keys; 0 for the others.
 int16_t TableEditorKeyCode(int qtKey)
 {
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return keys::Enter;
-    case Qt::Key_Escape:
-        return keys::Escape;
-    case Qt::Key_Space:
-        return keys::Space;
-    case Qt::Key_End:
-        return keys::End;
-    case Qt::Key_Home:
-        return keys::Home;
-    case Qt::Key_Up:
-        return keys::Up;
-    case Qt::Key_Down:
-        return keys::Down;
-    case Qt::Key_Insert:
-        return keys::Insert;
-    case Qt::Key_Delete:
-        return keys::Delete;
-    default:
-        if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-            return static_cast<int16_t>(qtKey);
-        return 0;
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return static_cast<int16_t>(qtKey);
+    const std::pair<int, int16_t> codes[] = {
+        {Qt::Key_Return, keys::Enter}, {Qt::Key_Enter, keys::Enter}, {Qt::Key_Escape, keys::Escape},
+        {Qt::Key_Space, keys::Space},  {Qt::Key_End, keys::End},     {Qt::Key_Home, keys::Home},
+        {Qt::Key_Up, keys::Up},        {Qt::Key_Down, keys::Down},   {Qt::Key_Insert, keys::Insert},
+        {Qt::Key_Delete, keys::Delete}};
+    for (const auto& [key, code] : codes) {
+        if (key == qtKey)
+            return code;
     }
+    return 0;
 }
 
 } // namespace
@@ -297,78 +295,44 @@ void frmAddEditTable::RunKeyCommand(const KeyAction& action)
 {
     if (action.focusColumns)
         m_columns->FocusList();
-    switch (action.command) {
+    const KeyCommand command = action.command;
+    switch (command) {
     case KeyCommand::InsertColumnBefore:
-    case KeyCommand::InsertColumnAfter:
-        m_columns->InsertColumnSilently(action.command == KeyCommand::InsertColumnAfter);
-        break;
+    case KeyCommand::InsertColumnAfter: m_columns->InsertColumnSilently(command == KeyCommand::InsertColumnAfter); break;
     case KeyCommand::AddColumnAtTop:
-    case KeyCommand::AddColumnAtEnd:
-        m_columns->AddColumnSilently(action.command == KeyCommand::AddColumnAtEnd);
-        break;
+    case KeyCommand::AddColumnAtEnd: m_columns->AddColumnSilently(command == KeyCommand::AddColumnAtEnd); break;
     case KeyCommand::EditColumn:
         if (m_columns->CanEditColumn())
             m_columns->EditColumn();
         break;
-    case KeyCommand::DeleteColumn:
-        m_columns->DeleteColumn();
-        break;
+    case KeyCommand::DeleteColumn: m_columns->DeleteColumn(); break;
     case KeyCommand::TogglePrimaryKey:
         if (const int32_t position = m_columns->SelectedColumnPosition())
             m_columns->TogglePrimaryKeyColumn(position);
         break;
-    case KeyCommand::StartLabelEdit:
-        m_columns->StartLabelEdit();
-        break;
+    case KeyCommand::StartLabelEdit: m_columns->StartLabelEdit(); break;
     case KeyCommand::MoveColumnToTop:
     case KeyCommand::MoveColumnUp:
     case KeyCommand::MoveColumnDown:
-    case KeyCommand::MoveColumnToBottom:
-        m_columns->MoveColumn(action.command);
-        break;
+    case KeyCommand::MoveColumnToBottom: m_columns->MoveColumn(command); break;
     case KeyCommand::InsertConstraintBefore:
-    case KeyCommand::InsertConstraintAfter:
-        m_constraints->InsertConstraint(action.command == KeyCommand::InsertConstraintAfter);
-        break;
+    case KeyCommand::InsertConstraintAfter: m_constraints->InsertConstraint(command == KeyCommand::InsertConstraintAfter); break;
     case KeyCommand::AddConstraintAtTop:
-    case KeyCommand::AddConstraintAtEnd:
-        m_constraints->AddConstraint(action.command == KeyCommand::AddConstraintAtEnd);
-        break;
-    case KeyCommand::EditConstraint:
-        m_constraints->EditConstraint();
-        break;
-    case KeyCommand::DeleteConstraint:
-        m_constraints->DeleteConstraint();
-        break;
+    case KeyCommand::AddConstraintAtEnd: m_constraints->AddConstraint(command == KeyCommand::AddConstraintAtEnd); break;
+    case KeyCommand::EditConstraint: m_constraints->EditConstraint(); break;
+    case KeyCommand::DeleteConstraint: m_constraints->DeleteConstraint(); break;
     case KeyCommand::MoveConstraintToTop:
     case KeyCommand::MoveConstraintUp:
     case KeyCommand::MoveConstraintDown:
-    case KeyCommand::MoveConstraintToBottom:
-        m_constraints->MoveConstraint(action.command);
-        break;
-    case KeyCommand::AddIndex:
-        m_indexes->AddIndex();
-        break;
-    case KeyCommand::EditIndex:
-        m_indexes->EditIndex();
-        break;
-    case KeyCommand::DeleteIndex:
-        m_indexes->DeleteIndex();
-        break;
-    case KeyCommand::ToggleMaximized:
-        ToggleMaximized();
-        break;
-    case KeyCommand::EndLabelEdit:
-        m_columns->EndLabelEdit();
-        break;
-    case KeyCommand::Cancel:
-        btnCancel_Click();
-        break;
-    case KeyCommand::OK:
-        btnOK_Click();
-        break;
-    case KeyCommand::None:
-        break;
+    case KeyCommand::MoveConstraintToBottom: m_constraints->MoveConstraint(command); break;
+    case KeyCommand::AddIndex: m_indexes->AddIndex(); break;
+    case KeyCommand::EditIndex: m_indexes->EditIndex(); break;
+    case KeyCommand::DeleteIndex: m_indexes->DeleteIndex(); break;
+    case KeyCommand::ToggleMaximized: ToggleMaximized(); break;
+    case KeyCommand::EndLabelEdit: m_columns->EndLabelEdit(); break;
+    case KeyCommand::Cancel: btnCancel_Click(); break;
+    case KeyCommand::OK: btnOK_Click(); break;
+    case KeyCommand::None: break;
     }
 }
 
@@ -583,14 +547,9 @@ bool frmAddEditTable::ValidData()
             problems += QStringLiteral(" - Table Name must be unique") + CRLF;
             valid = false;
         }
-        std::vector<ColumnFacts> columns;
         if ((table = tblTable()) == nullptr)
             return false;
-        for (int32_t position = 1; position <= table->lngColumnCount(); ++position) {
-            const CColumn* column = table->clsColumn(position);
-            if (column != nullptr)
-                columns.push_back({column->strColumnName(), column->strDataType(), column->blnPrimaryKey()});
-        }
+        const std::vector<ColumnFacts> columns = ColumnFactsOf(*table);
         if (DuplicateColumns(columns, problems))
             valid = false;
         if (BlankColumns(columns, problems))
@@ -617,12 +576,7 @@ bool frmAddEditTable::Warnings()
         CTable* table = tblTable();
         if (table == nullptr)
             return false;
-        std::vector<ColumnFacts> columns;
-        for (int32_t position = 1; position <= table->lngColumnCount(); ++position) {
-            const CColumn* column = table->clsColumn(position);
-            if (column != nullptr)
-                columns.push_back({column->strColumnName(), column->strDataType(), column->blnPrimaryKey()});
-        }
+        const std::vector<ColumnFacts> columns = ColumnFactsOf(*table);
         QString problems;
         bool result = true;
         if (!TableHasPrimaryKey(columns, problems))
