@@ -369,7 +369,7 @@ struct EditorBenchFixture {
             auto* list = table.findChild<QTreeWidget*>(QStringLiteral("lvwColumns"));
             list->setCurrentItem(list->topLevelItem(1));
             QTimer::singleShot(0, [act] { ActWhenColumnEditorLoaded(act); });
-            table.findChild<CTableColumnsTab*>()->EditColumn();
+            table.findChild<CTableColumnsTab*>()->RunListCommand(listcommands::ListCommand::Edit);
             if (tableOK)
                 table.btnOK_Click();
             else

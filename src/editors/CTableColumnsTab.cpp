@@ -7,7 +7,7 @@
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
 #include "CDialogForm.h"
-#include "CManageObjectList.h"
+#include "CRowListPart.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "CToolTip.h"
@@ -15,6 +15,7 @@
 #include "ITableDialogs.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
+#include "modIconRegistry.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
@@ -30,6 +31,7 @@
 #include <functional>
 #include <utility>
 
+using listcommands::ListCommand;
 using namespace tableeditor;
 using textconstants::CRLF;
 
@@ -153,8 +155,6 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
 {
     m_frame = &frame;
     m_dialog = &frame.Dialog();
-    ShowMovePictures(m_ui->btnMoveColumnToTop, m_ui->btnMoveColumnUp, m_ui->btnInsertColumn, m_ui->btnMoveColumnDown,
-                     m_ui->btnMoveColumnToBottom);
     QTreeWidget* columns = m_ui->lvwColumns;
     columns->setColumnWidth(0, 200);
     columns->setItemDelegate(new CColumnNameDelegate(
@@ -189,10 +189,10 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
                    return (modal == nullptr || modal == m_dialog) && m_dialog->isEnabled() &&
                           m_ui->lvwColumns->isEnabled();
                }));
-    connect(columns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
+    WireRows();
     connect(columns, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_canEditColumn)
-            QTimer::singleShot(0, this, [this] { EditColumn(); });
+            QTimer::singleShot(0, this, [this] { m_rows->Edit(); });
     });
     connect(columns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (m_blnFilling || column != 0)
@@ -204,14 +204,6 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
             [this] { AddColumnSilently((m_frame->intLastShift() & 1) == 0); });
     connect(m_ui->btnInsertColumn, &QPushButton::clicked, this,
             [this] { InsertColumnSilently((m_frame->intLastShift() & 1) == 0); });
-    connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
-    connect(m_ui->btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
-    const std::pair<QPushButton*, KeyCommand> moves[] = {{m_ui->btnMoveColumnToTop, KeyCommand::MoveColumnToTop},
-                                                         {m_ui->btnMoveColumnUp, KeyCommand::MoveColumnUp},
-                                                         {m_ui->btnMoveColumnDown, KeyCommand::MoveColumnDown},
-                                                         {m_ui->btnMoveColumnToBottom, KeyCommand::MoveColumnToBottom}};
-    for (const auto& [button, move] : moves)
-        connect(button, &QPushButton::clicked, this, [this, move = move] { MoveColumn(move); });
     m_frame->Focus().OnGotFocus(columns, [this] {
         if (!m_blnFirstColumnsAdded)
             QTimer::singleShot(0, this, [this] { AutoAddFirstColumns(); });
@@ -220,15 +212,87 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
             [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
 }
 
-int32_t CTableColumnsTab::SelectedColumnPosition() const
+// The list part runs Edit, Delete and the four moves of the list and enables
+// their buttons; adding and inserting start the quick entry of their own.
+void CTableColumnsTab::WireRows()
 {
-    return SelectedListPosition(m_ui->lvwColumns);
+    CRowListPart::Controls controls;
+    controls.list = m_ui->lvwColumns;
+    controls.edit = m_ui->btnEditColumn;
+    controls.remove = m_ui->btnDeleteColumn;
+    controls.moveToTop = m_ui->btnMoveColumnToTop;
+    controls.moveUp = m_ui->btnMoveColumnUp;
+    controls.moveDown = m_ui->btnMoveColumnDown;
+    controls.moveToBottom = m_ui->btnMoveColumnToBottom;
+    m_rows = std::make_unique<CRowListPart>(*m_dialog, controls);
+    CRowListPart::Answers answers;
+    // A refill after a command keeps the column widths; the commands that
+    // size them do so themselves.
+    answers.fill = [this] { LoadColumnList(false); };
+    answers.enabling = [this](int32_t rows, int32_t selected) {
+        CRowListPart::Enabling enabling;
+        enabling.edit = rows >= 1 && m_canEditColumn;
+        enabling.remove = rows >= 1;
+        enabling.moveToTop = enabling.moveUp = rows >= 2 && selected > 1;
+        enabling.moveDown = enabling.moveToBottom = rows >= 2 && selected >= 1 && selected < rows;
+        return enabling;
+    };
+    answers.mayRun = [this](ListCommand command) {
+        m_strNewColumnName.clear();
+        if (command == ListCommand::Edit || command == ListCommand::Delete)
+            m_ui->lvwColumns->setFocus();
+        return true;
+    };
+    answers.move = [this](int32_t from, int32_t to) {
+        // A move waits for no other command and is refused silently.
+        if (!m_dialog->SetFormEvent(true, false))
+            return false;
+        CTable* table = m_frame->tblTable();
+        const bool moved = table != nullptr && table->MoveColumn(from, to);
+        m_dialog->SetFormEvent(false, false);
+        return moved;
+    };
+    answers.edit = [this](int32_t position) {
+        if (!m_canEditColumn)
+            return false;
+        CTable* table = m_frame->tblTable();
+        const bool edited = table != nullptr && table->EditColumn(position);
+        m_frame->LoadTableProperties();
+        LoadColumnProperties(true, true);
+        return edited;
+    };
+    answers.remove = [this](int32_t position) {
+        CTable* table = m_frame->tblTable();
+        if (table == nullptr || !table->DeleteColumn(position))
+            return false;
+        m_frame->LoadTableProperties();
+        m_frame->LoadConstraintList(true);
+        LoadColumnProperties(true, true);
+        m_frame->LoadIndexList(true, true);
+        return true;
+    };
+    answers.refuse = [this](ListCommand command, int32_t) {
+        m_dialog->RefuseWithoutSelection(QStringLiteral("Column"), command == ListCommand::Edit ? QStringLiteral("Edit")
+                                                                                               : QStringLiteral("Delete"));
+    };
+    answers.procedure = [](ListCommand command) {
+        switch (command) {
+        case ListCommand::MoveToTop: return QStringLiteral("MoveColumnToTop");
+        case ListCommand::MoveUp: return QStringLiteral("MoveColumnUp");
+        case ListCommand::MoveDown: return QStringLiteral("MoveColumnDown");
+        case ListCommand::MoveToBottom: return QStringLiteral("MoveColumnToBottom");
+        case ListCommand::Edit: return QStringLiteral("EditColumn");
+        default: return QStringLiteral("DeleteColumn");
+        }
+    };
+    m_rows->SetAnswers(std::move(answers));
+    m_rows->ShowMovePictures();
+    m_ui->btnInsertColumn->setIcon(IconRegistryIcon(QStringLiteral("Insert")));
+    m_ui->btnInsertColumn->setText(QString());
 }
 
-void CTableColumnsTab::SelectColumnRow(int32_t position, int32_t topPosition)
-{
-    SelectTreeRow(m_ui->lvwColumns, position, topPosition);
-}
+int32_t CTableColumnsTab::SelectedColumnPosition() const { return m_rows->SelectedRow(); }
+void CTableColumnsTab::RunListCommand(ListCommand command) { m_rows->Run(command); }
 
 void CTableColumnsTab::LoadColumnProperties(bool keepSelection, bool sizeColumns)
 {
@@ -236,12 +300,12 @@ void CTableColumnsTab::LoadColumnProperties(bool keepSelection, bool sizeColumns
         int32_t top = 0;
         int32_t selected = 0;
         if (keepSelection) {
-            top = TreeTopPosition(m_ui->lvwColumns);
-            selected = SelectedColumnPosition();
+            top = m_rows->TopRow();
+            selected = m_rows->SelectedRow();
         }
         LoadColumnList(sizeColumns);
-        SelectColumnRow(selected, top);
-        ConfigureColumnFunctionality();
+        m_rows->SelectRow(selected, top);
+        m_rows->ConfigureButtons();
     } catch (...) {
         m_frame->LogFailure(QStringLiteral("LoadColumnProperties"));
     }
@@ -287,113 +351,6 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
     m_blnFilling = false;
 }
 
-void CTableColumnsTab::ConfigureColumnFunctionality()
-{
-    try {
-        const int32_t count = m_ui->lvwColumns->topLevelItemCount();
-        const int32_t selected = SelectedColumnPosition();
-        m_ui->btnEditColumn->setEnabled(count >= 1 && m_canEditColumn);
-        m_ui->btnDeleteColumn->setEnabled(count >= 1);
-        const bool upward = count >= 2 && selected > 1;
-        const bool downward = count >= 2 && selected >= 1 && selected < count;
-        m_ui->btnMoveColumnToTop->setEnabled(upward);
-        m_ui->btnMoveColumnUp->setEnabled(upward);
-        m_ui->btnMoveColumnDown->setEnabled(downward);
-        m_ui->btnMoveColumnToBottom->setEnabled(downward);
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("ConfigureColumnFunctionality"));
-    }
-}
-
-void CTableColumnsTab::MoveColumn(KeyCommand move)
-{
-    if (!m_dialog->SetFormEvent(true, false))
-        return;
-    m_strNewColumnName.clear();
-    try {
-        const int32_t selected = SelectedColumnPosition();
-        CTable* table = selected > 0 ? m_frame->tblTable() : nullptr;
-        if (table != nullptr) {
-            m_dialog->SetBusy(true);
-            const int32_t count = m_ui->lvwColumns->topLevelItemCount();
-            const int32_t top = TreeTopPosition(m_ui->lvwColumns);
-            const int32_t target = move == KeyCommand::MoveColumnToTop ? 1
-                                   : move == KeyCommand::MoveColumnUp  ? selected - 1
-                                   : move == KeyCommand::MoveColumnDown ? selected + 1
-                                                                        : count;
-            if (table->MoveColumn(selected, target)) {
-                m_dialog->setBlnDirty(true);
-                // A step keeps the list where it is; a jump shows the row.
-                const bool step = move == KeyCommand::MoveColumnUp || move == KeyCommand::MoveColumnDown;
-                LoadColumnProperties(step, false);
-                SelectColumnRow(target, move == KeyCommand::MoveColumnDown ? top
-                                        : move == KeyCommand::MoveColumnToBottom ? count
-                                                                                 : std::min(top, target));
-                ConfigureColumnFunctionality();
-            }
-            m_dialog->SetBusy(false);
-        }
-    } catch (...) {
-        m_frame->LogFailure(move == KeyCommand::MoveColumnToTop ? QStringLiteral("MoveColumnToTop")
-                           : move == KeyCommand::MoveColumnUp  ? QStringLiteral("MoveColumnUp")
-                           : move == KeyCommand::MoveColumnDown ? QStringLiteral("MoveColumnDown")
-                                                                : QStringLiteral("MoveColumnToBottom"));
-        m_dialog->SetBusy(false);
-    }
-    m_dialog->SetFormEvent(false, false);
-}
-
-void CTableColumnsTab::EditColumn()
-{
-    m_strNewColumnName.clear();
-    try {
-        m_ui->lvwColumns->setFocus();
-        m_dialog->SetBusy(true);
-        const int32_t selected = SelectedColumnPosition();
-        if (selected == 0) {
-            m_dialog->RefuseWithoutSelection(QStringLiteral("Column"), QStringLiteral("Edit"));
-        } else if (m_canEditColumn) {
-            CTable* table = m_frame->tblTable();
-            if (table != nullptr && table->EditColumn(selected))
-                m_dialog->setBlnDirty(true);
-            m_frame->LoadTableProperties();
-            LoadColumnProperties(true, true);
-        }
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("EditColumn"));
-    }
-    m_dialog->SetBusy(false);
-}
-
-void CTableColumnsTab::DeleteColumn()
-{
-    m_strNewColumnName.clear();
-    try {
-        m_ui->lvwColumns->setFocus();
-        m_dialog->SetBusy(true);
-        const int32_t selected = SelectedColumnPosition();
-        if (selected == 0) {
-            m_dialog->RefuseWithoutSelection(QStringLiteral("Column"), QStringLiteral("Delete"));
-        } else {
-            CTable* table = m_frame->tblTable();
-            if (table != nullptr && table->DeleteColumn(selected)) {
-                m_dialog->setBlnDirty(true);
-                m_frame->LoadTableProperties();
-                m_frame->LoadConstraintList(true);
-                LoadColumnProperties(true, true);
-                m_frame->LoadIndexList(true, true);
-                const int32_t count = m_ui->lvwColumns->topLevelItemCount();
-                if (count > 0)
-                    SelectColumnRow(std::min(selected, count), TreeTopPosition(m_ui->lvwColumns));
-                ConfigureColumnFunctionality();
-            }
-        }
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("DeleteColumn"));
-    }
-    m_dialog->SetBusy(false);
-}
-
 void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
 {
     m_strNewColumnName.clear();
@@ -414,7 +371,7 @@ void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
                 neighbour = column->strColumnName();
             if (insertAfter)
                 ++position;
-            top = TreeTopPosition(list);
+            top = m_rows->TopRow();
         }
         position = std::clamp(position, 1, table->lngColumnCount() + 1);
         udtColumnProperties record;
@@ -429,14 +386,14 @@ void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
             }
             m_dialog->setBlnDirty(true);
             LoadColumnList(false);
-            SelectColumnRow(position, top);
+            m_rows->SelectRow(position, top);
             m_dialog->SetBusy(false);
             list->setFocus();
             StartLabelEdit();
         } else {
             m_dialog->SetBusy(false);
         }
-        ConfigureColumnFunctionality();
+        m_rows->ConfigureButtons();
     } catch (...) {
         m_frame->LogFailure(QStringLiteral("InsertColumnSilently"));
         m_dialog->SetBusy(false);
@@ -453,10 +410,10 @@ void CTableColumnsTab::AddColumnSilently(bool addAtEnd)
             return;
         }
         if (addAtEnd) {
-            SelectColumnRow(count, TreeTopPosition(list));
+            m_rows->SelectRow(count, m_rows->TopRow());
             InsertColumnSilently(true);
         } else {
-            SelectColumnRow(1, 1);
+            m_rows->SelectRow(1, 1);
             InsertColumnSilently(false);
         }
     } catch (...) {

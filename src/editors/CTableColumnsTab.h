@@ -1,9 +1,10 @@
 #pragma once
 // The table dialog's columns (the group fraColumns on the Basic tab, its form
-// CTableColumnsTab.ui): the list with its in-place quick
-// entry, the primary-key ticks, the column editor, adding, inserting,
-// deleting and the four moves, the tip of the column name formats and the
-// first columns of a new table.
+// CTableColumnsTab.ui): the list with its in-place quick entry, the
+// primary-key ticks, the column editor, adding, inserting, deleting and the
+// four moves (Edit, Delete and the moves on the shared list part
+// CRowListPart), the tip of the column name formats and the first columns of
+// a new table.
 //
 // - The list shows the live table; every command changes the table and fills
 //   the list again from it (a typed name never stays in the list by itself).
@@ -18,7 +19,7 @@
 // - When a new table's list first takes the focus and is empty, the first
 //   columns of the schema's settings are added.
 
-#include "modTableEditorKeys.h"
+#include "modListCommands.h"
 
 #include <QGroupBox>
 #include <QString>
@@ -27,6 +28,7 @@
 #include <memory>
 
 class CDialogForm;
+class CRowListPart;
 class CToolTip;
 class ITableEditorFrame;
 
@@ -50,10 +52,8 @@ public:
 
     void LoadColumnProperties(bool keepSelection, bool sizeColumns);
     int32_t SelectedColumnPosition() const;
-    // The selected column to the top, one up, one down or to the bottom.
-    void MoveColumn(tableeditor::KeyCommand move);
-    void EditColumn();
-    void DeleteColumn();
+    // Edit, Delete or a move of the selected column, as its button runs it.
+    void RunListCommand(listcommands::ListCommand command);
     void InsertColumnSilently(bool insertAfter);
     void AddColumnSilently(bool addAtEnd);
     // Applies an in-place edit of the selected row; cancel tells the list
@@ -71,8 +71,7 @@ public:
 
 private:
     void LoadColumnList(bool sizeColumns);
-    void ConfigureColumnFunctionality();
-    void SelectColumnRow(int32_t position, int32_t topPosition);
+    void WireRows();
     bool ConfirmPrimaryKeyColumn(int32_t position);
     void SetPrimaryKeyColumn(int32_t position, bool key);
     void AutoAddFirstColumns();
@@ -93,4 +92,5 @@ private:
     int32_t m_lngNewColumnPosition = 0;
     bool m_blnDirtyBeforeNewColumn = false;
     std::unique_ptr<CToolTip> m_clsColumnToolTip;
+    std::unique_ptr<CRowListPart> m_rows;
 };

@@ -9,6 +9,7 @@
 #include "CListWidgetObjectListTarget.h"
 #include "IKeyDialogs.h"
 #include "IObjectDialogs.h"
+#include "modIconRegistry.h"
 #include "modUtilitiesForms.h"
 
 #include <QListWidget>
@@ -38,8 +39,15 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
 {
     m_frame = &frame;
     m_dialog = &frame.Dialog();
-    ShowMovePictures(m_ui->btnMoveConstraintToTop, m_ui->btnMoveConstraintUp, m_ui->btnInsertConstraint,
-                     m_ui->btnMoveConstraintDown, m_ui->btnMoveConstraintToBottom);
+    const std::pair<QPushButton*, const char*> pictures[] = {{m_ui->btnMoveConstraintToTop, "Top"},
+                                                             {m_ui->btnMoveConstraintUp, "Up"},
+                                                             {m_ui->btnInsertConstraint, "Insert"},
+                                                             {m_ui->btnMoveConstraintDown, "Down"},
+                                                             {m_ui->btnMoveConstraintToBottom, "Bottom"}};
+    for (const auto& [button, key] : pictures) {
+        button->setIcon(IconRegistryIcon(QString::fromLatin1(key)));
+        button->setText(QString());
+    }
     for (QRadioButton* option : {m_ui->optConstraintType_1, m_ui->optConstraintType_2, m_ui->optConstraintType_3}) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)

@@ -24,23 +24,26 @@ int32_t SelectedIndexID(const QTreeWidget* list)
     return selected.isEmpty() ? 0 : selected.first()->text(2).toInt();
 }
 
+// The row alone selected and in view; no row, nothing.
+void SelectIndexRow(QTreeWidget* list, QTreeWidgetItem* row)
+{
+    if (row == nullptr)
+        return;
+    list->clearSelection();
+    list->setCurrentItem(row);
+    row->setSelected(true);
+    list->scrollToItem(row);
+}
+
 void SelectIndexRowByID(QTreeWidget* list, int32_t id)
 {
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = list->topLevelItem(i);
-        if (row->text(2).toInt() == id) {
-            list->clearSelection();
-            list->setCurrentItem(row);
-            row->setSelected(true);
-            list->scrollToItem(row);
-            return;
-        }
+        if (list->topLevelItem(i)->text(2).toInt() == id)
+            return SelectIndexRow(list, list->topLevelItem(i));
     }
 }
 
 } // namespace
-
-using namespace tableeditor;
 
 CTableIndexesTab::CTableIndexesTab(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CTableIndexesTab>())
 {
@@ -188,8 +191,8 @@ void CTableIndexesTab::DeleteIndex()
             if (m_frame->Document()->DeleteIndex(id, true)) {
                 m_dialog->setBlnDirty(true);
                 LoadIndexList(true, true);
-                if (list->topLevelItemCount() > 0)
-                    SelectTreeRow(list, std::min<int32_t>(position, list->topLevelItemCount()), TreeTopPosition(list));
+                // The follower of the deleted row, or the new last row.
+                SelectIndexRow(list, list->topLevelItem(std::min(position, list->topLevelItemCount()) - 1));
                 ConfigureIndexFunctionality();
             }
         }

@@ -19,8 +19,6 @@ class CDatabaseSchema;
 class CDialogForm;
 class CFocusTracker;
 class CTable;
-class QPushButton;
-class QTreeWidget;
 struct udtTableProperties;
 
 class ITableEditorFrame {
@@ -54,16 +52,3 @@ public:
 protected:
     ~ITableEditorFrame() = default;
 };
-
-namespace tableeditor {
-
-// The 1-based position of a list's top row; selects a row (held to the
-// list) with topPosition at the top.
-int32_t TreeTopPosition(QTreeWidget* list);
-void SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition);
-// The pictures "Top", "Up", "Insert", "Down" and "Bottom" on a list's five
-// picture buttons, their captions emptied.
-void ShowMovePictures(QPushButton* top, QPushButton* up, QPushButton* insert, QPushButton* down,
-                      QPushButton* bottom);
-
-} // namespace tableeditor

@@ -30,6 +30,7 @@
 #include <algorithm>
 
 
+using listcommands::ListCommand;
 using namespace tableeditor;
 using textconstants::CRLF;
 
@@ -66,42 +67,6 @@ int16_t TableEditorKeyCode(int qtKey)
 }
 
 } // namespace
-
-// ---- helpers of the parts -------------------------------------------------------
-
-int32_t tableeditor::TreeTopPosition(QTreeWidget* list)
-{
-    if (list->topLevelItemCount() == 0)
-        return 1;
-    QTreeWidgetItem* top = list->itemAt(2, 2);
-    return top != nullptr ? list->indexOfTopLevelItem(top) + 1 : 1;
-}
-
-void tableeditor::SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition)
-{
-    const int32_t count = list->topLevelItemCount();
-    if (count == 0)
-        return;
-    list->clearSelection();
-    topPosition = std::clamp(topPosition, 1, count);
-    position = std::clamp(position, 1, count);
-    list->scrollToItem(list->topLevelItem(topPosition - 1), QAbstractItemView::PositionAtTop);
-    QTreeWidgetItem* item = list->topLevelItem(position - 1);
-    list->setCurrentItem(item);
-    item->setSelected(true);
-    list->scrollToItem(item);
-}
-
-void tableeditor::ShowMovePictures(QPushButton* top, QPushButton* up, QPushButton* insert, QPushButton* down,
-                                   QPushButton* bottom)
-{
-    const std::pair<QPushButton*, const char*> pictures[] = {
-        {top, "Top"}, {up, "Up"}, {insert, "Insert"}, {down, "Down"}, {bottom, "Bottom"}};
-    for (const auto& [button, key] : pictures) {
-        button->setIcon(IconRegistryIcon(QString::fromLatin1(key)));
-        button->setText(QString());
-    }
-}
 
 // ---- loading and the protocol ---------------------------------------------------
 
@@ -303,18 +268,18 @@ void frmAddEditTable::RunKeyCommand(const KeyAction& action)
     case KeyCommand::AddColumnAtEnd: m_columns->AddColumnSilently(command == KeyCommand::AddColumnAtEnd); break;
     case KeyCommand::EditColumn:
         if (m_columns->CanEditColumn())
-            m_columns->EditColumn();
+            m_columns->RunListCommand(ListCommand::Edit);
         break;
-    case KeyCommand::DeleteColumn: m_columns->DeleteColumn(); break;
+    case KeyCommand::DeleteColumn: m_columns->RunListCommand(ListCommand::Delete); break;
     case KeyCommand::TogglePrimaryKey:
         if (const int32_t position = m_columns->SelectedColumnPosition())
             m_columns->TogglePrimaryKeyColumn(position);
         break;
     case KeyCommand::StartLabelEdit: m_columns->StartLabelEdit(); break;
-    case KeyCommand::MoveColumnToTop:
-    case KeyCommand::MoveColumnUp:
-    case KeyCommand::MoveColumnDown:
-    case KeyCommand::MoveColumnToBottom: m_columns->MoveColumn(command); break;
+    case KeyCommand::MoveColumnToTop: m_columns->RunListCommand(ListCommand::MoveToTop); break;
+    case KeyCommand::MoveColumnUp: m_columns->RunListCommand(ListCommand::MoveUp); break;
+    case KeyCommand::MoveColumnDown: m_columns->RunListCommand(ListCommand::MoveDown); break;
+    case KeyCommand::MoveColumnToBottom: m_columns->RunListCommand(ListCommand::MoveToBottom); break;
     case KeyCommand::InsertConstraintBefore:
     case KeyCommand::InsertConstraintAfter: m_constraints->InsertConstraint(command == KeyCommand::InsertConstraintAfter); break;
     case KeyCommand::AddConstraintAtTop:
