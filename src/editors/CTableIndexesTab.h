@@ -1,14 +1,18 @@
 #pragma once
 // The table dialog's Indexes tab (its form CTableIndexesTab.ui, the page
 // fraTableEdit_3): the table's indexes by name (ignoring case), added, edited
-// and deleted through the document; the buttons follow the index editor
-// (asked once at load) and whether the list holds a row.
+// and deleted through the document (Edit and Delete on the shared list part
+// CRowListPart); the buttons follow the index editor (asked once at load) and
+// whether the list holds a row.
+
+#include "modListCommands.h"
 
 #include <QWidget>
 
 #include <memory>
 
 class CDialogForm;
+class CRowListPart;
 class ITableEditorFrame;
 
 namespace Ui {
@@ -26,14 +30,14 @@ public:
     void LoadEditorAvailability();
     void LoadIndexList(bool keepSelection, bool fitColumns);
     void AddIndex();
-    void EditIndex();
-    void DeleteIndex();
+    // Edit or Delete of the selected index, as its button runs it.
+    void RunListCommand(listcommands::ListCommand command);
 
 private:
-    void ConfigureIndexFunctionality();
 
     std::unique_ptr<Ui::CTableIndexesTab> m_ui;
     ITableEditorFrame* m_frame = nullptr;
     CDialogForm* m_dialog = nullptr;
+    std::unique_ptr<CRowListPart> m_rows;
     bool m_canEditIndex = false;
 };

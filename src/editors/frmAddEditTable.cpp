@@ -291,8 +291,8 @@ void frmAddEditTable::RunKeyCommand(const KeyAction& action)
     case KeyCommand::MoveConstraintDown:
     case KeyCommand::MoveConstraintToBottom: m_constraints->MoveConstraint(command); break;
     case KeyCommand::AddIndex: m_indexes->AddIndex(); break;
-    case KeyCommand::EditIndex: m_indexes->EditIndex(); break;
-    case KeyCommand::DeleteIndex: m_indexes->DeleteIndex(); break;
+    case KeyCommand::EditIndex: m_indexes->RunListCommand(ListCommand::Edit); break;
+    case KeyCommand::DeleteIndex: m_indexes->RunListCommand(ListCommand::Delete); break;
     case KeyCommand::ToggleMaximized: ToggleMaximized(); break;
     case KeyCommand::EndLabelEdit: m_columns->EndLabelEdit(); break;
     case KeyCommand::Cancel: btnCancel_Click(); break;

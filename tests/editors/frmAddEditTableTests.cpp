@@ -3,6 +3,7 @@
 // order on an interleaved fixture, and Cancel restoring the document through
 // the real EditTable.
 
+#include "CIndex.h"
 #include "CKeyDialogs.h"
 #include "CTableColumnsTab.h"
 #include "CTableDialogs.h"
@@ -997,6 +998,45 @@ TEST_F(TableDialogTest, CheckConstraintsStandInCreationOrderAndTheMovedOneStaysS
     EXPECT_FALSE(Control<QPushButton>("btnMoveConstraintUp")->isEnabled());
     EXPECT_EQ(Control<QPushButton>("btnAddConstraint")->toolTip(), QStringLiteral("Add ( Ctrl+A )"));
     EXPECT_EQ(Control<QListWidget>("lstCheckConstraints")->count(), 0);
+}
+
+// ---- indexes -----------------------------------------------------------------------
+
+TEST_F(TableDialogTest, DeletingAnIndexSelectsTheFollowerAndNoSelectionIsRefused)
+{
+    for (int i = 0; i < 2; ++i) {
+        auto index = std::make_unique<CIndex>();
+        CIndex* added = index.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendIndex(std::move(index));
+        ASSERT_TRUE(added->AddIndexSilently(orders->lngTableID()));
+    }
+    Open(orders);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(3);
+    QTreeWidget* list = Control<QTreeWidget>("lvwIndexes");
+    const int rows = list->topLevelItemCount();
+    ASSERT_GE(rows, 2);
+    const QString follower = list->topLevelItem(1)->text(0);
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_TRUE(Control<QPushButton>("btnDeleteIndex")->isEnabled());
+    const int32_t indexes = dbs->lngIndexCount();
+    ui().queuedAnswers.push_back(vbYes);
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_Delete, Qt::NoModifier, QString()));
+    EXPECT_EQ(dbs->lngIndexCount(), indexes - 1);
+    ASSERT_EQ(list->topLevelItemCount(), rows - 1);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(0), follower);
+    EXPECT_TRUE(dialog->blnDirty());
+    // No row selected: the refusal boxes of Edit and Delete.
+    list->clearSelection();
+    ui().Clear();
+    dialog->HandleKey(Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05"));
+    dialog->HandleKey(Qt::Key_Delete, Qt::NoModifier, QString());
+    ASSERT_EQ(ui().messageBoxes.size(), 2u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("You must select an Index to edit."));
+    EXPECT_EQ(ui().messageBoxes[1].prompt, QStringLiteral("You must select an Index to delete."));
+    EXPECT_EQ(ui().messageBoxes[1].title, QStringLiteral("Delete Index Error"));
+    EXPECT_EQ(dbs->lngIndexCount(), indexes - 1);
 }
 
 // ---- OK and rollback ---------------------------------------------------------------
