@@ -7,15 +7,18 @@
 #include "CDatabaseSchema.h"
 #include "CDialogForm.h"
 #include "CListWidgetObjectListTarget.h"
+#include "CRowListPart.h"
 #include "IKeyDialogs.h"
 #include "IObjectDialogs.h"
-#include "modIconRegistry.h"
 #include "modUtilitiesForms.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
+
+using listcommands::ListCommand;
 using namespace tableeditor;
 
 CTableConstraintsTab::CTableConstraintsTab(QWidget* parent)
@@ -39,43 +42,37 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
 {
     m_frame = &frame;
     m_dialog = &frame.Dialog();
-    const std::pair<QPushButton*, const char*> pictures[] = {{m_ui->btnMoveConstraintToTop, "Top"},
-                                                             {m_ui->btnMoveConstraintUp, "Up"},
-                                                             {m_ui->btnInsertConstraint, "Insert"},
-                                                             {m_ui->btnMoveConstraintDown, "Down"},
-                                                             {m_ui->btnMoveConstraintToBottom, "Bottom"}};
-    for (const auto& [button, key] : pictures) {
-        button->setIcon(IconRegistryIcon(QString::fromLatin1(key)));
-        button->setText(QString());
-    }
     for (QRadioButton* option : {m_ui->optConstraintType_1, m_ui->optConstraintType_2, m_ui->optConstraintType_3}) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 optConstraintType_Click();
         });
     }
+    // One list part per kind over the shared buttons; only the shown kind's
+    // part answers them (the hidden lists are empty).
+    CRowListPart::Options options;
+    options.rowsCarryIDs = true;
+    options.addRestoresSelection = true;
+    options.editSelectsID = true;
+    options.doubleClick = CRowListPart::DoubleClick::EditRowQueued;
     for (QListWidget* list : Lists()) {
-        connect(list, &QListWidget::itemSelectionChanged, this, [this] { ConfigureConstraintFunctionality(); });
-        connect(list, &QListWidget::itemDoubleClicked, this, [this] {
-            if (Shown().editor)
-                QTimer::singleShot(0, this, [this] { EditConstraint(); });
-        });
+        CRowListPart::Controls controls;
+        controls.list = list;
+        controls.add = m_ui->btnAddConstraint;
+        controls.insert = m_ui->btnInsertConstraint;
+        controls.edit = m_ui->btnEditConstraint;
+        controls.remove = m_ui->btnDeleteConstraint;
+        controls.moveToTop = m_ui->btnMoveConstraintToTop;
+        controls.moveUp = m_ui->btnMoveConstraintUp;
+        controls.moveDown = m_ui->btnMoveConstraintDown;
+        controls.moveToBottom = m_ui->btnMoveConstraintToBottom;
+        m_rows.push_back(std::make_unique<CRowListPart>(*m_dialog, controls, options));
+        m_rows.back()->SetAnswers(Answers(list));
         // The list's tooltip is the full name under the pointer.
         list->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
     }
-    // With Shift alone: at the top, or before the selected row.
-    const auto notShiftAlone = [this] { return m_frame->intLastShift() != 1; };
-    connect(m_ui->btnAddConstraint, &QPushButton::clicked, this, [=, this] { AddConstraint(notShiftAlone()); });
-    connect(m_ui->btnInsertConstraint, &QPushButton::clicked, this, [=, this] { InsertConstraint(notShiftAlone()); });
-    connect(m_ui->btnEditConstraint, &QPushButton::clicked, this, [this] { EditConstraint(); });
-    connect(m_ui->btnDeleteConstraint, &QPushButton::clicked, this, [this] { DeleteConstraint(); });
-    const std::pair<QPushButton*, KeyCommand> moves[] = {{m_ui->btnMoveConstraintToTop, KeyCommand::MoveConstraintToTop},
-                                                         {m_ui->btnMoveConstraintUp, KeyCommand::MoveConstraintUp},
-                                                         {m_ui->btnMoveConstraintDown, KeyCommand::MoveConstraintDown},
-                                                         {m_ui->btnMoveConstraintToBottom, KeyCommand::MoveConstraintToBottom}};
-    for (const auto& [button, move] : moves)
-        connect(button, &QPushButton::clicked, this, [this, move = move] { MoveConstraint(move); });
+    m_rows.front()->ShowMovePictures();
 }
 
 std::array<QListWidget*, 3> CTableConstraintsTab::Lists() const
@@ -151,21 +148,10 @@ void CTableConstraintsTab::ConfigureConstraintFunctionality()
 {
     try {
         const Kind shown = Shown();
-        const int count = shown.list->count();
-        const int selected = shown.list->currentRow();
-        const bool unique = shown.kind == ConstraintKind::Unique;
-        m_ui->btnAddConstraint->setToolTip(unique ? QStringLiteral("Add ( Ctrl+A )")
-                                                  : QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )"));
-        m_ui->btnAddConstraint->setEnabled(shown.editor);
-        m_ui->btnEditConstraint->setEnabled(shown.editor && count >= 1 && selected >= 0);
-        m_ui->btnDeleteConstraint->setEnabled(count >= 1 && selected >= 0);
-        m_ui->btnInsertConstraint->setEnabled(!unique && shown.editor);
-        const bool upward = !unique && count >= 2 && selected > 0;
-        const bool downward = !unique && count >= 2 && selected >= 0 && selected < count - 1;
-        m_ui->btnMoveConstraintToTop->setEnabled(upward);
-        m_ui->btnMoveConstraintUp->setEnabled(upward);
-        m_ui->btnMoveConstraintDown->setEnabled(downward);
-        m_ui->btnMoveConstraintToBottom->setEnabled(downward);
+        m_ui->btnAddConstraint->setToolTip(shown.kind == ConstraintKind::Unique
+                                               ? QStringLiteral("Add ( Ctrl+A )")
+                                               : QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )"));
+        Part().ConfigureButtons();
         shown.list->setEnabled(true);
         m_ui->stkConstraintLists->setCurrentWidget(shown.list);
     } catch (...) {
@@ -183,207 +169,155 @@ void CTableConstraintsTab::optConstraintType_Click()
     ConfigureConstraintFunctionality();
 }
 
-void CTableConstraintsTab::AddConstraint(bool atEnd)
+CRowListPart& CTableConstraintsTab::Part() const
 {
-    try {
-        const Kind shown = Shown();
-        if (!shown.editor)
-            return;
-        if (shown.kind == ConstraintKind::Unique) {
-            if (!m_dialog->SetFormEvent(true, true))
-                return;
-            m_dialog->SetBusy(true);
-            if (m_frame->Document()->AddUniqueConstraint(m_frame->TableID())) {
-                m_dialog->setBlnDirty(true);
-                QString name;
-                int32_t id = 0;
-                m_frame->Document()->GetNewUniqueConstraintInformation(name, id);
-                LoadConstraintList(true);
-                m_frame->LoadTableProperties();
-                m_frame->LoadIndexList(true, true);
-                SelectListBoxItemByItemData(m_ui->lstUniqueConstraints, id);
-            }
-            ConfigureConstraintFunctionality();
-            m_dialog->SetFormEvent(false, false);
-            m_dialog->SetBusy(false);
-            return;
-        }
-        QListWidget* list = shown.list;
-        if (list->count() == 0) {
-            InsertConstraint(true);
-        } else {
-            const int remembered = list->currentRow();
-            SelectListBoxItem(list, atEnd ? list->count() - 1 : 0, atEnd ? GetListBoxTopIndex(list) : 0);
-            if (!InsertConstraint(atEnd))
-                SelectListBoxItem(list, remembered, GetListBoxTopIndex(list));
-        }
-        ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("AddConstraint"));
-        m_dialog->SetFormEvent(false, false);
-        m_dialog->SetBusy(false);
-    }
+    const std::array<QListWidget*, 3> lists = Lists();
+    const auto shown = std::find(lists.begin(), lists.end(), Shown().list);
+    return *m_rows[static_cast<size_t>(shown - lists.begin())];
 }
 
-bool CTableConstraintsTab::InsertConstraint(bool after)
+void CTableConstraintsTab::RunListCommand(ListCommand command)
 {
-    const Kind shown = Shown();
-    if (shown.kind == ConstraintKind::Unique || !shown.editor)
-        return false;
-    bool added = false;
-    try {
-        CDatabaseSchema* document = m_frame->Document();
-        const bool foreignKey = shown.kind == ConstraintKind::ForeignKey;
-        shown.list->setFocus();
-        m_dialog->SetBusy(true);
+    const bool needsEditor = command == ListCommand::AddToTop || command == ListCommand::AddToEnd ||
+                             command == ListCommand::InsertBefore || command == ListCommand::InsertAfter ||
+                             command == ListCommand::Edit;
+    if (!needsEditor || Shown().editor)
+        Part().Run(command);
+}
+
+// The answers of the list part over one kind's list: each acts only while
+// its kind is shown. Adding goes through Insert: a unique constraint is
+// added by name, the others take their place in the creation order.
+CRowListPart::Answers CTableConstraintsTab::Answers(QListWidget* list)
+{
+    CRowListPart::Answers answers;
+    answers.fill = [this] { LoadConstraintList(true); };
+    answers.enabling = [this](int32_t, int32_t) {
+        const Kind shown = Shown();
+        const int count = shown.list->count();
         const int selected = shown.list->currentRow();
-        const int32_t anchor = selected >= 0 ? shown.list->item(selected)->data(Qt::UserRole).toInt() : -1;
+        const bool ordered = shown.kind != ConstraintKind::Unique;
+        CRowListPart::Enabling enabling;
+        enabling.add = shown.editor;
+        enabling.edit = shown.editor && count >= 1 && selected >= 0;
+        enabling.remove = count >= 1 && selected >= 0;
+        enabling.insert = ordered && shown.editor;
+        enabling.moveToTop = enabling.moveUp = ordered && count >= 2 && selected > 0;
+        enabling.moveDown = enabling.moveToBottom = ordered && count >= 2 && selected >= 0 && selected < count - 1;
+        return enabling;
+    };
+    answers.click = [this](ListCommand clicked, int16_t) {
+        // With Shift alone: at the top, or before the selected row.
+        if (m_frame->intLastShift() != 1)
+            return clicked;
+        return clicked == ListCommand::AddToEnd ? ListCommand::AddToTop : ListCommand::InsertBefore;
+    };
+    answers.mayRun = [this, list](ListCommand command) {
+        const Kind shown = Shown();
+        if (shown.list != list)
+            return false;
+        switch (command) {
+        case ListCommand::InsertBefore:
+        case ListCommand::InsertAfter:
+            if (!shown.editor)
+                return false;
+            if (shown.kind == ConstraintKind::Unique)   // given back by the insert answer
+                return m_dialog->SetFormEvent(true, true);
+            list->setFocus();
+            return true;
+        case ListCommand::Edit:
+            if (shown.editor)
+                list->setFocus();
+            return shown.editor;
+        case ListCommand::Delete: return true;
+        default: return shown.kind != ConstraintKind::Unique;
+        }
+    };
+    answers.insert = [this](int32_t anchor, bool after) {
+        CDatabaseSchema* document = m_frame->Document();
+        const int32_t table = m_frame->TableID();
         QString name;
         int32_t id = 0;
-        if (foreignKey) {
-            added = document->InsertForeignKeyByCreationOrder(anchor, after, m_frame->TableID(), 0, false, true);
-            if (added)
-                document->GetNewForeignKeyInformation(name, id);
-        } else {
-            added = document->InsertCheckConstraintByCreationOrder(anchor, after, m_frame->TableID());
-            if (added)
+        switch (Shown().kind) {
+        case ConstraintKind::Unique:
+            if (document->AddUniqueConstraint(table)) {
+                document->GetNewUniqueConstraintInformation(name, id);
+                m_frame->LoadTableProperties();
+                m_frame->LoadIndexList(true, true);
+            }
+            m_dialog->SetFormEvent(false, false);
+            break;
+        case ConstraintKind::Check:
+            if (document->InsertCheckConstraintByCreationOrder(anchor != 0 ? anchor : -1, after, table))
                 document->GetNewCheckConstraintInformation(name, id);
-        }
-        if (added) {
-            m_dialog->setBlnDirty(true);
-            LoadConstraintList(true);
-            shown.list->setFocus();
-            SelectListBoxItemByItemData(shown.list, id);
-            if (foreignKey) {
+            break;
+        default:
+            if (document->InsertForeignKeyByCreationOrder(anchor != 0 ? anchor : -1, after, table, 0, false, true)) {
+                document->GetNewForeignKeyInformation(name, id);
                 m_frame->LoadTableProperties();
                 m_frame->LoadColumnProperties(true, true);
             }
+            break;
         }
-        ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("InsertConstraint"));
-    }
-    m_dialog->SetBusy(false);
-    return added;
-}
-
-void CTableConstraintsTab::EditConstraint()
-{
-    const Kind shown = Shown();
-    if (!shown.editor)
-        return;
-    try {
+        return id;
+    };
+    answers.edit = [this](int32_t id) {
         CDatabaseSchema* document = m_frame->Document();
-        shown.list->setFocus();
-        m_dialog->SetBusy(true);
-        const int selected = shown.list->currentRow();
-        if (selected < 0 || shown.list->count() == 0) {
-            m_dialog->RefuseWithoutSelection(shown.name, QStringLiteral("Edit"));
-        } else {
-            const int32_t id = shown.list->item(selected)->data(Qt::UserRole).toInt();
-            QString name;
-            bool edited = false;
-            switch (shown.kind) {
-            case ConstraintKind::Unique: edited = document->EditUniqueConstraint(id, name); break;
-            case ConstraintKind::Check: edited = document->EditCheckConstraint(id, name); break;
-            default: edited = document->EditForeignKey(id, name); break;
-            }
-            if (edited) {
-                m_dialog->setBlnDirty(true);
-                LoadConstraintList(true);
-                if (shown.kind != ConstraintKind::Check)
-                    m_frame->LoadTableProperties();
-                if (shown.kind == ConstraintKind::ForeignKey)
-                    m_frame->LoadColumnProperties(true, true);
-                if (shown.kind == ConstraintKind::Unique)
-                    m_frame->LoadIndexList(true, true);
-            }
-        }
-        ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("EditConstraint"));
-    }
-    m_dialog->SetBusy(false);
-}
-
-void CTableConstraintsTab::DeleteConstraint()
-{
-    try {
+        const tableeditor::ConstraintKind kind = Shown().kind;
+        QString name;
+        const bool edited = kind == ConstraintKind::Unique  ? document->EditUniqueConstraint(id, name)
+                            : kind == ConstraintKind::Check ? document->EditCheckConstraint(id, name)
+                                                            : document->EditForeignKey(id, name);
+        if (edited && kind != ConstraintKind::Check)
+            m_frame->LoadTableProperties();
+        if (edited && kind == ConstraintKind::ForeignKey)
+            m_frame->LoadColumnProperties(true, true);
+        if (edited && kind == ConstraintKind::Unique)
+            m_frame->LoadIndexList(true, true);
+        return edited;
+    };
+    answers.remove = [this](int32_t id) {
         CDatabaseSchema* document = m_frame->Document();
-        const Kind shown = Shown();
-        m_dialog->SetBusy(true);
-        int32_t selected = shown.list->currentRow();
-        if (selected < 0 || shown.list->count() == 0) {
-            m_dialog->RefuseWithoutSelection(shown.name, QStringLiteral("Delete"));
-        } else {
-            const int32_t id = shown.list->item(selected)->data(Qt::UserRole).toInt();
-            bool deleted = false;
-            bool confirm = true;
-            switch (shown.kind) {
-            case ConstraintKind::Unique: deleted = document->DeleteUniqueConstraint(id, confirm, true); break;
-            case ConstraintKind::Check: deleted = document->DeleteCheckConstraint(id, true, true); break;
-            default: deleted = document->DeleteForeignKey(id, confirm, true, true); break;
-            }
-            if (deleted) {
-                m_dialog->setBlnDirty(true);
-                // The document renumbered the ordinals of the others: their
-                // list is read again; the follower is selected.
-                if (shown.kind == ConstraintKind::Unique)
-                    delete shown.list->takeItem(selected);
-                else
-                    LoadConstraintList(false);
-                HighlightNextInListBox(shown.list, selected);
-                if (shown.kind != ConstraintKind::Check)
-                    m_frame->LoadTableProperties();
-            }
-        }
-        ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("DeleteConstraint"));
-    }
-    m_dialog->SetBusy(false);
-}
-
-void CTableConstraintsTab::MoveConstraint(KeyCommand move)
-{
-    const Kind shown = Shown();
-    if (shown.kind == ConstraintKind::Unique)
-        return;
-    try {
+        const tableeditor::ConstraintKind kind = Shown().kind;
+        bool confirm = true;
+        const bool deleted = kind == ConstraintKind::Unique  ? document->DeleteUniqueConstraint(id, confirm, true)
+                             : kind == ConstraintKind::Check ? document->DeleteCheckConstraint(id, true, true)
+                                                             : document->DeleteForeignKey(id, confirm, true, true);
+        if (deleted && kind != ConstraintKind::Check)
+            m_frame->LoadTableProperties();
+        return deleted;
+    };
+    // The two rows' places in the document's creation order.
+    answers.move = [this, list](int32_t from, int32_t to) {
         CDatabaseSchema* document = m_frame->Document();
-        m_dialog->SetBusy(true);
-        const int count = shown.list->count();
-        const int s = shown.list->currentRow();
-        const bool upward = move == KeyCommand::MoveConstraintToTop || move == KeyCommand::MoveConstraintUp;
-        const bool guard = upward ? (move == KeyCommand::MoveConstraintUp ? s > 0 : s >= 0) : s >= 0 && s < count - 1;
-        const int reference = move == KeyCommand::MoveConstraintToTop  ? 0
-                              : move == KeyCommand::MoveConstraintUp   ? s - 1
-                              : move == KeyCommand::MoveConstraintDown ? s + 1
-                                                                       : count - 1;
-        if (guard) {
-            const int32_t selectedID = shown.list->item(s)->data(Qt::UserRole).toInt();
-            const int32_t referenceID = shown.list->item(reference)->data(Qt::UserRole).toInt();
-            const bool foreignKey = shown.kind == ConstraintKind::ForeignKey;
-            const auto index = [&](int32_t id) {
-                return foreignKey ? document->GetForeignKeyIndexFromID(id) : document->GetCheckConstraintIndexFromID(id);
-            };
-            const int32_t source = index(selectedID);
-            const int32_t target = index(referenceID);
-            const bool moved = source > 0 && target > 0 &&
-                               (foreignKey ? document->MoveForeignKeyCreationOrder(source, target)
-                                           : document->MoveCheckConstraintCreationOrder(source, target));
-            if (moved) {
-                m_dialog->setBlnDirty(true);
-                LoadConstraintList(move == KeyCommand::MoveConstraintUp || move == KeyCommand::MoveConstraintDown);
-                if (foreignKey)
-                    m_frame->LoadTableProperties();
-                QListWidget* reloaded = Shown().list;
-                SelectListBoxItem(reloaded, reference, GetListBoxTopIndex(reloaded));
-            }
+        const bool foreignKey = Shown().kind == ConstraintKind::ForeignKey;
+        const auto index = [&](int32_t row) {
+            const int32_t id = list->item(row - 1)->data(Qt::UserRole).toInt();
+            return foreignKey ? document->GetForeignKeyIndexFromID(id) : document->GetCheckConstraintIndexFromID(id);
+        };
+        const int32_t source = index(from);
+        const int32_t target = index(to);
+        const bool moved = source > 0 && target > 0 &&
+                           (foreignKey ? document->MoveForeignKeyCreationOrder(source, target)
+                                       : document->MoveCheckConstraintCreationOrder(source, target));
+        if (moved && foreignKey)
+            m_frame->LoadTableProperties();
+        return moved;
+    };
+    answers.refuse = [this](ListCommand command, int32_t) {
+        m_dialog->RefuseWithoutSelection(Shown().name, command == ListCommand::Edit ? QStringLiteral("Edit")
+                                                                                   : QStringLiteral("Delete"));
+    };
+    answers.procedure = [](ListCommand command) {
+        switch (command) {
+        case ListCommand::InsertBefore:
+        case ListCommand::InsertAfter: return QStringLiteral("InsertConstraint");
+        case ListCommand::AddToTop:
+        case ListCommand::AddToEnd: return QStringLiteral("AddConstraint");
+        case ListCommand::Edit: return QStringLiteral("EditConstraint");
+        case ListCommand::Delete: return QStringLiteral("DeleteConstraint");
+        default: return QStringLiteral("MoveConstraint");
         }
-        ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("MoveConstraint"));
-    }
-    m_dialog->SetBusy(false);
+    };
+    return answers;
 }

@@ -8,6 +8,7 @@
 // The buttons follow the editors that exist (asked once at load) and the
 // selection; a list's tooltip is the full name under the pointer.
 
+#include "CRowListPart.h"
 #include "modTableEditorKeys.h"
 
 #include <QString>
@@ -16,6 +17,7 @@
 #include <array>
 
 #include <memory>
+#include <vector>
 
 class CDialogForm;
 class ITableEditorFrame;
@@ -39,11 +41,9 @@ public:
     // The kind the option buttons show.
     tableeditor::ConstraintKind ConstraintKind() const;
     void LoadConstraintList(bool keepSelection);
-    void AddConstraint(bool atEnd);
-    bool InsertConstraint(bool after);
-    void EditConstraint();
-    void DeleteConstraint();
-    void MoveConstraint(tableeditor::KeyCommand move);
+    // Add, Insert, Edit, Delete or a move on the shown kind, as its button
+    // runs it.
+    void RunListCommand(listcommands::ListCommand command);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,10 +61,14 @@ private:
     };
     Kind Shown() const;
     std::array<QListWidget*, 3> Lists() const;
+    CRowListPart& Part() const;
+    CRowListPart::Answers Answers(QListWidget* list);
 
     std::unique_ptr<Ui::CTableConstraintsTab> m_ui;
     ITableEditorFrame* m_frame = nullptr;
     CDialogForm* m_dialog = nullptr;
+    // The list parts of the foreign keys, unique and check constraints.
+    std::vector<std::unique_ptr<CRowListPart>> m_rows;
     bool m_canEditForeignKey = false;
     bool m_canEditUnique = false;
     bool m_canEditCheck = false;

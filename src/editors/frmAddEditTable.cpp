@@ -280,16 +280,16 @@ void frmAddEditTable::RunKeyCommand(const KeyAction& action)
     case KeyCommand::MoveColumnUp: m_columns->RunListCommand(ListCommand::MoveUp); break;
     case KeyCommand::MoveColumnDown: m_columns->RunListCommand(ListCommand::MoveDown); break;
     case KeyCommand::MoveColumnToBottom: m_columns->RunListCommand(ListCommand::MoveToBottom); break;
-    case KeyCommand::InsertConstraintBefore:
-    case KeyCommand::InsertConstraintAfter: m_constraints->InsertConstraint(command == KeyCommand::InsertConstraintAfter); break;
-    case KeyCommand::AddConstraintAtTop:
-    case KeyCommand::AddConstraintAtEnd: m_constraints->AddConstraint(command == KeyCommand::AddConstraintAtEnd); break;
-    case KeyCommand::EditConstraint: m_constraints->EditConstraint(); break;
-    case KeyCommand::DeleteConstraint: m_constraints->DeleteConstraint(); break;
-    case KeyCommand::MoveConstraintToTop:
-    case KeyCommand::MoveConstraintUp:
-    case KeyCommand::MoveConstraintDown:
-    case KeyCommand::MoveConstraintToBottom: m_constraints->MoveConstraint(command); break;
+    case KeyCommand::InsertConstraintBefore: m_constraints->RunListCommand(ListCommand::InsertBefore); break;
+    case KeyCommand::InsertConstraintAfter: m_constraints->RunListCommand(ListCommand::InsertAfter); break;
+    case KeyCommand::AddConstraintAtTop: m_constraints->RunListCommand(ListCommand::AddToTop); break;
+    case KeyCommand::AddConstraintAtEnd: m_constraints->RunListCommand(ListCommand::AddToEnd); break;
+    case KeyCommand::EditConstraint: m_constraints->RunListCommand(ListCommand::Edit); break;
+    case KeyCommand::DeleteConstraint: m_constraints->RunListCommand(ListCommand::Delete); break;
+    case KeyCommand::MoveConstraintToTop: m_constraints->RunListCommand(ListCommand::MoveToTop); break;
+    case KeyCommand::MoveConstraintUp: m_constraints->RunListCommand(ListCommand::MoveUp); break;
+    case KeyCommand::MoveConstraintDown: m_constraints->RunListCommand(ListCommand::MoveDown); break;
+    case KeyCommand::MoveConstraintToBottom: m_constraints->RunListCommand(ListCommand::MoveToBottom); break;
     case KeyCommand::AddIndex: m_indexes->AddIndex(); break;
     case KeyCommand::EditIndex: m_indexes->RunListCommand(ListCommand::Edit); break;
     case KeyCommand::DeleteIndex: m_indexes->RunListCommand(ListCommand::Delete); break;

@@ -1000,6 +1000,48 @@ TEST_F(TableDialogTest, CheckConstraintsStandInCreationOrderAndTheMovedOneStaysS
     EXPECT_EQ(Control<QListWidget>("lstCheckConstraints")->count(), 0);
 }
 
+TEST_F(TableDialogTest, InsertAndAddPlaceANewCheckConstraintInTheCreationOrder)
+{
+    CCheckConstraint* one = SilentCheckConstraint(orders);
+    CCheckConstraint* other = SilentCheckConstraint(customers);
+    CCheckConstraint* two = SilentCheckConstraint(orders);
+    const int32_t a = one->lngCheckConstraintID();
+    const int32_t b = other->lngCheckConstraintID();
+    const int32_t c = two->lngCheckConstraintID();
+    Open(orders);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(2);
+    Control<QRadioButton>("optConstraintType_1")->setChecked(true);
+    QListWidget* list = Control<QListWidget>("lstCheckConstraints");
+    const auto order = [this] {
+        std::vector<int32_t> ids;
+        for (int32_t i = 1; i <= dbs->lngCheckConstraintCount(); ++i)
+            ids.push_back(dbs->clsCheckConstraint(i)->lngCheckConstraintID());
+        return ids;
+    };
+    list->setCurrentRow(0);
+    objectDialogs.addEditCheckConstraint.result = 1;
+    // Insert: after the selected one; the new one is selected.
+    Control<QPushButton>("btnInsertConstraint")->click();
+    ASSERT_EQ(dbs->lngCheckConstraintCount(), 4);
+    const int32_t inserted = order()[1];
+    EXPECT_EQ(order(), (std::vector<int32_t>{a, inserted, b, c}));
+    EXPECT_EQ(ListedIDs("lstCheckConstraints"), (std::vector<int32_t>{a, inserted, c}));
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_TRUE(dialog->blnDirty());
+    // Ctrl+A: after the last of this table's.
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")));
+    ASSERT_EQ(dbs->lngCheckConstraintCount(), 5);
+    const int32_t added = order()[4];
+    EXPECT_EQ(ListedIDs("lstCheckConstraints"), (std::vector<int32_t>{a, inserted, c, added}));
+    EXPECT_EQ(list->currentRow(), 3);
+    // Cancelled in the editor: nothing added, the selection back where it was.
+    list->setCurrentRow(1);
+    objectDialogs.addEditCheckConstraint.result = 2;
+    dialog->HandleKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    EXPECT_EQ(dbs->lngCheckConstraintCount(), 5);
+    EXPECT_EQ(list->currentRow(), 1);
+}
+
 // ---- indexes -----------------------------------------------------------------------
 
 TEST_F(TableDialogTest, DeletingAnIndexSelectsTheFollowerAndNoSelectionIsRefused)
