@@ -403,19 +403,11 @@ void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
 void CTableColumnsTab::AddColumnSilently(bool addAtEnd)
 {
     try {
-        QTreeWidget* list = m_ui->lvwColumns;
-        const int32_t count = list->topLevelItemCount();
-        if (count == 0) {
-            InsertColumnSilently(true);
-            return;
-        }
-        if (addAtEnd) {
-            m_rows->SelectRow(count, m_rows->TopRow());
-            InsertColumnSilently(true);
-        } else {
-            m_rows->SelectRow(1, 1);
-            InsertColumnSilently(false);
-        }
+        // After the last row, or before the first.
+        const int32_t count = m_ui->lvwColumns->topLevelItemCount();
+        if (count > 0)
+            m_rows->SelectRow(addAtEnd ? count : 1, addAtEnd ? m_rows->TopRow() : 1);
+        InsertColumnSilently(count == 0 || addAtEnd);
     } catch (...) {
         m_frame->LogFailure(QStringLiteral("AddColumnSilently"));
     }
@@ -451,31 +443,23 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
             text, current, selected, [table](const QString& name) { return table->IsColumnInTable(name); },
             *m_frame->Document()->clsNamingConvention());
         text = outcome.rowText;
+        // Every refusal but an empty text and a bad number shows its box.
+        const auto refuse = [&](const QString& box, bool keepText) {
+            cancel = cancel || !keepText;
+            refused = true;
+            if (!box.isEmpty()) {
+                MsgBox(box, vbOKOnly | vbExclamation, EditColumnErrorTitle());
+                m_dialog->repaint();
+            }
+        };
         switch (outcome.refusal) {
         case RowTextRefusal::Empty:
             cancel = true;
             return;
-        case RowTextRefusal::BadNumber:
-            cancel = true;
-            refused = true;
-            break;
-        case RowTextRefusal::DuplicateName:
-            cancel = true;
-            refused = true;
-            MsgBox(DuplicateColumnNameText(), vbOKOnly | vbExclamation, EditColumnErrorTitle());
-            m_dialog->repaint();
-            break;
-        case RowTextRefusal::InvalidFormat:
-            refused = true;
-            MsgBox(InvalidFormatText(), vbOKOnly | vbExclamation, EditColumnErrorTitle());
-            m_dialog->repaint();
-            break;
-        case RowTextRefusal::BadSize:
-            cancel = true;
-            refused = true;
-            MsgBox(outcome.message, vbOKOnly | vbExclamation, EditColumnErrorTitle());
-            m_dialog->repaint();
-            break;
+        case RowTextRefusal::BadNumber: refuse(QString(), false); break;
+        case RowTextRefusal::DuplicateName: refuse(DuplicateColumnNameText(), false); break;
+        case RowTextRefusal::InvalidFormat: refuse(InvalidFormatText(), true); break;
+        case RowTextRefusal::BadSize: refuse(outcome.message, false); break;
         case RowTextRefusal::None: {
             udtColumnProperties record = outcome.record;
             if ((table = m_frame->tblTable()) != nullptr && table->UpdateColumn(current.strColumnName, record, true)) {
