@@ -14,7 +14,6 @@
 
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
+#include "CKeyPreview.h"
 #include "CNamingConvention.h"
 #include "CObjectNameBoxes.h"
 #include "CTable.h"
@@ -12,10 +13,8 @@
 #include "CTableColumnsTab.h"
 #include "CTableConstraintsTab.h"
 #include "CTableIndexesTab.h"
-#include "CKeyPreview.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
-#include "modIconRegistry.h"
 #include "modInputCodes.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
@@ -24,11 +23,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
-#include <QTreeWidget>
 
 #include <algorithm>
-
 
 using listcommands::ListCommand;
 using namespace tableeditor;
