@@ -130,6 +130,7 @@
 #include "frmAddEditUniqueConstraint.h"
 #include "frmAddEditView.h"
 #include "frmGenerateSQL.h"
+#include "CTableColumnsTab.h"
 #include "frmAddEditTable.h"
 #include "frmDatabaseSchemaGoto.h"
 #include "frmDatabaseSchemaSearch.h"
@@ -368,7 +369,7 @@ struct EditorBenchFixture {
             auto* list = table.findChild<QTreeWidget*>(QStringLiteral("lvwColumns"));
             list->setCurrentItem(list->topLevelItem(1));
             QTimer::singleShot(0, [act] { ActWhenColumnEditorLoaded(act); });
-            table.EditColumn();
+            table.findChild<CTableColumnsTab*>()->RunListCommand(listcommands::ListCommand::Edit);
             if (tableOK)
                 table.btnOK_Click();
             else
@@ -635,7 +636,7 @@ void EditTableQuickRename(benchmark::State& state)
             list->setCurrentItem(list->topLevelItem(1));
             bool cancel = false;
             QString typed = text;
-            form.ProcessColumnLabelEdit(cancel, typed);
+            form.findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, typed);
             form.btnOK_Click();
         });
         if (!changed) {

@@ -1,9 +1,8 @@
-// The table dialog's Advanced tab: description, display, filegroups, the
-// primary key's type and fill factor.
+// The table dialog's Advanced tab: description, display, filegroups, the primary key's type and fill factor.
 
 #include "CTableAdvancedTab.h"
 #include "ITableEditorFrame.h"
-#include "ui_frmAddEditTable.h"
+#include "ui_CTableAdvancedTab.h"
 
 #include "CDatabaseSchema.h"
 #include "CDialogForm.h"
@@ -11,7 +10,9 @@
 #include "IUserInterface.h"
 #include "modDialogControls.h"
 #include "modTableEditorRules.h"
+#include "modUtilities.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,42 +24,59 @@ using namespace tableeditor;
 
 using textconstants::CRLF;
 
-CTableAdvancedTab::CTableAdvancedTab(ITableEditorFrame& frame)
-    : m_frame(frame), m_dialog(frame.Dialog()), m_ui(frame.Controls())
+CTableAdvancedTab::CTableAdvancedTab(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CTableAdvancedTab>())
 {
-    WireAdvanced();
+    m_ui->setupUi(this);
 }
 
 CTableAdvancedTab::~CTableAdvancedTab() = default;
 
-void CTableAdvancedTab::WireAdvanced()
-{
-    InstallKeyFilter(m_ui.txtFillFactor, false, true, true);
-    CTypingLimit::Apply(m_ui.txtTableFilegroup, 255);
-    CTypingLimit::Apply(m_ui.txtTextImageFilegroup, 255);
-    CTypingLimit::Apply(m_ui.txtFillFactor, 3);
-    for (QLineEdit* box : {m_ui.txtTableFilegroup, m_ui.txtTextImageFilegroup, m_ui.txtFillFactor})
-        m_frame.Focus().SelectAllOnFocus(box);
-    m_frame.Focus().OnGotFocus(m_ui.txtDescription, [this] { m_ui.txtDescription->selectAll(); });
+QLineEdit* CTableAdvancedTab::OwnerBox() const { return m_ui->txtOwner; }
 
-    connect(m_ui.txtDescription, &QPlainTextEdit::textChanged, this, [this] {
-        m_frame.EditTableRecord(
-            [this](udtTableProperties& r) { r.strDescription = m_ui.txtDescription->toPlainText(); });
+bool CTableAdvancedTab::DescriptionHasFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == m_ui->txtDescription || m_ui->txtDescription->isAncestorOf(focus));
+}
+
+void CTableAdvancedTab::CleanFillFactor()
+{
+    QString fill = m_ui->txtFillFactor->text();
+    const QString clean = CleanString(fill, QStringLiteral("[^a-zA-Z_0-9]"));
+    if (clean != fill)
+        m_ui->txtFillFactor->setText(clean);
+}
+
+void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
+{
+    m_frame = &frame;
+    m_dialog = &frame.Dialog();
+    InstallKeyFilter(m_ui->txtFillFactor, false, true, true);
+    CTypingLimit::Apply(m_ui->txtTableFilegroup, 255);
+    CTypingLimit::Apply(m_ui->txtTextImageFilegroup, 255);
+    CTypingLimit::Apply(m_ui->txtFillFactor, 3);
+    for (QLineEdit* box : {m_ui->txtTableFilegroup, m_ui->txtTextImageFilegroup, m_ui->txtFillFactor})
+        m_frame->Focus().SelectAllOnFocus(box);
+    m_frame->Focus().OnGotFocus(m_ui->txtDescription, [this] { m_ui->txtDescription->selectAll(); });
+
+    connect(m_ui->txtDescription, &QPlainTextEdit::textChanged, this, [this] {
+        m_frame->EditTableRecord(
+            [this](udtTableProperties& r) { r.strDescription = m_ui->txtDescription->toPlainText(); });
     });
-    connect(m_ui.chkDisplay, &QCheckBox::toggled, this,
-            [this](bool on) { m_frame.EditTableRecord([on](udtTableProperties& r) { r.blnDisplay = on; }); });
-    connect(m_ui.txtTableFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_frame.EditTableRecord([&text](udtTableProperties& r) { r.strCreateOn = text; });
+    connect(m_ui->chkDisplay, &QCheckBox::toggled, this,
+            [this](bool on) { m_frame->EditTableRecord([on](udtTableProperties& r) { r.blnDisplay = on; }); });
+    connect(m_ui->txtTableFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_frame->EditTableRecord([&text](udtTableProperties& r) { r.strCreateOn = text; });
     });
-    connect(m_ui.txtTextImageFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_frame.EditTableRecord([&text](udtTableProperties& r) { r.strCreateTextImageOn = text; });
+    connect(m_ui->txtTextImageFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_frame->EditTableRecord([&text](udtTableProperties& r) { r.strCreateTextImageOn = text; });
     });
-    connect(m_ui.txtFillFactor, &QLineEdit::textChanged, this, [this] { txtFillFactor_Change(); });
-    connect(m_ui.optPrimaryKeyType_0, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_ui->txtFillFactor, &QLineEdit::textChanged, this, [this] { txtFillFactor_Change(); });
+    connect(m_ui->optPrimaryKeyType_0, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             optPrimaryKeyType_Click(0);
     });
-    connect(m_ui.optPrimaryKeyType_1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_ui->optPrimaryKeyType_1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             optPrimaryKeyType_Click(1);
     });
@@ -66,39 +84,39 @@ void CTableAdvancedTab::WireAdvanced()
 
 void CTableAdvancedTab::LoadTableProperties()
 {
-    const bool wasDirty = m_dialog.blnDirty();
+    const bool wasDirty = m_dialog->blnDirty();
     try {
-        m_frame.LoadTableName();
-        CTable* table = m_frame.tblTable();
+        m_frame->LoadTableName();
+        CTable* table = m_frame->tblTable();
         if (table != nullptr) {
             const udtTableProperties record = table->udtTableProperties();
             if (record.udtPrimaryKey.enuIndexType == 1)
-                m_ui.optPrimaryKeyType_1->setChecked(true);
+                m_ui->optPrimaryKeyType_1->setChecked(true);
             else
-                m_ui.optPrimaryKeyType_0->setChecked(true);
-            if (m_ui.txtDescription->toPlainText() != record.strDescription)
-                m_ui.txtDescription->setPlainText(record.strDescription);
+                m_ui->optPrimaryKeyType_0->setChecked(true);
+            if (m_ui->txtDescription->toPlainText() != record.strDescription)
+                m_ui->txtDescription->setPlainText(record.strDescription);
             if (!record.blnDisplay)
-                m_ui.chkDisplay->setChecked(false);
-            m_ui.txtFillFactor->setText(QString::number(record.udtPrimaryKey.lngFillFactor));
-            m_ui.txtTableFilegroup->setText(record.strCreateOn);
-            m_ui.txtTextImageFilegroup->setText(record.strCreateTextImageOn);
-            m_ui.txtOwner->setText(record.strOwner);
+                m_ui->chkDisplay->setChecked(false);
+            m_ui->txtFillFactor->setText(QString::number(record.udtPrimaryKey.lngFillFactor));
+            m_ui->txtTableFilegroup->setText(record.strCreateOn);
+            m_ui->txtTextImageFilegroup->setText(record.strCreateTextImageOn);
+            m_ui->txtOwner->setText(record.strOwner);
         }
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("LoadTableProperties"));
+        m_frame->LogFailure(QStringLiteral("LoadTableProperties"));
     }
-    m_dialog.setBlnDirty(wasDirty);
+    m_dialog->setBlnDirty(wasDirty);
 }
 
 void CTableAdvancedTab::txtFillFactor_Change()
 {
     try {
-        QLineEdit* box = m_ui.txtFillFactor;
+        QLineEdit* box = m_ui->txtFillFactor;
         const int caret = box->cursorPosition();
-        const bool stored = m_frame.EditTableRecord(
+        const bool stored = m_frame->EditTableRecord(
             [box](udtTableProperties& r) { r.udtPrimaryKey.lngFillFactor = FillFactorFromText(box->text()); });
-        CTable* table = stored ? m_frame.tblTable() : nullptr;
+        CTable* table = stored ? m_frame->tblTable() : nullptr;
         if (table == nullptr)
             return;
         // The box shows what the table kept (0 to 100).
@@ -108,38 +126,38 @@ void CTableAdvancedTab::txtFillFactor_Change()
             box->setCursorPosition(std::min<int>(caret, static_cast<int>(kept.size())));
         }
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("txtFillFactor_Change"));
+        m_frame->LogFailure(QStringLiteral("txtFillFactor_Change"));
     }
 }
 
 void CTableAdvancedTab::optPrimaryKeyType_Click(int index)
 {
-    if (!m_dialog.blnControlsLoaded())
+    if (!m_dialog->blnControlsLoaded())
         return;
-    if (!m_dialog.SetFormEvent(true, true))
+    if (!m_dialog->SetFormEvent(true, true))
         return;
     try {
-        CTable* table = m_frame.tblTable();
+        CTable* table = m_frame->tblTable();
         if (table != nullptr && table->udtTableProperties().udtPrimaryKey.enuIndexType != index) {
-            m_dialog.SetBusy(true);
+            m_dialog->SetBusy(true);
             bool go = true;
-            if (index == 1 && m_frame.Document()->blnSchemaDisplayApplicationWarnings()) {
+            if (index == 1 && m_frame->Document()->blnSchemaDisplayApplicationWarnings()) {
                 go = MsgBox(QStringLiteral("Making the primary Key a non-clustered Index may") + CRLF +
                                 QStringLiteral("drastically decrease database performance.") + CRLF +
                                 QStringLiteral("Are you sure you want to make the primary Key non-clustered?"),
                             vbYesNo | vbQuestion | vbDefaultButton2,
                             QStringLiteral("Confirm Non-clustered Primary Key")) == vbYes;
-                m_dialog.repaint();
+                m_dialog->repaint();
             }
-            if (go && (table = m_frame.tblTable()) != nullptr && table->SetPrimaryKeyIndexType(index, true, true))
-                m_dialog.setBlnDirty(true);
-            m_frame.LoadIndexList(true, true);
+            if (go && (table = m_frame->tblTable()) != nullptr && table->SetPrimaryKeyIndexType(index, true, true))
+                m_dialog->setBlnDirty(true);
+            m_frame->LoadIndexList(true, true);
             LoadTableProperties();
-            m_dialog.SetBusy(false);
+            m_dialog->SetBusy(false);
         }
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("optPrimaryKeyType_Click"));
-        m_dialog.SetBusy(false);
+        m_frame->LogFailure(QStringLiteral("optPrimaryKeyType_Click"));
+        m_dialog->SetBusy(false);
     }
-    m_dialog.SetFormEvent(false, false);
+    m_dialog->SetFormEvent(false, false);
 }

@@ -1,35 +1,44 @@
 #pragma once
-// The table dialog's Advanced tab: description, display, the filegroups,
-// the owner box (bound by the frame's name boxes), the primary key's type and
-// fill factor. Each box writes the table's record as it changes; the fill
-// factor box shows what the table kept (0 to 100); a non-clustered primary
-// key is asked for when the schema shows warnings.
+// The table dialog's Advanced tab (its form CTableAdvancedTab.ui, the page
+// fraTableEdit_1): description, display, the filegroups, the owner box
+// (bound by the frame's name boxes), the primary key's type and fill factor.
+// Each box writes the table's record as it changes; the fill factor box shows
+// what the table kept (0 to 100); a non-clustered primary key is asked for
+// when the schema shows warnings.
 
-#include <QObject>
+#include <QWidget>
+
+#include <memory>
 
 class CDialogForm;
 class ITableEditorFrame;
+class QLineEdit;
 
 namespace Ui {
-class frmAddEditTable;
+class CTableAdvancedTab;
 }
 
-// A QObject as the context of its connections: they end with it.
-class CTableAdvancedTab : public QObject {
+class CTableAdvancedTab : public QWidget {
+    Q_OBJECT
 public:
-    explicit CTableAdvancedTab(ITableEditorFrame& frame);
+    explicit CTableAdvancedTab(QWidget* parent = nullptr);
     ~CTableAdvancedTab() override;
+    void Wire(ITableEditorFrame& frame);
 
     // The name and the tab's boxes from the table; the dirty mark stays as
     // it was.
     void LoadTableProperties();
+    QLineEdit* OwnerBox() const;
+    // The fill factor box cleaned of every character but letters, digits and
+    // the underscore, as OK does.
+    void CleanFillFactor();
+    bool DescriptionHasFocus() const;
 
 private:
-    void WireAdvanced();
     void txtFillFactor_Change();
     void optPrimaryKeyType_Click(int index);
 
-    ITableEditorFrame& m_frame;
-    CDialogForm& m_dialog;
-    Ui::frmAddEditTable& m_ui;
+    std::unique_ptr<Ui::CTableAdvancedTab> m_ui;
+    ITableEditorFrame* m_frame = nullptr;
+    CDialogForm* m_dialog = nullptr;
 };

@@ -2,12 +2,12 @@
 
 #include "CTableColumnsTab.h"
 #include "ITableEditorFrame.h"
-#include "ui_frmAddEditTable.h"
+#include "ui_CTableColumnsTab.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
 #include "CDialogForm.h"
-#include "CManageObjectList.h"
+#include "CRowListPart.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "CToolTip.h"
@@ -15,6 +15,7 @@
 #include "ITableDialogs.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
+#include "modIconRegistry.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
@@ -30,6 +31,7 @@
 #include <functional>
 #include <utility>
 
+using listcommands::ListCommand;
 using namespace tableeditor;
 using textconstants::CRLF;
 
@@ -100,33 +102,9 @@ private:
 
 } // namespace
 
-int32_t tableeditor::TreeTopPosition(QTreeWidget* list)
+CTableColumnsTab::CTableColumnsTab(QWidget* parent) : QGroupBox(parent), m_ui(std::make_unique<Ui::CTableColumnsTab>())
 {
-    if (list->topLevelItemCount() == 0)
-        return 1;
-    QTreeWidgetItem* top = list->itemAt(2, 2);
-    return top != nullptr ? list->indexOfTopLevelItem(top) + 1 : 1;
-}
-
-void tableeditor::SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition)
-{
-    const int32_t count = list->topLevelItemCount();
-    if (count == 0)
-        return;
-    list->clearSelection();
-    topPosition = std::clamp(topPosition, 1, count);
-    position = std::clamp(position, 1, count);
-    list->scrollToItem(list->topLevelItem(topPosition - 1), QAbstractItemView::PositionAtTop);
-    QTreeWidgetItem* item = list->topLevelItem(position - 1);
-    list->setCurrentItem(item);
-    item->setSelected(true);
-    list->scrollToItem(item);
-}
-
-CTableColumnsTab::CTableColumnsTab(ITableEditorFrame& frame)
-    : m_frame(frame), m_dialog(frame.Dialog()), m_ui(frame.Controls())
-{
-    WireColumns();
+    m_ui->setupUi(this);
 }
 
 CTableColumnsTab::~CTableColumnsTab() = default;
@@ -158,18 +136,26 @@ void CTableColumnsTab::InitializeToolTips()
         m_clsColumnToolTip->setStrTipTitle(QStringLiteral("Column Name Formats"));
         m_clsColumnToolTip->setStrTipText(QStringLiteral("Click 'Column Name Formats' to learn how to use prefixes") +
                                           CRLF + QStringLiteral("to name your columns and specify data type values."));
-        m_clsColumnToolTip->CreateToolTip(m_ui.fraColumnTip);
+        m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("InitializeToolTips"));
+        m_frame->LogFailure(QStringLiteral("InitializeToolTips"));
     }
 }
 
-void CTableColumnsTab::WireColumns()
+void CTableColumnsTab::FocusList() { m_ui->lvwColumns->setFocus(); }
+bool CTableColumnsTab::ListEnabled() const { return m_ui->lvwColumns->isEnabled(); }
+
+bool CTableColumnsTab::ListHasFocus() const
 {
-    QTreeWidget* columns = m_ui.lvwColumns;
-    columns->setSelectionMode(QAbstractItemView::SingleSelection);
-    columns->setEditTriggers(QAbstractItemView::SelectedClicked);
-    columns->header()->setStretchLastSection(true);
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == m_ui->lvwColumns || m_ui->lvwColumns->isAncestorOf(focus));
+}
+
+void CTableColumnsTab::Wire(ITableEditorFrame& frame)
+{
+    m_frame = &frame;
+    m_dialog = &frame.Dialog();
+    QTreeWidget* columns = m_ui->lvwColumns;
     columns->setColumnWidth(0, 200);
     columns->setItemDelegate(new CColumnNameDelegate(
                this,
@@ -177,17 +163,17 @@ void CTableColumnsTab::WireColumns()
                    // After the editor has returned: the refill destroys it.
                    QTimer::singleShot(0, this, [this, text] {
                        try {
-                           m_dialog.SetBusy(true);
+                           m_dialog->SetBusy(true);
                            bool cancel = false;
                            QString typed = text;
                            ProcessColumnLabelEdit(cancel, typed);
-                           m_frame.LoadTableProperties();
+                           m_frame->LoadTableProperties();
                            LoadColumnProperties(true, true);
                        } catch (...) {
-                           m_frame.LogFailure(QStringLiteral("lvwColumns_AfterLabelEdit"));
+                           m_frame->LogFailure(QStringLiteral("lvwColumns_AfterLabelEdit"));
                        }
                        m_blnLabelEdit = false;
-                       m_dialog.SetBusy(false);
+                       m_dialog->SetBusy(false);
                    });
                },
                [this](bool committed) {
@@ -200,51 +186,113 @@ void CTableColumnsTab::WireColumns()
                [this] {
                    // Not behind another modal window, nor while busy.
                    const QWidget* modal = QApplication::activeModalWidget();
-                   return (modal == nullptr || modal == &m_dialog) && m_dialog.isEnabled() &&
-                          m_ui.lvwColumns->isEnabled();
+                   return (modal == nullptr || modal == m_dialog) && m_dialog->isEnabled() &&
+                          m_ui->lvwColumns->isEnabled();
                }));
-    connect(columns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
+    WireRows();
     connect(columns, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_canEditColumn)
-            QTimer::singleShot(0, this, [this] { EditColumn(); });
+            QTimer::singleShot(0, this, [this] { m_rows->Edit(); });
     });
     connect(columns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (m_blnFilling || column != 0)
             return;
-        const int32_t position = m_ui.lvwColumns->indexOfTopLevelItem(item) + 1;
+        const int32_t position = m_ui->lvwColumns->indexOfTopLevelItem(item) + 1;
         QTimer::singleShot(0, this, [this, position] { TogglePrimaryKeyColumn(position); });
     });
-    connect(m_ui.btnAddColumn, &QPushButton::clicked, this,
-            [this] { AddColumnSilently((m_frame.intLastShift() & 1) == 0); });
-    connect(m_ui.btnInsertColumn, &QPushButton::clicked, this,
-            [this] { InsertColumnSilently((m_frame.intLastShift() & 1) == 0); });
-    connect(m_ui.btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
-    connect(m_ui.btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
-    connect(m_ui.btnMoveColumnToTop, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnToTop); });
-    connect(m_ui.btnMoveColumnUp, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnUp); });
-    connect(m_ui.btnMoveColumnDown, &QPushButton::clicked, this, [this] { MoveColumn(KeyCommand::MoveColumnDown); });
-    connect(m_ui.btnMoveColumnToBottom, &QPushButton::clicked, this,
-            [this] { MoveColumn(KeyCommand::MoveColumnToBottom); });
-    m_frame.Focus().OnGotFocus(columns, [this] {
+    connect(m_ui->btnAddColumn, &QPushButton::clicked, this,
+            [this] { AddColumnSilently((m_frame->intLastShift() & 1) == 0); });
+    connect(m_ui->btnInsertColumn, &QPushButton::clicked, this,
+            [this] { InsertColumnSilently((m_frame->intLastShift() & 1) == 0); });
+    m_frame->Focus().OnGotFocus(columns, [this] {
         if (!m_blnFirstColumnsAdded)
             QTimer::singleShot(0, this, [this] { AutoAddFirstColumns(); });
     });
-    m_ui.lblColumnTip->setCursor(Qt::PointingHandCursor);
-    m_ui.lblColumnTip->setText(QStringLiteral("<a href=\"help\">Column Name Formats</a>"));
-    m_ui.lblColumnTip->setTextFormat(Qt::RichText);
-    connect(m_ui.lblColumnTip, &QLabel::linkActivated, this,
+    connect(m_ui->lblColumnTip, &QLabel::linkActivated, this,
             [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
 }
 
-int32_t CTableColumnsTab::SelectedColumnPosition() const
+// The list part runs Edit, Delete and the four moves of the list and enables
+// their buttons; adding and inserting start the quick entry of their own.
+void CTableColumnsTab::WireRows()
 {
-    return SelectedListPosition(m_ui.lvwColumns);
+    CRowListPart::Controls controls;
+    controls.list = m_ui->lvwColumns;
+    controls.edit = m_ui->btnEditColumn;
+    controls.remove = m_ui->btnDeleteColumn;
+    controls.moveToTop = m_ui->btnMoveColumnToTop;
+    controls.moveUp = m_ui->btnMoveColumnUp;
+    controls.moveDown = m_ui->btnMoveColumnDown;
+    controls.moveToBottom = m_ui->btnMoveColumnToBottom;
+    m_rows = std::make_unique<CRowListPart>(*m_dialog, controls);
+    CRowListPart::Answers answers;
+    // A refill after a command keeps the column widths; the commands that
+    // size them do so themselves.
+    answers.fill = [this] { LoadColumnList(false); };
+    answers.enabling = [this](int32_t rows, int32_t selected) {
+        CRowListPart::Enabling enabling;
+        enabling.edit = rows >= 1 && m_canEditColumn;
+        enabling.remove = rows >= 1;
+        enabling.moveToTop = enabling.moveUp = rows >= 2 && selected > 1;
+        enabling.moveDown = enabling.moveToBottom = rows >= 2 && selected >= 1 && selected < rows;
+        return enabling;
+    };
+    answers.mayRun = [this](ListCommand command) {
+        m_strNewColumnName.clear();
+        if (command == ListCommand::Edit || command == ListCommand::Delete)
+            m_ui->lvwColumns->setFocus();
+        return true;
+    };
+    answers.move = [this](int32_t from, int32_t to) {
+        // A move waits for no other command and is refused silently.
+        if (!m_dialog->SetFormEvent(true, false))
+            return false;
+        CTable* table = m_frame->tblTable();
+        const bool moved = table != nullptr && table->MoveColumn(from, to);
+        m_dialog->SetFormEvent(false, false);
+        return moved;
+    };
+    answers.edit = [this](int32_t position) {
+        if (!m_canEditColumn)
+            return false;
+        CTable* table = m_frame->tblTable();
+        const bool edited = table != nullptr && table->EditColumn(position);
+        m_frame->LoadTableProperties();
+        LoadColumnProperties(true, true);
+        return edited;
+    };
+    answers.remove = [this](int32_t position) {
+        CTable* table = m_frame->tblTable();
+        if (table == nullptr || !table->DeleteColumn(position))
+            return false;
+        m_frame->LoadTableProperties();
+        m_frame->LoadConstraintList(true);
+        LoadColumnProperties(true, true);
+        m_frame->LoadIndexList(true, true);
+        return true;
+    };
+    answers.refuse = [this](ListCommand command, int32_t) {
+        m_dialog->RefuseWithoutSelection(QStringLiteral("Column"), command == ListCommand::Edit ? QStringLiteral("Edit")
+                                                                                               : QStringLiteral("Delete"));
+    };
+    answers.procedure = [](ListCommand command) {
+        switch (command) {
+        case ListCommand::MoveToTop: return QStringLiteral("MoveColumnToTop");
+        case ListCommand::MoveUp: return QStringLiteral("MoveColumnUp");
+        case ListCommand::MoveDown: return QStringLiteral("MoveColumnDown");
+        case ListCommand::MoveToBottom: return QStringLiteral("MoveColumnToBottom");
+        case ListCommand::Edit: return QStringLiteral("EditColumn");
+        default: return QStringLiteral("DeleteColumn");
+        }
+    };
+    m_rows->SetAnswers(std::move(answers));
+    m_rows->ShowMovePictures();
+    m_ui->btnInsertColumn->setIcon(IconRegistryIcon(QStringLiteral("Insert")));
+    m_ui->btnInsertColumn->setText(QString());
 }
 
-void CTableColumnsTab::SelectColumnRow(int32_t position, int32_t topPosition)
-{
-    SelectTreeRow(m_ui.lvwColumns, position, topPosition);
-}
+int32_t CTableColumnsTab::SelectedColumnPosition() const { return m_rows->SelectedRow(); }
+void CTableColumnsTab::RunListCommand(ListCommand command) { m_rows->Run(command); }
 
 void CTableColumnsTab::LoadColumnProperties(bool keepSelection, bool sizeColumns)
 {
@@ -252,20 +300,20 @@ void CTableColumnsTab::LoadColumnProperties(bool keepSelection, bool sizeColumns
         int32_t top = 0;
         int32_t selected = 0;
         if (keepSelection) {
-            top = TreeTopPosition(m_ui.lvwColumns);
-            selected = SelectedColumnPosition();
+            top = m_rows->TopRow();
+            selected = m_rows->SelectedRow();
         }
         LoadColumnList(sizeColumns);
-        SelectColumnRow(selected, top);
-        ConfigureColumnFunctionality();
+        m_rows->SelectRow(selected, top);
+        m_rows->ConfigureButtons();
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("LoadColumnProperties"));
+        m_frame->LogFailure(QStringLiteral("LoadColumnProperties"));
     }
 }
 
 void CTableColumnsTab::LoadColumnList(bool sizeColumns)
 {
-    QTreeWidget* list = m_ui.lvwColumns;
+    QTreeWidget* list = m_ui->lvwColumns;
     // The freeze also keeps the list's signals back, so the ticks the fill
     // makes never reach the key toggle.
     CWidgetUpdateFreeze freeze(list);
@@ -273,7 +321,7 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
     try {
         freeze.BeginUpdate();
         list->clear();
-        CTable* table = m_frame.tblTable();
+        CTable* table = m_frame->tblTable();
         const int32_t count = table != nullptr ? table->lngColumnCount() : 0;
         for (int32_t position = 1; position <= count; ++position) {
             const CColumn* column = table->clsColumn(position);
@@ -298,130 +346,23 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
                 list->setColumnWidth(0, std::max(40, room - 4));
         }
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("LoadColumnList"));
+        m_frame->LogFailure(QStringLiteral("LoadColumnList"));
     }
     m_blnFilling = false;
-}
-
-void CTableColumnsTab::ConfigureColumnFunctionality()
-{
-    try {
-        const int32_t count = m_ui.lvwColumns->topLevelItemCount();
-        const int32_t selected = SelectedColumnPosition();
-        m_ui.btnEditColumn->setEnabled(count >= 1 && m_canEditColumn);
-        m_ui.btnDeleteColumn->setEnabled(count >= 1);
-        const bool upward = count >= 2 && selected > 1;
-        const bool downward = count >= 2 && selected >= 1 && selected < count;
-        m_ui.btnMoveColumnToTop->setEnabled(upward);
-        m_ui.btnMoveColumnUp->setEnabled(upward);
-        m_ui.btnMoveColumnDown->setEnabled(downward);
-        m_ui.btnMoveColumnToBottom->setEnabled(downward);
-    } catch (...) {
-        m_frame.LogFailure(QStringLiteral("ConfigureColumnFunctionality"));
-    }
-}
-
-void CTableColumnsTab::MoveColumn(KeyCommand move)
-{
-    if (!m_dialog.SetFormEvent(true, false))
-        return;
-    m_strNewColumnName.clear();
-    try {
-        const int32_t selected = SelectedColumnPosition();
-        CTable* table = selected > 0 ? m_frame.tblTable() : nullptr;
-        if (table != nullptr) {
-            m_dialog.SetBusy(true);
-            const int32_t count = m_ui.lvwColumns->topLevelItemCount();
-            const int32_t top = TreeTopPosition(m_ui.lvwColumns);
-            const int32_t target = move == KeyCommand::MoveColumnToTop ? 1
-                                   : move == KeyCommand::MoveColumnUp  ? selected - 1
-                                   : move == KeyCommand::MoveColumnDown ? selected + 1
-                                                                        : count;
-            if (table->MoveColumn(selected, target)) {
-                m_dialog.setBlnDirty(true);
-                // A step keeps the list where it is; a jump shows the row.
-                const bool step = move == KeyCommand::MoveColumnUp || move == KeyCommand::MoveColumnDown;
-                LoadColumnProperties(step, false);
-                SelectColumnRow(target, move == KeyCommand::MoveColumnDown ? top
-                                        : move == KeyCommand::MoveColumnToBottom ? count
-                                                                                 : std::min(top, target));
-                ConfigureColumnFunctionality();
-            }
-            m_dialog.SetBusy(false);
-        }
-    } catch (...) {
-        m_frame.LogFailure(move == KeyCommand::MoveColumnToTop ? QStringLiteral("MoveColumnToTop")
-                           : move == KeyCommand::MoveColumnUp  ? QStringLiteral("MoveColumnUp")
-                           : move == KeyCommand::MoveColumnDown ? QStringLiteral("MoveColumnDown")
-                                                                : QStringLiteral("MoveColumnToBottom"));
-        m_dialog.SetBusy(false);
-    }
-    m_dialog.SetFormEvent(false, false);
-}
-
-void CTableColumnsTab::EditColumn()
-{
-    m_strNewColumnName.clear();
-    try {
-        m_ui.lvwColumns->setFocus();
-        m_dialog.SetBusy(true);
-        const int32_t selected = SelectedColumnPosition();
-        if (selected == 0) {
-            m_dialog.RefuseWithoutSelection(QStringLiteral("Column"), QStringLiteral("Edit"));
-        } else if (m_canEditColumn) {
-            CTable* table = m_frame.tblTable();
-            if (table != nullptr && table->EditColumn(selected))
-                m_dialog.setBlnDirty(true);
-            m_frame.LoadTableProperties();
-            LoadColumnProperties(true, true);
-        }
-    } catch (...) {
-        m_frame.LogFailure(QStringLiteral("EditColumn"));
-    }
-    m_dialog.SetBusy(false);
-}
-
-void CTableColumnsTab::DeleteColumn()
-{
-    m_strNewColumnName.clear();
-    try {
-        m_ui.lvwColumns->setFocus();
-        m_dialog.SetBusy(true);
-        const int32_t selected = SelectedColumnPosition();
-        if (selected == 0) {
-            m_dialog.RefuseWithoutSelection(QStringLiteral("Column"), QStringLiteral("Delete"));
-        } else {
-            CTable* table = m_frame.tblTable();
-            if (table != nullptr && table->DeleteColumn(selected)) {
-                m_dialog.setBlnDirty(true);
-                m_frame.LoadTableProperties();
-                m_frame.LoadConstraintList(true);
-                LoadColumnProperties(true, true);
-                m_frame.LoadIndexList(true, true);
-                const int32_t count = m_ui.lvwColumns->topLevelItemCount();
-                if (count > 0)
-                    SelectColumnRow(std::min(selected, count), TreeTopPosition(m_ui.lvwColumns));
-                ConfigureColumnFunctionality();
-            }
-        }
-    } catch (...) {
-        m_frame.LogFailure(QStringLiteral("DeleteColumn"));
-    }
-    m_dialog.SetBusy(false);
 }
 
 void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
 {
     m_strNewColumnName.clear();
     try {
-        m_dialog.SetBusy(true);
-        QTreeWidget* list = m_ui.lvwColumns;
+        m_dialog->SetBusy(true);
+        QTreeWidget* list = m_ui->lvwColumns;
         int32_t position = 0;
         int32_t top = 0;
         QString neighbour;
-        CTable* table = m_frame.tblTable();
+        CTable* table = m_frame->tblTable();
         if (table == nullptr) {
-            m_dialog.SetBusy(false);
+            m_dialog->SetBusy(false);
             return;
         }
         if (list->topLevelItemCount() > 0) {
@@ -430,12 +371,12 @@ void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
                 neighbour = column->strColumnName();
             if (insertAfter)
                 ++position;
-            top = TreeTopPosition(list);
+            top = m_rows->TopRow();
         }
         position = std::clamp(position, 1, table->lngColumnCount() + 1);
         udtColumnProperties record;
         record.strColumnName = QStringLiteral("NewColumn");
-        const bool dirtyBefore = m_dialog.blnDirty();
+        const bool dirtyBefore = m_dialog->blnDirty();
         if (table->AddColumnSilently(record, neighbour, insertAfter, false)) {
             // Its first edit decides whether it stays (ProcessColumnLabelEdit).
             if (const CColumn* added = table->clsColumn(position)) {
@@ -443,46 +384,38 @@ void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
                 m_lngNewColumnPosition = position;
                 m_blnDirtyBeforeNewColumn = dirtyBefore;
             }
-            m_dialog.setBlnDirty(true);
+            m_dialog->setBlnDirty(true);
             LoadColumnList(false);
-            SelectColumnRow(position, top);
-            m_dialog.SetBusy(false);
+            m_rows->SelectRow(position, top);
+            m_dialog->SetBusy(false);
             list->setFocus();
             StartLabelEdit();
         } else {
-            m_dialog.SetBusy(false);
+            m_dialog->SetBusy(false);
         }
-        ConfigureColumnFunctionality();
+        m_rows->ConfigureButtons();
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("InsertColumnSilently"));
-        m_dialog.SetBusy(false);
+        m_frame->LogFailure(QStringLiteral("InsertColumnSilently"));
+        m_dialog->SetBusy(false);
     }
 }
 
 void CTableColumnsTab::AddColumnSilently(bool addAtEnd)
 {
     try {
-        QTreeWidget* list = m_ui.lvwColumns;
-        const int32_t count = list->topLevelItemCount();
-        if (count == 0) {
-            InsertColumnSilently(true);
-            return;
-        }
-        if (addAtEnd) {
-            SelectColumnRow(count, TreeTopPosition(list));
-            InsertColumnSilently(true);
-        } else {
-            SelectColumnRow(1, 1);
-            InsertColumnSilently(false);
-        }
+        // After the last row, or before the first.
+        const int32_t count = m_ui->lvwColumns->topLevelItemCount();
+        if (count > 0)
+            m_rows->SelectRow(addAtEnd ? count : 1, addAtEnd ? m_rows->TopRow() : 1);
+        InsertColumnSilently(count == 0 || addAtEnd);
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("AddColumnSilently"));
+        m_frame->LogFailure(QStringLiteral("AddColumnSilently"));
     }
 }
 
 void CTableColumnsTab::StartLabelEdit()
 {
-    QTreeWidget* list = m_ui.lvwColumns;
+    QTreeWidget* list = m_ui->lvwColumns;
     const int32_t selected = SelectedColumnPosition();
     if (selected == 0)
         return;
@@ -496,7 +429,7 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
     const QString newColumnName = std::exchange(m_strNewColumnName, QString());
     bool refused = false;
     try {
-        CTable* table = m_frame.tblTable();
+        CTable* table = m_frame->tblTable();
         const int32_t selected = SelectedColumnPosition();
         const CColumn* column = table != nullptr ? table->clsColumn(selected) : nullptr;
         if (column == nullptr) {
@@ -508,37 +441,29 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
                             current.strColumnName == newColumnName;
         const RowTextOutcome outcome = EvaluateRowText(
             text, current, selected, [table](const QString& name) { return table->IsColumnInTable(name); },
-            *m_frame.Document()->clsNamingConvention());
+            *m_frame->Document()->clsNamingConvention());
         text = outcome.rowText;
+        // Every refusal but an empty text and a bad number shows its box.
+        const auto refuse = [&](const QString& box, bool keepText) {
+            cancel = cancel || !keepText;
+            refused = true;
+            if (!box.isEmpty()) {
+                MsgBox(box, vbOKOnly | vbExclamation, EditColumnErrorTitle());
+                m_dialog->repaint();
+            }
+        };
         switch (outcome.refusal) {
         case RowTextRefusal::Empty:
             cancel = true;
             return;
-        case RowTextRefusal::BadNumber:
-            cancel = true;
-            refused = true;
-            break;
-        case RowTextRefusal::DuplicateName:
-            cancel = true;
-            refused = true;
-            MsgBox(DuplicateColumnNameText(), vbOKOnly | vbExclamation, EditColumnErrorTitle());
-            m_dialog.repaint();
-            break;
-        case RowTextRefusal::InvalidFormat:
-            refused = true;
-            MsgBox(InvalidFormatText(), vbOKOnly | vbExclamation, EditColumnErrorTitle());
-            m_dialog.repaint();
-            break;
-        case RowTextRefusal::BadSize:
-            cancel = true;
-            refused = true;
-            MsgBox(outcome.message, vbOKOnly | vbExclamation, EditColumnErrorTitle());
-            m_dialog.repaint();
-            break;
+        case RowTextRefusal::BadNumber: refuse(QString(), false); break;
+        case RowTextRefusal::DuplicateName: refuse(DuplicateColumnNameText(), false); break;
+        case RowTextRefusal::InvalidFormat: refuse(InvalidFormatText(), true); break;
+        case RowTextRefusal::BadSize: refuse(outcome.message, false); break;
         case RowTextRefusal::None: {
             udtColumnProperties record = outcome.record;
-            if ((table = m_frame.tblTable()) != nullptr && table->UpdateColumn(current.strColumnName, record, true)) {
-                m_dialog.setBlnDirty(true);
+            if ((table = m_frame->tblTable()) != nullptr && table->UpdateColumn(current.strColumnName, record, true)) {
+                m_dialog->setBlnDirty(true);
             } else {
                 cancel = true;
                 refused = true;
@@ -551,7 +476,7 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
         if (refused && newRow)
             RemoveNewColumn(selected, newColumnName);
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("ProcessColumnLabelEdit"));
+        m_frame->LogFailure(QStringLiteral("ProcessColumnLabelEdit"));
         cancel = true;
     }
 }
@@ -559,70 +484,70 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
 void CTableColumnsTab::RemoveNewColumn(int32_t position, const QString& name)
 {
     try {
-        CTable* table = m_frame.tblTable();
+        CTable* table = m_frame->tblTable();
         const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
         if (column != nullptr && column->strColumnName() == name && table->DeleteColumn(position) &&
             !m_blnDirtyBeforeNewColumn)
-            m_dialog.setBlnDirty(false);
+            m_dialog->setBlnDirty(false);
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("RemoveNewColumn"));
+        m_frame->LogFailure(QStringLiteral("RemoveNewColumn"));
     }
 }
 
 void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
 {
-    if (!m_dialog.blnControlsLoaded())
+    if (!m_dialog->blnControlsLoaded())
         return;
-    if (!m_dialog.SetFormEvent(true, true))
+    if (!m_dialog->SetFormEvent(true, true))
         return;
     m_strNewColumnName.clear();
     try {
-        m_ui.lvwColumns->repaint();
-        m_dialog.SetBusy(true);
+        m_ui->lvwColumns->repaint();
+        m_dialog->SetBusy(true);
         if (ConfirmPrimaryKeyColumn(position)) {
-            CTable* table = m_frame.tblTable();
+            CTable* table = m_frame->tblTable();
             const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
             if (column != nullptr)
                 SetPrimaryKeyColumn(position, !column->blnPrimaryKey());
-            m_frame.LoadTableProperties();
+            m_frame->LoadTableProperties();
         }
         LoadColumnProperties(true, true);
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("TogglePrimaryKeyColumn"));
+        m_frame->LogFailure(QStringLiteral("TogglePrimaryKeyColumn"));
     }
-    m_dialog.SetBusy(false);
-    m_dialog.SetFormEvent(false, false);
+    m_dialog->SetBusy(false);
+    m_dialog->SetFormEvent(false, false);
 }
 
 bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
 {
     try {
-        if (!m_dialog.GetFormEvent())
+        if (!m_dialog->GetFormEvent())
             return false;
-        m_ui.lvwColumns->repaint();
-        CTable* table = m_frame.tblTable();
+        m_ui->lvwColumns->repaint();
+        CTable* table = m_frame->tblTable();
         const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
         if (column == nullptr)
             return false;
         PrimaryKeyTickFacts facts;
         facts.alreadyKey = column->blnPrimaryKey();
-        facts.storageType = m_frame.Document()->GetDataTypePhysicalStorageType(column->strDataType());
-        facts.integerType = m_frame.Document()->clsNamingConvention()->IsIntegerDatatype(facts.storageType);
+        facts.storageType = m_frame->Document()->GetDataTypePhysicalStorageType(column->strDataType());
+        facts.integerType = m_frame->Document()->clsNamingConvention()->IsIntegerDatatype(facts.storageType);
         facts.nullable = column->udtColumnProperties().blnNullable;
-        facts.warningsOn = m_frame.Document()->blnSchemaDisplayApplicationWarnings();
+        facts.warningsOn = m_frame->Document()->blnSchemaDisplayApplicationWarnings();
         const PrimaryKeyTickDecision decision = DecidePrimaryKeyTick(facts, [this] {
             const bool yes = MsgBox(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
                                     QStringLiteral("Confirm Primary Key Column")) == vbYes;
-            m_dialog.repaint();
+            m_dialog->repaint();
             return yes;
         });
         if (!decision.message.isEmpty()) {
             MsgBox(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
-            m_dialog.repaint();
+            m_dialog->repaint();
         }
         return decision.allowed;
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("ConfirmPrimaryKeyColumn"));
+        m_frame->LogFailure(QStringLiteral("ConfirmPrimaryKeyColumn"));
         return false;
     }
 }
@@ -630,7 +555,7 @@ bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
 void CTableColumnsTab::SetPrimaryKeyColumn(int32_t position, bool key)
 {
     try {
-        CTable* table = m_frame.tblTable();
+        CTable* table = m_frame->tblTable();
         const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
         if (column == nullptr)
             return;
@@ -638,9 +563,9 @@ void CTableColumnsTab::SetPrimaryKeyColumn(int32_t position, bool key)
         const QString name = record.strColumnName;
         record.blnPrimaryKey = key;
         if (table->UpdateColumn(name, record, true))
-            m_dialog.setBlnDirty(true);
+            m_dialog->setBlnDirty(true);
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("SetPrimaryKeyColumn"));
+        m_frame->LogFailure(QStringLiteral("SetPrimaryKeyColumn"));
     }
 }
 
@@ -649,24 +574,24 @@ void CTableColumnsTab::AutoAddFirstColumns()
     if (m_blnFirstColumnsAdded)
         return;
     m_blnFirstColumnsAdded = true;
-    if (!m_frame.blnAdd() || m_ui.lvwColumns->topLevelItemCount() > 0)
+    if (!m_frame->blnAdd() || m_ui->lvwColumns->topLevelItemCount() > 0)
         return;
     m_strNewColumnName.clear();
     try {
-        m_dialog.SetBusy(true);
+        m_dialog->SetBusy(true);
         const std::vector<udtColumnProperties> columns =
-            FirstColumns(m_ui.txtTableRootName->text(), m_frame.Document()->blnSchemaAutoAddPrimaryKeyColumn(),
-                         m_frame.Document()->blnSchemaMakeIdentityColumn(),
-                         m_frame.Document()->blnSchemaAutoAddStringColumn());
+            FirstColumns(m_frame->TypedRootName(), m_frame->Document()->blnSchemaAutoAddPrimaryKeyColumn(),
+                         m_frame->Document()->blnSchemaMakeIdentityColumn(),
+                         m_frame->Document()->blnSchemaAutoAddStringColumn());
         bool added = false;
         QString neighbour;
         for (udtColumnProperties record : columns) {
-            CTable* table = m_frame.tblTable();
+            CTable* table = m_frame->tblTable();
             if (table == nullptr)
                 break;
             const QString name = record.strColumnName;
             if (table->AddColumnSilently(record, neighbour, true, true)) {
-                m_dialog.setBlnDirty(true);
+                m_dialog->setBlnDirty(true);
                 added = true;
             }
             neighbour = record.blnPrimaryKey ? name : neighbour;
@@ -674,7 +599,7 @@ void CTableColumnsTab::AutoAddFirstColumns()
         if (added)
             LoadColumnList(true);
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("AutoAddFirstColumns"));
+        m_frame->LogFailure(QStringLiteral("AutoAddFirstColumns"));
     }
-    m_dialog.SetBusy(false);
+    m_dialog->SetBusy(false);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The table dialog's columns (Basic tab): the list with its in-place quick
-// entry, the primary-key ticks, the column editor, adding, inserting,
-// deleting and the four moves, the tip of the column name formats and the
-// first columns of a new table.
+// The table dialog's columns (the group fraColumns on the Basic tab, its form
+// CTableColumnsTab.ui): the list with its in-place quick entry, the
+// primary-key ticks, the column editor, adding, inserting, deleting and the
+// four moves (Edit, Delete and the moves on the shared list part
+// CRowListPart), the tip of the column name formats and the first columns of
+// a new table.
 //
 // - The list shows the live table; every command changes the table and fills
 //   the list again from it (a typed name never stays in the list by itself).
@@ -17,27 +19,29 @@
 // - When a new table's list first takes the focus and is empty, the first
 //   columns of the schema's settings are added.
 
-#include "modTableEditorKeys.h"
+#include "modListCommands.h"
 
-#include <QObject>
+#include <QGroupBox>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 
 class CDialogForm;
+class CRowListPart;
 class CToolTip;
 class ITableEditorFrame;
 
 namespace Ui {
-class frmAddEditTable;
+class CTableColumnsTab;
 }
 
-// A QObject as the context of its connections: they end with it.
-class CTableColumnsTab : public QObject {
+class CTableColumnsTab : public QGroupBox {
+    Q_OBJECT
 public:
-    explicit CTableColumnsTab(ITableEditorFrame& frame);
+    explicit CTableColumnsTab(QWidget* parent = nullptr);
     ~CTableColumnsTab() override;
+    void Wire(ITableEditorFrame& frame);
 
     // The tab's state back to none (the tip destroyed); the tip created.
     void Clear();
@@ -48,10 +52,8 @@ public:
 
     void LoadColumnProperties(bool keepSelection, bool sizeColumns);
     int32_t SelectedColumnPosition() const;
-    // The selected column to the top, one up, one down or to the bottom.
-    void MoveColumn(tableeditor::KeyCommand move);
-    void EditColumn();
-    void DeleteColumn();
+    // Edit, Delete or a move of the selected column, as its button runs it.
+    void RunListCommand(listcommands::ListCommand command);
     void InsertColumnSilently(bool insertAfter);
     void AddColumnSilently(bool addAtEnd);
     // Applies an in-place edit of the selected row; cancel tells the list
@@ -61,12 +63,15 @@ public:
     bool blnLabelEdit() const { return m_blnLabelEdit; }
     void EndLabelEdit() { m_blnLabelEdit = false; }
     void TogglePrimaryKeyColumn(int32_t position);
+    // The list: the focus given, whether it (or its in-place editor) has it,
+    // and whether it is enabled.
+    void FocusList();
+    bool ListHasFocus() const;
+    bool ListEnabled() const;
 
 private:
-    void WireColumns();
     void LoadColumnList(bool sizeColumns);
-    void ConfigureColumnFunctionality();
-    void SelectColumnRow(int32_t position, int32_t topPosition);
+    void WireRows();
     bool ConfirmPrimaryKeyColumn(int32_t position);
     void SetPrimaryKeyColumn(int32_t position, bool key);
     void AutoAddFirstColumns();
@@ -74,9 +79,9 @@ private:
     // was unchanged before its add, marks it unchanged.
     void RemoveNewColumn(int32_t position, const QString& name);
 
-    ITableEditorFrame& m_frame;
-    CDialogForm& m_dialog;
-    Ui::frmAddEditTable& m_ui;
+    std::unique_ptr<Ui::CTableColumnsTab> m_ui;
+    ITableEditorFrame* m_frame = nullptr;
+    CDialogForm* m_dialog = nullptr;
     bool m_blnFirstColumnsAdded = false;
     bool m_blnLabelEdit = false;
     bool m_blnFilling = false;
@@ -87,4 +92,5 @@ private:
     int32_t m_lngNewColumnPosition = 0;
     bool m_blnDirtyBeforeNewColumn = false;
     std::unique_ptr<CToolTip> m_clsColumnToolTip;
+    std::unique_ptr<CRowListPart> m_rows;
 };

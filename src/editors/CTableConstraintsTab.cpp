@@ -1,81 +1,88 @@
-// The table dialog's constraints tab: foreign keys and check constraints in
-// the document's creation order, unique constraints by name.
+// The table dialog's constraints tab: foreign keys and check constraints in creation order, unique ones by name.
 
 #include "CTableConstraintsTab.h"
 #include "ITableEditorFrame.h"
-#include "ui_frmAddEditTable.h"
+#include "ui_CTableConstraintsTab.h"
 
 #include "CDatabaseSchema.h"
 #include "CDialogForm.h"
 #include "CListWidgetObjectListTarget.h"
+#include "CRowListPart.h"
 #include "IKeyDialogs.h"
 #include "IObjectDialogs.h"
 #include "modUtilitiesForms.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QTimer>
 
+#include <algorithm>
+
+using listcommands::ListCommand;
 using namespace tableeditor;
 
-CTableConstraintsTab::CTableConstraintsTab(ITableEditorFrame& frame)
-    : m_frame(frame), m_dialog(frame.Dialog()), m_ui(frame.Controls())
+CTableConstraintsTab::CTableConstraintsTab(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CTableConstraintsTab>())
 {
-    WireConstraints();
+    m_ui->setupUi(this);
 }
 
 CTableConstraintsTab::~CTableConstraintsTab() = default;
 
 void CTableConstraintsTab::LoadEditorAvailability()
 {
-    m_canEditForeignKey = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs()) &&
-                          KeyDialogs().NewAddEditForeignKey() != nullptr;
-    m_canEditUnique = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs()) &&
-                      KeyDialogs().NewAddEditUniqueConstraint() != nullptr;
+    const bool keys = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs());
+    m_canEditForeignKey = keys && KeyDialogs().NewAddEditForeignKey() != nullptr;
+    m_canEditUnique = keys && KeyDialogs().NewAddEditUniqueConstraint() != nullptr;
     m_canEditCheck = &ObjectDialogs() != static_cast<IObjectDialogs*>(&DefaultObjectDialogs()) &&
                      ObjectDialogs().NewAddEditCheckConstraint() != nullptr;
 }
 
-void CTableConstraintsTab::WireConstraints()
+void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
 {
-    for (QRadioButton* option : {m_ui.optConstraintType_1, m_ui.optConstraintType_2, m_ui.optConstraintType_3}) {
+    m_frame = &frame;
+    m_dialog = &frame.Dialog();
+    for (QRadioButton* option : {m_ui->optConstraintType_1, m_ui->optConstraintType_2, m_ui->optConstraintType_3}) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 optConstraintType_Click();
         });
     }
-    for (QListWidget* list : {m_ui.lstForeignKeys, m_ui.lstUniqueConstraints, m_ui.lstCheckConstraints}) {
-        connect(list, &QListWidget::itemSelectionChanged, this, [this] { ConfigureConstraintFunctionality(); });
-        connect(list, &QListWidget::itemDoubleClicked, this, [this] {
-            if (EditorAvailable(ConstraintKind()))
-                QTimer::singleShot(0, this, [this] { EditConstraint(); });
-        });
+    // One list part per kind over the shared buttons; only the shown kind's
+    // part answers them (the hidden lists are empty).
+    CRowListPart::Options options;
+    options.rowsCarryIDs = true;
+    options.addRestoresSelection = true;
+    options.editSelectsID = true;
+    options.doubleClick = CRowListPart::DoubleClick::EditRowQueued;
+    for (QListWidget* list : Lists()) {
+        CRowListPart::Controls controls;
+        controls.list = list;
+        controls.add = m_ui->btnAddConstraint;
+        controls.insert = m_ui->btnInsertConstraint;
+        controls.edit = m_ui->btnEditConstraint;
+        controls.remove = m_ui->btnDeleteConstraint;
+        controls.moveToTop = m_ui->btnMoveConstraintToTop;
+        controls.moveUp = m_ui->btnMoveConstraintUp;
+        controls.moveDown = m_ui->btnMoveConstraintDown;
+        controls.moveToBottom = m_ui->btnMoveConstraintToBottom;
+        m_rows.push_back(std::make_unique<CRowListPart>(*m_dialog, controls, options));
+        m_rows.back()->SetAnswers(Answers(list));
         // The list's tooltip is the full name under the pointer.
         list->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
     }
-    const auto constraintShiftAlone = [this] { return m_frame.intLastShift() != 1; };
-    connect(m_ui.btnAddConstraint, &QPushButton::clicked, this,
-            [this, constraintShiftAlone] { AddConstraint(constraintShiftAlone()); });
-    connect(m_ui.btnInsertConstraint, &QPushButton::clicked, this,
-            [this, constraintShiftAlone] { InsertConstraint(constraintShiftAlone()); });
-    connect(m_ui.btnEditConstraint, &QPushButton::clicked, this, [this] { EditConstraint(); });
-    connect(m_ui.btnDeleteConstraint, &QPushButton::clicked, this, [this] { DeleteConstraint(); });
-    connect(m_ui.btnMoveConstraintToTop, &QPushButton::clicked, this,
-            [this] { MoveConstraint(KeyCommand::MoveConstraintToTop); });
-    connect(m_ui.btnMoveConstraintUp, &QPushButton::clicked, this,
-            [this] { MoveConstraint(KeyCommand::MoveConstraintUp); });
-    connect(m_ui.btnMoveConstraintDown, &QPushButton::clicked, this,
-            [this] { MoveConstraint(KeyCommand::MoveConstraintDown); });
-    connect(m_ui.btnMoveConstraintToBottom, &QPushButton::clicked, this,
-            [this] { MoveConstraint(KeyCommand::MoveConstraintToBottom); });
+    m_rows.front()->ShowMovePictures();
 }
 
-// The constraint lists' tooltip is the full name under the pointer.
+std::array<QListWidget*, 3> CTableConstraintsTab::Lists() const
+{
+    return {m_ui->lstForeignKeys, m_ui->lstUniqueConstraints, m_ui->lstCheckConstraints};
+}
+
 bool CTableConstraintsTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        for (QListWidget* list : {m_ui.lstForeignKeys, m_ui.lstUniqueConstraints, m_ui.lstCheckConstraints}) {
+        for (QListWidget* list : Lists()) {
             if (watched == list->viewport())
                 SetListBoxItemToolTip(list, static_cast<float>(static_cast<QMouseEvent*>(event)->position().y()));
         }
@@ -83,354 +90,233 @@ bool CTableConstraintsTab::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void CTableConstraintsTab::ShowForeignKeys() { m_ui->optConstraintType_2->setChecked(true); }
+
 ConstraintKind CTableConstraintsTab::ConstraintKind() const
 {
-    if (m_ui.optConstraintType_3->isChecked())
+    if (m_ui->optConstraintType_3->isChecked())
         return ConstraintKind::Unique;
-    if (m_ui.optConstraintType_1->isChecked())
+    if (m_ui->optConstraintType_1->isChecked())
         return ConstraintKind::Check;
     return ConstraintKind::ForeignKey;
 }
 
-QListWidget* CTableConstraintsTab::ConstraintList() const
+CTableConstraintsTab::Kind CTableConstraintsTab::Shown() const
 {
     switch (ConstraintKind()) {
     case ConstraintKind::Unique:
-        return m_ui.lstUniqueConstraints;
+        return {ConstraintKind::Unique, m_ui->lstUniqueConstraints, m_canEditUnique, QStringLiteral("Unique Constraint")};
     case ConstraintKind::Check:
-        return m_ui.lstCheckConstraints;
+        return {ConstraintKind::Check, m_ui->lstCheckConstraints, m_canEditCheck, QStringLiteral("Check Constraint")};
     default:
-        return m_ui.lstForeignKeys;
-    }
-}
-
-bool CTableConstraintsTab::EditorAvailable(tableeditor::ConstraintKind kind) const
-{
-    switch (kind) {
-    case ConstraintKind::Unique:
-        return m_canEditUnique;
-    case ConstraintKind::Check:
-        return m_canEditCheck;
-    default:
-        return m_canEditForeignKey;
+        return {ConstraintKind::ForeignKey, m_ui->lstForeignKeys, m_canEditForeignKey, QStringLiteral("Foreign Key")};
     }
 }
 
 void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 {
     try {
-        if (m_frame.Document() == nullptr)
+        CDatabaseSchema* document = m_frame->Document();
+        if (document == nullptr)
             return;
-        QListWidget* own = ConstraintList();
-        for (QListWidget* list : {m_ui.lstForeignKeys, m_ui.lstUniqueConstraints, m_ui.lstCheckConstraints}) {
-            if (list != own) {
+        const Kind shown = Shown();
+        for (QListWidget* list : Lists()) {
+            if (list != shown.list) {
                 list->clear();
                 list->setEnabled(false);
             }
         }
-        m_ui.stkConstraintLists->setCurrentWidget(own);
-        own->setEnabled(true);
+        m_ui->stkConstraintLists->setCurrentWidget(shown.list);
+        shown.list->setEnabled(true);
         // Only the unique constraints are listed by name; foreign keys and
         // check constraints stand in the document's creation order.
-        const bool sorted = own == m_ui.lstUniqueConstraints;
-        CListWidgetObjectListTarget target(own, sorted);
-        switch (ConstraintKind()) {
-        case ConstraintKind::Unique:
-            m_frame.Document()->LoadListBoxWithTableUniqueConstraints(&target, m_frame.TableID(), keepSelection);
-            break;
-        case ConstraintKind::Check:
-            m_frame.Document()->LoadListBoxWithTableCheckConstraints(&target, m_frame.TableID(), keepSelection);
-            break;
-        default:
-            m_frame.Document()->LoadListBoxWithChildTableForeignKeys(&target, m_frame.TableID(), keepSelection);
-            break;
+        CListWidgetObjectListTarget target(shown.list, shown.kind == ConstraintKind::Unique);
+        const int32_t table = m_frame->TableID();
+        switch (shown.kind) {
+        case ConstraintKind::Unique: document->LoadListBoxWithTableUniqueConstraints(&target, table, keepSelection); break;
+        case ConstraintKind::Check: document->LoadListBoxWithTableCheckConstraints(&target, table, keepSelection); break;
+        default: document->LoadListBoxWithChildTableForeignKeys(&target, table, keepSelection); break;
         }
         ConfigureConstraintFunctionality();
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("LoadConstraintList"));
+        m_frame->LogFailure(QStringLiteral("LoadConstraintList"));
     }
 }
 
 void CTableConstraintsTab::ConfigureConstraintFunctionality()
 {
     try {
-        QListWidget* list = ConstraintList();
-        const int count = list->count();
-        const int selected = list->currentRow();
-        const bool unique = ConstraintKind() == ConstraintKind::Unique;
-        const bool editor = EditorAvailable(ConstraintKind());
-        m_ui.btnAddConstraint->setToolTip(unique ? QStringLiteral("Add ( Ctrl+A )")
+        const Kind shown = Shown();
+        m_ui->btnAddConstraint->setToolTip(shown.kind == ConstraintKind::Unique
+                                               ? QStringLiteral("Add ( Ctrl+A )")
                                                : QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )"));
-        m_ui.btnAddConstraint->setEnabled(editor);
-        m_ui.btnEditConstraint->setEnabled(editor && count >= 1 && selected >= 0);
-        m_ui.btnDeleteConstraint->setEnabled(count >= 1 && selected >= 0);
-        m_ui.btnInsertConstraint->setEnabled(!unique && editor);
-        const bool upward = !unique && count >= 2 && selected > 0;
-        const bool downward = !unique && count >= 2 && selected >= 0 && selected < count - 1;
-        m_ui.btnMoveConstraintToTop->setEnabled(upward);
-        m_ui.btnMoveConstraintUp->setEnabled(upward);
-        m_ui.btnMoveConstraintDown->setEnabled(downward);
-        m_ui.btnMoveConstraintToBottom->setEnabled(downward);
-        list->setEnabled(true);
-        m_ui.stkConstraintLists->setCurrentWidget(list);
+        Part().ConfigureButtons();
+        shown.list->setEnabled(true);
+        m_ui->stkConstraintLists->setCurrentWidget(shown.list);
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("ConfigureConstraintFunctionality"));
+        m_frame->LogFailure(QStringLiteral("ConfigureConstraintFunctionality"));
     }
 }
 
 void CTableConstraintsTab::optConstraintType_Click()
 {
-    if (m_dialog.blnControlsLoaded()) {
-        m_dialog.SetBusy(true);
+    if (m_dialog->blnControlsLoaded()) {
+        m_dialog->SetBusy(true);
         LoadConstraintList(false);
-        m_dialog.SetBusy(false);
+        m_dialog->SetBusy(false);
     }
     ConfigureConstraintFunctionality();
 }
 
-void CTableConstraintsTab::AddConstraint(bool atEnd)
+CRowListPart& CTableConstraintsTab::Part() const
 {
-    try {
-        const tableeditor::ConstraintKind kind = ConstraintKind();
-        if (!EditorAvailable(kind))
-            return;
-        if (kind == ConstraintKind::Unique) {
-            if (!m_dialog.SetFormEvent(true, true))
-                return;
-            m_dialog.SetBusy(true);
-            if (m_frame.Document()->AddUniqueConstraint(m_frame.TableID())) {
-                m_dialog.setBlnDirty(true);
-                QString name;
-                int32_t id = 0;
-                m_frame.Document()->GetNewUniqueConstraintInformation(name, id);
-                LoadConstraintList(true);
-                m_frame.LoadTableProperties();
-                m_frame.LoadIndexList(true, true);
-                SelectListBoxItemByItemData(m_ui.lstUniqueConstraints, id);
-            }
-            ConfigureConstraintFunctionality();
-            m_dialog.SetFormEvent(false, false);
-            m_dialog.SetBusy(false);
-            return;
-        }
-        QListWidget* list = ConstraintList();
-        if (list->count() == 0) {
-            InsertConstraint(true);
-        } else {
-            const int remembered = list->currentRow();
-            bool added = false;
-            if (atEnd) {
-                SelectListBoxItem(list, list->count() - 1, GetListBoxTopIndex(list));
-                added = InsertConstraint(true);
-            } else {
-                SelectListBoxItem(list, 0, 0);
-                added = InsertConstraint(false);
-            }
-            if (!added)
-                SelectListBoxItem(list, remembered, GetListBoxTopIndex(list));
-        }
-        ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame.LogFailure(QStringLiteral("AddConstraint"));
-        m_dialog.SetFormEvent(false, false);
-        m_dialog.SetBusy(false);
-    }
+    const std::array<QListWidget*, 3> lists = Lists();
+    const auto shown = std::find(lists.begin(), lists.end(), Shown().list);
+    return *m_rows[static_cast<size_t>(shown - lists.begin())];
 }
 
-bool CTableConstraintsTab::InsertConstraint(bool after)
+void CTableConstraintsTab::RunListCommand(ListCommand command)
 {
-    const tableeditor::ConstraintKind kind = ConstraintKind();
-    if (kind == ConstraintKind::Unique || !EditorAvailable(kind))
-        return false;
-    bool added = false;
-    try {
-        QListWidget* list = ConstraintList();
-        list->setFocus();
-        m_dialog.SetBusy(true);
-        const int selected = list->currentRow();
-        const int32_t anchor = selected >= 0 ? list->item(selected)->data(Qt::UserRole).toInt() : -1;
+    const bool needsEditor = command == ListCommand::AddToTop || command == ListCommand::AddToEnd ||
+                             command == ListCommand::InsertBefore || command == ListCommand::InsertAfter ||
+                             command == ListCommand::Edit;
+    if (!needsEditor || Shown().editor)
+        Part().Run(command);
+}
+
+// The answers of the list part over one kind's list: each acts only while
+// its kind is shown. Adding goes through Insert: a unique constraint is
+// added by name, the others take their place in the creation order.
+CRowListPart::Answers CTableConstraintsTab::Answers(QListWidget* list)
+{
+    CRowListPart::Answers answers;
+    answers.fill = [this] { LoadConstraintList(true); };
+    answers.enabling = [this](int32_t, int32_t) {
+        const Kind shown = Shown();
+        const int count = shown.list->count();
+        const int selected = shown.list->currentRow();
+        const bool ordered = shown.kind != ConstraintKind::Unique;
+        CRowListPart::Enabling enabling;
+        enabling.add = shown.editor;
+        enabling.edit = shown.editor && count >= 1 && selected >= 0;
+        enabling.remove = count >= 1 && selected >= 0;
+        enabling.insert = ordered && shown.editor;
+        enabling.moveToTop = enabling.moveUp = ordered && count >= 2 && selected > 0;
+        enabling.moveDown = enabling.moveToBottom = ordered && count >= 2 && selected >= 0 && selected < count - 1;
+        return enabling;
+    };
+    answers.click = [this](ListCommand clicked, int16_t) {
+        // With Shift alone: at the top, or before the selected row.
+        if (m_frame->intLastShift() != 1)
+            return clicked;
+        return clicked == ListCommand::AddToEnd ? ListCommand::AddToTop : ListCommand::InsertBefore;
+    };
+    answers.mayRun = [this, list](ListCommand command) {
+        const Kind shown = Shown();
+        if (shown.list != list)
+            return false;
+        switch (command) {
+        case ListCommand::InsertBefore:
+        case ListCommand::InsertAfter:
+            if (!shown.editor)
+                return false;
+            if (shown.kind == ConstraintKind::Unique)   // given back by the insert answer
+                return m_dialog->SetFormEvent(true, true);
+            list->setFocus();
+            return true;
+        case ListCommand::Edit:
+            if (shown.editor)
+                list->setFocus();
+            return shown.editor;
+        case ListCommand::Delete: return true;
+        default: return shown.kind != ConstraintKind::Unique;
+        }
+    };
+    answers.insert = [this](int32_t anchor, bool after) {
+        CDatabaseSchema* document = m_frame->Document();
+        const int32_t table = m_frame->TableID();
         QString name;
         int32_t id = 0;
-        if (kind == ConstraintKind::ForeignKey) {
-            added = m_frame.Document()->InsertForeignKeyByCreationOrder(anchor, after, m_frame.TableID(), 0, false,
-                                                                        true);
-            if (added)
-                m_frame.Document()->GetNewForeignKeyInformation(name, id);
-        } else {
-            added = m_frame.Document()->InsertCheckConstraintByCreationOrder(anchor, after, m_frame.TableID());
-            if (added)
-                m_frame.Document()->GetNewCheckConstraintInformation(name, id);
-        }
-        if (added) {
-            m_dialog.setBlnDirty(true);
-            LoadConstraintList(true);
-            list->setFocus();
-            SelectListBoxItemByItemData(list, id);
-            if (kind == ConstraintKind::ForeignKey) {
-                m_frame.LoadTableProperties();
-                m_frame.LoadColumnProperties(true, true);
+        switch (Shown().kind) {
+        case ConstraintKind::Unique:
+            if (document->AddUniqueConstraint(table)) {
+                document->GetNewUniqueConstraintInformation(name, id);
+                m_frame->LoadTableProperties();
+                m_frame->LoadIndexList(true, true);
             }
-        }
-        ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame.LogFailure(QStringLiteral("InsertConstraint"));
-    }
-    m_dialog.SetBusy(false);
-    return added;
-}
-
-void CTableConstraintsTab::EditConstraint()
-{
-    const tableeditor::ConstraintKind kind = ConstraintKind();
-    if (!EditorAvailable(kind))
-        return;
-    try {
-        QListWidget* list = ConstraintList();
-        list->setFocus();
-        m_dialog.SetBusy(true);
-        const int selected = list->currentRow();
-        const QString kindName = kind == ConstraintKind::Unique  ? QStringLiteral("Unique Constraint")
-                                 : kind == ConstraintKind::Check ? QStringLiteral("Check Constraint")
-                                                                 : QStringLiteral("Foreign Key");
-        if (selected < 0 || list->count() == 0) {
-            m_dialog.RefuseWithoutSelection(kindName, QStringLiteral("Edit"));
-        } else {
-            const int32_t id = list->item(selected)->data(Qt::UserRole).toInt();
-            QString name;
-            bool edited = false;
-            switch (kind) {
-            case ConstraintKind::Unique:
-                edited = m_frame.Document()->EditUniqueConstraint(id, name);
-                break;
-            case ConstraintKind::Check:
-                edited = m_frame.Document()->EditCheckConstraint(id, name);
-                break;
-            default:
-                edited = m_frame.Document()->EditForeignKey(id, name);
-                break;
-            }
-            if (edited) {
-                m_dialog.setBlnDirty(true);
-                LoadConstraintList(true);
-                if (kind != ConstraintKind::Check)
-                    m_frame.LoadTableProperties();
-                if (kind == ConstraintKind::ForeignKey)
-                    m_frame.LoadColumnProperties(true, true);
-                if (kind == ConstraintKind::Unique)
-                    m_frame.LoadIndexList(true, true);
-            }
-        }
-        ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame.LogFailure(QStringLiteral("EditConstraint"));
-    }
-    m_dialog.SetBusy(false);
-}
-
-void CTableConstraintsTab::DeleteConstraint()
-{
-    try {
-        const tableeditor::ConstraintKind kind = ConstraintKind();
-        QListWidget* list = ConstraintList();
-        m_dialog.SetBusy(true);
-        int32_t selected = list->currentRow();
-        const QString kindName = kind == ConstraintKind::Unique  ? QStringLiteral("Unique Constraint")
-                                 : kind == ConstraintKind::Check ? QStringLiteral("Check Constraint")
-                                                                 : QStringLiteral("Foreign Key");
-        if (selected < 0 || list->count() == 0) {
-            m_dialog.RefuseWithoutSelection(kindName, QStringLiteral("Delete"));
-        } else {
-            const int32_t id = list->item(selected)->data(Qt::UserRole).toInt();
-            bool deleted = false;
-            bool confirm = true;
-            switch (kind) {
-            case ConstraintKind::Unique:
-                deleted = m_frame.Document()->DeleteUniqueConstraint(id, confirm, true);
-                break;
-            case ConstraintKind::Check:
-                deleted = m_frame.Document()->DeleteCheckConstraint(id, true, true);
-                break;
-            default:
-                deleted = m_frame.Document()->DeleteForeignKey(id, confirm, true, true);
-                break;
-            }
-            if (deleted) {
-                m_dialog.setBlnDirty(true);
-                if (kind == ConstraintKind::Unique) {
-                    delete list->takeItem(selected);
-                    HighlightNextInListBox(list, selected);
-                } else {
-                    // The document renumbered the ordinals of the others: the
-                    // list is read again, the follower selected.
-                    LoadConstraintList(false);
-                    HighlightNextInListBox(list, selected);
-                }
-                ConfigureConstraintFunctionality();
-                if (kind != ConstraintKind::Check)
-                    m_frame.LoadTableProperties();
-            }
-        }
-        ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame.LogFailure(QStringLiteral("DeleteConstraint"));
-    }
-    m_dialog.SetBusy(false);
-}
-
-void CTableConstraintsTab::MoveConstraint(KeyCommand move)
-{
-    const tableeditor::ConstraintKind kind = ConstraintKind();
-    if (kind == ConstraintKind::Unique)
-        return;
-    try {
-        m_dialog.SetBusy(true);
-        QListWidget* list = ConstraintList();
-        const int count = list->count();
-        const int s = list->currentRow();
-        bool guard = false;
-        int reference = 0;
-        switch (move) {
-        case KeyCommand::MoveConstraintToTop:
-            guard = s >= 0;
-            reference = 0;
+            m_dialog->SetFormEvent(false, false);
             break;
-        case KeyCommand::MoveConstraintUp:
-            guard = s > 0;
-            reference = s - 1;
-            break;
-        case KeyCommand::MoveConstraintDown:
-            guard = s >= 0 && s < count - 1;
-            reference = s + 1;
+        case ConstraintKind::Check:
+            if (document->InsertCheckConstraintByCreationOrder(anchor != 0 ? anchor : -1, after, table))
+                document->GetNewCheckConstraintInformation(name, id);
             break;
         default:
-            guard = s >= 0 && s < count - 1;
-            reference = count - 1;
+            if (document->InsertForeignKeyByCreationOrder(anchor != 0 ? anchor : -1, after, table, 0, false, true)) {
+                document->GetNewForeignKeyInformation(name, id);
+                m_frame->LoadTableProperties();
+                m_frame->LoadColumnProperties(true, true);
+            }
             break;
         }
-        if (guard) {
-            const int32_t selectedID = list->item(s)->data(Qt::UserRole).toInt();
-            const int32_t referenceID = list->item(reference)->data(Qt::UserRole).toInt();
-            const bool foreignKey = kind == ConstraintKind::ForeignKey;
-            const int32_t source = foreignKey ? m_frame.Document()->GetForeignKeyIndexFromID(selectedID)
-                                              : m_frame.Document()->GetCheckConstraintIndexFromID(selectedID);
-            const int32_t target = foreignKey ? m_frame.Document()->GetForeignKeyIndexFromID(referenceID)
-                                              : m_frame.Document()->GetCheckConstraintIndexFromID(referenceID);
-            const bool moved = source > 0 && target > 0 &&
-                               (foreignKey ? m_frame.Document()->MoveForeignKeyCreationOrder(source, target)
-                                           : m_frame.Document()->MoveCheckConstraintCreationOrder(source, target));
-            if (moved) {
-                m_dialog.setBlnDirty(true);
-                const bool keep = move == KeyCommand::MoveConstraintUp || move == KeyCommand::MoveConstraintDown;
-                LoadConstraintList(keep);
-                if (foreignKey)
-                    m_frame.LoadTableProperties();
-                QListWidget* reloaded = ConstraintList();
-                SelectListBoxItem(reloaded, reference, GetListBoxTopIndex(reloaded));
-            }
+        return id;
+    };
+    answers.edit = [this](int32_t id) {
+        CDatabaseSchema* document = m_frame->Document();
+        const tableeditor::ConstraintKind kind = Shown().kind;
+        QString name;
+        const bool edited = kind == ConstraintKind::Unique  ? document->EditUniqueConstraint(id, name)
+                            : kind == ConstraintKind::Check ? document->EditCheckConstraint(id, name)
+                                                            : document->EditForeignKey(id, name);
+        if (edited && kind != ConstraintKind::Check)
+            m_frame->LoadTableProperties();
+        if (edited && kind == ConstraintKind::ForeignKey)
+            m_frame->LoadColumnProperties(true, true);
+        if (edited && kind == ConstraintKind::Unique)
+            m_frame->LoadIndexList(true, true);
+        return edited;
+    };
+    answers.remove = [this](int32_t id) {
+        CDatabaseSchema* document = m_frame->Document();
+        const tableeditor::ConstraintKind kind = Shown().kind;
+        bool confirm = true;
+        const bool deleted = kind == ConstraintKind::Unique  ? document->DeleteUniqueConstraint(id, confirm, true)
+                             : kind == ConstraintKind::Check ? document->DeleteCheckConstraint(id, true, true)
+                                                             : document->DeleteForeignKey(id, confirm, true, true);
+        if (deleted && kind != ConstraintKind::Check)
+            m_frame->LoadTableProperties();
+        return deleted;
+    };
+    // The two rows' places in the document's creation order.
+    answers.move = [this, list](int32_t from, int32_t to) {
+        CDatabaseSchema* document = m_frame->Document();
+        const bool foreignKey = Shown().kind == ConstraintKind::ForeignKey;
+        const auto index = [&](int32_t row) {
+            const int32_t id = list->item(row - 1)->data(Qt::UserRole).toInt();
+            return foreignKey ? document->GetForeignKeyIndexFromID(id) : document->GetCheckConstraintIndexFromID(id);
+        };
+        const int32_t source = index(from);
+        const int32_t target = index(to);
+        const bool moved = source > 0 && target > 0 &&
+                           (foreignKey ? document->MoveForeignKeyCreationOrder(source, target)
+                                       : document->MoveCheckConstraintCreationOrder(source, target));
+        if (moved && foreignKey)
+            m_frame->LoadTableProperties();
+        return moved;
+    };
+    answers.refuse = [this](ListCommand command, int32_t) {
+        m_dialog->RefuseWithoutSelection(Shown().name, command == ListCommand::Edit ? QStringLiteral("Edit")
+                                                                                   : QStringLiteral("Delete"));
+    };
+    answers.procedure = [](ListCommand command) {
+        switch (command) {
+        case ListCommand::InsertBefore:
+        case ListCommand::InsertAfter: return QStringLiteral("InsertConstraint");
+        case ListCommand::AddToTop:
+        case ListCommand::AddToEnd: return QStringLiteral("AddConstraint");
+        case ListCommand::Edit: return QStringLiteral("EditConstraint");
+        case ListCommand::Delete: return QStringLiteral("DeleteConstraint");
+        default: return QStringLiteral("MoveConstraint");
         }
-        ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame.LogFailure(QStringLiteral("MoveConstraint"));
-    }
-    m_dialog.SetBusy(false);
+    };
+    return answers;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The table dialog's Constraints tab: the table's foreign keys and check
+// The table dialog's Constraints tab (its form CTableConstraintsTab.ui, the
+// page fraTableEdit_2): the table's foreign keys and check
 // constraints in the document's creation order, its unique constraints by
 // name, one kind at a time (the option buttons). Adding, inserting, editing
 // and deleting go through the document; the moves change the creation order
@@ -7,48 +8,67 @@
 // The buttons follow the editors that exist (asked once at load) and the
 // selection; a list's tooltip is the full name under the pointer.
 
+#include "CRowListPart.h"
 #include "modTableEditorKeys.h"
 
-#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+#include <memory>
+#include <vector>
 
 class CDialogForm;
 class ITableEditorFrame;
 class QListWidget;
 
 namespace Ui {
-class frmAddEditTable;
+class CTableConstraintsTab;
 }
 
-// A QObject as the context of its connections: they end with it.
-class CTableConstraintsTab : public QObject {
+class CTableConstraintsTab : public QWidget {
+    Q_OBJECT
 public:
-    explicit CTableConstraintsTab(ITableEditorFrame& frame);
+    explicit CTableConstraintsTab(QWidget* parent = nullptr);
     ~CTableConstraintsTab() override;
+    void Wire(ITableEditorFrame& frame);
 
     // Asks once which of the three editors exist.
     void LoadEditorAvailability();
+    // The foreign-key option chosen.
+    void ShowForeignKeys();
     // The kind the option buttons show.
     tableeditor::ConstraintKind ConstraintKind() const;
     void LoadConstraintList(bool keepSelection);
-    void AddConstraint(bool atEnd);
-    bool InsertConstraint(bool after);
-    void EditConstraint();
-    void DeleteConstraint();
-    void MoveConstraint(tableeditor::KeyCommand move);
+    // Add, Insert, Edit, Delete or a move on the shown kind, as its button
+    // runs it.
+    void RunListCommand(listcommands::ListCommand command);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void WireConstraints();
     void ConfigureConstraintFunctionality();
     void optConstraintType_Click();
-    QListWidget* ConstraintList() const;
-    bool EditorAvailable(tableeditor::ConstraintKind kind) const;
+    // The kind shown: its list, whether its editor exists, its name in the
+    // refusal boxes.
+    struct Kind {
+        tableeditor::ConstraintKind kind;
+        QListWidget* list;
+        bool editor;
+        QString name;
+    };
+    Kind Shown() const;
+    std::array<QListWidget*, 3> Lists() const;
+    CRowListPart& Part() const;
+    CRowListPart::Answers Answers(QListWidget* list);
 
-    ITableEditorFrame& m_frame;
-    CDialogForm& m_dialog;
-    Ui::frmAddEditTable& m_ui;
+    std::unique_ptr<Ui::CTableConstraintsTab> m_ui;
+    ITableEditorFrame* m_frame = nullptr;
+    CDialogForm* m_dialog = nullptr;
+    // The list parts of the foreign keys, unique and check constraints.
+    std::vector<std::unique_ptr<CRowListPart>> m_rows;
     bool m_canEditForeignKey = false;
     bool m_canEditUnique = false;
     bool m_canEditCheck = false;

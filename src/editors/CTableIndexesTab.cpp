@@ -1,52 +1,25 @@
-// The table dialog's indexes tab: the table's indexes by name, added,
-// edited and deleted through the document.
+// The table dialog's indexes tab: the table's indexes by name, added, edited and deleted through the document.
 
 #include "CTableIndexesTab.h"
 #include "ITableEditorFrame.h"
-#include "ui_frmAddEditTable.h"
+#include "ui_CTableIndexesTab.h"
 
 #include "CDatabaseSchema.h"
 #include "CDialogForm.h"
-#include "CManageObjectList.h"
+#include "CRowListPart.h"
 #include "CTreeWidgetIndexListTarget.h"
 #include "ITableDialogs.h"
 
 #include <QHeaderView>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
 
-namespace {
+using listcommands::ListCommand;
 
-int32_t SelectedIndexID(const QTreeWidget* list)
+CTableIndexesTab::CTableIndexesTab(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CTableIndexesTab>())
 {
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? 0 : selected.first()->text(2).toInt();
-}
-
-void SelectIndexRowByID(QTreeWidget* list, int32_t id)
-{
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = list->topLevelItem(i);
-        if (row->text(2).toInt() == id) {
-            list->clearSelection();
-            list->setCurrentItem(row);
-            row->setSelected(true);
-            list->scrollToItem(row);
-            return;
-        }
-    }
-}
-
-} // namespace
-
-using namespace tableeditor;
-
-CTableIndexesTab::CTableIndexesTab(ITableEditorFrame& frame)
-    : m_frame(frame), m_dialog(frame.Dialog()), m_ui(frame.Controls())
-{
-    WireIndexes();
+    m_ui->setupUi(this);
 }
 
 CTableIndexesTab::~CTableIndexesTab() = default;
@@ -55,38 +28,79 @@ void CTableIndexesTab::LoadEditorAvailability()
 {
     m_canEditIndex = TableDialogs().NewAddEditIndex() != nullptr &&
                      &TableDialogs() != static_cast<ITableDialogs*>(&DefaultTableDialogs());
-    m_ui.btnAddIndex->setEnabled(m_canEditIndex);
+    m_ui->btnAddIndex->setEnabled(m_canEditIndex);
 }
 
-void CTableIndexesTab::WireIndexes()
+void CTableIndexesTab::Wire(ITableEditorFrame& frame)
 {
-    connect(m_ui.lvwIndexes, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureIndexFunctionality(); });
-    connect(m_ui.lvwIndexes, &QTreeWidget::itemDoubleClicked, this, [this] {
+    m_frame = &frame;
+    m_dialog = &frame.Dialog();
+    connect(m_ui->btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
+    // The list part runs Edit and Delete; the rows carry the indexes' IDs.
+    CRowListPart::Controls controls;
+    controls.list = m_ui->lvwIndexes;
+    controls.edit = m_ui->btnEditIndex;
+    controls.remove = m_ui->btnDeleteIndex;
+    CRowListPart::Options options;
+    options.rowsCarryIDs = true;
+    options.editSelectsID = true;
+    options.doubleClick = CRowListPart::DoubleClick::EditRowQueued;
+    m_rows = std::make_unique<CRowListPart>(*m_dialog, controls, options);
+    CRowListPart::Answers answers;
+    answers.fill = [this] { LoadIndexList(true, true); };
+    answers.enabling = [this](int32_t rows, int32_t) {
+        CRowListPart::Enabling enabling;
+        enabling.edit = rows > 0 && m_canEditIndex;
+        enabling.remove = rows > 0;
+        return enabling;
+    };
+    answers.mayRun = [this](ListCommand command) {
+        if (command != ListCommand::Edit)
+            return true;
         if (m_canEditIndex)
-            QTimer::singleShot(0, this, [this] { EditIndex(); });
-    });
-    connect(m_ui.btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
-    connect(m_ui.btnEditIndex, &QPushButton::clicked, this, [this] { EditIndex(); });
-    connect(m_ui.btnDeleteIndex, &QPushButton::clicked, this, [this] { DeleteIndex(); });
+            m_ui->lvwIndexes->setFocus();
+        return m_canEditIndex;
+    };
+    answers.edit = [this](int32_t id) {
+        QString name;
+        const bool edited = m_frame->Document()->EditIndex(id, name);
+        LoadIndexList(true, true);
+        m_frame->LoadTableProperties();
+        return edited;
+    };
+    answers.remove = [this](int32_t id) { return m_frame->Document()->DeleteIndex(id, true); };
+    answers.refuse = [this](ListCommand command, int32_t) {
+        m_dialog->RefuseWithoutSelection(QStringLiteral("Index"), command == ListCommand::Edit ? QStringLiteral("Edit")
+                                                                                              : QStringLiteral("Delete"));
+    };
+    answers.procedure = [](ListCommand command) {
+        return command == ListCommand::Edit ? QStringLiteral("EditIndex") : QStringLiteral("DeleteIndex");
+    };
+    m_rows->SetAnswers(std::move(answers));
 }
+
+void CTableIndexesTab::RunListCommand(ListCommand command) { m_rows->Run(command); }
 
 void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
 {
     try {
-        if (m_frame.Document() == nullptr)
+        if (m_frame->Document() == nullptr)
             return;
-        QTreeWidget* list = m_ui.lvwIndexes;
+        QTreeWidget* list = m_ui->lvwIndexes;
         {
             CTreeWidgetIndexListTarget target(list);
-            m_frame.Document()->LoadTableIndexesIntoListView(m_frame.TableID(), &target, keepSelection);
+            m_frame->Document()->LoadTableIndexesIntoListView(m_frame->TableID(), &target, keepSelection);
         }
         // Ascending by name, ignoring case; the selected row stays selected.
+        // Each row carries its index's ID (the target's third column).
         QTreeWidgetItem* selected = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
         QList<QTreeWidgetItem*> rows;
         {
             const QSignalBlocker blocker(list);
-            while (list->topLevelItemCount() > 0)
+            while (list->topLevelItemCount() > 0) {
                 rows.append(list->takeTopLevelItem(0));
+                rows.back()->setData(0, Qt::UserRole, rows.back()->text(2).toInt());
+            }
             std::stable_sort(rows.begin(), rows.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
                 return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
             });
@@ -114,18 +128,10 @@ void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
             if (list->isVisible() && room < list->columnWidth(0))
                 list->setColumnWidth(0, std::max(40, room - 4));
         }
-        ConfigureIndexFunctionality();
+        m_rows->ConfigureButtons();
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("LoadIndexList"));
+        m_frame->LogFailure(QStringLiteral("LoadIndexList"));
     }
-}
-
-void CTableIndexesTab::ConfigureIndexFunctionality()
-{
-    const bool any = m_ui.lvwIndexes->topLevelItemCount() > 0;
-    m_ui.btnAddIndex->setEnabled(m_canEditIndex);
-    m_ui.btnEditIndex->setEnabled(any && m_canEditIndex);
-    m_ui.btnDeleteIndex->setEnabled(any);
 }
 
 void CTableIndexesTab::AddIndex()
@@ -133,68 +139,21 @@ void CTableIndexesTab::AddIndex()
     if (!m_canEditIndex)
         return;
     try {
-        m_ui.lvwIndexes->setFocus();
-        m_dialog.SetBusy(true);
-        if (m_frame.Document()->AddIndex(m_frame.TableID())) {
-            m_dialog.setBlnDirty(true);
+        m_ui->lvwIndexes->setFocus();
+        m_dialog->SetBusy(true);
+        if (m_frame->Document()->AddIndex(m_frame->TableID())) {
+            m_dialog->setBlnDirty(true);
             QString name;
             int32_t id = 0;
-            m_frame.Document()->GetNewIndexInformation(name, id);
+            m_frame->Document()->GetNewIndexInformation(name, id);
             LoadIndexList(true, true);
-            m_frame.LoadTableProperties();
-            m_ui.lvwIndexes->setFocus();
-            SelectIndexRowByID(m_ui.lvwIndexes, id);
+            m_frame->LoadTableProperties();
+            m_ui->lvwIndexes->setFocus();
+            m_rows->SelectRowOfID(id, m_rows->TopRow());
         }
-        ConfigureIndexFunctionality();
+        m_rows->ConfigureButtons();
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("AddIndex"));
+        m_frame->LogFailure(QStringLiteral("AddIndex"));
     }
-    m_dialog.SetBusy(false);
-}
-
-void CTableIndexesTab::EditIndex()
-{
-    if (!m_canEditIndex)
-        return;
-    try {
-        m_ui.lvwIndexes->setFocus();
-        m_dialog.SetBusy(true);
-        const int32_t id = SelectedIndexID(m_ui.lvwIndexes);
-        if (id == 0) {
-            m_dialog.RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Edit"));
-        } else {
-            QString name;
-            if (m_frame.Document()->EditIndex(id, name))
-                m_dialog.setBlnDirty(true);
-            LoadIndexList(true, true);
-            m_frame.LoadTableProperties();
-        }
-    } catch (...) {
-        m_frame.LogFailure(QStringLiteral("EditIndex"));
-    }
-    m_dialog.SetBusy(false);
-}
-
-void CTableIndexesTab::DeleteIndex()
-{
-    try {
-        m_dialog.SetBusy(true);
-        QTreeWidget* list = m_ui.lvwIndexes;
-        const int32_t id = SelectedIndexID(list);
-        if (id == 0) {
-            m_dialog.RefuseWithoutSelection(QStringLiteral("Index"), QStringLiteral("Delete"));
-        } else {
-            const int32_t position = SelectedListPosition(list);
-            if (m_frame.Document()->DeleteIndex(id, true)) {
-                m_dialog.setBlnDirty(true);
-                LoadIndexList(true, true);
-                if (list->topLevelItemCount() > 0)
-                    SelectTreeRow(list, std::min<int32_t>(position, list->topLevelItemCount()), TreeTopPosition(list));
-                ConfigureIndexFunctionality();
-            }
-        }
-    } catch (...) {
-        m_frame.LogFailure(QStringLiteral("DeleteIndex"));
-    }
-    m_dialog.SetBusy(false);
+    m_dialog->SetBusy(false);
 }

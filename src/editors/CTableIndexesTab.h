@@ -1,36 +1,43 @@
 #pragma once
-// The table dialog's Indexes tab: the table's indexes by name (ignoring
-// case), added, edited and deleted through the document; the buttons follow
-// the index editor (asked once at load) and whether the list holds a row.
+// The table dialog's Indexes tab (its form CTableIndexesTab.ui, the page
+// fraTableEdit_3): the table's indexes by name (ignoring case), added, edited
+// and deleted through the document (Edit and Delete on the shared list part
+// CRowListPart); the buttons follow the index editor (asked once at load) and
+// whether the list holds a row.
 
-#include <QObject>
+#include "modListCommands.h"
+
+#include <QWidget>
+
+#include <memory>
 
 class CDialogForm;
+class CRowListPart;
 class ITableEditorFrame;
 
 namespace Ui {
-class frmAddEditTable;
+class CTableIndexesTab;
 }
 
-// A QObject as the context of its connections: they end with it.
-class CTableIndexesTab : public QObject {
+class CTableIndexesTab : public QWidget {
+    Q_OBJECT
 public:
-    explicit CTableIndexesTab(ITableEditorFrame& frame);
+    explicit CTableIndexesTab(QWidget* parent = nullptr);
     ~CTableIndexesTab() override;
+    void Wire(ITableEditorFrame& frame);
 
     // Asks once whether the index editor exists.
     void LoadEditorAvailability();
     void LoadIndexList(bool keepSelection, bool fitColumns);
     void AddIndex();
-    void EditIndex();
-    void DeleteIndex();
+    // Edit or Delete of the selected index, as its button runs it.
+    void RunListCommand(listcommands::ListCommand command);
 
 private:
-    void WireIndexes();
-    void ConfigureIndexFunctionality();
 
-    ITableEditorFrame& m_frame;
-    CDialogForm& m_dialog;
-    Ui::frmAddEditTable& m_ui;
+    std::unique_ptr<Ui::CTableIndexesTab> m_ui;
+    ITableEditorFrame* m_frame = nullptr;
+    CDialogForm* m_dialog = nullptr;
+    std::unique_ptr<CRowListPart> m_rows;
     bool m_canEditIndex = false;
 };

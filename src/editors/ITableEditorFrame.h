@@ -1,10 +1,11 @@
 #pragma once
-// What the table dialog's tabs reach of the dialog's frame (frmAddEditTable):
-// the controls, the document and the table's ID with the look-up of the live
-// table, the dialog itself (busy state, guard flags, the dirty mark, the
-// refusal box), the edit of the table's record, and the refills of the other
-// tabs that a change on one of them calls for. The tabs keep their own state;
-// they never hold a pointer to the table or its objects.
+// What the table dialog's tab parts reach of the dialog's frame
+// (frmAddEditTable): the document and the table's ID with the look-up of the
+// live table, the dialog itself (busy state, guard flags, the dirty mark, the
+// refusal box), the edit of the table's record, the typed root name, and the
+// refills of the other tabs that a change on one of them calls for. Each
+// part owns its controls and its state; none holds a pointer to the table or
+// its objects, nor to another part.
 //
 // Failures are logged under the dialog's name ("frmAddEditTable::" and the
 // procedure), wherever the procedure's code stands.
@@ -18,18 +19,12 @@ class CDatabaseSchema;
 class CDialogForm;
 class CFocusTracker;
 class CTable;
-class QTreeWidget;
 struct udtTableProperties;
-
-namespace Ui {
-class frmAddEditTable;
-}
 
 class ITableEditorFrame {
 public:
     // The dialog: its busy state, guard flags, dirty mark, boxes and repaint.
     virtual CDialogForm& Dialog() = 0;
-    virtual Ui::frmAddEditTable& Controls() = 0;
     virtual CFocusTracker& Focus() = 0;
     // The document (null before a good start) and the table's ID in it.
     virtual CDatabaseSchema* Document() const = 0;
@@ -43,10 +38,10 @@ public:
     virtual void LogFailure(const QString& procedure) const = 0;
     // The Shift state of the last key the dialog saw (1 with Shift alone).
     virtual int16_t intLastShift() const = 0;
+    // The root name as typed in its box (stored or not).
+    virtual QString TypedRootName() const = 0;
     // The name boxes from the table (which refills the key lists).
     virtual void LoadTableName() = 0;
-    // Alt+Enter: maximised, or back to the dialog's fixed size.
-    virtual void ToggleMaximized() = 0;
 
     // ---- the tabs' refills ----
     virtual void LoadTableProperties() = 0;
@@ -57,12 +52,3 @@ public:
 protected:
     ~ITableEditorFrame() = default;
 };
-
-namespace tableeditor {
-
-// The 1-based position of a list's top row; selects a row (held to the
-// list) with topPosition at the top.
-int32_t TreeTopPosition(QTreeWidget* list);
-void SelectTreeRow(QTreeWidget* list, int32_t position, int32_t topPosition);
-
-} // namespace tableeditor

@@ -1,38 +1,66 @@
-// The table dialog's frame: loading, the protocol, activation, the name,
-// OK and Cancel, the tab switch; the tabs are parts of their own.
+// The table dialog's frame: loading, the protocol, activation, the name, OK and Cancel, the tab switch, the keys.
 
 #include "frmAddEditTable.h"
 #include "ui_frmAddEditTable.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchema.h"
+#include "CKeyPreview.h"
 #include "CNamingConvention.h"
 #include "CObjectNameBoxes.h"
 #include "CTable.h"
 #include "CTableAdvancedTab.h"
 #include "CTableColumnsTab.h"
 #include "CTableConstraintsTab.h"
-#include "CTableEditorKeys.h"
 #include "CTableIndexesTab.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
-#include "modIconRegistry.h"
+#include "modInputCodes.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
 #include <QColor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 
 #include <algorithm>
 
-
+using listcommands::ListCommand;
 using namespace tableeditor;
 using textconstants::CRLF;
 
 namespace {
 
 constexpr int kMaximumRootLength = 64;
+
+// What the name rules and the warnings read of the table's columns.
+std::vector<ColumnFacts> ColumnFactsOf(const CTable& table)
+{
+    std::vector<ColumnFacts> columns;
+    for (int32_t position = 1; position <= table.lngColumnCount(); ++position) {
+        if (const CColumn* column = table.clsColumn(position))
+            columns.push_back({column->strColumnName(), column->strDataType(), column->blnPrimaryKey()});
+    }
+    return columns;
+}
+
+// The key codes of the map for Qt's keys; 0 for the others.
+int16_t TableEditorKeyCode(int qtKey)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return static_cast<int16_t>(qtKey);
+    const std::pair<int, int16_t> codes[] = {
+        {Qt::Key_Return, keys::Enter}, {Qt::Key_Enter, keys::Enter}, {Qt::Key_Escape, keys::Escape},
+        {Qt::Key_Space, keys::Space},  {Qt::Key_End, keys::End},     {Qt::Key_Home, keys::Home},
+        {Qt::Key_Up, keys::Up},        {Qt::Key_Down, keys::Down},   {Qt::Key_Insert, keys::Insert},
+        {Qt::Key_Delete, keys::Delete}};
+    for (const auto& [key, code] : codes) {
+        if (key == qtKey)
+            return code;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -46,31 +74,29 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
     SetOwnedByMainWindow(true);
+    m_columns = m_ui->fraColumns;
+    m_advanced = m_ui->fraTableEdit_1;
+    m_constraints = m_ui->fraTableEdit_2;
+    m_indexes = m_ui->fraTableEdit_3;
     WireNameBoxes();
     ITableEditorFrame& frame = *this;
-    m_columns = std::make_unique<CTableColumnsTab>(frame);
-    m_advanced = std::make_unique<CTableAdvancedTab>(frame);
-    m_constraints = std::make_unique<CTableConstraintsTab>(frame);
-    m_indexes = std::make_unique<CTableIndexesTab>(frame);
-    m_keys = std::make_unique<CTableEditorKeys>(frame, *m_columns, *m_constraints, *m_indexes);
-    Form_Load();
+    m_columns->Wire(frame);
+    m_advanced->Wire(frame);
+    m_constraints->Wire(frame);
+    m_indexes->Wire(frame);
+    WireKeys();
+    // Form_Load.
+    Clear();
+    m_columns->InitializeToolTips();
 }
 
 frmAddEditTable::~frmAddEditTable()
 {
     // Form_Unload.
     Clear();
-    // The focus handlers call into the tabs and the name boxes, which end
-    // before the controls do.
+    // The focus handlers call into the parts and the name boxes.
     delete m_focus;
     m_focus = nullptr;
-}
-
-void frmAddEditTable::Form_Load()
-{
-    Clear();
-    InitializeMovementButtons();
-    m_columns->InitializeToolTips();
 }
 
 void frmAddEditTable::Clear()
@@ -80,24 +106,6 @@ void frmAddEditTable::Clear()
     m_columns->Clear();
     m_blnUpdatingName = false;
     SetResult(2);
-}
-
-void frmAddEditTable::InitializeMovementButtons()
-{
-    const struct {
-        QPushButton* button;
-        const char* key;
-    } pictures[] = {
-        {m_ui->btnMoveColumnToTop, "Top"},          {m_ui->btnMoveConstraintToTop, "Top"},
-        {m_ui->btnMoveColumnUp, "Up"},              {m_ui->btnMoveConstraintUp, "Up"},
-        {m_ui->btnInsertColumn, "Insert"},          {m_ui->btnInsertConstraint, "Insert"},
-        {m_ui->btnMoveColumnDown, "Down"},          {m_ui->btnMoveConstraintDown, "Down"},
-        {m_ui->btnMoveColumnToBottom, "Bottom"},    {m_ui->btnMoveConstraintToBottom, "Bottom"},
-    };
-    for (const auto& picture : pictures) {
-        picture.button->setIcon(IconRegistryIcon(QString::fromLatin1(picture.key)));
-        picture.button->setText(QString());
-    }
 }
 
 void frmAddEditTable::SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID)
@@ -144,7 +152,7 @@ void frmAddEditTable::LoadFormControls()
         if (CTable* table = tblTable())
             table->PrepareColumnsForEdit();
         LoadColumnProperties(true, true);
-        m_ui->optConstraintType_2->setChecked(true);
+        m_constraints->ShowForeignKeys();
         LoadConstraintList(false);
         LoadIndexList(true, true);
         SetBusy(false);
@@ -177,7 +185,7 @@ void frmAddEditTable::ToggleMaximized()
     }
 }
 
-// ---- the tabs ------------------------------------------------------------------------
+// ---- the parts -----------------------------------------------------------------------
 
 void frmAddEditTable::LoadTableProperties() { m_advanced->LoadTableProperties(); }
 void frmAddEditTable::LoadColumnProperties(bool keepSelection, bool sizeColumns)
@@ -189,28 +197,109 @@ void frmAddEditTable::LoadIndexList(bool keepSelection, bool fitColumns)
 {
     m_indexes->LoadIndexList(keepSelection, fitColumns);
 }
-bool frmAddEditTable::blnLabelEdit() const { return m_columns->blnLabelEdit(); }
-int16_t frmAddEditTable::intLastShift() const { return m_keys->intLastShift(); }
-void frmAddEditTable::MoveColumnToTop() { m_columns->MoveColumn(KeyCommand::MoveColumnToTop); }
-void frmAddEditTable::MoveColumnUp() { m_columns->MoveColumn(KeyCommand::MoveColumnUp); }
-void frmAddEditTable::EditColumn() { m_columns->EditColumn(); }
-void frmAddEditTable::DeleteColumn() { m_columns->DeleteColumn(); }
-void frmAddEditTable::AddColumnSilently(bool addAtEnd) { m_columns->AddColumnSilently(addAtEnd); }
-void frmAddEditTable::ProcessColumnLabelEdit(bool& cancel, QString& text)
+QString frmAddEditTable::TypedRootName() const { return m_ui->txtTableRootName->text(); }
+
+// ---- keys ------------------------------------------------------------------------------
+
+void frmAddEditTable::WireKeys()
 {
-    m_columns->ProcessColumnLabelEdit(cancel, text);
+    // The key preview: keys before the controls.
+    m_keys = std::make_unique<CKeyPreview>(
+        this,
+        [this](QKeyEvent* event) {
+            m_intLastShift = KeyShiftState(*event, true);
+            return HandleKey(event->key(), event->modifiers(), event->text());
+        },
+        [this](const QKeyEvent* event) {
+            const KeyAction action =
+                MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext());
+            return action.swallowed;
+        },
+        [this](QKeyEvent* event) {
+            m_intLastShift = KeyShiftState(*event, false);
+            return false;
+        });
 }
-void frmAddEditTable::StartLabelEdit() { m_columns->StartLabelEdit(); }
-void frmAddEditTable::DeleteConstraint() { m_constraints->DeleteConstraint(); }
-void frmAddEditTable::MoveConstraint(KeyCommand move) { m_constraints->MoveConstraint(move); }
+
+KeyContext frmAddEditTable::CurrentKeyContext() const
+{
+    KeyContext context;
+    context.tab = m_ui->tabEditMode->currentIndex();
+    context.kind = m_constraints->ConstraintKind();
+    context.labelEdit = m_columns->blnLabelEdit();
+    context.columnsEnabled = m_columns->ListEnabled();
+    if (m_columns->ListHasFocus())
+        context.focus = FocusedControl::ColumnList;
+    else if (m_advanced->DescriptionHasFocus())
+        context.focus = FocusedControl::Description;
+    return context;
+}
+
 bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    return m_keys->HandleKey(key, modifiers, text);
+    try {
+        const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), CurrentKeyContext());
+        if (action.command != KeyCommand::None)
+            RunKeyCommand(action);
+        if (action.swallowed)
+            return true;
+        if (text.size() == 1 &&
+            IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()), m_columns->blnLabelEdit()))
+            return true;
+    } catch (...) {
+        LogFailure(QStringLiteral("Form_KeyDown"));
+    }
+    return false;
+}
+
+void frmAddEditTable::RunKeyCommand(const KeyAction& action)
+{
+    if (action.focusColumns)
+        m_columns->FocusList();
+    const KeyCommand command = action.command;
+    switch (command) {
+    case KeyCommand::InsertColumnBefore:
+    case KeyCommand::InsertColumnAfter: m_columns->InsertColumnSilently(command == KeyCommand::InsertColumnAfter); break;
+    case KeyCommand::AddColumnAtTop:
+    case KeyCommand::AddColumnAtEnd: m_columns->AddColumnSilently(command == KeyCommand::AddColumnAtEnd); break;
+    case KeyCommand::EditColumn:
+        if (m_columns->CanEditColumn())
+            m_columns->RunListCommand(ListCommand::Edit);
+        break;
+    case KeyCommand::DeleteColumn: m_columns->RunListCommand(ListCommand::Delete); break;
+    case KeyCommand::TogglePrimaryKey:
+        if (const int32_t position = m_columns->SelectedColumnPosition())
+            m_columns->TogglePrimaryKeyColumn(position);
+        break;
+    case KeyCommand::StartLabelEdit: m_columns->StartLabelEdit(); break;
+    case KeyCommand::MoveColumnToTop: m_columns->RunListCommand(ListCommand::MoveToTop); break;
+    case KeyCommand::MoveColumnUp: m_columns->RunListCommand(ListCommand::MoveUp); break;
+    case KeyCommand::MoveColumnDown: m_columns->RunListCommand(ListCommand::MoveDown); break;
+    case KeyCommand::MoveColumnToBottom: m_columns->RunListCommand(ListCommand::MoveToBottom); break;
+    case KeyCommand::InsertConstraintBefore: m_constraints->RunListCommand(ListCommand::InsertBefore); break;
+    case KeyCommand::InsertConstraintAfter: m_constraints->RunListCommand(ListCommand::InsertAfter); break;
+    case KeyCommand::AddConstraintAtTop: m_constraints->RunListCommand(ListCommand::AddToTop); break;
+    case KeyCommand::AddConstraintAtEnd: m_constraints->RunListCommand(ListCommand::AddToEnd); break;
+    case KeyCommand::EditConstraint: m_constraints->RunListCommand(ListCommand::Edit); break;
+    case KeyCommand::DeleteConstraint: m_constraints->RunListCommand(ListCommand::Delete); break;
+    case KeyCommand::MoveConstraintToTop: m_constraints->RunListCommand(ListCommand::MoveToTop); break;
+    case KeyCommand::MoveConstraintUp: m_constraints->RunListCommand(ListCommand::MoveUp); break;
+    case KeyCommand::MoveConstraintDown: m_constraints->RunListCommand(ListCommand::MoveDown); break;
+    case KeyCommand::MoveConstraintToBottom: m_constraints->RunListCommand(ListCommand::MoveToBottom); break;
+    case KeyCommand::AddIndex: m_indexes->AddIndex(); break;
+    case KeyCommand::EditIndex: m_indexes->RunListCommand(ListCommand::Edit); break;
+    case KeyCommand::DeleteIndex: m_indexes->RunListCommand(ListCommand::Delete); break;
+    case KeyCommand::ToggleMaximized: ToggleMaximized(); break;
+    case KeyCommand::EndLabelEdit: m_columns->EndLabelEdit(); break;
+    case KeyCommand::Cancel: btnCancel_Click(); break;
+    case KeyCommand::OK: btnOK_Click(); break;
+    case KeyCommand::None: break;
+    }
 }
 
 // ---- wiring -------------------------------------------------------------------------
 
-// The frame and the name boxes (the owner's is on the Advanced tab). The
+// The frame and the name boxes (the owner's is on the Advanced tab's part). The
 // table's record keeps its custom prefix and suffix in its own item and says
 // "use the naming convention" where the others say "custom".
 void frmAddEditTable::WireNameBoxes()
@@ -258,7 +347,8 @@ void frmAddEditTable::WireNameBoxes()
     options.guard = &m_blnUpdatingName;
     m_names = std::make_unique<CObjectNameBoxes>(
         *this, *m_focus,
-        CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtTableRootName, ui.txtSuffix, ui.chkUseNamingConvention, ui.txtOwner},
+        CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtTableRootName, ui.txtSuffix, ui.chkUseNamingConvention,
+                                m_advanced->OwnerBox()},
         std::move(names), options);
 
     connect(ui.chkUsePrimaryKeyReferences, &QCheckBox::toggled, this, [this] { chkUsePrimaryKeyReferences_Click(); });
@@ -342,7 +432,7 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
     try {
         if (m_dbsSourceDatabaseSchema == nullptr)
             return;
-        setWindowTitle(TableCaption(m_blnAdd, m_ui->txtOwner->text(), GetNewTableName()));
+        setWindowTitle(TableCaption(m_blnAdd, m_advanced->OwnerBox()->text(), GetNewTableName()));
         if (reloadLists && blnControlsLoaded()) {
             LoadConstraintList(true);
             LoadIndexList(true, true);
@@ -390,10 +480,7 @@ bool frmAddEditTable::ValidData()
         const QString cleanRoot = CleanString(root, pattern);
         if (cleanRoot != root)
             ui.txtTableRootName->setText(cleanRoot);
-        QString fill = ui.txtFillFactor->text();
-        const QString cleanFill = CleanString(fill, pattern);
-        if (cleanFill != fill)
-            ui.txtFillFactor->setText(cleanFill);
+        m_advanced->CleanFillFactor();
 
         CTable* table = tblTable();
         if (table == nullptr)
@@ -421,14 +508,9 @@ bool frmAddEditTable::ValidData()
             problems += QStringLiteral(" - Table Name must be unique") + CRLF;
             valid = false;
         }
-        std::vector<ColumnFacts> columns;
         if ((table = tblTable()) == nullptr)
             return false;
-        for (int32_t position = 1; position <= table->lngColumnCount(); ++position) {
-            const CColumn* column = table->clsColumn(position);
-            if (column != nullptr)
-                columns.push_back({column->strColumnName(), column->strDataType(), column->blnPrimaryKey()});
-        }
+        const std::vector<ColumnFacts> columns = ColumnFactsOf(*table);
         if (DuplicateColumns(columns, problems))
             valid = false;
         if (BlankColumns(columns, problems))
@@ -455,12 +537,7 @@ bool frmAddEditTable::Warnings()
         CTable* table = tblTable();
         if (table == nullptr)
             return false;
-        std::vector<ColumnFacts> columns;
-        for (int32_t position = 1; position <= table->lngColumnCount(); ++position) {
-            const CColumn* column = table->clsColumn(position);
-            if (column != nullptr)
-                columns.push_back({column->strColumnName(), column->strDataType(), column->blnPrimaryKey()});
-        }
+        const std::vector<ColumnFacts> columns = ColumnFactsOf(*table);
         QString problems;
         bool result = true;
         if (!TableHasPrimaryKey(columns, problems))

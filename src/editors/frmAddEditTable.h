@@ -15,12 +15,14 @@
 // by name) and "&Indexes".
 //
 // The frame (frmAddEditTable.cpp) holds loading, the protocol, activation,
-// the name with its boxes on the shared CObjectNameBoxes, OK and Cancel and
-// the tab switch; each tab is a part of its own that reaches the frame
-// through ITableEditorFrame: CTableColumnsTab, CTableAdvancedTab,
-// CTableConstraintsTab, CTableIndexesTab, and CTableEditorKeys runs the
-// keyboard map's commands. Every change of the table's record goes through
-// EditTableRecord.
+// the name with its boxes on the shared CObjectNameBoxes, OK and Cancel, the
+// tab switch and the keyboard: every key goes through the map of
+// modTableEditorKeys (MapTableEditorKey) before the focused control sees it,
+// and the command it names runs on its part. Each part is a widget with its
+// own form, promoted into frmAddEditTable.ui, that reaches the frame only
+// through ITableEditorFrame: CTableColumnsTab (the Basic tab's columns),
+// CTableAdvancedTab, CTableConstraintsTab, CTableIndexesTab. Every change of
+// the table's record goes through EditTableRecord.
 
 #include "CLiveEditorForm.h"
 #include "ITableDialogs.h"
@@ -36,12 +38,12 @@
 
 class CDatabaseSchema;
 class CFocusTracker;
+class CKeyPreview;
 class CObjectNameBoxes;
 class CTable;
 class CTableAdvancedTab;
 class CTableColumnsTab;
 class CTableConstraintsTab;
-class CTableEditorKeys;
 class CTableIndexesTab;
 struct udtTableProperties;
 
@@ -62,21 +64,9 @@ public:
 
     // Writes the root box as leaving it does.
     void UpdateTableRootName();
-
-    // ---- the tabs' commands, as their buttons and keys run them ----
-    bool blnLabelEdit() const;
-    int16_t intLastShift() const override;
-    void MoveColumnToTop();
-    void MoveColumnUp();
-    void EditColumn();
-    void DeleteColumn();
-    void AddColumnSilently(bool addAtEnd);
-    void ProcessColumnLabelEdit(bool& cancel, QString& text);
-    void StartLabelEdit();
-    void DeleteConstraint();
-    void MoveConstraint(tableeditor::KeyCommand move);
     // Runs a key as the dialog's key preview does; True when swallowed.
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+    int16_t intLastShift() const override { return m_intLastShift; }
 
 protected:
     void Form_Activate() override;
@@ -84,7 +74,6 @@ protected:
 private:
     // ---- ITableEditorFrame ----
     CDialogForm& Dialog() override { return *this; }
-    Ui::frmAddEditTable& Controls() override { return *m_ui; }
     CFocusTracker& Focus() override { return *m_focus; }
     CDatabaseSchema* Document() const override { return m_dbsSourceDatabaseSchema; }
     int32_t TableID() const override { return m_lngObjectID; }
@@ -92,20 +81,22 @@ private:
     CTable* tblTable() override;
     bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit) override;
     void LogFailure(const QString& procedure) const override { CDialogForm::LogFailure(procedure); }
+    QString TypedRootName() const override;
     void LoadTableName() override;
-    void ToggleMaximized() override;
     void LoadTableProperties() override;
     void LoadColumnProperties(bool keepSelection, bool sizeColumns) override;
     void LoadConstraintList(bool keepSelection) override;
     void LoadIndexList(bool keepSelection, bool fitColumns) override;
 
-    void Form_Load();
     void Clear();
-    void InitializeMovementButtons();
     void LoadFormControls();
     void tabEditMode_Click(int tab);
-    // The frame and the name boxes; the tabs wire their own controls.
+    void ToggleMaximized();
+    // The frame and the name boxes; the parts wire their own controls.
     void WireNameBoxes();
+    void WireKeys();
+    tableeditor::KeyContext CurrentKeyContext() const;
+    void RunKeyCommand(const tableeditor::KeyAction& action);
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
     void chkUsePrimaryKeyReferences_Click();
@@ -114,12 +105,15 @@ private:
     std::unique_ptr<Ui::frmAddEditTable> m_ui;
     bool m_blnUpdatingName = false;
     int m_currentTab = 0;
+    int16_t m_intLastShift = 0;
     CFocusTracker* m_focus = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_names;
-    std::unique_ptr<CTableColumnsTab> m_columns;
-    std::unique_ptr<CTableAdvancedTab> m_advanced;
-    std::unique_ptr<CTableConstraintsTab> m_constraints;
-    std::unique_ptr<CTableIndexesTab> m_indexes;
-    std::unique_ptr<CTableEditorKeys> m_keys;
+    // The parts, widgets of the form.
+    CTableColumnsTab* m_columns = nullptr;
+    CTableAdvancedTab* m_advanced = nullptr;
+    CTableConstraintsTab* m_constraints = nullptr;
+    CTableIndexesTab* m_indexes = nullptr;
+    // The key preview on the dialog, which ends with it.
+    std::unique_ptr<CKeyPreview> m_keys;
     QSize m_normalSize;
 };

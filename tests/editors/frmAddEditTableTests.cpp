@@ -3,7 +3,9 @@
 // order on an interleaved fixture, and Cancel restoring the document through
 // the real EditTable.
 
+#include "CIndex.h"
 #include "CKeyDialogs.h"
+#include "CTableColumnsTab.h"
 #include "CTableDialogs.h"
 #include "frmAddEditColumn.h"
 #include "frmAddEditTable.h"
@@ -71,6 +73,7 @@ protected:
         return dialog->findChild<Widget*>(QString::fromLatin1(name));
     }
     QTreeWidget* Columns() const { return Control<QTreeWidget>("lvwColumns"); }
+    CTableColumnsTab& ColumnsPart() const { return *dialog->findChild<CTableColumnsTab*>(); }
     QStringList Rows() const
     {
         QStringList rows;
@@ -88,7 +91,7 @@ protected:
     QLineEdit* OpenEditor()
     {
         Columns()->setFocus();
-        dialog->StartLabelEdit();
+        ColumnsPart().StartLabelEdit();
         Settle();
         return Columns()->viewport()->findChild<QLineEdit*>();
     }
@@ -152,6 +155,31 @@ TEST_F(TableDialogTest, FirstActivationLoadsEveryTabCleanWithTheFocusInTheRoot)
     EXPECT_TRUE(Control<QPushButton>("btnDeleteColumn")->isEnabled());
     Control<QTabWidget>("tabEditMode")->setCurrentIndex(3);
     EXPECT_FALSE(Control<QPushButton>("btnAddIndex")->isEnabled());
+}
+
+// Each tab's controls stand in their own form; Tab still walks the whole
+// dialog in the design's order.
+TEST_F(TableDialogTest, TabWalksEveryTabsControlsInTheDesignsOrder)
+{
+    const QStringList design = QStringLiteral(
+        "tabEditMode txtPrefix txtTableRootName txtSuffix chkUseNamingConvention txtPrimaryKeyReferencesPrefix "
+        "chkUsePrimaryKeyReferences btnMoveColumnToTop btnMoveColumnUp btnInsertColumn btnMoveColumnDown "
+        "btnMoveColumnToBottom lvwColumns btnAddColumn btnEditColumn btnDeleteColumn txtDescription chkDisplay "
+        "txtTableFilegroup txtTextImageFilegroup txtOwner optPrimaryKeyType_0 optPrimaryKeyType_1 txtFillFactor "
+        "optConstraintType_1 optConstraintType_2 optConstraintType_3 btnMoveConstraintToTop btnMoveConstraintUp "
+        "btnInsertConstraint btnMoveConstraintDown btnMoveConstraintToBottom lstForeignKeys lstUniqueConstraints "
+        "lstCheckConstraints btnAddConstraint btnEditConstraint btnDeleteConstraint lvwIndexes btnAddIndex "
+        "btnEditIndex btnDeleteIndex btnOK btnCancel").split(QLatin1Char(' '));
+    Open(customers);
+    QStringList walked;
+    QWidget* start = Control<QWidget>("tabEditMode");
+    QWidget* widget = start;
+    do {
+        if (design.contains(widget->objectName()) && !walked.contains(widget->objectName()))
+            walked.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    EXPECT_EQ(walked.join(QLatin1Char(' ')), design.join(QLatin1Char(' ')));
 }
 
 TEST_F(TableDialogTest, CancelAsksOnlyAfterAChangeAndNoKeepsEverything)
@@ -307,11 +335,11 @@ TEST_F(TableDialogTest, QuickEntryInPlaceStoresTheTypedColumn)
     SelectRow(2);
     QLineEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(dialog->blnLabelEdit());
+    EXPECT_TRUE(ColumnsPart().blnLabelEdit());
     editor->setText(QStringLiteral("strCode(20)"));
     QTest::keyClick(editor, Qt::Key_Return);
     Settle();
-    EXPECT_FALSE(dialog->blnLabelEdit());
+    EXPECT_FALSE(ColumnsPart().blnLabelEdit());
     const udtColumnProperties code = customers->clsColumn(2)->udtColumnProperties();
     EXPECT_EQ(code.strColumnName, QStringLiteral("strCode"));
     EXPECT_EQ(code.strDataType, QStringLiteral("VarChar"));
@@ -440,7 +468,7 @@ TEST_F(TableDialogTest, ARefusedFirstEditOfANewRowTakesItOutAgain)
         EXPECT_EQ(Rows(), rows);
         EXPECT_EQ(ObjectBytes(), before);
         EXPECT_FALSE(dialog->blnDirty());
-        EXPECT_FALSE(dialog->blnLabelEdit());
+        EXPECT_FALSE(ColumnsPart().blnLabelEdit());
         EXPECT_EQ(Columns()->viewport()->findChild<QLineEdit*>(), nullptr);
         // OK then passes: no leftover row to complain about.
         ui().Clear();
@@ -659,7 +687,7 @@ TEST_F(TableDialogTest, EscapeDuringAnInPlaceEditEndsOnlyTheEdit)
     QTest::keyClick(editor, Qt::Key_Escape);
     Settle();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(dialog->blnLabelEdit());
+    EXPECT_FALSE(ColumnsPart().blnLabelEdit());
     EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("Code"));
     EXPECT_TRUE(ui().messageBoxes.empty());
     // The next Escape is the dialog's Cancel.
@@ -693,7 +721,7 @@ TEST_F(TableDialogTest, DoubleClickingAColumnRowOpensTheColumnEditor)
         // No in-place name edit is left open behind the editor.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         EXPECT_EQ(viewport->findChild<QLineEdit*>(), nullptr);
-        EXPECT_FALSE(dialog->blnLabelEdit());
+        EXPECT_FALSE(ColumnsPart().blnLabelEdit());
     }
 }
 
@@ -705,7 +733,7 @@ TEST_F(TableDialogTest, AddAndInsertKeysPlaceANewColumnAndOpenItsName)
     EXPECT_TRUE(dialog->HandleKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")));
     Settle();
     EXPECT_EQ(customers->clsColumn(4)->strColumnName(), QStringLiteral("NewColumn"));
-    EXPECT_TRUE(dialog->blnLabelEdit());
+    EXPECT_TRUE(ColumnsPart().blnLabelEdit());
     EXPECT_TRUE(dialog->blnDirty());
     QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
@@ -725,17 +753,17 @@ TEST_F(TableDialogTest, MovesAndDeleteKeepTheSelectionAsTabled)
 {
     Open(customers);
     SelectRow(3);
-    dialog->MoveColumnUp();
+    Control<QPushButton>("btnMoveColumnUp")->click();
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("CustomerID"), QStringLiteral("Notes"), QStringLiteral("Code(10)")}));
     EXPECT_EQ(Columns()->currentItem()->text(0), QStringLiteral("Notes"));
-    dialog->MoveColumnToTop();
+    Control<QPushButton>("btnMoveColumnToTop")->click();
     EXPECT_EQ(Rows()[0], QStringLiteral("Notes"));
     EXPECT_EQ(Columns()->currentItem()->text(0), QStringLiteral("Notes"));
     EXPECT_FALSE(Control<QPushButton>("btnMoveColumnUp")->isEnabled());
     EXPECT_TRUE(Control<QPushButton>("btnMoveColumnDown")->isEnabled());
     dialog->setBlnDirty(false);
     SelectRow(1);
-    dialog->DeleteColumn();
+    Control<QPushButton>("btnDeleteColumn")->click();
     EXPECT_TRUE(dialog->blnDirty());
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("CustomerID"), QStringLiteral("Code(10)")}));
     EXPECT_EQ(Columns()->currentItem()->text(0), QStringLiteral("CustomerID"));
@@ -863,10 +891,10 @@ TEST_F(TableDialogTest, AddTableCancelledAfterChangesLeavesTheDocumentAsItWas)
                 EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Add Table ")));
                 form->findChild<QLineEdit*>(QStringLiteral("txtTableRootName"))->setText(QStringLiteral("Payments"));
                 form->UpdateTableRootName();
-                form->AddColumnSilently(true);
+                form->findChild<CTableColumnsTab*>()->AddColumnSilently(true);
                 bool cancel = false;
                 QString text = QStringLiteral("intPaymentID");
-                form->ProcessColumnLabelEdit(cancel, text);
+                form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
                 if (confirm) {
                     form->btnOK_Click();
                 } else {
@@ -908,7 +936,7 @@ TEST_F(TableDialogTest, ForeignKeyMovesWorkOnTheDocumentsCreationOrder)
     EXPECT_TRUE(dialog->blnDirty());
     list->setCurrentRow(0);
     // To the bottom of this table's keys: the place of its last key.
-    dialog->MoveConstraint(tableeditor::KeyCommand::MoveConstraintToBottom);
+    dialog->HandleKey(Qt::Key_End, Qt::ControlModifier, QString());
     EXPECT_EQ(ForeignKeyOrder(), (std::vector<int32_t>{a, c, b}));
     EXPECT_EQ(list->currentRow(), 1);
 }
@@ -921,7 +949,7 @@ TEST_F(TableDialogTest, DeletingAForeignKeyReloadsTheNamesAndSelectsTheFollower)
     list->setCurrentRow(0);
     dialog->setBlnDirty(false);
     ui().queuedAnswers.push_back(vbYes);
-    dialog->DeleteConstraint();
+    dialog->HandleKey(Qt::Key_Delete, Qt::NoModifier, QString());
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(list->item(0)->text(), second->strForeignKeyName());
@@ -929,13 +957,13 @@ TEST_F(TableDialogTest, DeletingAForeignKeyReloadsTheNamesAndSelectsTheFollower)
     // Answered No: nothing changes.
     dialog->setBlnDirty(false);
     ui().queuedAnswers.push_back(vbNo);
-    dialog->DeleteConstraint();
+    dialog->HandleKey(Qt::Key_Delete, Qt::NoModifier, QString());
     EXPECT_EQ(list->count(), 1);
     EXPECT_FALSE(dialog->blnDirty());
     // No selection: the refusal box.
     ui().Clear();
     list->clear();
-    dialog->DeleteConstraint();
+    dialog->HandleKey(Qt::Key_Delete, Qt::NoModifier, QString());
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
     EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("You must select a Foreign Key to delete."));
     EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Delete Foreign Key Error"));
@@ -970,6 +998,87 @@ TEST_F(TableDialogTest, CheckConstraintsStandInCreationOrderAndTheMovedOneStaysS
     EXPECT_FALSE(Control<QPushButton>("btnMoveConstraintUp")->isEnabled());
     EXPECT_EQ(Control<QPushButton>("btnAddConstraint")->toolTip(), QStringLiteral("Add ( Ctrl+A )"));
     EXPECT_EQ(Control<QListWidget>("lstCheckConstraints")->count(), 0);
+}
+
+TEST_F(TableDialogTest, InsertAndAddPlaceANewCheckConstraintInTheCreationOrder)
+{
+    CCheckConstraint* one = SilentCheckConstraint(orders);
+    CCheckConstraint* other = SilentCheckConstraint(customers);
+    CCheckConstraint* two = SilentCheckConstraint(orders);
+    const int32_t a = one->lngCheckConstraintID();
+    const int32_t b = other->lngCheckConstraintID();
+    const int32_t c = two->lngCheckConstraintID();
+    Open(orders);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(2);
+    Control<QRadioButton>("optConstraintType_1")->setChecked(true);
+    QListWidget* list = Control<QListWidget>("lstCheckConstraints");
+    const auto order = [this] {
+        std::vector<int32_t> ids;
+        for (int32_t i = 1; i <= dbs->lngCheckConstraintCount(); ++i)
+            ids.push_back(dbs->clsCheckConstraint(i)->lngCheckConstraintID());
+        return ids;
+    };
+    list->setCurrentRow(0);
+    objectDialogs.addEditCheckConstraint.result = 1;
+    // Insert: after the selected one; the new one is selected.
+    Control<QPushButton>("btnInsertConstraint")->click();
+    ASSERT_EQ(dbs->lngCheckConstraintCount(), 4);
+    const int32_t inserted = order()[1];
+    EXPECT_EQ(order(), (std::vector<int32_t>{a, inserted, b, c}));
+    EXPECT_EQ(ListedIDs("lstCheckConstraints"), (std::vector<int32_t>{a, inserted, c}));
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_TRUE(dialog->blnDirty());
+    // Ctrl+A: after the last of this table's.
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")));
+    ASSERT_EQ(dbs->lngCheckConstraintCount(), 5);
+    const int32_t added = order()[4];
+    EXPECT_EQ(ListedIDs("lstCheckConstraints"), (std::vector<int32_t>{a, inserted, c, added}));
+    EXPECT_EQ(list->currentRow(), 3);
+    // Cancelled in the editor: nothing added, the selection back where it was.
+    list->setCurrentRow(1);
+    objectDialogs.addEditCheckConstraint.result = 2;
+    dialog->HandleKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    EXPECT_EQ(dbs->lngCheckConstraintCount(), 5);
+    EXPECT_EQ(list->currentRow(), 1);
+}
+
+// ---- indexes -----------------------------------------------------------------------
+
+TEST_F(TableDialogTest, DeletingAnIndexSelectsTheFollowerAndNoSelectionIsRefused)
+{
+    for (int i = 0; i < 2; ++i) {
+        auto index = std::make_unique<CIndex>();
+        CIndex* added = index.get();
+        added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+        dbs->AppendIndex(std::move(index));
+        ASSERT_TRUE(added->AddIndexSilently(orders->lngTableID()));
+    }
+    Open(orders);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(3);
+    QTreeWidget* list = Control<QTreeWidget>("lvwIndexes");
+    const int rows = list->topLevelItemCount();
+    ASSERT_GE(rows, 2);
+    const QString follower = list->topLevelItem(1)->text(0);
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_TRUE(Control<QPushButton>("btnDeleteIndex")->isEnabled());
+    const int32_t indexes = dbs->lngIndexCount();
+    ui().queuedAnswers.push_back(vbYes);
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_Delete, Qt::NoModifier, QString()));
+    EXPECT_EQ(dbs->lngIndexCount(), indexes - 1);
+    ASSERT_EQ(list->topLevelItemCount(), rows - 1);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(0), follower);
+    EXPECT_TRUE(dialog->blnDirty());
+    // No row selected: the refusal boxes of Edit and Delete.
+    list->clearSelection();
+    ui().Clear();
+    dialog->HandleKey(Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05"));
+    dialog->HandleKey(Qt::Key_Delete, Qt::NoModifier, QString());
+    ASSERT_EQ(ui().messageBoxes.size(), 2u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("You must select an Index to edit."));
+    EXPECT_EQ(ui().messageBoxes[1].prompt, QStringLiteral("You must select an Index to delete."));
+    EXPECT_EQ(ui().messageBoxes[1].title, QStringLiteral("Delete Index Error"));
+    EXPECT_EQ(dbs->lngIndexCount(), indexes - 1);
 }
 
 // ---- OK and rollback ---------------------------------------------------------------
@@ -1013,7 +1122,7 @@ TEST_F(TableDialogTest, CancelAfterAChangeRestoresTheDocumentThroughEditTable)
             list->setCurrentItem(list->topLevelItem(1));
             bool cancel = false;
             QString text = QStringLiteral("strKey(30)");
-            form->ProcessColumnLabelEdit(cancel, text);
+            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
             asked = form->blnDirty();
             ui().queuedAnswers.push_back(vbYes);
             form->btnCancel_Click();
@@ -1037,7 +1146,7 @@ TEST_F(TableDialogTest, OKKeepsTheEditThroughEditTable)
             list->setCurrentItem(list->topLevelItem(2));
             bool cancel = false;
             QString text = QStringLiteral("txtNotes");
-            form->ProcessColumnLabelEdit(cancel, text);
+            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
             form->btnOK_Click();
         });
     });
