@@ -1,53 +1,54 @@
 #pragma once
-// The view editor's from-object tree, on the General tab: the view's
-// from-objects with the foreign keys they may follow (a tick adds the table
-// at the other end, clearing one deletes the from-object and, unless Ctrl
-// is held, the ones joined below it), add, edit and delete, their
-// availability, and the tree's hover tip. A change of the from-objects
-// shows the columns again. The part keeps the last built tree beside the
-// control.
+// The view editor's From frame on the Wizard tab (CViewFromObjectsTab.ui):
+// the view's from-objects with the foreign keys they may follow (a tick
+// adds the table at the other end, clearing one deletes the from-object
+// and, unless Ctrl is held, the ones joined below it), add, edit and delete
+// with their availability and keys, and the tree's hover tip. A change of
+// the from-objects shows the columns again. The part keeps the last built
+// tree beside the control.
 
 #include "modViewEditorRules.h"
 
-#include <QObject>
+#include <QGroupBox>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 
 class CToolTip;
-class CViewEditorColumns;
 class IViewEditorFrame;
-class QEvent;
+class QKeyEvent;
 class QPoint;
 class QTreeWidgetItem;
 
 namespace Ui {
-class frmAddEditView;
+class CViewFromObjectsTab;
 }
 
-class CViewEditorFromObjects : public QObject {
+class CViewFromObjectsTab : public QGroupBox {
 public:
-    CViewEditorFromObjects(IViewEditorFrame& frame, CViewEditorColumns& columns);
-    ~CViewEditorFromObjects() override;
+    explicit CViewFromObjectsTab(QWidget* parent = nullptr);
+    ~CViewFromObjectsTab() override;
 
-    void Wire();
+    void Wire(IViewEditorFrame& frame);
     // At the first load: the tree's hover tip.
     void PrepareLoad();
-    void TipEvent(QObject* watched, QEvent* event);
     void DropToolTip();
     // An added view: the first root with joined from-objects opened.
     void ExpandFirstRoot();
-    // The keys' shift state, held for the next cleared tick.
-    void NoteShiftState(int16_t shift) { m_intShiftState = shift; }
+    bool IsTree(const QWidget* control) const;
 
     void LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded);
     void tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick);
     void AddRootFromObject();
     void EditFromObject();
     void DeleteFromObject();
-    // Hand-written SQL: no built tree, and no command available.
+    // The tree's keys (see IViewEditorFrame::ControlKeyDown).
+    bool KeyDown(const QKeyEvent* event, bool onlyAsk);
+    // Hand-written SQL: "Set in SQL", no built tree, no command available.
     void SetAsideForManualEdit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int FromNodeIndex(const QTreeWidgetItem* node) const;
@@ -57,10 +58,8 @@ private:
     void HandleFromObjectNodeCheck(QTreeWidgetItem* node);
     void HandleFromObjectNodeUnCheck(QTreeWidgetItem* node, bool ctrlClick);
 
-    IViewEditorFrame& m_frame;
-    Ui::frmAddEditView& m_ui;
-    CViewEditorColumns& m_columns;
-    int16_t m_intShiftState = 0;
+    std::unique_ptr<Ui::CViewFromObjectsTab> m_ui;
+    IViewEditorFrame* m_frame = nullptr;
     vieweditor::FromObjectTree m_fromTree;
     std::unique_ptr<CToolTip> m_clsFromObjectToolTip;
 };
