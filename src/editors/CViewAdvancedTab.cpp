@@ -55,7 +55,7 @@ void CViewAdvancedTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 void CViewAdvancedTab::LoadAdvancedTab()
 {
     try {
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view == nullptr)
             return;
         const udtViewProperties record = view->udtViewProperties();
@@ -67,10 +67,10 @@ void CViewAdvancedTab::LoadAdvancedTab()
         if (!view->blnDisplay())
             m_ui->chkDisplay->setChecked(false);
         (record.enuJoinLocation == 0 ? m_ui->optJoinLocation_1 : m_ui->optJoinLocation_2)->setChecked(true);
-        if (!m_frame->ManualEdit())
+        if (!m_frame->manualEdit())
             m_ui->txtOwner->setText(record.strOwner);
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadAdvancedTab"));
+        m_frame->logFailure(QStringLiteral("LoadAdvancedTab"));
     }
 }
 
@@ -100,7 +100,7 @@ void CViewAdvancedTab::txtDescription_Change()
         if (m_frame->EditViewRecord([&](udtViewProperties& record) { record.strDescription = text; }))
             m_frame->MarkDirty();
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("txtDescription_Change"));
+        m_frame->logFailure(QStringLiteral("txtDescription_Change"));
     }
 }
 
@@ -113,7 +113,7 @@ void CViewAdvancedTab::chkDisplay_Click()
         if (m_frame->EditViewRecord([display](udtViewProperties& record) { record.blnDisplay = display; }))
             m_frame->MarkDirty();
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("chkDisplay_Click"));
+        m_frame->logFailure(QStringLiteral("chkDisplay_Click"));
     }
 }
 
@@ -121,16 +121,16 @@ void CViewAdvancedTab::optJoinLocation_Click(int index)
 {
     if (!m_frame->ControlsLoaded())
         return;
-    m_frame->Busy(true);
+    m_frame->busy(true);
     try {
         if (m_frame->EditViewRecord([index](udtViewProperties& record) { record.enuJoinLocation = index - 1; })) {
-            m_frame->LoadSQLText();
+            m_frame->loadSQLText();
             m_frame->MarkDirty();
         }
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("optJoinLocation_Click"));
+        m_frame->logFailure(QStringLiteral("optJoinLocation_Click"));
     }
-    m_frame->Busy(false);
+    m_frame->busy(false);
 }
 
 void CViewAdvancedTab::SetAsideForManualEdit()

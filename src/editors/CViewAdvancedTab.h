@@ -9,7 +9,7 @@
 #include <memory>
 
 class CFocusTracker;
-class IViewEditorFrame;
+struct IViewEditorFrame;
 class QLineEdit;
 
 namespace Ui {

@@ -91,8 +91,8 @@ void CViewColumnsTab::PrepareLoad()
     for (const char* key : {"Blank", "UnCheckedBold", "CheckedBold", "UnChecked", "Checked"})
         states.emplace_back(QString::fromLatin1(key), IconRegistryIcon(QString::fromLatin1(key)));
     m_ui->tvwColumns->SetStateImages(states);
-    m_clsColumnListToolTip = m_frame->NewTip(m_ui->lstColumns->viewport(), 7000, QString());
-    m_clsColumnTreeToolTip = m_frame->NewTip(m_ui->tvwColumns->viewport(), 7000, QString());
+    m_clsColumnListToolTip = IViewEditorFrame::NewTip(m_ui->lstColumns->viewport(), 7000, QString());
+    m_clsColumnTreeToolTip = IViewEditorFrame::NewTip(m_ui->tvwColumns->viewport(), 7000, QString());
 }
 
 void CViewColumnsTab::FinishLoad(bool add)
@@ -126,7 +126,7 @@ bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
                 ShowListTip(at);
         }
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("eventFilter"));
+        m_frame->logFailure(QStringLiteral("eventFilter"));
     }
     return QGroupBox::eventFilter(watched, event);
 }
@@ -159,7 +159,7 @@ void CViewColumnsTab::ShowListTip(const QPoint& at)
     QString title;
     QString text;
     const QListWidgetItem* item = m_ui->lstColumns->itemAt(at);
-    CView* view = item ? m_frame->clsView() : nullptr;
+    CView* view = item ? m_frame->view() : nullptr;
     const int32_t index = item ? item->data(Qt::UserRole).toInt() : 0;
     if (view != nullptr && index >= 1 && index <= view->lngColumnCount()) {
         const CViewColumn* column = view->clsColumn(index);
@@ -183,7 +183,7 @@ bool CViewColumnsTab::ShowingAll() const
 
 void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded)
 {
-    m_frame->Busy(true);
+    m_frame->busy(true);
     m_blnLoadingColumns = true;
     try {
         QString key = keyToSelect;
@@ -199,20 +199,20 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
             FillColumnList(key, keepTopRow);
         }
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadViewColumns"));
+        m_frame->logFailure(QStringLiteral("LoadViewColumns"));
     }
     m_blnLoadingColumns = false;
     ConfigureColumnFunctionality();
-    m_frame->Busy(false);
+    m_frame->busy(false);
 }
 
 void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace)
 {
-    CView* view = m_frame->clsView();
+    CView* view = m_frame->view();
     if (view == nullptr)
         return;
     const int scrolled = m_ui->tvwColumns->verticalScrollBar()->value();
-    m_columnTree = ve::BuildColumnTree(*view, *m_frame->Document());
+    m_columnTree = ve::BuildColumnTree(*view, *m_frame->document());
     {
         const QSignalBlocker quietList(m_ui->lstColumns);
         m_ui->lstColumns->clear();
@@ -264,7 +264,7 @@ void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringLi
 
 void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow)
 {
-    CView* view = m_frame->clsView();
+    CView* view = m_frame->view();
     if (view == nullptr)
         return;
     {
@@ -298,9 +298,9 @@ void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow
 
 void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
 {
-    if (node == nullptr || m_frame->ManualEdit())
+    if (node == nullptr || m_frame->manualEdit())
         return;
-    m_frame->Busy(true);
+    m_frame->busy(true);
     m_ui->tvwColumns->setEnabled(false);
     try {
         if (m_ui->tvwColumns->Checked(node))
@@ -308,17 +308,17 @@ void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
         else
             HandleColumnNodeUnCheck(node);
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("tvwColumns_NodeCheck"));
+        m_frame->logFailure(QStringLiteral("tvwColumns_NodeCheck"));
     }
     m_ui->tvwColumns->setEnabled(true);
-    m_frame->Busy(false);
+    m_frame->busy(false);
     m_ui->tvwColumns->setFocus(Qt::OtherFocusReason);
     ConfigureColumnFunctionality();
 }
 
 void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
 {
-    CView* view = m_frame->clsView();
+    CView* view = m_frame->view();
     if (view == nullptr)
         return;
     QString alias;
@@ -338,7 +338,7 @@ void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
     record.strColumnName = column;
     record.strComputedValue = alias + QLatin1Char('.') + column;
     if (view->AddColumnSilently(record, {udtSubColumn{alias, column}})) {
-        view = m_frame->clsView();
+        view = m_frame->view();
         const int treeIndex = m_columnTree.Find(key);
         if (treeIndex >= 0) {
             m_columnTree.nodes[size_t(treeIndex)].checked = true;
@@ -362,13 +362,13 @@ void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
     } else {
         LoadViewColumns(key, true, true);
     }
-    m_frame->LoadSQLText();
+    m_frame->loadSQLText();
     m_frame->MarkDirty();
 }
 
 void CViewColumnsTab::HandleColumnNodeUnCheck(QTreeWidgetItem* node)
 {
-    CView* view = m_frame->clsView();
+    CView* view = m_frame->view();
     if (view == nullptr)
         return;
     QString select;
@@ -380,7 +380,7 @@ void CViewColumnsTab::HandleColumnNodeUnCheck(QTreeWidgetItem* node)
         select = ve::FindColumnToSelectAfterDelete(m_columnTree, m_columnTree.Find(key), index, *view);
         if (view->DeleteColumn(column, true)) {
             m_frame->MarkDirty();
-            m_frame->LoadSQLText();
+            m_frame->loadSQLText();
         } else {
             select = key;
         }
@@ -390,10 +390,10 @@ void CViewColumnsTab::HandleColumnNodeUnCheck(QTreeWidgetItem* node)
 
 void CViewColumnsTab::optShowColumns_Click(int index)
 {
-    if (!m_frame->ControlsLoaded() || m_frame->ManualEdit())
+    if (!m_frame->ControlsLoaded() || m_frame->manualEdit())
         return;
     try {
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view == nullptr)
             return;
         QString key;
@@ -413,16 +413,16 @@ void CViewColumnsTab::optShowColumns_Click(int index)
         ConfigureColumnFunctionality();
         (index == 1 ? static_cast<QWidget*>(m_ui->lstColumns) : m_ui->tvwColumns)->setFocus(Qt::OtherFocusReason);
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("optShowColumns_Click"));
+        m_frame->logFailure(QStringLiteral("optShowColumns_Click"));
     }
 }
 
 void CViewColumnsTab::ConfigureColumnFunctionality()
 {
-    if (m_blnLoadingColumns || m_frame->Document() == nullptr)
+    if (m_blnLoadingColumns || m_frame->document() == nullptr)
         return;
     try {
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view == nullptr)
             return;
         const QList<QTreeWidgetItem*> nodes = m_ui->tvwColumns->selectedItems();
@@ -432,7 +432,7 @@ void CViewColumnsTab::ConfigureColumnFunctionality()
         const int selected = items.isEmpty() ? -1 : m_ui->lstColumns->row(items.front());
         ve::ColumnButtonStates states =
             ve::ColumnButtons(ShowingAll(), tickedNode, m_ui->lstColumns->count(), selected, view->lngFromObjectCount());
-        if (m_frame->ManualEdit())
+        if (m_frame->manualEdit())
             states = ve::ColumnButtonStates();
         const std::pair<QPushButton*, bool> wanted[] = {
             {m_ui->btnAddColumn, states.add},         {m_ui->btnEditColumn, states.edit},
@@ -444,13 +444,13 @@ void CViewColumnsTab::ConfigureColumnFunctionality()
                 button->setEnabled(enabled);
         }
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("ConfigureColumnFunctionality"));
+        m_frame->logFailure(QStringLiteral("ConfigureColumnFunctionality"));
     }
 }
 
 int32_t CViewColumnsTab::GetSelectedColumnIndex()
 {
-    CView* view = m_frame->clsView();
+    CView* view = m_frame->view();
     if (view == nullptr)
         return 0;
     if (ShowingAll()) {
@@ -470,15 +470,15 @@ void CViewColumnsTab::AddColumn()
 {
     if (!m_ui->btnAddColumn->isEnabled())
         return;
-    m_frame->Busy(true);
+    m_frame->busy(true);
     try {
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view != nullptr && view->AddColumn())
-            ColumnCommandDone(m_frame->clsView()->lngColumnCount(), true);
+            ColumnCommandDone(m_frame->view()->lngColumnCount(), true);
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("AddColumn"));
+        m_frame->logFailure(QStringLiteral("AddColumn"));
     }
-    m_frame->Busy(false);
+    m_frame->busy(false);
     FocusColumns();
 }
 
@@ -486,12 +486,12 @@ void CViewColumnsTab::AddColumn()
 // caption, the root name and the SQL.
 void CViewColumnsTab::ColumnCommandDone(int32_t position, bool added)
 {
-    CView* view = m_frame->clsView();
+    CView* view = m_frame->view();
     const QString key = ShowingAll() ? ve::BuildColumnKey(*view, position, added, true, &m_columnTree)
                                      : view->clsColumn(position)->strColumnName();
     LoadViewColumns(key, true, true);
-    m_frame->UpdateRootName();
-    m_frame->LoadSQLText();
+    m_frame->updateRootName();
+    m_frame->loadSQLText();
     m_frame->MarkDirty();
 }
 
@@ -504,21 +504,21 @@ void CViewColumnsTab::EditColumn()
 {
     if (!m_ui->btnEditColumn->isEnabled())
         return;
-    m_frame->Busy(true);
+    m_frame->busy(true);
     try {
         const int32_t position = GetSelectedColumnIndex();
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (position <= 0) {
             MsgBox(QStringLiteral("You must select a column to edit"), vbOKOnly | vbExclamation,
                    QStringLiteral("Edit Column Error"));
-            m_frame->Dialog().repaint();
+            m_frame->dialog->repaint();
         } else if (view != nullptr && view->EditColumn(position)) {
             ColumnCommandDone(position, false);
         }
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("EditColumn"));
+        m_frame->logFailure(QStringLiteral("EditColumn"));
     }
-    m_frame->Busy(false);
+    m_frame->busy(false);
     FocusColumns();
 }
 
@@ -530,9 +530,9 @@ void CViewColumnsTab::DeleteColumn()
         DeleteColumnShowingAll();
     else
         DeleteColumnShowingSelected();
-    m_frame->Busy(true);
-    m_frame->LoadSQLText();
-    m_frame->Busy(false);
+    m_frame->busy(true);
+    m_frame->loadSQLText();
+    m_frame->busy(false);
     FocusColumns();
 }
 
@@ -542,7 +542,7 @@ void CViewColumnsTab::DeleteColumnShowingAll()
     if (selected.isEmpty()) {
         MsgBox(QStringLiteral("You must select a Column to delete."), vbOKCancel | vbExclamation,
                QStringLiteral("Delete Column Error"));
-        m_frame->Dialog().repaint();
+        m_frame->dialog->repaint();
         return;
     }
     QTreeWidgetItem* node = selected.front();
@@ -557,14 +557,14 @@ void CViewColumnsTab::DeleteColumnShowingAll()
 
 void CViewColumnsTab::DeleteColumnShowingSelected()
 {
-    m_frame->Busy(true);
+    m_frame->busy(true);
     try {
         const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (selected.isEmpty()) {
             MsgBox(QStringLiteral("You must select a Column to delete."), vbOKCancel | vbExclamation,
                    QStringLiteral("Delete Column Error"));
-            m_frame->Dialog().repaint();
+            m_frame->dialog->repaint();
         } else if (view != nullptr) {
             const int row = m_ui->lstColumns->row(selected.front());
             QString select = selected.front()->text();
@@ -578,9 +578,9 @@ void CViewColumnsTab::DeleteColumnShowingSelected()
             LoadViewColumns(select, true, true);
         }
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("DeleteColumnShowingSelected"));
+        m_frame->logFailure(QStringLiteral("DeleteColumnShowingSelected"));
     }
-    m_frame->Busy(false);
+    m_frame->busy(false);
 }
 
 void CViewColumnsTab::MoveColumn(ve::ColumnMove move)
@@ -593,19 +593,19 @@ void CViewColumnsTab::MoveColumn(ve::ColumnMove move)
         return;
     try {
         const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (!selected.isEmpty() && view != nullptr) {
             const int row = m_ui->lstColumns->row(selected.front());
             const QString name = selected.front()->text();
             const int32_t target = ve::ColumnMoveTarget(move, row, m_ui->lstColumns->count());
             if (view->MoveColumn(row + 1, target)) {
                 LoadViewColumns(name, true, true);
-                m_frame->LoadSQLText();
+                m_frame->loadSQLText();
                 m_frame->MarkDirty();
             }
         }
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("MoveColumn"));
+        m_frame->logFailure(QStringLiteral("MoveColumn"));
     }
     ConfigureColumnFunctionality();
     m_ui->lstColumns->setFocus(Qt::OtherFocusReason);

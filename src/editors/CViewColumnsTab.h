@@ -15,7 +15,7 @@
 #include <memory>
 
 class CToolTip;
-class IViewEditorFrame;
+struct IViewEditorFrame;
 class QKeyEvent;
 class QPoint;
 class QTreeWidgetItem;

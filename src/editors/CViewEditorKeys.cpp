@@ -16,10 +16,10 @@ CViewEditorKeys::~CViewEditorKeys() = default;
 void CViewEditorKeys::Wire()
 {
     m_keys = std::make_unique<CKeyPreview>(
-        &m_frame.Dialog(), [this](QKeyEvent* event) { return Form_KeyDown(event); },
+        m_frame.dialog, [this](QKeyEvent* event) { return Form_KeyDown(event); },
         [this](const QKeyEvent* event) { return WouldConsume(event); },
         [this](QKeyEvent*) {
-            m_frame.intShiftState() = 0;
+            m_frame.intShiftState = 0;
             return false;
         });
 }
@@ -30,45 +30,45 @@ bool CViewEditorKeys::WouldConsume(const QKeyEvent* event) const
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == vbAltMask)
         return true;
-    if (key == Qt::Key_S && shift == vbCtrlMask && m_frame.SQLTabShown())
+    if (key == Qt::Key_S && shift == vbCtrlMask && m_frame.sqlTabShown())
         return true;
-    return m_frame.ControlKeyDown(event, true);
+    return m_frame.controlKeyDown(event, true);
 }
 
 bool CViewEditorKeys::Form_KeyDown(QKeyEvent* event)
 {
     try {
-        m_frame.intShiftState() = KeyShiftState(*event, true);
+        m_frame.intShiftState = KeyShiftState(*event, true);
         const int16_t shift = ShiftState(event->modifiers());
         const int key = event->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (enter && shift == vbAltMask) {
-            m_frame.Dialog().ToggleMaximized();
+            m_frame.dialog->ToggleMaximized();
             return true;
         }
-        if (key == Qt::Key_S && shift == vbCtrlMask && m_frame.SQLTabShown()) {
-            m_frame.ValidateSQLSyntax();
+        if (key == Qt::Key_S && shift == vbCtrlMask && m_frame.sqlTabShown()) {
+            m_frame.validateSQLSyntax();
             return true;
         }
         if (key == Qt::Key_Escape && shift == 0) {
-            m_frame.Dialog().btnCancel_Click();
+            m_frame.dialog->btnCancel_Click();
             return true;
         }
         if (enter && shift == 0) {
             QWidget* focused = QApplication::focusWidget();
-            if (m_frame.TakesEnter(focused))
+            if (m_frame.takesEnter(focused))
                 return false;
             // OK itself is the default button.
             QPushButton* pressed = qobject_cast<QPushButton*>(focused);
             if (pressed != nullptr && pressed->isEnabled())
                 pressed->click();
             else
-                m_frame.Dialog().btnOK_Click();
+                m_frame.dialog->btnOK_Click();
             return true;
         }
-        return m_frame.ControlKeyDown(event, false);
+        return m_frame.controlKeyDown(event, false);
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("Form_KeyDown"));
+        m_frame.logFailure(QStringLiteral("Form_KeyDown"));
     }
     return false;
 }

@@ -11,7 +11,7 @@
 #include <memory>
 
 class CKeyPreview;
-class IViewEditorFrame;
+struct IViewEditorFrame;
 class QKeyEvent;
 
 class CViewEditorKeys : public QObject {

@@ -46,7 +46,7 @@ CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSiz
 
 void CViewEditorSizingBars::Wire()
 {
-    CDialogForm& dialog = m_frame.Dialog();
+    CDialogForm& dialog = *m_frame.dialog;
     for (Bar& bar : m_bars) {
         QWidget* line = new QWidget(bar.shape.page);
         line->setObjectName(bar.shape.dragLineName);
@@ -113,7 +113,7 @@ CViewEditorSizingBars::Geometry CViewEditorSizingBars::GeometryOf(const Bar& bar
 void CViewEditorSizingBars::SizingBarPress(bool sqlBar, Qt::MouseButton button, int y)
 {
     Bar& bar = m_bars[sqlBar ? 1 : 0];
-    if (button != Qt::LeftButton || m_frame.ManualEdit() || bar.sizing)
+    if (button != Qt::LeftButton || m_frame.manualEdit() || bar.sizing)
         return;
     bar.sizing = true;
     const Geometry g = GeometryOf(bar);
@@ -129,7 +129,7 @@ void CViewEditorSizingBars::SizingBarMove(bool sqlBar, int y)
     Bar& bar = m_bars[sqlBar ? 1 : 0];
     if (!bar.sizing)
         return;
-    if (m_frame.ManualEdit()) {
+    if (m_frame.manualEdit()) {
         SizingBarRelease(sqlBar, y);
         return;
     }
@@ -146,7 +146,7 @@ void CViewEditorSizingBars::SizingBarRelease(bool sqlBar, int y)
     const auto ended = qScopeGuard([&bar] { bar.sizing = false; });
     UnClipMouseCursor();
     bar.dragLine->hide();
-    if (m_frame.ManualEdit() || !bar.sizing)
+    if (m_frame.manualEdit() || !bar.sizing)
         return;
     const Geometry g = GeometryOf(bar);
     const ve::SizingBarBounds bounds = BoundsOf(g.pageHeight, g.upperTop, g.between, g.below, g.least);
@@ -186,7 +186,7 @@ bool CViewEditorSizingBars::eventFilter(QObject* watched, QEvent* event)
             SizingBarRelease(sqlBar, y);
         return true;
     } catch (...) {
-        m_frame.LogFailure(QStringLiteral("eventFilter"));
+        m_frame.logFailure(QStringLiteral("eventFilter"));
         return false;
     }
 }

@@ -87,7 +87,7 @@ void CViewFromObjectsTab::ShowFromObjectTip(const QPoint& at)
 
 void CViewFromObjectsTab::PrepareLoad()
 {
-    m_clsFromObjectToolTip = m_frame->NewTip(m_ui->tvwFromObjects->viewport(), 4000, QStringLiteral("View From Object:"));
+    m_clsFromObjectToolTip = IViewEditorFrame::NewTip(m_ui->tvwFromObjects->viewport(), 4000, QStringLiteral("View From Object:"));
 }
 
 void CViewFromObjectsTab::DropToolTip()
@@ -101,7 +101,7 @@ bool CViewFromObjectsTab::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseMove && watched == m_ui->tvwFromObjects->viewport())
             ShowFromObjectTip(static_cast<QMouseEvent*>(event)->position().toPoint());
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("eventFilter"));
+        m_frame->logFailure(QStringLiteral("eventFilter"));
     }
     return QGroupBox::eventFilter(watched, event);
 }
@@ -120,11 +120,11 @@ void CViewFromObjectsTab::ExpandFirstRoot()
 void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded)
 {
     try {
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view == nullptr)
             return;
         const QStringList expanded = keepExpanded ? ExpandedNodeKeys(m_ui->tvwFromObjects) : QStringList();
-        m_fromTree = ve::BuildFromObjectTree(*view, *m_frame->Document());
+        m_fromTree = ve::BuildFromObjectTree(*view, *m_frame->document());
         FillFromObjectTree(keyToSelect, expanded);
         if (m_fromTree.orphans)
             WriteLog(QStringLiteral("frmAddEditView::LoadFromObjectOrphans().  Error.") + CRLF +
@@ -132,9 +132,9 @@ void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QStr
                          QStringLiteral("The orphaned Tables will be loaded as root Tables."),
                      true);
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadFromObjects"));
+        m_frame->logFailure(QStringLiteral("LoadFromObjects"));
     }
-    m_frame->LoadViewColumns(columnKey, false, keepExpanded);
+    m_frame->loadViewColumns(columnKey, false, keepExpanded);
 }
 
 void CViewFromObjectsTab::FillFromObjectTree(const QString& keyToSelect, const QStringList& expanded)
@@ -165,33 +165,33 @@ void CViewFromObjectsTab::ConfigureFromObjectFunctionality()
 {
     const QList<QTreeWidgetItem*> selected = m_ui->tvwFromObjects->selectedItems();
     const int index = selected.isEmpty() ? -1 : FromNodeIndex(selected.front());
-    const bool enabled = !m_frame->ManualEdit() && ve::FromObjectEditEnabled(m_fromTree, index);
+    const bool enabled = !m_frame->manualEdit() && ve::FromObjectEditEnabled(m_fromTree, index);
     m_ui->btnEditFrom->setEnabled(enabled);
     m_ui->btnDeleteFrom->setEnabled(enabled);
 }
 
 void CViewFromObjectsTab::tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick)
 {
-    if (node == nullptr || m_frame->ManualEdit())
+    if (node == nullptr || m_frame->manualEdit())
         return;
-    m_frame->Busy(true);
+    m_frame->busy(true);
     try {
         if (m_ui->tvwFromObjects->Checked(node))
             HandleFromObjectNodeCheck(node);
         else
             HandleFromObjectNodeUnCheck(node, ctrlClick);
         ConfigureFromObjectFunctionality();
-        m_frame->UpdateRootName();
+        m_frame->updateRootName();
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("tvwFromObjects_NodeCheck"));
+        m_frame->logFailure(QStringLiteral("tvwFromObjects_NodeCheck"));
     }
-    m_frame->Busy(false);
+    m_frame->busy(false);
     m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
 }
 
 void CViewFromObjectsTab::HandleFromObjectNodeCheck(QTreeWidgetItem* node)
 {
-    CView* view = m_frame->clsView();
+    CView* view = m_frame->view();
     if (view == nullptr)
         return;
     QString parentAlias;
@@ -200,14 +200,14 @@ void CViewFromObjectsTab::HandleFromObjectNodeCheck(QTreeWidgetItem* node)
     if (!ve::IsNodeAForeignKey(key, *view, parentAlias, tableID))
         return;
     if (view->AddFromObjectSilently(tableID, 11, QString(), parentAlias)) {
-        view = m_frame->clsView();
+        view = m_frame->view();
         const QString alias = view->udtFromObject(view->lngFromObjectCount()).strAlias;
         const QStringList expanded = ExpandedNodeKeys(m_ui->tvwFromObjects);
-        ve::ConvertFollowNode(m_fromTree, m_fromTree.Find(key), *view, view->lngFromObjectCount(), *m_frame->Document());
+        ve::ConvertFollowNode(m_fromTree, m_fromTree.Find(key), *view, view->lngFromObjectCount(), *m_frame->document());
         FillFromObjectTree(alias, expanded);
-        if (m_frame->ShowingAllColumns())
-            m_frame->LoadViewColumns(alias, false, true);
-        m_frame->LoadSQLText();
+        if (m_frame->showingAllColumns())
+            m_frame->loadViewColumns(alias, false, true);
+        m_frame->loadSQLText();
         m_frame->MarkDirty();
     } else {
         LoadFromObjects(key, QString(), true);
@@ -216,7 +216,7 @@ void CViewFromObjectsTab::HandleFromObjectNodeCheck(QTreeWidgetItem* node)
 
 void CViewFromObjectsTab::HandleFromObjectNodeUnCheck(QTreeWidgetItem* node, bool ctrlClick)
 {
-    CView* view = m_frame->clsView();
+    CView* view = m_frame->view();
     if (view == nullptr)
         return;
     QString parentAlias;
@@ -226,12 +226,12 @@ void CViewFromObjectsTab::HandleFromObjectNodeUnCheck(QTreeWidgetItem* node, boo
         return;
     // Ctrl alone, held or on the click that cleared the box, keeps the
     // from-objects joined below.
-    const bool deleteJoined = !(m_frame->intShiftState() == vbCtrlMask || ctrlClick);
+    const bool deleteJoined = !(m_frame->intShiftState == vbCtrlMask || ctrlClick);
     const QString select = ve::KeyToSelectAfterFromObjectDelete(m_fromTree, m_fromTree.Find(key), deleteJoined, *view);
-    m_frame->intShiftState() = 0;
+    m_frame->intShiftState = 0;
     if (view->DeleteFromObject(key, deleteJoined, true, true)) {
         LoadFromObjects(select, QString(), true);
-        m_frame->LoadSQLText();
+        m_frame->loadSQLText();
         m_frame->MarkDirty();
     } else {
         LoadFromObjects(key, QString(), true);
@@ -242,21 +242,21 @@ void CViewFromObjectsTab::AddRootFromObject()
 {
     if (!m_ui->btnAddFrom->isEnabled())
         return;
-    m_frame->Busy(true);
+    m_frame->busy(true);
     try {
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view != nullptr && view->AddFromObject(QString())) {
-            view = m_frame->clsView();
+            view = m_frame->view();
             const QString alias = view->udtFromObject(view->lngFromObjectCount()).strAlias;
             LoadFromObjects(alias, alias, true);
-            m_frame->UpdateRootName();
-            m_frame->LoadSQLText();
+            m_frame->updateRootName();
+            m_frame->loadSQLText();
             m_frame->MarkDirty();
         }
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("AddRootFromObject"));
+        m_frame->logFailure(QStringLiteral("AddRootFromObject"));
     }
-    m_frame->Busy(false);
+    m_frame->busy(false);
     m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
 }
 
@@ -264,14 +264,14 @@ void CViewFromObjectsTab::EditFromObject()
 {
     if (!m_ui->btnEditFrom->isEnabled())
         return;
-    m_frame->Busy(true);
+    m_frame->busy(true);
     try {
         const QList<QTreeWidgetItem*> selected = m_ui->tvwFromObjects->selectedItems();
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (selected.isEmpty()) {
             MsgBox(QStringLiteral("You must select a From Object to edit"), vbOKOnly | vbExclamation,
                    QStringLiteral("Edit From Object Error"));
-            m_frame->Dialog().repaint();
+            m_frame->dialog->repaint();
         } else if (view != nullptr) {
             QString parentAlias;
             int32_t tableID = 0;
@@ -281,10 +281,10 @@ void CViewFromObjectsTab::EditFromObject()
                 std::unique_ptr<IAddEditViewFromObjectDialog> dialog =
                     AvailableDialog(ViewDialogs().NewAddEditViewFromObject(), "frmAddEditViewFromObject");
                 if (dialog) {
-                    dialog->SetFormValues(false, m_frame->Document(), m_frame->ViewID(), view->udtFromObject(index));
+                    dialog->SetFormValues(false, m_frame->document(), m_frame->viewID(), view->udtFromObject(index));
                     dialog->ShowModal();
-                    m_frame->Dialog().repaint();
-                    if (dialog->GetResult() == 1 && (view = m_frame->clsView()) != nullptr) {
+                    m_frame->dialog->repaint();
+                    if (dialog->GetResult() == 1 && (view = m_frame->view()) != nullptr) {
                         udtFromObject record;
                         dialog->GetFormValues(record);
                         if (view->UpdateFromObjectUseCustomAliasFlag(index, record.blnUseCustomAlias)) {
@@ -292,7 +292,7 @@ void CViewFromObjectsTab::EditFromObject()
                                 view->UpdateFromObjectAlias(index, record.strAlias, false);
                             view->UpdateFromObjectJoinType(index, record.enuJoinType);
                             LoadFromObjects(view->udtFromObject(index).strAlias, QString(), true);
-                            m_frame->LoadSQLText();
+                            m_frame->loadSQLText();
                             m_frame->MarkDirty();
                         }
                     }
@@ -300,9 +300,9 @@ void CViewFromObjectsTab::EditFromObject()
             }
         }
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("EditFromObject"));
+        m_frame->logFailure(QStringLiteral("EditFromObject"));
     }
-    m_frame->Busy(false);
+    m_frame->busy(false);
 }
 
 void CViewFromObjectsTab::DeleteFromObject()
@@ -313,7 +313,7 @@ void CViewFromObjectsTab::DeleteFromObject()
     if (selected.isEmpty()) {
         MsgBox(QStringLiteral("You must select a From Object to delete."), vbOKCancel | vbExclamation,
                QStringLiteral("Delete From Object Error"));
-        m_frame->Dialog().repaint();
+        m_frame->dialog->repaint();
         return;
     }
     QTreeWidgetItem* node = selected.front();

@@ -107,9 +107,9 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
     focus.OnLostFocus(m_rtbSQL->hWnd(), [this] {
         if (!m_frame->ControlsLoaded() || !m_ui->chkEditSQL->isChecked())
             return;
-        m_frame->Busy(true);
+        m_frame->busy(true);
         SetViewCreateSQL();
-        m_frame->Busy(false);
+        m_frame->busy(false);
         ConfigureValidateSQLSyntaxFunctionality();
     });
 }
@@ -117,7 +117,7 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 void CViewSQLTab::LoadSQLTab()
 {
     try {
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view == nullptr)
             return;
         if (view->udtViewProperties().blnManualEdit) {
@@ -127,14 +127,14 @@ void CViewSQLTab::LoadSQLTab()
             LoadSQLText();
         }
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadSQLTab"));
+        m_frame->logFailure(QStringLiteral("LoadSQLTab"));
     }
 }
 
 void CViewSQLTab::LoadSQLText()
 {
     try {
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view == nullptr || m_ui->chkEditSQL->isChecked())
             return;
         m_rtbSQL->setMaxLength(kViewSQLMaxLength);
@@ -142,14 +142,14 @@ void CViewSQLTab::LoadSQLText()
         m_rtbUserSQL->setText(view->udtViewProperties().strUserSQL);
         ConfigureValidateSQLSyntaxFunctionality();
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadSQLText"));
+        m_frame->logFailure(QStringLiteral("LoadSQLText"));
     }
 }
 
 void CViewSQLTab::SetViewUserSQL()
 {
     try {
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view == nullptr || m_ui->chkEditSQL->isChecked())
             return;
         udtViewProperties record = view->udtViewProperties();
@@ -161,7 +161,7 @@ void CViewSQLTab::SetViewUserSQL()
         }
         ConfigureValidateSQLSyntaxFunctionality();
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("SetViewUserSQL"));
+        m_frame->logFailure(QStringLiteral("SetViewUserSQL"));
     }
 }
 
@@ -174,7 +174,7 @@ void CViewSQLTab::ConfigureValidateSQLSyntaxFunctionality()
 bool CViewSQLTab::CanIValidateSyntax()
 {
     try {
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view == nullptr)
             return false;
         ve::SyntaxFacts facts;
@@ -187,7 +187,7 @@ bool CViewSQLTab::CanIValidateSyntax()
         const QString problems = ve::SyntaxCheckProblems(facts);
         return SyntaxCheckMayRun(problems);
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("CanIValidateSyntax"));
+        m_frame->logFailure(QStringLiteral("CanIValidateSyntax"));
         return false;
     }
 }
@@ -199,50 +199,50 @@ void CViewSQLTab::ValidateSQLSyntax()
             SetViewUserSQL();
         if (m_ui->btnValidateSyntax->isEnabled()) {
             m_rtbSQL->CloseDialog();
-            m_frame->Busy(true);
-            const auto idle = qScopeGuard([this] { m_frame->Busy(false); });
+            m_frame->busy(true);
+            const auto idle = qScopeGuard([this] { m_frame->busy(false); });
             if (m_ui->chkEditSQL->isChecked())
                 SetViewCreateSQL();
             if (CanIValidateSyntax()) {
-                if (CView* view = m_frame->clsView())
-                    m_frame->Document()->ValidateSyntax(view->GenerateSQL(true));
+                if (CView* view = m_frame->view())
+                    m_frame->document()->ValidateSyntax(view->GenerateSQL(true));
             }
         }
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("ValidateSQLSyntax"));
+        m_frame->logFailure(QStringLiteral("ValidateSQLSyntax"));
     }
     ConfigureValidateSQLSyntaxFunctionality();
 }
 
 void CViewSQLTab::chkEditSQL_Click()
 {
-    if (!m_frame->ControlsLoaded() || m_frame->NameBoxesUpdating())
+    if (!m_frame->ControlsLoaded() || m_frame->nameBoxesUpdating())
         return;
-    m_frame->Busy(true);
+    m_frame->busy(true);
     try {
         if (m_ui->chkEditSQL->isChecked())
             EnableManualEdit();
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view != nullptr && view->udtViewProperties().blnManualEdit)
             m_rtbSQL->setLocked(false);
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("chkEditSQL_Click"));
+        m_frame->logFailure(QStringLiteral("chkEditSQL_Click"));
     }
-    m_frame->Busy(false);
-    m_frame->Dialog().repaint();
+    m_frame->busy(false);
+    m_frame->dialog->repaint();
 }
 
 void CViewSQLTab::EnableManualEdit()
 {
-    CView* view = m_frame->clsView();
+    CView* view = m_frame->view();
     if (view == nullptr)
         return;
     bool switched = true;
     if (!view->udtViewProperties().blnManualEdit) {
         bool deleteReferences = false;
-        switched = view->SetManualEditOn(m_frame->Document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
+        switched = view->SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
     }
-    m_frame->Dialog().repaint();
+    m_frame->dialog->repaint();
     if (switched) {
         PrepareFormForManualEdit();
     } else {
@@ -265,17 +265,17 @@ void CViewSQLTab::PrepareFormForManualEdit()
     m_ui->lblUserSQL->hide();
     m_ui->picSQLSizingBar->hide();
     m_rtbSQL->setMaxLength(kViewSQLMaxLength);
-    if (CView* view = m_frame->clsView())
+    if (CView* view = m_frame->view())
         m_rtbSQL->setText(view->GenerateSQL(true));
     m_rtbSQL->setLocked(false);
     ConfigureValidateSQLSyntaxFunctionality();
-    m_frame->SetAsideForManualEdit();
+    m_frame->setAsideForManualEdit();
 }
 
 void CViewSQLTab::SetViewCreateSQL()
 {
     try {
-        CView* view = m_frame->clsView();
+        CView* view = m_frame->view();
         if (view == nullptr)
             return;
         udtViewProperties record = view->udtViewProperties();
@@ -288,14 +288,14 @@ void CViewSQLTab::SetViewCreateSQL()
         const QString name = ExtractNameFromCreateSQL(text, 0, owner);
         record.strViewSQL = text;
         view->setUdtViewProperties(record);
-        if ((view = m_frame->clsView()) == nullptr)
+        if ((view = m_frame->view()) == nullptr)
             return;
         if (name != view->strViewName())
             SyncronizeCreateSQLName(name);
-        m_frame->UpdateRootName();
+        m_frame->updateRootName();
         m_frame->MarkDirty();
     } catch (...) {
-        m_frame->LogFailure(QStringLiteral("SetViewCreateSQL"));
+        m_frame->logFailure(QStringLiteral("SetViewCreateSQL"));
     }
 }
 
@@ -303,7 +303,7 @@ void CViewSQLTab::SyncronizeCreateSQLName(const QString& viewName)
 {
     if (!m_ui->chkEditSQL->isChecked() || viewName.isEmpty())
         return;
-    CView* view = m_frame->clsView();
+    CView* view = m_frame->view();
     if (view == nullptr)
         return;
     const udtViewProperties record = view->udtViewProperties();
@@ -325,12 +325,12 @@ void CViewSQLTab::SQLBoxKeyDown(bool userSQL, int& keyCode, int& shift)
             return;
         keyCode = 0;
         if (!SetObjectFocus(m_ui->btnValidateSyntax))
-            m_frame->FocusFrame(true);
+            m_frame->focusFrame(true);
     } else if (shift == (vbCtrlMask | vbShiftMask)) {
         keyCode = 0;
         if (userSQL)
             m_rtbSQL->hWnd()->setFocus(Qt::OtherFocusReason);
         else if (!(m_ui->chkEditSQL->focusPolicy() & Qt::TabFocus) || !SetObjectFocus(m_ui->chkEditSQL))
-            m_frame->FocusFrame(false);
+            m_frame->focusFrame(false);
     }
 }

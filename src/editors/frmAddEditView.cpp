@@ -45,7 +45,8 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     // The changes of the SQL box in use are the dialog's too.
     AddDirtySource([this] { return (ManualEdit() ? m_sql->SQLBox() : m_sql->UserSQLBox()).blnDirty(); });
 
-    IViewEditorFrame& frame = *this;
+    WireFrame();
+    IViewEditorFrame& frame = m_frame;
     m_sizing = std::make_unique<CViewEditorSizingBars>(
         frame,
         udtViewSizingBar{ui.fraEditView_0, ui.fraSelect, ui.picWizardSizingBar, ui.fraFrom, {ui.fraName},
@@ -315,9 +316,9 @@ void frmAddEditView::WireNameBoxes()
     names.commitRoot = [this] { UpdateViewRootName(); };
     names.writeOwner = [this](const QString& owner) {
         if (ManualEdit() || m_dbsSourceDatabaseSchema == nullptr ||
-            !EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
+            !m_frame.EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
             return false;
-        LoadSQLText();
+        m_sql->LoadSQLText();
         return true;
     };
     CObjectNameBoxes::Options options;
@@ -331,7 +332,7 @@ void frmAddEditView::WireNameBoxes()
     // The switch of custom names also shows the statement again.
     connect(m_ui->chkUseCustomName, &QCheckBox::toggled, this, [this] {
         if (blnControlsLoaded() && !m_blnUpdating)
-            LoadSQLText();
+            m_sql->LoadSQLText();
     });
 }
 
@@ -419,7 +420,7 @@ void frmAddEditView::SetViewRootName(const QString& root)
         if (!IsSameText(root, record.strRootName, 0) && record.blnUseCustomName) {
             record.strRootName = root;
             view->setUdtViewProperties(record);
-            LoadSQLText();
+            m_sql->LoadSQLText();
             UpdateCaption();
             setBlnDirty(true);
         }
@@ -430,47 +431,35 @@ void frmAddEditView::SetViewRootName(const QString& root)
 
 // ---- the parts ----------------------------------------------------------------------------
 
-bool frmAddEditView::EditViewRecord(const std::function<void(udtViewProperties&)>& edit)
+void frmAddEditView::WireFrame()
 {
-    CView* view = clsView();
-    if (view == nullptr)
-        return false;
-    udtViewProperties record = view->udtViewProperties();
-    edit(record);
-    view->setUdtViewProperties(record);
-    return true;
+    m_frame.dialog = this;
+    m_frame.document = [this] { return m_dbsSourceDatabaseSchema; };
+    m_frame.viewID = [this] { return m_lngObjectID; };
+    m_frame.view = [this] { return clsView(); };
+    m_frame.busy = [this](bool busy) { Busy(busy); };
+    m_frame.logFailure = [this](const QString& procedure) { LogFailure(procedure); };
+    m_frame.nameBoxesUpdating = [this] { return m_blnUpdating; };
+    m_frame.manualEdit = [this] { return ManualEdit(); };
+    m_frame.loadSQLText = [this] { m_sql->LoadSQLText(); };
+    m_frame.updateRootName = [this] { UpdateRootName(); };
+    m_frame.loadViewColumns = [this](const QString& key, bool keepTopRow, bool keepExpanded) {
+        m_columns->LoadViewColumns(key, keepTopRow, keepExpanded);
+    };
+    m_frame.showingAllColumns = [this] { return m_columns->ShowingAll(); };
+    m_frame.setAsideForManualEdit = [this] { SetAsideForManualEdit(); };
+    m_frame.sqlTabShown = [this] { return m_ui->tabViewMode->currentIndex() == 1; };
+    m_frame.validateSQLSyntax = [this] { m_sql->ValidateSQLSyntax(); };
+    m_frame.takesEnter = [this](const QWidget* focused) {
+        return m_advanced->IsDescription(focused) || m_sql->TakesEnter(focused);
+    };
+    m_frame.controlKeyDown = [this](const QKeyEvent* event, bool onlyAsk) { return ControlKeyDown(event, onlyAsk); };
+    m_frame.focusFrame = [this](bool ok) { SetObjectFocus(ok ? static_cast<QWidget*>(m_ui->btnOK) : m_ui->tabViewMode); };
 }
 
 bool frmAddEditView::ManualEdit() const
 {
     return m_sql->ManualEdit();
-}
-
-std::unique_ptr<CToolTip> frmAddEditView::NewTip(QWidget* control, int32_t visible, const QString& title)
-{
-    auto tip = std::make_unique<CToolTip>();
-    tip->setLngDelayTime(500);
-    tip->setLngVisibleTime(visible);
-    tip->setEnuStyle(1);
-    tip->setEnuIcon(TTI_INFO);
-    tip->setStrTipTitle(title);
-    tip->CreateToolTip(control);
-    return tip;
-}
-
-void frmAddEditView::LoadSQLText()
-{
-    m_sql->LoadSQLText();
-}
-
-void frmAddEditView::LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded)
-{
-    m_columns->LoadViewColumns(keyToSelect, keepTopRow, keepExpanded);
-}
-
-bool frmAddEditView::ShowingAllColumns() const
-{
-    return m_columns->ShowingAll();
 }
 
 void frmAddEditView::SetAsideForManualEdit()
@@ -495,29 +484,9 @@ void frmAddEditView::SetAsideForManualEdit()
     setBlnDirty(true);
 }
 
-bool frmAddEditView::SQLTabShown() const
-{
-    return m_ui->tabViewMode->currentIndex() == 1;
-}
-
-void frmAddEditView::ValidateSQLSyntax()
-{
-    m_sql->ValidateSQLSyntax();
-}
-
-bool frmAddEditView::TakesEnter(const QWidget* focused) const
-{
-    return m_advanced->IsDescription(focused) || m_sql->TakesEnter(focused);
-}
-
 bool frmAddEditView::ControlKeyDown(const QKeyEvent* event, bool onlyAsk)
 {
     return m_columns->KeyDown(event, onlyAsk) || m_from->KeyDown(event, onlyAsk);
-}
-
-void frmAddEditView::FocusFrame(bool ok)
-{
-    SetObjectFocus(ok ? static_cast<QWidget*>(m_ui->btnOK) : m_ui->tabViewMode);
 }
 
 void frmAddEditView::tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick)

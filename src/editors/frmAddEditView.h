@@ -37,6 +37,7 @@ class CViewAdvancedTab;
 class CViewColumnsTab;
 class CViewEditorKeys;
 class CViewEditorSizingBars;
+class QKeyEvent;
 class CViewFromObjectsTab;
 class CViewSQLTab;
 class QTreeWidgetItem;
@@ -45,7 +46,7 @@ namespace Ui {
 class frmAddEditView;
 }
 
-class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog, private IViewEditorFrame {
+class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog {
     Q_OBJECT
 public:
     explicit frmAddEditView(QWidget* parent = nullptr);
@@ -54,7 +55,7 @@ public:
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID) override;
 
-    CView* clsView() override;
+    CView* clsView();
 
     // ---- frame ----
     bool CanISubmitForm();
@@ -65,7 +66,7 @@ public:
     // ---- name ----
     QString GetNewViewName(bool includeOwner);
     void UpdateCaption();
-    void UpdateRootName() override;
+    void UpdateRootName();
 
     // ---- the parts, for the tests ----
     void tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick);
@@ -81,27 +82,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // ---- what the parts reach ----
-    CDialogForm& Dialog() override { return *this; }
-    CDatabaseSchema* Document() const override { return m_dbsSourceDatabaseSchema; }
-    int32_t ViewID() const override { return m_lngObjectID; }
-    bool EditViewRecord(const std::function<void(udtViewProperties&)>& edit) override;
-    void Busy(bool busy) override;
-    void LogFailure(const QString& procedure) const override { CDialogForm::LogFailure(procedure); }
-    bool NameBoxesUpdating() const override { return m_blnUpdating; }
-    bool ManualEdit() const override;
-    int16_t& intShiftState() override { return m_intShiftState; }
-    std::unique_ptr<CToolTip> NewTip(QWidget* control, int32_t visible, const QString& title) override;
-    void LoadSQLText() override;
-    void LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded) override;
-    bool ShowingAllColumns() const override;
-    void SetAsideForManualEdit() override;
-    bool SQLTabShown() const override;
-    void ValidateSQLSyntax() override;
-    bool TakesEnter(const QWidget* focused) const override;
-    bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk) override;
-    void FocusFrame(bool ok) override;
-
+    // What the parts reach of the frame.
+    void WireFrame();
+    void Busy(bool busy);
+    bool ManualEdit() const;
+    void SetAsideForManualEdit();
+    bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);
     void Clear();
     void tabViewMode_Click(int previousTab);
     void WireNameBoxes();
@@ -112,6 +98,7 @@ private:
     void SetViewRootName(const QString& root);
 
     std::unique_ptr<Ui::frmAddEditView> m_ui;
+    IViewEditorFrame m_frame;
     CViewColumnsTab* m_columns = nullptr;
     CViewFromObjectsTab* m_from = nullptr;
     CViewSQLTab* m_sql = nullptr;
@@ -119,7 +106,6 @@ private:
     bool m_blnUpdating = false;
     int m_busyDepth = 0;
     int m_previousTab = 0;
-    int16_t m_intShiftState = 0;
     CFocusTracker* m_focus = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;
     std::unique_ptr<CViewEditorSizingBars> m_sizing;
