@@ -6,17 +6,16 @@
 #include "CComboBoxObjectListTarget.h"
 #include "CDatabaseSchema.h"
 #include "CIndex.h"
-#include "CKeyPreview.h"
 #include "CListView.h"
 #include "CNamingConvention.h"
 #include "CObjectNameBoxes.h"
+#include "CRowListPart.h"
 #include "CTable.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
-#include "modIconRegistry.h"
 #include "modInputCodes.h"
 #include "modListViewUtilities.h"
-#include "modTableEditorRules.h"
+#include "modKeyEditorRules.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
@@ -67,7 +66,6 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
             lvwColumns_ItemCheck(lvwColumns->indexOfTopLevelItem(item) + 1, item->checkState(0) == Qt::Checked);
     });
     connect(lvwColumns, &QTreeWidget::itemDoubleClicked, this, [this] { lvwColumns_DblClick(); });
-    connect(lvwColumns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(optIndexType0, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             optIndexType_Click(0);
@@ -76,40 +74,7 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
         if (on)
             optIndexType_Click(1);
     });
-    connect(btnAdd, &QPushButton::clicked, this, [this] { btnAdd_Click(); });
-    connect(btnInsertColumn, &QPushButton::clicked, this, [this] { btnInsertColumn_Click(); });
-    connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteColumn(); });
-    connect(btnMoveColumnToTop, &QPushButton::clicked, this, [this] { MoveColumn(IndexCommand::Top); });
-    connect(btnMoveColumnUp, &QPushButton::clicked, this, [this] { MoveColumn(IndexCommand::Up); });
-    connect(btnMoveColumnDown, &QPushButton::clicked, this, [this] { MoveColumn(IndexCommand::Down); });
-    connect(btnMoveColumnToBottom, &QPushButton::clicked, this, [this] { MoveColumn(IndexCommand::Bottom); });
-
-    // Every key press the dialog sees records its shift state (modifier
-    // keys' own presses included) and a release clears it; the column
-    // keys act while the list has the focus.
-    m_keys = new CKeyPreview(
-        this,
-        [this](QKeyEvent* event) {
-            // A modifier key's own press counts with its own bit, whether or
-            // not the platform reports it among the modifiers yet.
-            m_intShiftState = KeyShiftState(*event, true);
-            if (QApplication::focusWidget() != lvwColumns)
-                return false;
-            const IndexCommand command = keyeditor::IndexListKeyCommand(VirtualKeyCode(event->key()), m_intShiftState);
-            if (command == IndexCommand::None)
-                return false;
-            RunCommand(command);
-            return true;
-        },
-        [this](const QKeyEvent* event) {
-            return QApplication::focusWidget() == lvwColumns &&
-                   keyeditor::IndexListKeyCommand(VirtualKeyCode(event->key()), ShiftState(event->modifiers())) !=
-                       IndexCommand::None;
-        },
-        [this](QKeyEvent*) {
-            m_intShiftState = 0;
-            return false;
-        });
+    WireColumns();
 
     // Name boxes.
     CObjectNameBoxes::Adapter names;
@@ -125,7 +90,6 @@ frmAddEditIndex::frmAddEditIndex(QWidget* parent)
         CObjectNameBoxes::Boxes{txtPrefix, txtIndexRootName, txtSuffix, chkUseCustomName}, std::move(names), options);
 
     Clear();
-    InitializeMovementButtons();
 }
 
 frmAddEditIndex::~frmAddEditIndex()
@@ -137,24 +101,92 @@ void frmAddEditIndex::Clear()
 {
     ResetGuardFlags();
     ClearLiveEditorValues();
-    m_intShiftState = 0;
     SetResult(2);
 }
 
-void frmAddEditIndex::InitializeMovementButtons()
+void frmAddEditIndex::WireColumns()
 {
-    const struct {
-        QPushButton* button;
-        const char* key;
-    } pictures[] = {{btnMoveColumnToTop, "Top"},
-                    {btnMoveColumnUp, "Up"},
-                    {btnInsertColumn, "Insert"},
-                    {btnMoveColumnDown, "Down"},
-                    {btnMoveColumnToBottom, "Bottom"}};
-    for (const auto& picture : pictures) {
-        picture.button->setIcon(IconRegistryIcon(QString::fromLatin1(picture.key)));
-        picture.button->setText(QString());
-    }
+    CRowListPart::Controls controls;
+    controls.list = lvwColumns;
+    controls.add = btnAdd;
+    controls.insert = btnInsertColumn;
+    controls.remove = btnDelete;
+    controls.moveToTop = btnMoveColumnToTop;
+    controls.moveUp = btnMoveColumnUp;
+    controls.moveDown = btnMoveColumnDown;
+    controls.moveToBottom = btnMoveColumnToBottom;
+    m_columns = std::make_unique<CRowListPart>(*this, controls);
+    CRowListPart::Answers answers;
+    answers.fill = [this] {
+        if (cmbTables->currentIndex() >= 0) {
+            LoadColumnsList();
+        } else {
+            const QSignalBlocker quiet(lvwColumns);
+            lvwColumns->clear();
+        }
+    };
+    answers.enabling = [this](int32_t rows, int32_t selected) {
+        const keyeditor::IndexButtons buttons =
+            keyeditor::IndexColumnButtons(cmbTables->currentIndex() >= 0, rows, selected);
+        CRowListPart::Enabling enabling;
+        enabling.add = buttons.add;
+        enabling.insert = buttons.insert;
+        enabling.remove = buttons.remove;
+        enabling.moveToTop = buttons.top;
+        enabling.moveUp = buttons.up;
+        enabling.moveDown = buttons.down;
+        enabling.moveToBottom = buttons.bottom;
+        return enabling;
+    };
+    // The column keys act while the list has the focus.
+    answers.keys = [](int key, int16_t shift, bool atList) {
+        const IndexCommand command =
+            atList ? keyeditor::IndexListKeyCommand(VirtualKeyCode(key), shift) : IndexCommand::None;
+        return listcommands::ListKeyAction{command, command != IndexCommand::None};
+    };
+    answers.click = [](IndexCommand clicked, int16_t shift) {
+        return clicked == IndexCommand::AddToEnd ? keyeditor::IndexAddClickCommand(shift)
+                                                 : keyeditor::IndexInsertClickCommand(shift);
+    };
+    answers.mayRun = [this](IndexCommand command) {
+        if (command != IndexCommand::InsertAfter && command != IndexCommand::InsertBefore)
+            return true;
+        const CIndex* index = clsIndex();
+        if (index == nullptr)
+            return false;
+        if (index->HasValidParentTable())
+            return true;
+        MsgBox(QStringLiteral("You must select a parent Table before you can insert a column."), vbOKOnly | vbInformation,
+               QStringLiteral("Insert Column Error"));
+        repaint();
+        return false;
+    };
+    answers.insert = [this](int32_t row, bool after) { return InsertColumn(row, after); };
+    answers.remove = [this](int32_t row) { return DeleteColumn(row); };
+    answers.refuse = [this](IndexCommand, int32_t) {
+        MsgBox(QStringLiteral("You must select a column to delete"), vbOKOnly | vbInformation,
+               QStringLiteral("Delete Index Column Error"));
+        repaint();
+    };
+    answers.move = [this](int32_t from, int32_t to) {
+        CIndex* index = clsIndex();
+        if (index == nullptr || !index->MoveColumn(from, to))
+            return false;
+        LoadIndexName();
+        return true;
+    };
+    answers.procedure = [](IndexCommand command) {
+        switch (command) {
+        case IndexCommand::AddToEnd:
+        case IndexCommand::AddToTop: return QStringLiteral("AddColumn");
+        case IndexCommand::InsertAfter:
+        case IndexCommand::InsertBefore: return QStringLiteral("InsertColumn");
+        case IndexCommand::Delete: return QStringLiteral("DeleteColumn");
+        default: return QStringLiteral("MoveColumn");
+        }
+    };
+    m_columns->SetAnswers(std::move(answers));
+    m_columns->ShowMovePictures();
 }
 
 // ---- the protocol ---------------------------------------------------------------------
@@ -182,9 +214,9 @@ void frmAddEditIndex::Form_Activate()
         CIndex* index = clsIndex();
         if (index != nullptr && index->HasValidParentTable()) {
             cmbTables->setEnabled(false);
-            LoadColumns(false);
+            m_columns->Refill(false);
         }
-        ConfigureColumnFunctionality();
+        m_columns->ConfigureButtons();
         if ((index = clsIndex()) != nullptr) {
             const udtIndexProperties record = index->udtIndexProperties();
             chkUseCustomName->setChecked(record.blnUseCustomName);
@@ -241,7 +273,7 @@ void frmAddEditIndex::cmbTables_Click()
                     setBlnDirty(true);
                     optIndexType0->setEnabled(true);
                     optIndexType1->setEnabled(true);
-                    LoadColumns(false);
+                    m_columns->Refill(false);
                 } else {
                     UserInterface().Beep();
                     optIndexType0->setEnabled(false);
@@ -250,47 +282,17 @@ void frmAddEditIndex::cmbTables_Click()
                     cmbTables->setCurrentIndex(0);
                 }
             } else if (!blnControlsLoaded()) {
-                LoadColumns(false);
+                m_columns->Refill(false);
                 optIndexType0->setEnabled(true);
                 optIndexType1->setEnabled(true);
             }
         }
         LoadIndexName();
-        ConfigureColumnFunctionality();
+        m_columns->ConfigureButtons();
     } catch (...) {
         LogFailure(QStringLiteral("cmbTables_Click"));
     }
     SetBusyCursor(this, false);
-}
-
-int32_t frmAddEditIndex::SelectedRow() const
-{
-    const QList<QTreeWidgetItem*> selected = lvwColumns->selectedItems();
-    return selected.isEmpty() ? 0 : lvwColumns->indexOfTopLevelItem(selected.first()) + 1;
-}
-
-void frmAddEditIndex::SelectRow(int32_t row, int32_t top)
-{
-    const QSignalBlocker quiet(lvwColumns);
-    SelectListViewItem(lvwColumns, row, top, true);
-}
-
-void frmAddEditIndex::LoadColumns(bool keepPosition)
-{
-    try {
-        const int32_t top = keepPosition ? GetListViewTopIndex(lvwColumns) : 0;
-        const int32_t selected = keepPosition ? SelectedRow() : 0;
-        if (cmbTables->currentIndex() < 0) {
-            const QSignalBlocker quiet(lvwColumns);
-            lvwColumns->clear();
-        } else {
-            LoadColumnsList();
-            SelectRow(selected, top);
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("LoadColumns"));
-    }
-    ConfigureColumnFunctionality();
 }
 
 void frmAddEditIndex::LoadColumnsList()
@@ -316,156 +318,38 @@ void frmAddEditIndex::LoadColumnsList()
     lvwColumns->repaint();
 }
 
-void frmAddEditIndex::ConfigureColumnFunctionality()
-{
-    const keyeditor::IndexButtons buttons = keyeditor::IndexColumnButtons(
-        cmbTables->currentIndex() >= 0, lvwColumns->topLevelItemCount(), SelectedRow());
-    btnAdd->setEnabled(buttons.add);
-    btnInsertColumn->setEnabled(buttons.insert);
-    btnDelete->setEnabled(buttons.remove);
-    btnMoveColumnToTop->setEnabled(buttons.top);
-    btnMoveColumnUp->setEnabled(buttons.up);
-    btnMoveColumnDown->setEnabled(buttons.down);
-    btnMoveColumnToBottom->setEnabled(buttons.bottom);
-}
-
-void frmAddEditIndex::RunCommand(IndexCommand command)
-{
-    switch (command) {
-    case IndexCommand::AddEnd: AddColumn(true); break;
-    case IndexCommand::AddTop: AddColumn(false); break;
-    case IndexCommand::InsertAfter: InsertColumn(true); break;
-    case IndexCommand::InsertBefore: InsertColumn(false); break;
-    case IndexCommand::Delete: DeleteColumn(); break;
-    case IndexCommand::Top:
-    case IndexCommand::Up:
-    case IndexCommand::Down:
-    case IndexCommand::Bottom: MoveColumn(command); break;
-    case IndexCommand::None: break;
-    }
-}
-
-void frmAddEditIndex::btnAdd_Click()
-{
-    RunCommand(keyeditor::IndexAddClickCommand(m_intShiftState));
-}
-
-void frmAddEditIndex::btnInsertColumn_Click()
-{
-    RunCommand(keyeditor::IndexInsertClickCommand(m_intShiftState));
-}
-
-void frmAddEditIndex::AddColumn(bool atEnd)
-{
-    try {
-        const int32_t rows = lvwColumns->topLevelItemCount();
-        if (rows == 0) {
-            InsertColumn(true);
-            return;
-        }
-        SelectRow(atEnd ? rows : 1, GetListViewTopIndex(lvwColumns));
-        InsertColumn(atEnd);
-        if (QTreeWidgetItem* item = lvwColumns->currentItem())
-            lvwColumns->scrollToItem(item);
-    } catch (...) {
-        LogFailure(QStringLiteral("AddColumn"));
-    }
-}
-
-void frmAddEditIndex::InsertColumn(bool after)
+int32_t frmAddEditIndex::InsertColumn(int32_t row, bool after)
 {
     CIndex* index = clsIndex();
     if (index == nullptr)
-        return;
-    if (!index->HasValidParentTable()) {
-        MsgBox(QStringLiteral("You must select a parent Table before you can insert a column."), vbOKOnly | vbInformation,
-               QStringLiteral("Insert Column Error"));
-        repaint();
-        return;
-    }
-    try {
-        SetBusyCursor(this, true);
-        const int32_t rows = lvwColumns->topLevelItemCount();
-        const int32_t target = rows == 0 ? 1 : std::max(1, SelectedRow()) + (after ? 1 : 0);
-        index->SyncronizeColumnIndexToTable();
-        std::vector<int32_t> leaveOut(1, 0);
-        for (const udtIndexColumn& column : index->IndexColumns())
-            leaveOut.push_back(column.lngColumnIndex);
-        const int32_t tableID = index->lngParentTableID();
-        int32_t picked = 0;
-        if (m_dbsSourceDatabaseSchema->GetColumn(tableID, leaveOut, false, picked)) {
-            index = clsIndex();
-            CTable* table = index != nullptr ? index->tblParentTable() : nullptr;
-            const CColumn* column =
-                table != nullptr && picked >= 1 && picked <= table->lngColumnCount() ? table->clsColumn(picked) : nullptr;
-            if (column != nullptr && index->AddColumn(tableID, column->strColumnName(), 0)) {
-                setBlnDirty(true);
-                index->MoveColumn(index->lngColumnCount(), target);
-                LoadColumns(true);
-                SelectRow(target, GetListViewTopIndex(lvwColumns));
-                if (QTreeWidgetItem* item = lvwColumns->currentItem())
-                    lvwColumns->scrollToItem(item);
-                LoadIndexName();
-            }
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("InsertColumn"));
-    }
-    ConfigureColumnFunctionality();
-    SetBusyCursor(this, false);
+        return 0;
+    const int32_t target = lvwColumns->topLevelItemCount() == 0 ? 1 : std::max(1, row) + (after ? 1 : 0);
+    index->SyncronizeColumnIndexToTable();
+    std::vector<int32_t> leaveOut(1, 0);
+    for (const udtIndexColumn& column : index->IndexColumns())
+        leaveOut.push_back(column.lngColumnIndex);
+    const int32_t tableID = index->lngParentTableID();
+    int32_t picked = 0;
+    if (!m_dbsSourceDatabaseSchema->GetColumn(tableID, leaveOut, false, picked))
+        return 0;
+    index = clsIndex();
+    CTable* table = index != nullptr ? index->tblParentTable() : nullptr;
+    const CColumn* column =
+        table != nullptr && picked >= 1 && picked <= table->lngColumnCount() ? table->clsColumn(picked) : nullptr;
+    if (column == nullptr || !index->AddColumn(tableID, column->strColumnName(), 0))
+        return 0;
+    index->MoveColumn(index->lngColumnCount(), target);
+    LoadIndexName();
+    return target;
 }
 
-void frmAddEditIndex::DeleteColumn()
+bool frmAddEditIndex::DeleteColumn(int32_t row)
 {
-    try {
-        const int32_t row = SelectedRow();
-        if (row == 0) {
-            MsgBox(QStringLiteral("You must select a column to delete"), vbOKOnly | vbInformation,
-                   QStringLiteral("Delete Index Column Error"));
-            repaint();
-        } else if (CIndex* index = clsIndex()) {
-            if (index->DeleteColumn(index->lngParentTableID(), lvwColumns->topLevelItem(row - 1)->text(0))) {
-                setBlnDirty(true);
-                {
-                    const QSignalBlocker quiet(lvwColumns);
-                    delete lvwColumns->takeTopLevelItem(row - 1);
-                    HighlightNextInListView(lvwColumns, row);
-                }
-                LoadIndexName();
-            }
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("DeleteColumn"));
-    }
-    ConfigureColumnFunctionality();
-}
-
-void frmAddEditIndex::MoveColumn(IndexCommand move)
-{
-    const int32_t row = SelectedRow();
-    CIndex* index = row > 0 ? clsIndex() : nullptr;
-    if (index == nullptr)
-        return;
-    try {
-        SetBusyCursor(this, true);
-        const int32_t rows = lvwColumns->topLevelItemCount();
-        const int32_t target = move == IndexCommand::Top ? 1 : move == IndexCommand::Up ? row - 1
-                               : move == IndexCommand::Down ? row + 1
-                                                            : rows;
-        if (index->MoveColumn(row, target)) {
-            setBlnDirty(true);
-            LoadIndexName();
-            const bool keep = move == IndexCommand::Up || move == IndexCommand::Down;
-            LoadColumns(keep);
-            SelectRow(target, keep ? GetListViewTopIndex(lvwColumns) : (move == IndexCommand::Top ? 1 : target));
-            if (QTreeWidgetItem* item = lvwColumns->currentItem())
-                lvwColumns->scrollToItem(item);
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("MoveColumn"));
-    }
-    ConfigureColumnFunctionality();
-    SetBusyCursor(this, false);
+    CIndex* index = clsIndex();
+    if (index == nullptr || !index->DeleteColumn(index->lngParentTableID(), lvwColumns->topLevelItem(row - 1)->text(0)))
+        return false;
+    LoadIndexName();
+    return true;
 }
 
 void frmAddEditIndex::lvwColumns_ItemCheck(int32_t row, bool checked)
@@ -487,7 +371,7 @@ void frmAddEditIndex::lvwColumns_ItemCheck(int32_t row, bool checked)
 
 void frmAddEditIndex::lvwColumns_DblClick()
 {
-    const int32_t row = SelectedRow();
+    const int32_t row = m_columns->SelectedRow();
     if (row == 0)
         return;
     QTreeWidgetItem* item = lvwColumns->topLevelItem(row - 1);

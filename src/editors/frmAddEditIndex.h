@@ -10,7 +10,6 @@
 
 #include "CLiveEditorForm.h"
 #include "ITableDialogs.h"
-#include "modKeyEditorRules.h"
 
 #include <QString>
 
@@ -19,9 +18,9 @@
 
 class CDatabaseSchema;
 class CIndex;
-class CKeyPreview;
 class CListView;
 class CObjectNameBoxes;
+class CRowListPart;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -43,22 +42,14 @@ public:
 
     // The live index, looked up by ID; on failure result 2 and hide.
     CIndex* clsIndex();
-    int16_t intShiftState() const { return m_intShiftState; }
+    // The column list: its commands, buttons and keys.
+    CRowListPart& Columns() const { return *m_columns; }
 
     // ---- columns, table and type ----
     void cmbTables_Click();
-    void LoadColumns(bool keepPosition);
-    void ConfigureColumnFunctionality();
-    void RunCommand(keyeditor::IndexCommand command);
-    void AddColumn(bool atEnd);
-    void InsertColumn(bool after);
-    void DeleteColumn();
-    void MoveColumn(keyeditor::IndexCommand move);
     void lvwColumns_ItemCheck(int32_t row, bool checked);
     void lvwColumns_DblClick();
     void optIndexType_Click(int32_t index);
-    void btnAdd_Click();
-    void btnInsertColumn_Click();
 
     // ---- name ----
     virtual void LoadIndexName();
@@ -91,16 +82,15 @@ protected:
 
 private:
     void Clear();
-    void InitializeMovementButtons();
+    void WireColumns();
     void InitializeListView();
     void LoadTableList();
     void LoadColumnsList();
+    int32_t InsertColumn(int32_t row, bool after);
+    bool DeleteColumn(int32_t row);
     void UpdateIndexNameInCaption();
-    int32_t SelectedRow() const;
-    void SelectRow(int32_t row, int32_t top);
 
     std::unique_ptr<Ui::frmAddEditIndex> m_ui;
-    int16_t m_intShiftState = 0;
-    CKeyPreview* m_keys = nullptr;
+    std::unique_ptr<CRowListPart> m_columns;
     std::unique_ptr<CObjectNameBoxes> m_names;
 };

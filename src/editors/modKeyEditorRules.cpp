@@ -293,7 +293,7 @@ IndexCommand IndexListKeyCommand(int16_t keyCode, int16_t shift)
 {
     switch (keyCode) {
     case kIndexKeyA:
-        return shift == kIndexCtrl ? IndexCommand::AddEnd : shift == kIndexCtrlShift ? IndexCommand::AddTop : IndexCommand::None;
+        return shift == kIndexCtrl ? IndexCommand::AddToEnd : shift == kIndexCtrlShift ? IndexCommand::AddToTop : IndexCommand::None;
     case kIndexKeyI:
         return shift == kIndexCtrl ? IndexCommand::InsertAfter
                : shift == kIndexCtrlShift ? IndexCommand::InsertBefore
@@ -305,13 +305,13 @@ IndexCommand IndexListKeyCommand(int16_t keyCode, int16_t shift)
     case kIndexKeyDelete:
         return shift == 0 ? IndexCommand::Delete : IndexCommand::None;
     case kIndexKeyHome:
-        return shift == kIndexCtrl ? IndexCommand::Top : IndexCommand::None;
+        return shift == kIndexCtrl ? IndexCommand::MoveToTop : IndexCommand::None;
     case kIndexKeyUp:
-        return shift == kIndexCtrl ? IndexCommand::Up : IndexCommand::None;
+        return shift == kIndexCtrl ? IndexCommand::MoveUp : IndexCommand::None;
     case kIndexKeyDown:
-        return shift == kIndexCtrl ? IndexCommand::Down : IndexCommand::None;
+        return shift == kIndexCtrl ? IndexCommand::MoveDown : IndexCommand::None;
     case kIndexKeyEnd:
-        return shift == kIndexCtrl ? IndexCommand::Bottom : IndexCommand::None;
+        return shift == kIndexCtrl ? IndexCommand::MoveToBottom : IndexCommand::None;
     default:
         return IndexCommand::None;
     }
@@ -319,7 +319,7 @@ IndexCommand IndexListKeyCommand(int16_t keyCode, int16_t shift)
 
 IndexCommand IndexAddClickCommand(int16_t recordedShift)
 {
-    return recordedShift == 1 ? IndexCommand::AddTop : IndexCommand::AddEnd;
+    return recordedShift == 1 ? IndexCommand::AddToTop : IndexCommand::AddToEnd;
 }
 
 IndexCommand IndexInsertClickCommand(int16_t recordedShift)

@@ -6,6 +6,7 @@
 
 #include "CForeignKey.h"
 #include "CNamingConvention.h"
+#include "modListCommands.h"
 
 #include <QString>
 
@@ -146,8 +147,8 @@ struct IndexFacts {
 // the table, the non-clustered limit, the clustered conflict, the columns.
 QString IndexProblems(const IndexFacts& facts, const QString& nameProblems);
 
-// The column commands of the index editor.
-enum class IndexCommand { None, AddEnd, AddTop, InsertAfter, InsertBefore, Delete, Top, Up, Down, Bottom };
+// The column commands of the index editor: those of every row list.
+using IndexCommand = listcommands::ListCommand;
 
 // The command of a key pressed in the column list (virtual key code, exact
 // shift state 1 Shift, 2 Ctrl, 4 Alt summed); None leaves the key to the list.

@@ -6,8 +6,10 @@
 
 #include "CIndex.h"
 #include "CListView.h"
+#include "CRowListPart.h"
 #include "CTableDialogs.h"
 #include "frmAddEditIndex.h"
+#include "modKeyEditorRules.h"
 #include "modInputCodes.h"
 #include "model/KeyTestFixture.h"
 #include "support/FakeTableDialogs.h"
@@ -151,23 +153,23 @@ TEST_F(IndexDialogTest, TheColumnCommandsOnThreeColumns)
         int32_t selected;
     };
     const Case cases[] = {
-        {"move to bottom", 1, IndexCommand::Bottom, 0, QStringLiteral("B,C,A"), 3},
-        {"move up", 3, IndexCommand::Up, 0, QStringLiteral("B,A,C"), 2},
-        {"move up at the top changes nothing", 1, IndexCommand::Up, 0, QStringLiteral("B,A,C"), 1},
-        {"move down", 1, IndexCommand::Down, 0, QStringLiteral("A,B,C"), 2},
-        {"move to top", 3, IndexCommand::Top, 0, QStringLiteral("C,A,B"), 1},
+        {"move to bottom", 1, IndexCommand::MoveToBottom, 0, QStringLiteral("B,C,A"), 3},
+        {"move up", 3, IndexCommand::MoveUp, 0, QStringLiteral("B,A,C"), 2},
+        {"move up at the top changes nothing", 1, IndexCommand::MoveUp, 0, QStringLiteral("B,A,C"), 1},
+        {"move down", 1, IndexCommand::MoveDown, 0, QStringLiteral("A,B,C"), 2},
+        {"move to top", 3, IndexCommand::MoveToTop, 0, QStringLiteral("C,A,B"), 1},
         {"insert before row 2", 2, IndexCommand::InsertBefore, 4, QStringLiteral("C,D,A,B"), 2},
         {"delete row 2", 2, IndexCommand::Delete, 0, QStringLiteral("C,A,B"), 2},
         {"delete the last row", 3, IndexCommand::Delete, 0, QStringLiteral("C,A"), 2},
         {"insert after row 1", 1, IndexCommand::InsertAfter, 2, QStringLiteral("C,B,A"), 2},
-        {"add to the top", 2, IndexCommand::AddTop, 4, QStringLiteral("D,C,B,A"), 1},
-        {"picker cancelled", 2, IndexCommand::AddEnd, 0, QStringLiteral("D,C,B,A"), 4},
+        {"add to the top", 2, IndexCommand::AddToTop, 4, QStringLiteral("D,C,B,A"), 1},
+        {"picker cancelled", 2, IndexCommand::AddToEnd, 0, QStringLiteral("D,C,B,A"), 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pick = c.pick;
         SelectRow(c.select);
-        dialog->RunCommand(c.command);
+        dialog->Columns().Run(c.command);
         EXPECT_EQ(Names(index), c.columns);
         EXPECT_EQ(Selected(), c.selected);
         QStringList rows;
@@ -191,8 +193,8 @@ TEST_F(IndexDialogTest, TheKeyMapAndTheTwoButtonsShiftStates)
         IndexCommand command;
     };
     const Case cases[] = {
-        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, IndexCommand::AddEnd},
-        {"Ctrl+Shift+A", Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, IndexCommand::AddTop},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, IndexCommand::AddToEnd},
+        {"Ctrl+Shift+A", Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, IndexCommand::AddToTop},
         {"Ctrl+I", Qt::Key_I, Qt::ControlModifier, IndexCommand::InsertAfter},
         {"Ctrl+Shift+I", Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier, IndexCommand::InsertBefore},
         {"Insert", Qt::Key_Insert, Qt::NoModifier, IndexCommand::InsertAfter},
@@ -201,11 +203,11 @@ TEST_F(IndexDialogTest, TheKeyMapAndTheTwoButtonsShiftStates)
         {"Ctrl+D", Qt::Key_D, Qt::ControlModifier, IndexCommand::Delete},
         {"Delete", Qt::Key_Delete, Qt::NoModifier, IndexCommand::Delete},
         {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, IndexCommand::None},
-        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, IndexCommand::Top},
-        {"Ctrl+Up", Qt::Key_Up, Qt::ControlModifier, IndexCommand::Up},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, IndexCommand::MoveToTop},
+        {"Ctrl+Up", Qt::Key_Up, Qt::ControlModifier, IndexCommand::MoveUp},
         {"Ctrl+Alt+Up", Qt::Key_Up, Qt::ControlModifier | Qt::AltModifier, IndexCommand::None},
-        {"Ctrl+Down", Qt::Key_Down, Qt::ControlModifier, IndexCommand::Down},
-        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, IndexCommand::Bottom},
+        {"Ctrl+Down", Qt::Key_Down, Qt::ControlModifier, IndexCommand::MoveDown},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, IndexCommand::MoveToBottom},
         {"A alone", Qt::Key_A, Qt::NoModifier, IndexCommand::None},
         {"Down alone", Qt::Key_Down, Qt::NoModifier, IndexCommand::None},
     };
@@ -213,8 +215,8 @@ TEST_F(IndexDialogTest, TheKeyMapAndTheTwoButtonsShiftStates)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(keyeditor::IndexListKeyCommand(VirtualKeyCode(c.key), ShiftState(c.modifiers)), c.command);
     }
-    EXPECT_EQ(keyeditor::IndexAddClickCommand(1), IndexCommand::AddTop);
-    EXPECT_EQ(keyeditor::IndexAddClickCommand(3), IndexCommand::AddEnd);
+    EXPECT_EQ(keyeditor::IndexAddClickCommand(1), IndexCommand::AddToTop);
+    EXPECT_EQ(keyeditor::IndexAddClickCommand(3), IndexCommand::AddToEnd);
     EXPECT_EQ(keyeditor::IndexInsertClickCommand(3), IndexCommand::InsertBefore);
     EXPECT_EQ(keyeditor::IndexInsertClickCommand(1), IndexCommand::InsertAfter);
 
@@ -232,18 +234,18 @@ TEST_F(IndexDialogTest, TheKeyMapAndTheTwoButtonsShiftStates)
         QApplication::sendEvent(dialog->lvwColumns, &event);
     };
     press(Qt::Key_Shift, Qt::NoModifier);
-    EXPECT_EQ(dialog->intShiftState(), 1);
+    EXPECT_EQ(dialog->Columns().intShift(), 1);
     QTest::mouseClick(dialog->btnAdd, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(Names(index), QStringLiteral("C,B,A"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
     QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get(), &release);
-    EXPECT_EQ(dialog->intShiftState(), 0);
+    EXPECT_EQ(dialog->Columns().intShift(), 0);
     pick = 4;
     SelectRow(2);
     dialog->lvwColumns->setFocus();
     press(Qt::Key_Control, Qt::NoModifier);
     press(Qt::Key_Shift, Qt::ControlModifier);
-    EXPECT_EQ(dialog->intShiftState(), 3);
+    EXPECT_EQ(dialog->Columns().intShift(), 3);
     QTest::mouseClick(dialog->btnInsertColumn, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Names(index), QStringLiteral("C,D,B,A"));
 }
@@ -255,7 +257,7 @@ TEST_F(IndexDialogTest, RefusedColumnsLeaveListSelectionAndChangedFlagAlone)
     Open(index);
     SelectRow(1);
     pick = 3;
-    dialog->RunCommand(IndexCommand::InsertAfter);
+    dialog->Columns().Run(IndexCommand::InsertAfter);
     EXPECT_EQ(Names(index), QStringLiteral("CustomerID"));
     EXPECT_EQ(Selected(), 1);
     EXPECT_FALSE(dialog->blnDirty());
@@ -264,9 +266,9 @@ TEST_F(IndexDialogTest, RefusedColumnsLeaveListSelectionAndChangedFlagAlone)
     CIndex* bare = NewIndex(nullptr, {});
     Open(bare, true);
     ui().Clear();
-    dialog->InsertColumn(true);
+    dialog->Columns().Insert(true);
     EXPECT_EQ(LastPrompt(), QStringLiteral("You must select a parent Table before you can insert a column."));
-    dialog->DeleteColumn();
+    dialog->Columns().Remove();
     EXPECT_EQ(LastPrompt(), QStringLiteral("You must select a column to delete"));
 }
 
@@ -306,7 +308,7 @@ TEST_F(IndexDialogTest, ANewIndexChoosesItsTableAndTheTypeRulesAsk)
     EXPECT_TRUE(dialog->optIndexType0->isEnabled());
     EXPECT_TRUE(dialog->btnAdd->isEnabled());
     pick = 2;
-    dialog->RunCommand(IndexCommand::AddEnd);
+    dialog->Columns().Run(IndexCommand::AddToEnd);
     ASSERT_EQ(Names(index), QStringLiteral("Code"));
     // Customers' primary key is clustered: Clustered asks "Continue?".
     for (int answer : {vbNo, vbYes}) {
@@ -336,7 +338,7 @@ TEST_F(IndexDialogTest, AClusteredIndexMovedToATableWithAClusteredKeyIsRefused)
     Q_EMIT dialog->cmbTables->activated(entry);
     ASSERT_EQ(index->enuIndexType(), 0);
     pick = 2;
-    dialog->RunCommand(IndexCommand::AddEnd);
+    dialog->Columns().Run(IndexCommand::AddToEnd);
     ui().Clear();
     dialog->btnOK->click();
     EXPECT_TRUE(dialog->isVisible());
@@ -401,7 +403,7 @@ TEST_F(IndexDialogTest, CancelAfterAChangeRestoresTheDocumentThroughEditIndex)
             auto* form = dynamic_cast<frmAddEditIndex*>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
             form->lvwColumns->setCurrentItem(form->lvwColumns->topLevelItem(1));
-            form->MoveColumn(IndexCommand::Top);
+            form->Columns().Move(IndexCommand::MoveToTop);
             ui().queuedAnswers.push_back(vbYes);
             form->btnCancel_Click();
         });
