@@ -3,6 +3,7 @@
 #include "ui_CViewColumnsTab.h"
 
 #include "CDatabaseSchema.h"
+#include "CRowListPart.h"
 #include "CToolTip.h"
 #include "CTreeView.h"
 #include "CView.h"
@@ -71,18 +72,49 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] { AddColumn(); });
     connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
     connect(m_ui->btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
-    // The move buttons show their pictures.
-    const std::pair<QPushButton*, ve::ColumnMove> moves[] = {{m_ui->btnMoveColumnToTop, ve::ColumnMove::Top},
-                                                              {m_ui->btnMoveColumnUp, ve::ColumnMove::Up},
-                                                              {m_ui->btnMoveColumnDown, ve::ColumnMove::Down},
-                                                              {m_ui->btnMoveColumnToBottom, ve::ColumnMove::Bottom}};
-    const char* pictures[] = {"Top", "Up", "Down", "Bottom"};
-    for (int i = 0; i < 4; ++i) {
-        const auto [button, move] = moves[i];
-        connect(button, &QPushButton::clicked, this, [this, move] { MoveColumn(move); });
-        button->setIcon(IconRegistryIcon(QString::fromLatin1(pictures[i])));
-        button->setText(QString());
-    }
+    WireMoves();
+}
+
+// The list's four moves run on the list part; the tree, the shared Add,
+// Edit and Delete buttons and the keys stay the tab's own.
+void CViewColumnsTab::WireMoves()
+{
+    CRowListPart::Controls controls;
+    controls.list = m_ui->lstColumns;
+    controls.moveToTop = m_ui->btnMoveColumnToTop;
+    controls.moveUp = m_ui->btnMoveColumnUp;
+    controls.moveDown = m_ui->btnMoveColumnDown;
+    controls.moveToBottom = m_ui->btnMoveColumnToBottom;
+    CRowListPart::Options options;
+    options.busy = false;
+    options.focusAfterCommand = true;
+    m_rows = std::make_unique<CRowListPart>(*m_frame->dialog, controls, options);
+    CRowListPart::Answers answers;
+    answers.fill = [this] { LoadViewColumns(QString(), true, true); };
+    answers.enabling = [this](int32_t, int32_t) {
+        const ve::ColumnButtonStates states = ButtonStates();
+        CRowListPart::Enabling moves;
+        moves.moveToTop = states.top;
+        moves.moveUp = states.up;
+        moves.moveDown = states.down;
+        moves.moveToBottom = states.bottom;
+        return moves;
+    };
+    answers.mayRun = [this](CRowListPart::Command move) {
+        const ve::ColumnButtonStates states = ButtonStates();
+        return !ShowingAll() && (move == CRowListPart::Command::MoveToTop  ? states.top
+                                 : move == CRowListPart::Command::MoveUp   ? states.up
+                                 : move == CRowListPart::Command::MoveDown ? states.down
+                                                                           : states.bottom);
+    };
+    answers.move = [this](int32_t from, int32_t to) {
+        CView* view = m_frame->view();
+        return view != nullptr && view->MoveColumn(from, to);
+    };
+    answers.procedure = [](CRowListPart::Command) { return QStringLiteral("MoveColumn"); };
+    m_rows->SetAnswers(std::move(answers));
+    m_rows->ShowMovePictures();
+    connect(m_rows.get(), &CRowListPart::rowsChanged, this, [this] { m_frame->loadSQLText(); });
 }
 
 void CViewColumnsTab::PrepareLoad()
@@ -417,32 +449,34 @@ void CViewColumnsTab::optShowColumns_Click(int index)
     }
 }
 
+ve::ColumnButtonStates CViewColumnsTab::ButtonStates()
+{
+    CView* view = m_frame->document() != nullptr ? m_frame->view() : nullptr;
+    if (view == nullptr || m_frame->manualEdit())
+        return ve::ColumnButtonStates();
+    const QList<QTreeWidgetItem*> nodes = m_ui->tvwColumns->selectedItems();
+    const bool tickedNode =
+        !nodes.isEmpty() && nodes.front()->parent() != nullptr && m_ui->tvwColumns->Checked(nodes.front());
+    const QList<QListWidgetItem*> items = m_ui->lstColumns->selectedItems();
+    const int selected = items.isEmpty() ? -1 : m_ui->lstColumns->row(items.front());
+    return ve::ColumnButtons(ShowingAll(), tickedNode, m_ui->lstColumns->count(), selected, view->lngFromObjectCount());
+}
+
 void CViewColumnsTab::ConfigureColumnFunctionality()
 {
     if (m_blnLoadingColumns || m_frame->document() == nullptr)
         return;
     try {
-        CView* view = m_frame->view();
-        if (view == nullptr)
+        if (m_frame->view() == nullptr)
             return;
-        const QList<QTreeWidgetItem*> nodes = m_ui->tvwColumns->selectedItems();
-        const bool tickedNode =
-            !nodes.isEmpty() && nodes.front()->parent() != nullptr && m_ui->tvwColumns->Checked(nodes.front());
-        const QList<QListWidgetItem*> items = m_ui->lstColumns->selectedItems();
-        const int selected = items.isEmpty() ? -1 : m_ui->lstColumns->row(items.front());
-        ve::ColumnButtonStates states =
-            ve::ColumnButtons(ShowingAll(), tickedNode, m_ui->lstColumns->count(), selected, view->lngFromObjectCount());
-        if (m_frame->manualEdit())
-            states = ve::ColumnButtonStates();
+        const ve::ColumnButtonStates states = ButtonStates();
         const std::pair<QPushButton*, bool> wanted[] = {
-            {m_ui->btnAddColumn, states.add},         {m_ui->btnEditColumn, states.edit},
-            {m_ui->btnDeleteColumn, states.del},      {m_ui->btnMoveColumnToTop, states.top},
-            {m_ui->btnMoveColumnUp, states.up},       {m_ui->btnMoveColumnDown, states.down},
-            {m_ui->btnMoveColumnToBottom, states.bottom}};
+            {m_ui->btnAddColumn, states.add}, {m_ui->btnEditColumn, states.edit}, {m_ui->btnDeleteColumn, states.del}};
         for (const auto& [button, enabled] : wanted) {
             if (button->isEnabled() != enabled)
                 button->setEnabled(enabled);
         }
+        m_rows->ConfigureButtons();
     } catch (...) {
         m_frame->logFailure(QStringLiteral("ConfigureColumnFunctionality"));
     }
@@ -583,34 +617,6 @@ void CViewColumnsTab::DeleteColumnShowingSelected()
     m_frame->busy(false);
 }
 
-void CViewColumnsTab::MoveColumn(ve::ColumnMove move)
-{
-    QPushButton* button = move == ve::ColumnMove::Top  ? m_ui->btnMoveColumnToTop
-                          : move == ve::ColumnMove::Up ? m_ui->btnMoveColumnUp
-                          : move == ve::ColumnMove::Down ? m_ui->btnMoveColumnDown
-                                                     : m_ui->btnMoveColumnToBottom;
-    if (ShowingAll() || !button->isEnabled())
-        return;
-    try {
-        const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
-        CView* view = m_frame->view();
-        if (!selected.isEmpty() && view != nullptr) {
-            const int row = m_ui->lstColumns->row(selected.front());
-            const QString name = selected.front()->text();
-            const int32_t target = ve::ColumnMoveTarget(move, row, m_ui->lstColumns->count());
-            if (view->MoveColumn(row + 1, target)) {
-                LoadViewColumns(name, true, true);
-                m_frame->loadSQLText();
-                m_frame->MarkDirty();
-            }
-        }
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("MoveColumn"));
-    }
-    ConfigureColumnFunctionality();
-    m_ui->lstColumns->setFocus(Qt::OtherFocusReason);
-}
-
 void CViewColumnsTab::SetAsideForManualEdit()
 {
     {
@@ -672,10 +678,10 @@ bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
     case Qt::Key_E: if (ctrl) EditColumn(); return true;
     case Qt::Key_D: if (ctrl) DeleteColumn(); return true;
     case Qt::Key_Delete: DeleteColumn(); return true;
-    case Qt::Key_Home: if (ctrl) MoveColumn(ve::ColumnMove::Top); return true;
-    case Qt::Key_Up: if (ctrl) MoveColumn(ve::ColumnMove::Up); return true;
-    case Qt::Key_Down: if (ctrl) MoveColumn(ve::ColumnMove::Down); return true;
-    case Qt::Key_End: if (ctrl) MoveColumn(ve::ColumnMove::Bottom); return true;
+    case Qt::Key_Home: if (ctrl) m_rows->Move(CRowListPart::Command::MoveToTop); return true;
+    case Qt::Key_Up: if (ctrl) m_rows->Move(CRowListPart::Command::MoveUp); return true;
+    case Qt::Key_Down: if (ctrl) m_rows->Move(CRowListPart::Command::MoveDown); return true;
+    case Qt::Key_End: if (ctrl) m_rows->Move(CRowListPart::Command::MoveToBottom); return true;
     default: return false;
     }
 }

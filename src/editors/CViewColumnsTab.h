@@ -2,7 +2,7 @@
 // The view editor's Select frame on the Wizard tab (CViewColumnsTab.ui):
 // the columns shown as a tree under their from-objects (a tick adds or
 // deletes a column) or as the view's ordered list, the column commands
-// (add, edit, delete, the four moves) with their availability and keys, and
+// (add, edit, delete, and the four moves of the list on the list part) with their availability and keys, and
 // the hover tips of the tree and the list. The part keeps the last built
 // tree beside the control.
 
@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+class CRowListPart;
 class CToolTip;
 struct IViewEditorFrame;
 class QKeyEvent;
@@ -46,7 +47,6 @@ public:
     void AddColumn();
     void EditColumn();
     void DeleteColumn();
-    void MoveColumn(vieweditor::ColumnMove move);
     // The tree's and the list's keys (see IViewEditorFrame::ControlKeyDown).
     bool KeyDown(const QKeyEvent* event, bool onlyAsk);
     // Hand-written SQL: "Set in SQL", no built tree, no command available.
@@ -56,6 +56,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void WireMoves();
+    vieweditor::ColumnButtonStates ButtonStates();
     void ShowColumnTreeTip(const QPoint& at);
     void ShowListTip(const QPoint& at);
     // With keepPlace the tree keeps its scroll position (a tick or an
@@ -77,4 +79,6 @@ private:
     vieweditor::ColumnTree m_columnTree;
     std::unique_ptr<CToolTip> m_clsColumnListToolTip;
     std::unique_ptr<CToolTip> m_clsColumnTreeToolTip;
+    // The list's moves.
+    std::unique_ptr<CRowListPart> m_rows;
 };
