@@ -54,7 +54,7 @@ void CViewAdvancedTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 
 void CViewAdvancedTab::LoadAdvancedTab()
 {
-    try {
+    m_frame->Trapped("LoadAdvancedTab", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;
@@ -69,9 +69,7 @@ void CViewAdvancedTab::LoadAdvancedTab()
         (record.enuJoinLocation == 0 ? m_ui->optJoinLocation_1 : m_ui->optJoinLocation_2)->setChecked(true);
         if (!m_frame->manualEdit())
             m_ui->txtOwner->setText(record.strOwner);
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("LoadAdvancedTab"));
-    }
+    });
 }
 
 void CViewAdvancedTab::txtDescription_Change()
@@ -96,41 +94,33 @@ void CViewAdvancedTab::txtDescription_Change()
     box->setProperty("tw_previous", text);
     if (!m_frame->ControlsLoaded())
         return;
-    try {
+    m_frame->Trapped("txtDescription_Change", false, [&] {
         if (m_frame->EditViewRecord([&](udtViewProperties& record) { record.strDescription = text; }))
             m_frame->MarkDirty();
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("txtDescription_Change"));
-    }
+    });
 }
 
 void CViewAdvancedTab::chkDisplay_Click()
 {
     if (!m_frame->ControlsLoaded())
         return;
-    try {
+    m_frame->Trapped("chkDisplay_Click", false, [&] {
         const bool display = m_ui->chkDisplay->isChecked();
         if (m_frame->EditViewRecord([display](udtViewProperties& record) { record.blnDisplay = display; }))
             m_frame->MarkDirty();
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("chkDisplay_Click"));
-    }
+    });
 }
 
 void CViewAdvancedTab::optJoinLocation_Click(int index)
 {
     if (!m_frame->ControlsLoaded())
         return;
-    m_frame->busy(true);
-    try {
+    m_frame->Trapped("optJoinLocation_Click", true, [&] {
         if (m_frame->EditViewRecord([index](udtViewProperties& record) { record.enuJoinLocation = index - 1; })) {
             m_frame->loadSQLText();
             m_frame->MarkDirty();
         }
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("optJoinLocation_Click"));
-    }
-    m_frame->busy(false);
+    });
 }
 
 void CViewAdvancedTab::SetAsideForManualEdit()

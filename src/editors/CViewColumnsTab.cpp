@@ -149,7 +149,7 @@ bool CViewColumnsTab::IsTree(const QWidget* control) const
 
 bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
 {
-    try {
+    m_frame->Trapped("eventFilter", false, [&] {
         if (event->type() == QEvent::MouseMove) {
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
             if (watched == m_ui->tvwColumns->viewport())
@@ -157,9 +157,7 @@ bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
             else if (watched == m_ui->lstColumns->viewport())
                 ShowListTip(at);
         }
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("eventFilter"));
-    }
+    });
     return QGroupBox::eventFilter(watched, event);
 }
 
@@ -217,7 +215,7 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
 {
     m_frame->busy(true);
     m_blnLoadingColumns = true;
-    try {
+    m_frame->Trapped("LoadViewColumns", false, [&] {
         QString key = keyToSelect;
         if (ShowingAll()) {
             const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
@@ -230,9 +228,7 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
                 key = selected.front()->text();
             FillColumnList(key, keepTopRow);
         }
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("LoadViewColumns"));
-    }
+    });
     m_blnLoadingColumns = false;
     ConfigureColumnFunctionality();
     m_frame->busy(false);
@@ -334,14 +330,12 @@ void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
         return;
     m_frame->busy(true);
     m_ui->tvwColumns->setEnabled(false);
-    try {
+    m_frame->Trapped("tvwColumns_NodeCheck", false, [&] {
         if (m_ui->tvwColumns->Checked(node))
             HandleColumnNodeCheck(node);
         else
             HandleColumnNodeUnCheck(node);
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("tvwColumns_NodeCheck"));
-    }
+    });
     m_ui->tvwColumns->setEnabled(true);
     m_frame->busy(false);
     m_ui->tvwColumns->setFocus(Qt::OtherFocusReason);
@@ -424,7 +418,7 @@ void CViewColumnsTab::optShowColumns_Click(int index)
 {
     if (!m_frame->ControlsLoaded() || m_frame->manualEdit())
         return;
-    try {
+    m_frame->Trapped("optShowColumns_Click", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;
@@ -444,9 +438,7 @@ void CViewColumnsTab::optShowColumns_Click(int index)
         LoadViewColumns(key, false, true);
         ConfigureColumnFunctionality();
         (index == 1 ? static_cast<QWidget*>(m_ui->lstColumns) : m_ui->tvwColumns)->setFocus(Qt::OtherFocusReason);
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("optShowColumns_Click"));
-    }
+    });
 }
 
 ve::ColumnButtonStates CViewColumnsTab::ButtonStates()
@@ -466,7 +458,7 @@ void CViewColumnsTab::ConfigureColumnFunctionality()
 {
     if (m_blnLoadingColumns || m_frame->document() == nullptr)
         return;
-    try {
+    m_frame->Trapped("ConfigureColumnFunctionality", false, [&] {
         if (m_frame->view() == nullptr)
             return;
         const ve::ColumnButtonStates states = ButtonStates();
@@ -477,9 +469,7 @@ void CViewColumnsTab::ConfigureColumnFunctionality()
                 button->setEnabled(enabled);
         }
         m_rows->ConfigureButtons();
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("ConfigureColumnFunctionality"));
-    }
+    });
 }
 
 int32_t CViewColumnsTab::GetSelectedColumnIndex()
@@ -504,15 +494,11 @@ void CViewColumnsTab::AddColumn()
 {
     if (!m_ui->btnAddColumn->isEnabled())
         return;
-    m_frame->busy(true);
-    try {
+    m_frame->Trapped("AddColumn", true, [&] {
         CView* view = m_frame->view();
         if (view != nullptr && view->AddColumn())
             ColumnCommandDone(m_frame->view()->lngColumnCount(), true);
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("AddColumn"));
-    }
-    m_frame->busy(false);
+    });
     FocusColumns();
 }
 
@@ -538,8 +524,7 @@ void CViewColumnsTab::EditColumn()
 {
     if (!m_ui->btnEditColumn->isEnabled())
         return;
-    m_frame->busy(true);
-    try {
+    m_frame->Trapped("EditColumn", true, [&] {
         const int32_t position = GetSelectedColumnIndex();
         CView* view = m_frame->view();
         if (position <= 0) {
@@ -549,10 +534,7 @@ void CViewColumnsTab::EditColumn()
         } else if (view != nullptr && view->EditColumn(position)) {
             ColumnCommandDone(position, false);
         }
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("EditColumn"));
-    }
-    m_frame->busy(false);
+    });
     FocusColumns();
 }
 
@@ -591,8 +573,7 @@ void CViewColumnsTab::DeleteColumnShowingAll()
 
 void CViewColumnsTab::DeleteColumnShowingSelected()
 {
-    m_frame->busy(true);
-    try {
+    m_frame->Trapped("DeleteColumnShowingSelected", true, [&] {
         const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
         CView* view = m_frame->view();
         if (selected.isEmpty()) {
@@ -611,10 +592,7 @@ void CViewColumnsTab::DeleteColumnShowingSelected()
             }
             LoadViewColumns(select, true, true);
         }
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("DeleteColumnShowingSelected"));
-    }
-    m_frame->busy(false);
+    });
 }
 
 void CViewColumnsTab::SetAsideForManualEdit()

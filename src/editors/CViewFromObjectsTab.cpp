@@ -97,12 +97,10 @@ void CViewFromObjectsTab::DropToolTip()
 
 bool CViewFromObjectsTab::eventFilter(QObject* watched, QEvent* event)
 {
-    try {
+    m_frame->Trapped("eventFilter", false, [&] {
         if (event->type() == QEvent::MouseMove && watched == m_ui->tvwFromObjects->viewport())
             ShowFromObjectTip(static_cast<QMouseEvent*>(event)->position().toPoint());
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("eventFilter"));
-    }
+    });
     return QGroupBox::eventFilter(watched, event);
 }
 
@@ -174,18 +172,14 @@ void CViewFromObjectsTab::tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool c
 {
     if (node == nullptr || m_frame->manualEdit())
         return;
-    m_frame->busy(true);
-    try {
+    m_frame->Trapped("tvwFromObjects_NodeCheck", true, [&] {
         if (m_ui->tvwFromObjects->Checked(node))
             HandleFromObjectNodeCheck(node);
         else
             HandleFromObjectNodeUnCheck(node, ctrlClick);
         ConfigureFromObjectFunctionality();
         m_frame->updateRootName();
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("tvwFromObjects_NodeCheck"));
-    }
-    m_frame->busy(false);
+    });
     m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
 }
 
@@ -242,8 +236,7 @@ void CViewFromObjectsTab::AddRootFromObject()
 {
     if (!m_ui->btnAddFrom->isEnabled())
         return;
-    m_frame->busy(true);
-    try {
+    m_frame->Trapped("AddRootFromObject", true, [&] {
         CView* view = m_frame->view();
         if (view != nullptr && view->AddFromObject(QString())) {
             view = m_frame->view();
@@ -253,10 +246,7 @@ void CViewFromObjectsTab::AddRootFromObject()
             m_frame->loadSQLText();
             m_frame->MarkDirty();
         }
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("AddRootFromObject"));
-    }
-    m_frame->busy(false);
+    });
     m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
 }
 
@@ -264,8 +254,7 @@ void CViewFromObjectsTab::EditFromObject()
 {
     if (!m_ui->btnEditFrom->isEnabled())
         return;
-    m_frame->busy(true);
-    try {
+    m_frame->Trapped("EditFromObject", true, [&] {
         const QList<QTreeWidgetItem*> selected = m_ui->tvwFromObjects->selectedItems();
         CView* view = m_frame->view();
         if (selected.isEmpty()) {
@@ -299,10 +288,7 @@ void CViewFromObjectsTab::EditFromObject()
                 }
             }
         }
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("EditFromObject"));
-    }
-    m_frame->busy(false);
+    });
 }
 
 void CViewFromObjectsTab::DeleteFromObject()

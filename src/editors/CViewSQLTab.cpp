@@ -116,7 +116,7 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 
 void CViewSQLTab::LoadSQLTab()
 {
-    try {
+    m_frame->Trapped("LoadSQLTab", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;
@@ -126,14 +126,12 @@ void CViewSQLTab::LoadSQLTab()
             m_rtbSQL->setLocked(true);
             LoadSQLText();
         }
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("LoadSQLTab"));
-    }
+    });
 }
 
 void CViewSQLTab::LoadSQLText()
 {
-    try {
+    m_frame->Trapped("LoadSQLText", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr || m_ui->chkEditSQL->isChecked())
             return;
@@ -141,14 +139,12 @@ void CViewSQLTab::LoadSQLText()
         m_rtbSQL->setText(view->GenerateSQL(false));
         m_rtbUserSQL->setText(view->udtViewProperties().strUserSQL);
         ConfigureValidateSQLSyntaxFunctionality();
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("LoadSQLText"));
-    }
+    });
 }
 
 void CViewSQLTab::SetViewUserSQL()
 {
-    try {
+    m_frame->Trapped("SetViewUserSQL", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr || m_ui->chkEditSQL->isChecked())
             return;
@@ -160,9 +156,7 @@ void CViewSQLTab::SetViewUserSQL()
             m_frame->MarkDirty();
         }
         ConfigureValidateSQLSyntaxFunctionality();
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("SetViewUserSQL"));
-    }
+    });
 }
 
 void CViewSQLTab::ConfigureValidateSQLSyntaxFunctionality()
@@ -194,7 +188,7 @@ bool CViewSQLTab::CanIValidateSyntax()
 
 void CViewSQLTab::ValidateSQLSyntax()
 {
-    try {
+    m_frame->Trapped("ValidateSQLSyntax", false, [&] {
         if (m_frame->ControlsLoaded() && !m_ui->chkEditSQL->isChecked())
             SetViewUserSQL();
         if (m_ui->btnValidateSyntax->isEnabled()) {
@@ -208,9 +202,7 @@ void CViewSQLTab::ValidateSQLSyntax()
                     m_frame->document()->ValidateSyntax(view->GenerateSQL(true));
             }
         }
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("ValidateSQLSyntax"));
-    }
+    });
     ConfigureValidateSQLSyntaxFunctionality();
 }
 
@@ -218,17 +210,13 @@ void CViewSQLTab::chkEditSQL_Click()
 {
     if (!m_frame->ControlsLoaded() || m_frame->nameBoxesUpdating())
         return;
-    m_frame->busy(true);
-    try {
+    m_frame->Trapped("chkEditSQL_Click", true, [&] {
         if (m_ui->chkEditSQL->isChecked())
             EnableManualEdit();
         CView* view = m_frame->view();
         if (view != nullptr && view->udtViewProperties().blnManualEdit)
             m_rtbSQL->setLocked(false);
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("chkEditSQL_Click"));
-    }
-    m_frame->busy(false);
+    });
     m_frame->dialog->repaint();
 }
 
@@ -274,7 +262,7 @@ void CViewSQLTab::PrepareFormForManualEdit()
 
 void CViewSQLTab::SetViewCreateSQL()
 {
-    try {
+    m_frame->Trapped("SetViewCreateSQL", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;
@@ -294,9 +282,7 @@ void CViewSQLTab::SetViewCreateSQL()
             SyncronizeCreateSQLName(name);
         m_frame->updateRootName();
         m_frame->MarkDirty();
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("SetViewCreateSQL"));
-    }
+    });
 }
 
 void CViewSQLTab::SyncronizeCreateSQLName(const QString& viewName)

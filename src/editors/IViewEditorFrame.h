@@ -73,6 +73,20 @@ struct IViewEditorFrame {
     // The focus to OK (or, when not ok, to the tabs).
     std::function<void(bool ok)> focusFrame;
 
+    // Runs step (with withBusy, under the busy cursor); a failure is logged
+    // as the procedure, and the step ends there.
+    void Trapped(const char* procedure, bool withBusy, const std::function<void()>& step)
+    {
+        if (withBusy)
+            busy(true);
+        try {
+            step();
+        } catch (...) {
+            logFailure(QString::fromLatin1(procedure));
+        }
+        if (withBusy)
+            busy(false);
+    }
     void MarkDirty() { dialog->setBlnDirty(true); }
     bool ControlsLoaded() const { return dialog->blnControlsLoaded(); }
     // Reads the view's record, lets edit change it and writes it back;

@@ -14,6 +14,7 @@
 #include "ctlSQLTextBox.h"
 #include "modDialogControls.h"
 #include "modGraphicsValues.h"
+#include "modSQLEditorHost.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QLayout>
 #include <QSignalBlocker>
-#include <QStatusBar>
 
 #include <algorithm>
 
@@ -54,10 +54,7 @@ frmAddEditView::frmAddEditView(QWidget* parent)
         m_sql->SizingBar());
     m_sizing->Wire();
     // Wide enough for the SQL boxes' status bars; the design size.
-    if (QStatusBar* status = m_sql->SQLBox().sbrStatus()) {
-        const int around = minimumSizeHint().width() - m_sql->SQLBox().minimumSizeHint().width();
-        setMinimumWidth(std::max(minimumWidth(), status->sizeHint().width() + around));
-    }
+    KeepSQLStatusBarWhole(this, &m_sql->SQLBox());
     resize(std::max(minimumWidth(), TwipsToPixels(6765, TwipsPerPixelY())),
            std::max(minimumHeight(), TwipsToPixels(8055, TwipsPerPixelY())));
 
@@ -180,7 +177,7 @@ void frmAddEditView::LoadWizardTab()
 
 void frmAddEditView::tabViewMode_Click(int previousTab)
 {
-    try {
+    m_frame.Trapped("tabViewMode_Click", false, [&] {
         m_sql->SQLBox().CloseDialog();
         QTabWidget* tabs = m_ui->tabViewMode;
         const int current = tabs->currentIndex();
@@ -193,9 +190,7 @@ void frmAddEditView::tabViewMode_Click(int previousTab)
             if (view != nullptr && view->udtViewProperties().blnManualEdit)
                 m_ui->fraEditView_0->setEnabled(false);
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("tabViewMode_Click"));
-    }
+    });
 }
 
 // ---- OK and Cancel ------------------------------------------------------------------------------
@@ -253,7 +248,7 @@ bool frmAddEditView::ValidData()
 
 void frmAddEditView::btnOK_Click()
 {
-    try {
+    m_frame.Trapped("btnOK_Click", false, [&] {
         if (!CanISubmitForm())
             return;
         m_sql->SQLBox().CloseDialog();
@@ -274,14 +269,12 @@ void frmAddEditView::btnOK_Click()
             SetResult(1);
             HideForm();
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("btnOK_Click"));
-    }
+    });
 }
 
 void frmAddEditView::btnCancel_Click()
 {
-    try {
+    m_frame.Trapped("btnCancel_Click", false, [&] {
         if (m_sizing->blnSQLSizing() || m_sizing->blnWizardSizing()) {
             m_sizing->EndSizing();
             return;
@@ -290,9 +283,7 @@ void frmAddEditView::btnCancel_Click()
         if (!m_nameBoxes->CommitAll())
             return;
         CDialogForm::btnCancel_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnCancel_Click"));
-    }
+    });
 }
 
 // ---- name ---------------------------------------------------------------------------------
@@ -338,14 +329,12 @@ void frmAddEditView::WireNameBoxes()
 
 void frmAddEditView::LoadViewName()
 {
-    try {
+    m_frame.Trapped("LoadViewName", false, [&] {
         const CNamingConvention* convention =
             m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr;
         if (m_nameBoxes->Show(convention, QStringLiteral("View"), ve::RootNameLimit))
             UpdateCaption();
-    } catch (...) {
-        LogFailure(QStringLiteral("LoadViewName"));
-    }
+    });
 }
 
 QString frmAddEditView::GetNewViewName(bool includeOwner)
@@ -375,7 +364,7 @@ void frmAddEditView::UpdateCaption()
 
 void frmAddEditView::UpdateRootName()
 {
-    try {
+    m_frame.Trapped("UpdateRootName", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return;
@@ -385,17 +374,14 @@ void frmAddEditView::UpdateRootName()
             m_ui->txtViewRootName->setText(record.strRootName);
         }
         UpdateCaption();
-    } catch (...) {
-        LogFailure(QStringLiteral("UpdateRootName"));
-    }
+    });
 }
 
 void frmAddEditView::UpdateViewRootName()
 {
     if (!blnControlsLoaded())
         return;
-    Busy(true);
-    try {
+    m_frame.Trapped("UpdateViewRootName", true, [&] {
         QLineEdit* root = m_ui->txtViewRootName;
         if (m_ui->chkUseCustomName->isChecked()) {
             const QString cleaned = CleanString(root->text(), QStringLiteral("[^a-zA-Z_0-9]"));
@@ -403,15 +389,12 @@ void frmAddEditView::UpdateViewRootName()
                 root->setText(cleaned);
             SetViewRootName(root->text());
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("UpdateViewRootName"));
-    }
-    Busy(false);
+    });
 }
 
 void frmAddEditView::SetViewRootName(const QString& root)
 {
-    try {
+    m_frame.Trapped("SetViewRootName", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return;
@@ -424,9 +407,7 @@ void frmAddEditView::SetViewRootName(const QString& root)
             UpdateCaption();
             setBlnDirty(true);
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("SetViewRootName"));
-    }
+    });
 }
 
 // ---- the parts ----------------------------------------------------------------------------
@@ -487,36 +468,6 @@ void frmAddEditView::SetAsideForManualEdit()
 bool frmAddEditView::ControlKeyDown(const QKeyEvent* event, bool onlyAsk)
 {
     return m_columns->KeyDown(event, onlyAsk) || m_from->KeyDown(event, onlyAsk);
-}
-
-void frmAddEditView::tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick)
-{
-    m_from->tvwFromObjects_NodeCheck(node, ctrlClick);
-}
-
-void frmAddEditView::SizingBarPress(bool sqlBar, Qt::MouseButton button, int y)
-{
-    m_sizing->SizingBarPress(sqlBar, button, y);
-}
-
-void frmAddEditView::SizingBarRelease(bool sqlBar, int y)
-{
-    m_sizing->SizingBarRelease(sqlBar, y);
-}
-
-int frmAddEditView::FromFrameSplit() const
-{
-    return m_sizing->FromFrameSplit();
-}
-
-bool frmAddEditView::blnSQLSizing() const
-{
-    return m_sizing->blnSQLSizing();
-}
-
-bool frmAddEditView::blnWizardSizing() const
-{
-    return m_sizing->blnWizardSizing();
 }
 
 void frmAddEditView::resizeEvent(QResizeEvent* event)

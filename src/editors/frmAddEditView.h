@@ -68,14 +68,8 @@ public:
     void UpdateCaption();
     void UpdateRootName();
 
-    // ---- the parts, for the tests ----
-    void tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick);
-    // The sizing bars (page coordinates of the bar's page).
-    void SizingBarPress(bool sqlBar, Qt::MouseButton button, int y);
-    void SizingBarRelease(bool sqlBar, int y);
-    int FromFrameSplit() const;
-    bool blnSQLSizing() const;
-    bool blnWizardSizing() const;
+    // The sizing bars, for the tests.
+    CViewEditorSizingBars& SizingBars() { return *m_sizing; }
 
 protected:
     void Form_Activate() override;

@@ -5,6 +5,9 @@
 // the sizing bars. Child dialogs answer through FakeViewDialogs.
 
 #include "frmAddEditView.h"
+
+#include "CViewEditorSizingBars.h"
+#include "CViewFromObjectsTab.h"
 #include "editors/ViewEditorControls.h"
 
 #include "CTreeView.h"
@@ -368,7 +371,7 @@ TEST_F(ViewEditorFormTest, UntickingASourceDeletesItWithOrWithoutItsJoins)
                 const QSignalBlocker quiet(Ctl(*dialog).tvwFromObjects);
                 Ctl(*dialog).tvwFromObjects->SetChecked(root, false);
             }
-            dialog->tvwFromObjects_NodeCheck(root, true);
+            dialog->findChild<CViewFromObjectsTab*>(QStringLiteral("fraFrom"))->tvwFromObjects_NodeCheck(root, true);
         } else {
             if (c.how == 1)
                 QTest::keyPress(Ctl(*dialog).tvwFromObjects, Qt::Key_Control, Qt::ControlModifier);
@@ -949,48 +952,48 @@ TEST_F(ViewEditorFormTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
     // restoring keep the splits.
     dialog->resize(450, 640);
     Settle();
-    const int split = dialog->FromFrameSplit();
+    const int split = dialog->SizingBars().FromFrameSplit();
     QWidget* fraSelect = dialog->findChild<QWidget*>(QStringLiteral("fraSelect"));
     const int selectHeight = fraSelect->height();
     const int height = dialog->height();
     dialog->showMaximized();
     Settle();
-    EXPECT_EQ(dialog->FromFrameSplit(), split);
+    EXPECT_EQ(dialog->SizingBars().FromFrameSplit(), split);
     EXPECT_EQ(fraSelect->height() - selectHeight, dialog->height() - height);
     dialog->showNormal();
     Settle();
-    EXPECT_EQ(dialog->FromFrameSplit(), split);
+    EXPECT_EQ(dialog->SizingBars().FromFrameSplit(), split);
     EXPECT_EQ(fraSelect->height(), selectHeight);
     dialog->resize(700, 900);
     Settle();
-    const int from = dialog->FromFrameSplit();
+    const int from = dialog->SizingBars().FromFrameSplit();
     const int barY = Ctl(*dialog).picWizardSizingBar->y();
     // Right button: nothing.
-    dialog->SizingBarPress(false, Qt::RightButton, barY);
-    EXPECT_FALSE(dialog->blnWizardSizing());
+    dialog->SizingBars().SizingBarPress(false, Qt::RightButton, barY);
+    EXPECT_FALSE(dialog->SizingBars().blnWizardSizing());
     // A drop 40 pixels higher gives the From frame 40 more.
-    dialog->SizingBarPress(false, Qt::LeftButton, barY);
-    EXPECT_TRUE(dialog->blnWizardSizing());
+    dialog->SizingBars().SizingBarPress(false, Qt::LeftButton, barY);
+    EXPECT_TRUE(dialog->SizingBars().blnWizardSizing());
     EXPECT_TRUE(Ctl(*dialog).picWizardDragLine->isVisible());
     // OK is refused while dragging.
     dialog->btnOK_Click();
     EXPECT_TRUE(dialog->isVisible());
     ui().Clear();
-    dialog->SizingBarRelease(false, barY - 40);
+    dialog->SizingBars().SizingBarRelease(false, barY - 40);
     Settle();
-    EXPECT_FALSE(dialog->blnWizardSizing());
+    EXPECT_FALSE(dialog->SizingBars().blnWizardSizing());
     EXPECT_EQ(ui().beepCount, 0);
-    EXPECT_NEAR(dialog->FromFrameSplit(), from + 40, 2);
+    EXPECT_NEAR(dialog->SizingBars().FromFrameSplit(), from + 40, 2);
     // A drop at the top is clamped with a beep.
-    dialog->SizingBarPress(false, Qt::LeftButton, barY);
-    dialog->SizingBarRelease(false, 0);
+    dialog->SizingBars().SizingBarPress(false, Qt::LeftButton, barY);
+    dialog->SizingBars().SizingBarRelease(false, 0);
     EXPECT_EQ(ui().beepCount, 1);
     // Esc during a drag ends it and leaves the dialog open.
-    dialog->SizingBarPress(true, Qt::LeftButton, Ctl(*dialog).picSQLSizingBar->y());
-    EXPECT_TRUE(dialog->blnSQLSizing());
+    dialog->SizingBars().SizingBarPress(true, Qt::LeftButton, Ctl(*dialog).picSQLSizingBar->y());
+    EXPECT_TRUE(dialog->SizingBars().blnSQLSizing());
     Ctl(*dialog).btnOK->setFocus();
     QTest::keyClick(Ctl(*dialog).btnOK, Qt::Key_Escape);
-    EXPECT_FALSE(dialog->blnSQLSizing());
+    EXPECT_FALSE(dialog->SizingBars().blnSQLSizing());
     EXPECT_FALSE(Ctl(*dialog).picSQLDragLine->isVisible());
     EXPECT_TRUE(dialog->isVisible());
     // The minimum size holds.
@@ -1003,10 +1006,10 @@ TEST_F(ViewEditorFormTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
     Ctl(*dialog).chkEditSQL->setChecked(true);
     Settle();
     ASSERT_TRUE(Ctl(*dialog).chkEditSQL->isChecked());
-    dialog->SizingBarPress(true, Qt::LeftButton, 100);
-    dialog->SizingBarPress(false, Qt::LeftButton, 100);
-    EXPECT_FALSE(dialog->blnSQLSizing());
-    EXPECT_FALSE(dialog->blnWizardSizing());
+    dialog->SizingBars().SizingBarPress(true, Qt::LeftButton, 100);
+    dialog->SizingBars().SizingBarPress(false, Qt::LeftButton, 100);
+    EXPECT_FALSE(dialog->SizingBars().blnSQLSizing());
+    EXPECT_FALSE(dialog->SizingBars().blnWizardSizing());
 }
 
 } // namespace
