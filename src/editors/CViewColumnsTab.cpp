@@ -149,15 +149,15 @@ bool CViewColumnsTab::IsTree(const QWidget* control) const
 
 bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
 {
-    m_frame->Trapped("eventFilter", false, [&] {
-        if (event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::MouseMove) {
+        m_frame->Trapped("eventFilter", false, [&] {
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
             if (watched == m_ui->tvwColumns->viewport())
                 ShowColumnTreeTip(at);
             else if (watched == m_ui->lstColumns->viewport())
                 ShowListTip(at);
-        }
-    });
+        });
+    }
     return QGroupBox::eventFilter(watched, event);
 }
 

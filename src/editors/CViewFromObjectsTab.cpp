@@ -97,10 +97,10 @@ void CViewFromObjectsTab::DropToolTip()
 
 bool CViewFromObjectsTab::eventFilter(QObject* watched, QEvent* event)
 {
-    m_frame->Trapped("eventFilter", false, [&] {
-        if (event->type() == QEvent::MouseMove && watched == m_ui->tvwFromObjects->viewport())
-            ShowFromObjectTip(static_cast<QMouseEvent*>(event)->position().toPoint());
-    });
+    if (event->type() == QEvent::MouseMove && watched == m_ui->tvwFromObjects->viewport()) {
+        m_frame->Trapped("eventFilter", false,
+                         [&] { ShowFromObjectTip(static_cast<QMouseEvent*>(event)->position().toPoint()); });
+    }
     return QGroupBox::eventFilter(watched, event);
 }
 
