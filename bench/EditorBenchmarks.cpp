@@ -1335,10 +1335,11 @@ void EditViewMoveColumn(benchmark::State& state)
     EditorBenchFixture& fixture = EditorFixture();
     for (auto _ : state) {
         const bool changed = fixture.EditView([](frmAddEditView& form) {
-            form.optShowColumns1->setChecked(true);
-            form.lstColumns->setCurrentRow(form.lstColumns->count() - 1);
-            form.btnMoveColumnToTop->click();
-            form.btnOK->setFocus();
+            auto* list = form.findChild<QListWidget*>(QStringLiteral("lstColumns"));
+            form.findChild<QRadioButton*>(QStringLiteral("optShowColumns_1"))->setChecked(true);
+            list->setCurrentRow(list->count() - 1);
+            form.findChild<QPushButton*>(QStringLiteral("btnMoveColumnToTop"))->click();
+            form.findChild<QPushButton*>(QStringLiteral("btnOK"))->setFocus();
             form.btnOK_Click();
         });
         if (!changed) {

@@ -1,22 +1,17 @@
+// The view editor's sizing bars: the drag lines, the bands they move in, the splits they set, and the least size.
 #include "CViewEditorSizingBars.h"
-#include "ui_frmAddEditView.h"
 
 #include "IUserInterface.h"
-#include "IViewEditorFrame.h"
-#include "ctlSQLTextBox.h"
 #include "modGraphicsValues.h"
 #include "modIconRegistry.h"
 #include "modViewEditorRules.h"
 #include "modWindows32API.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScopeGuard>
-#include <QStatusBar>
 
 #include <algorithm>
 
@@ -36,182 +31,162 @@ int Px(int32_t twips)
     return TwipsToPixels(twips, TwipsPerPixelY());
 }
 
-struct BarGeometry {
-    int pageHeight;
-    int upperTop;
-    int between;
-    int below;
-    int leastUpper;
-    int leastLower;
-    int gapAbove;   // from the upper box's bottom to the bar's top
-};
+ve::SizingBarBounds BoundsOf(int pageHeight, int upperTop, int between, int below, int least)
+{
+    return ve::SizingBounds(pageHeight, upperTop, between, below, least, least);
+}
 
 } // namespace
 
-CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame)
-    : m_frame(frame), m_ui(frame.Controls()), m_rtbSQL(&frame.SQLBox()), m_rtbUserSQL(&frame.UserSQLBox())
+CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSizingBar wizard, udtViewSizingBar sql)
+    : m_frame(frame), m_bars{{std::move(wizard), kLeastSelectTwips, Px(kFromDesignTwips)},
+                             {std::move(sql), kLeastSQLTwips, Px(kUserSQLDesignTwips)}}
 {
 }
 
 void CViewEditorSizingBars::Wire()
 {
-    CDialogForm& dialog = m_frame.Dialog();
-    m_picWizardDragLine = new QWidget(m_ui.fraEditView_0);
-    m_picSQLDragLine = new QWidget(m_ui.fraEditView_1);
-    for (QWidget* line : {m_picWizardDragLine, m_picSQLDragLine}) {
-        line->setObjectName(line == m_picWizardDragLine ? QStringLiteral("picWizardDragLine")
-                                                        : QStringLiteral("picSQLDragLine"));
+    CDialogForm& dialog = *m_frame.dialog;
+    for (Bar& bar : m_bars) {
+        QWidget* line = new QWidget(bar.shape.page);
+        line->setObjectName(bar.shape.dragLineName);
         line->setAutoFillBackground(true);
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, palette.color(QPalette::Dark));
         line->setPalette(palette);
         line->setFixedHeight(std::max(2, Px(45)));
         line->hide();
+        bar.dragLine = line;
+        bar.shape.bar->setCursor(Qt::SplitVCursor);
+        bar.shape.bar->installEventFilter(this);
     }
-    for (QWidget* bar : {m_ui.picWizardSizingBar, m_ui.picSQLSizingBar}) {
-        bar->setCursor(Qt::SplitVCursor);
-        bar->installEventFilter(&dialog);
-    }
-    m_fromHeight = Px(kFromDesignTwips);
-    m_userSQLHeight = Px(kUserSQLDesignTwips);
     HandleGetMinMaxInfoEvent(&dialog, kViewMinimumHeightTwips, kViewMinimumWidthTwips);
     ApplySplits();
-    // Never smaller than the pages' controls need with the design splits,
-    // and wide enough for the SQL boxes' status bars.
+    // Never smaller than the pages' controls need with the design splits.
     dialog.setMinimumSize(dialog.minimumSize().expandedTo(dialog.layout()->minimumSize()));
-    if (QStatusBar* status = m_rtbSQL->sbrStatus()) {
-        const int around = dialog.minimumSizeHint().width() - m_rtbSQL->minimumSizeHint().width();
-        dialog.setMinimumWidth(std::max(dialog.minimumWidth(), status->sizeHint().width() + around));
-    }
-    dialog.resize(std::max(dialog.minimumWidth(), Px(6765)), std::max(dialog.minimumHeight(), Px(8055)));
 }
 
 void CViewEditorSizingBars::ApplySplits()
 {
-    m_ui.fraFrom->setFixedHeight(std::max(1, m_fromHeight));
-    m_rtbUserSQL->setFixedHeight(std::max(1, m_userSQLHeight));
+    for (const Bar& bar : m_bars)
+        bar.shape.lower->setFixedHeight(std::max(1, bar.lowerHeight));
 }
 
 void CViewEditorSizingBars::Resized()
 {
     // The lower boxes keep their splits; the upper ones take the rest, so a
     // split is trimmed only when the page leaves no room for it.
-    auto trim = [](int split, int room, int least) { return std::max(least, std::min(split, room)); };
-    const int wizardRoom = m_ui.fraEditView_0->height() - m_ui.fraName->height() - m_ui.picWizardSizingBar->height() -
-                           Px(kLeastSelectTwips) - Px(360);
-    const int sqlRoom = m_ui.fraEditView_1->height() - m_ui.chkEditSQL->height() - m_ui.picSQLSizingBar->height() -
-                        m_ui.lblUserSQL->height() - m_ui.btnValidateSyntax->height() - Px(kLeastSQLTwips) - Px(360);
-    if (m_ui.fraEditView_0->height() > 0 && m_ui.fraEditView_0->isVisible())
-        m_fromHeight = trim(m_fromHeight, wizardRoom, Px(kLeastSelectTwips));
-    if (m_ui.fraEditView_1->height() > 0 && m_ui.fraEditView_1->isVisible())
-        m_userSQLHeight = trim(m_userSQLHeight, sqlRoom, Px(kLeastSQLTwips));
+    for (Bar& bar : m_bars) {
+        const QWidget* page = bar.shape.page;
+        if (page->height() <= 0 || !page->isVisible())
+            continue;
+        int room = page->height();
+        for (const QWidget* row : bar.shape.otherRows)
+            room -= row->height();
+        room -= bar.shape.bar->height() + Px(bar.leastTwips) + Px(360);
+        bar.lowerHeight = std::max(Px(bar.leastTwips), std::min(bar.lowerHeight, room));
+    }
     ApplySplits();
 }
 
 void CViewEditorSizingBars::EndSizing()
 {
-    m_blnSQLSizing = false;
-    m_blnWizardSizing = false;
-    m_picSQLDragLine->hide();
-    m_picWizardDragLine->hide();
+    for (Bar& bar : m_bars) {
+        bar.sizing = false;
+        bar.dragLine->hide();
+    }
     UnClipMouseCursor();
 }
 
-static BarGeometry SizingGeometry(const Ui::frmAddEditView& ui, bool sqlBar, const QWidget* rtbSQL,
-                                  const QWidget* rtbUserSQL)
+CViewEditorSizingBars::Geometry CViewEditorSizingBars::GeometryOf(const Bar& bar)
 {
-    if (sqlBar) {
-        const int upperTop = rtbSQL->y();
-        const int between = rtbUserSQL->y() - (rtbSQL->y() + rtbSQL->height());
-        const int below = ui.fraEditView_1->height() - (rtbUserSQL->y() + rtbUserSQL->height());
-        const int gap = ui.picSQLSizingBar->y() - (rtbSQL->y() + rtbSQL->height());
-        return {ui.fraEditView_1->height(), upperTop, between, below, Px(kLeastSQLTwips), Px(kLeastSQLTwips), gap};
-    }
-    const int upperTop = ui.fraSelect->y();
-    const int between = ui.fraFrom->y() - (ui.fraSelect->y() + ui.fraSelect->height());
-    const int below = ui.fraEditView_0->height() - (ui.fraFrom->y() + ui.fraFrom->height());
-    const int gap = ui.picWizardSizingBar->y() - (ui.fraSelect->y() + ui.fraSelect->height());
-    return {ui.fraEditView_0->height(), upperTop, between, below, Px(kLeastSelectTwips), Px(kLeastSelectTwips), gap};
+    const udtViewSizingBar& s = bar.shape;
+    const int upperBottom = s.upper->y() + s.upper->height();
+    return {s.page->height(),
+            s.upper->y(),
+            s.lower->y() - upperBottom,
+            s.page->height() - (s.lower->y() + s.lower->height()),
+            Px(bar.leastTwips),
+            s.bar->y() - upperBottom};
 }
 
 void CViewEditorSizingBars::SizingBarPress(bool sqlBar, Qt::MouseButton button, int y)
 {
-    bool& flag = sqlBar ? m_blnSQLSizing : m_blnWizardSizing;
-    if (button != Qt::LeftButton || m_ui.chkEditSQL->isChecked() || flag)
+    Bar& bar = m_bars[sqlBar ? 1 : 0];
+    if (button != Qt::LeftButton || m_frame.manualEdit() || bar.sizing)
         return;
-    flag = true;
-    const BarGeometry g = SizingGeometry(m_ui, sqlBar, m_rtbSQL, m_rtbUserSQL);
-    const ve::SizingBarBounds bounds = ve::SizingBounds(g.pageHeight, g.upperTop, g.between, g.below, g.leastUpper, g.leastLower);
-    QWidget* page = sqlBar ? m_ui.fraEditView_1 : m_ui.fraEditView_0;
-    QWidget* line = sqlBar ? m_picSQLDragLine : m_picWizardDragLine;
-    line->setGeometry(0, std::clamp(y, bounds.clipTop, bounds.clipBottom), page->width(), line->height());
-    line->raise();
-    line->show();
+    bar.sizing = true;
+    const Geometry g = GeometryOf(bar);
+    const ve::SizingBarBounds bounds = BoundsOf(g.pageHeight, g.upperTop, g.between, g.below, g.least);
+    bar.dragLine->setGeometry(0, std::clamp(y, bounds.clipTop, bounds.clipBottom), bar.shape.page->width(),
+                              bar.dragLine->height());
+    bar.dragLine->raise();
+    bar.dragLine->show();
 }
 
 void CViewEditorSizingBars::SizingBarMove(bool sqlBar, int y)
 {
-    const bool flag = sqlBar ? m_blnSQLSizing : m_blnWizardSizing;
-    if (!flag)
+    Bar& bar = m_bars[sqlBar ? 1 : 0];
+    if (!bar.sizing)
         return;
-    if (m_ui.chkEditSQL->isChecked()) {
+    if (m_frame.manualEdit()) {
         SizingBarRelease(sqlBar, y);
         return;
     }
-    const BarGeometry g = SizingGeometry(m_ui, sqlBar, m_rtbSQL, m_rtbUserSQL);
-    const ve::SizingBarBounds bounds = ve::SizingBounds(g.pageHeight, g.upperTop, g.between, g.below, g.leastUpper, g.leastLower);
-    QWidget* line = sqlBar ? m_picSQLDragLine : m_picWizardDragLine;
+    const Geometry g = GeometryOf(bar);
+    const ve::SizingBarBounds bounds = BoundsOf(g.pageHeight, g.upperTop, g.between, g.below, g.least);
     // The line stays inside the band, as the pointer is held there.
-    line->move(0, std::clamp(y, bounds.clipTop, bounds.clipBottom));
+    bar.dragLine->move(0, std::clamp(y, bounds.clipTop, bounds.clipBottom));
 }
 
 void CViewEditorSizingBars::SizingBarRelease(bool sqlBar, int y)
 {
-    bool& flag = sqlBar ? m_blnSQLSizing : m_blnWizardSizing;
+    Bar& bar = m_bars[sqlBar ? 1 : 0];
     // The drag ends whatever happens below.
-    const auto ended = qScopeGuard([&flag] { flag = false; });
+    const auto ended = qScopeGuard([&bar] { bar.sizing = false; });
     UnClipMouseCursor();
-    QWidget* line = sqlBar ? m_picSQLDragLine : m_picWizardDragLine;
-    line->hide();
-    if (!m_ui.chkEditSQL->isChecked() && flag) {
-        const BarGeometry g = SizingGeometry(m_ui, sqlBar, m_rtbSQL, m_rtbUserSQL);
-        const ve::SizingBarBounds bounds =
-            ve::SizingBounds(g.pageHeight, g.upperTop, g.between, g.below, g.leastUpper, g.leastLower);
-        bool clamped = false;
-        // The bar's top goes where the line was dropped.
-        const int upper = ve::DroppedUpperHeight(bounds, g.upperTop, y - g.gapAbove, clamped);
-        if (clamped)
-            UserInterface().Beep();
-        const int lower = ve::LowerHeightFor(g.pageHeight, g.upperTop, g.between, g.below, upper);
-        (sqlBar ? m_userSQLHeight : m_fromHeight) = std::max(g.leastLower, lower);
-        ApplySplits();
-    }
+    bar.dragLine->hide();
+    if (m_frame.manualEdit() || !bar.sizing)
+        return;
+    const Geometry g = GeometryOf(bar);
+    const ve::SizingBarBounds bounds = BoundsOf(g.pageHeight, g.upperTop, g.between, g.below, g.least);
+    bool clamped = false;
+    // The bar's top goes where the line was dropped.
+    const int upper = ve::DroppedUpperHeight(bounds, g.upperTop, y - g.gapAbove, clamped);
+    if (clamped)
+        UserInterface().Beep();
+    const int lower = ve::LowerHeightFor(g.pageHeight, g.upperTop, g.between, g.below, upper);
+    bar.lowerHeight = std::max(g.least, lower);
+    ApplySplits();
 }
 
-bool CViewEditorSizingBars::BarEvent(QObject* watched, QEvent* event)
+bool CViewEditorSizingBars::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (watched == m_ui.picWizardSizingBar || watched == m_ui.picSQLSizingBar) {
-        const bool sqlBar = watched == m_ui.picSQLSizingBar;
+    const bool sqlBar = watched == m_bars[1].shape.bar;
+    if (!sqlBar && watched != m_bars[0].shape.bar)
+        return QObject::eventFilter(watched, event);
+    try {
         auto* bar = static_cast<QWidget*>(watched);
+        const QEvent::Type type = event->type();
         if (type == QEvent::Paint) {
             QPainter painter(bar);
             const QPixmap grip = IconRegistryIcon(QStringLiteral("HorizontalSize")).pixmap(16, 6);
             painter.drawPixmap((bar->width() - 16) / 2, (bar->height() - 6) / 2, grip);
             return true;
         }
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const int y = bar->mapToParent(mouse->position().toPoint()).y();
-            if (type == QEvent::MouseButtonPress)
-                SizingBarPress(sqlBar, mouse->button(), y);
-            else if (type == QEvent::MouseMove)
-                SizingBarMove(sqlBar, y);
-            else
-                SizingBarRelease(sqlBar, y);
-            return true;
-        }
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int y = bar->mapToParent(mouse->position().toPoint()).y();
+        if (type == QEvent::MouseButtonPress)
+            SizingBarPress(sqlBar, mouse->button(), y);
+        else if (type == QEvent::MouseMove)
+            SizingBarMove(sqlBar, y);
+        else
+            SizingBarRelease(sqlBar, y);
+        return true;
+    } catch (...) {
+        m_frame.logFailure(QStringLiteral("eventFilter"));
         return false;
     }
-    return false;
 }

@@ -7,25 +7,25 @@
 
 #include "CDatabaseSchema.h"
 #include "CObjectNameBoxes.h"
-#include "CTreeView.h"
+#include "CToolTip.h"
 #include "CView.h"
-#include "CViewEditorAdvancedTab.h"
-#include "CViewEditorColumns.h"
-#include "CViewEditorFromObjects.h"
 #include "CViewEditorKeys.h"
-#include "CViewEditorSQLTab.h"
 #include "CViewEditorSizingBars.h"
 #include "ctlSQLTextBox.h"
 #include "modDialogControls.h"
+#include "modGraphicsValues.h"
+#include "modSQLEditorHost.h"
 #include "modSQLUtilities.h"
-#include "modTreeViewUtilities.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWindows32API.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLayout>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace ve = vieweditor;
 
@@ -38,60 +38,28 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     SetFrame(Frame::Resizable);
     SetOwnedByMainWindow(true);
     Ui::frmAddEditView& ui = *m_ui;
-    tabViewMode = ui.tabViewMode;
-    txtPrefix = ui.txtPrefix;
-    txtViewRootName = ui.txtViewRootName;
-    txtSuffix = ui.txtSuffix;
-    chkUseCustomName = ui.chkUseCustomName;
-    tvwColumns = ui.tvwColumns;
-    lstColumns = ui.lstColumns;
-    optShowColumns0 = ui.optShowColumns_0;
-    optShowColumns1 = ui.optShowColumns_1;
-    btnAddColumn = ui.btnAddColumn;
-    btnEditColumn = ui.btnEditColumn;
-    btnDeleteColumn = ui.btnDeleteColumn;
-    btnMoveColumnToTop = ui.btnMoveColumnToTop;
-    btnMoveColumnUp = ui.btnMoveColumnUp;
-    btnMoveColumnDown = ui.btnMoveColumnDown;
-    btnMoveColumnToBottom = ui.btnMoveColumnToBottom;
-    tvwFromObjects = ui.tvwFromObjects;
-    btnAddFrom = ui.btnAddFrom;
-    btnEditFrom = ui.btnEditFrom;
-    btnDeleteFrom = ui.btnDeleteFrom;
-    chkEditSQL = ui.chkEditSQL;
-    btnValidateSyntax = ui.btnValidateSyntax;
-    txtDescription = ui.txtDescription;
-    chkDisplay = ui.chkDisplay;
-    optJoinLocation1 = ui.optJoinLocation_1;
-    optJoinLocation2 = ui.optJoinLocation_2;
-    txtOwner = ui.txtOwner;
-    btnOK = ui.btnOK;
-    btnCancel = ui.btnCancel;
-    picWizardSizingBar = ui.picWizardSizingBar;
-    picSQLSizingBar = ui.picSQLSizingBar;
-
-    // The parts; the SQL tab makes its two boxes.
-    IViewEditorFrame& frame = *this;
-    m_columns = std::make_unique<CViewEditorColumns>(frame);
-    m_from = std::make_unique<CViewEditorFromObjects>(frame, *m_columns);
-    m_sql = std::make_unique<CViewEditorSQLTab>(frame, *m_columns, *m_from);
-    rtbSQL = &m_sql->SQLBox();
-    rtbUserSQL = &m_sql->UserSQLBox();
+    m_columns = ui.fraSelect;
+    m_from = ui.fraFrom;
+    m_sql = ui.fraEditView_1;
+    m_advanced = ui.fraEditView_2;
     // The changes of the SQL box in use are the dialog's too.
-    AddDirtySource([this] { return (chkEditSQL->isChecked() ? rtbSQL : rtbUserSQL)->blnDirty(); });
-    m_advanced = std::make_unique<CViewEditorAdvancedTab>(frame);
-    m_sizing = std::make_unique<CViewEditorSizingBars>(frame);
-    m_keys = std::make_unique<CViewEditorKeys>(frame, *m_from, *m_columns, *m_sql);
+    AddDirtySource([this] { return (ManualEdit() ? m_sql->SQLBox() : m_sql->UserSQLBox()).blnDirty(); });
 
-    MakeHintLabel(ui.lblHowToFollowForeignKeys);
-    MakeHintLabel(ui.lblMaximize);
-    MakeHintLabel(ui.lblDescriptionTooltipMessage);
+    WireFrame();
+    IViewEditorFrame& frame = m_frame;
+    m_sizing = std::make_unique<CViewEditorSizingBars>(
+        frame,
+        udtViewSizingBar{ui.fraEditView_0, ui.fraSelect, ui.picWizardSizingBar, ui.fraFrom, {ui.fraName},
+                         QStringLiteral("picWizardDragLine")},
+        m_sql->SizingBar());
     m_sizing->Wire();
-    picWizardDragLine = m_sizing->WizardDragLine();
-    picSQLDragLine = m_sizing->SQLDragLine();
+    // Wide enough for the SQL boxes' status bars; the design size.
+    KeepSQLStatusBarWhole(this, &m_sql->SQLBox());
+    resize(std::max(minimumWidth(), TwipsToPixels(6765, TwipsPerPixelY())),
+           std::max(minimumHeight(), TwipsToPixels(8055, TwipsPerPixelY())));
 
-    WireOKCancel(btnOK, btnCancel);
-    connect(tabViewMode, &QTabWidget::currentChanged, this, [this](int now) {
+    WireOKCancel(ui.btnOK, ui.btnCancel);
+    connect(ui.tabViewMode, &QTabWidget::currentChanged, this, [this](int now) {
         const int before = m_previousTab;
         m_previousTab = now;
         if (blnControlsLoaded())
@@ -99,10 +67,11 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     });
     m_focus = new CFocusTracker(this);
     WireNameBoxes();
-    m_advanced->Wire(*m_focus);
-    m_from->Wire();
-    m_columns->Wire();
-    m_sql->Wire(*m_focus);
+    m_advanced->Wire(frame, *m_focus);
+    m_from->Wire(frame);
+    m_columns->Wire(frame);
+    m_sql->Wire(frame, *m_focus);
+    m_keys = std::make_unique<CViewEditorKeys>(frame);
     m_keys->Wire();
     Clear();
     m_sizing->ApplySplits();
@@ -162,7 +131,7 @@ void frmAddEditView::Form_Activate()
         if (view == nullptr)
             return;
         const bool manual = view->udtViewProperties().blnManualEdit;
-        tabViewMode->setCurrentIndex(manual ? 1 : 0);
+        m_ui->tabViewMode->setCurrentIndex(manual ? 1 : 0);
         if (manual)
             tabViewMode_Click(0);
         Busy(true);
@@ -171,8 +140,8 @@ void frmAddEditView::Form_Activate()
         LoadFormControls();
         setControlsLoaded(true);
         setBlnDirty(false);
-        rtbSQL->setBlnDirty(false);
-        rtbUserSQL->setBlnDirty(false);
+        m_sql->SQLBox().setBlnDirty(false);
+        m_sql->UserSQLBox().setBlnDirty(false);
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
     }
@@ -195,40 +164,33 @@ void frmAddEditView::LoadWizardTab()
     m_columns->PrepareLoad();
     m_from->PrepareLoad();
     {
-        const QSignalBlocker quiet(chkUseCustomName);
-        chkUseCustomName->setChecked(view->udtViewProperties().blnUseCustomName);
+        const QSignalBlocker quiet(m_ui->chkUseCustomName);
+        m_ui->chkUseCustomName->setChecked(view->udtViewProperties().blnUseCustomName);
     }
     LoadViewName();
     m_from->LoadFromObjects(QString(), QString(), false);
-    if (m_blnAdd) {
-        ExpandAllTreeViewNodes(tvwColumns);
+    if (m_blnAdd)
         m_from->ExpandFirstRoot();
-    }
-    m_columns->ConfigureColumnFunctionality();
+    m_columns->FinishLoad(m_blnAdd);
     UpdateRootName();
-    optShowColumns0->setFocusPolicy(Qt::ClickFocus);
-    optShowColumns1->setFocusPolicy(Qt::ClickFocus);
 }
 
 void frmAddEditView::tabViewMode_Click(int previousTab)
 {
-    try {
-        rtbSQL->CloseDialog();
-        Ui::frmAddEditView& ui = *m_ui;
-        QWidget* pages[] = {ui.fraEditView_0, ui.fraEditView_1, ui.fraEditView_2};
-        const int current = tabViewMode->currentIndex();
-        if (previousTab >= 0 && previousTab < 3)
-            pages[previousTab]->setEnabled(false);
-        if (current >= 0 && current < 3)
-            pages[current]->setEnabled(true);
+    m_frame.Trapped("tabViewMode_Click", false, [&] {
+        m_sql->SQLBox().CloseDialog();
+        QTabWidget* tabs = m_ui->tabViewMode;
+        const int current = tabs->currentIndex();
+        if (previousTab >= 0 && previousTab < tabs->count())
+            tabs->widget(previousTab)->setEnabled(false);
+        if (current >= 0)
+            tabs->widget(current)->setEnabled(true);
         if (current == 0) {
             CView* view = m_dbsSourceDatabaseSchema ? clsView() : nullptr;
             if (view != nullptr && view->udtViewProperties().blnManualEdit)
-                ui.fraEditView_0->setEnabled(false);
+                m_ui->fraEditView_0->setEnabled(false);
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("tabViewMode_Click"));
-    }
+    });
 }
 
 // ---- OK and Cancel ------------------------------------------------------------------------------
@@ -238,17 +200,18 @@ bool frmAddEditView::CanISubmitForm()
     try {
         QWidget* focused = QApplication::focusWidget();
         ve::ViewEditorFocus control = ve::ViewEditorFocus::Other;
-        if (focused == tvwColumns)
+        if (m_columns->IsTree(focused))
             control = ve::ViewEditorFocus::ColumnTree;
-        else if (focused == tvwFromObjects)
+        else if (m_from->IsTree(focused))
             control = ve::ViewEditorFocus::FromObjectTree;
-        else if (focused == txtDescription)
+        else if (m_advanced->IsDescription(focused))
             control = ve::ViewEditorFocus::Description;
-        else if (focused != nullptr && rtbUserSQL->isAncestorOf(focused))
+        else if (focused != nullptr && m_sql->UserSQLBox().isAncestorOf(focused))
             control = ve::ViewEditorFocus::UserSQL;
-        else if (focused != nullptr && rtbSQL->isAncestorOf(focused))
+        else if (focused != nullptr && m_sql->SQLBox().isAncestorOf(focused))
             control = ve::ViewEditorFocus::SQL;
-        return vieweditor::CanISubmitForm(control, rtbSQL->Locked(), m_sizing->blnSQLSizing(), m_sizing->blnWizardSizing());
+        return vieweditor::CanISubmitForm(control, m_sql->SQLBox().Locked(), m_sizing->blnSQLSizing(),
+                                          m_sizing->blnWizardSizing());
     } catch (...) {
         LogFailure(QStringLiteral("CanISubmitForm"));
         return false;
@@ -269,7 +232,7 @@ bool frmAddEditView::ValidData()
             QString owner;
             facts.nameInCreateSQL = ExtractNameFromCreateSQL(record.strViewSQL, 0, owner);
         } else {
-            facts.rootBoxText = txtViewRootName->text();
+            facts.rootBoxText = m_ui->txtViewRootName->text();
             facts.duplicateName = m_dbsSourceDatabaseSchema->IsDuplicateObjectName(facts.fullName, m_lngObjectID);
             if ((view = clsView()) == nullptr)
                 return false;
@@ -285,12 +248,12 @@ bool frmAddEditView::ValidData()
 
 void frmAddEditView::btnOK_Click()
 {
-    try {
+    m_frame.Trapped("btnOK_Click", false, [&] {
         if (!CanISubmitForm())
             return;
-        rtbSQL->CloseDialog();
+        m_sql->SQLBox().CloseDialog();
         if (blnControlsLoaded()) {
-            if (chkEditSQL->isChecked())
+            if (ManualEdit())
                 m_sql->SetViewCreateSQL();
             else
                 m_sql->SetViewUserSQL();
@@ -306,25 +269,21 @@ void frmAddEditView::btnOK_Click()
             SetResult(1);
             HideForm();
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("btnOK_Click"));
-    }
+    });
 }
 
 void frmAddEditView::btnCancel_Click()
 {
-    try {
+    m_frame.Trapped("btnCancel_Click", false, [&] {
         if (m_sizing->blnSQLSizing() || m_sizing->blnWizardSizing()) {
             m_sizing->EndSizing();
             return;
         }
-        rtbSQL->CloseDialog();
+        m_sql->SQLBox().CloseDialog();
         if (!m_nameBoxes->CommitAll())
             return;
         CDialogForm::btnCancel_Click();
-    } catch (...) {
-        LogFailure(QStringLiteral("btnCancel_Click"));
-    }
+    });
 }
 
 // ---- name ---------------------------------------------------------------------------------
@@ -347,48 +306,48 @@ void frmAddEditView::WireNameBoxes()
     };
     names.commitRoot = [this] { UpdateViewRootName(); };
     names.writeOwner = [this](const QString& owner) {
-        if (chkEditSQL->isChecked() || m_dbsSourceDatabaseSchema == nullptr ||
-            !EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
+        if (ManualEdit() || m_dbsSourceDatabaseSchema == nullptr ||
+            !m_frame.EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
             return false;
-        LoadSQLText();
+        m_sql->LoadSQLText();
         return true;
     };
     CObjectNameBoxes::Options options;
     options.kind = QStringLiteral("View");
     options.guard = &m_blnUpdating;
     m_nameBoxes = std::make_unique<CObjectNameBoxes>(
-        *this, *m_focus, CObjectNameBoxes::Boxes{txtPrefix, txtViewRootName, txtSuffix, chkUseCustomName, txtOwner},
+        *this, *m_focus,
+        CObjectNameBoxes::Boxes{m_ui->txtPrefix, m_ui->txtViewRootName, m_ui->txtSuffix, m_ui->chkUseCustomName,
+                                m_advanced->OwnerBox()},
         std::move(names), options);
     // The switch of custom names also shows the statement again.
-    connect(chkUseCustomName, &QCheckBox::toggled, this, [this] {
+    connect(m_ui->chkUseCustomName, &QCheckBox::toggled, this, [this] {
         if (blnControlsLoaded() && !m_blnUpdating)
-            LoadSQLText();
+            m_sql->LoadSQLText();
     });
 }
 
 void frmAddEditView::LoadViewName()
 {
-    try {
+    m_frame.Trapped("LoadViewName", false, [&] {
         const CNamingConvention* convention =
             m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr;
         if (m_nameBoxes->Show(convention, QStringLiteral("View"), ve::RootNameLimit))
             UpdateCaption();
-    } catch (...) {
-        LogFailure(QStringLiteral("LoadViewName"));
-    }
+    });
 }
 
 QString frmAddEditView::GetNewViewName(bool includeOwner)
 {
     try {
         ve::NameBoxes boxes;
-        boxes.prefix = txtPrefix->text();
-        boxes.root = txtViewRootName->text();
-        boxes.suffix = txtSuffix->text();
-        boxes.owner = txtOwner->text();
-        boxes.useCustomName = chkUseCustomName->isChecked();
-        boxes.manualEdit = chkEditSQL->isChecked();
-        boxes.sqlText = rtbSQL->Text();
+        boxes.prefix = m_ui->txtPrefix->text();
+        boxes.root = m_ui->txtViewRootName->text();
+        boxes.suffix = m_ui->txtSuffix->text();
+        boxes.owner = m_advanced->OwnerBox()->text();
+        boxes.useCustomName = m_ui->chkUseCustomName->isChecked();
+        boxes.manualEdit = ManualEdit();
+        boxes.sqlText = m_sql->SQLBox().Text();
         return vieweditor::GetNewViewName(
             m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr, boxes,
             includeOwner);
@@ -405,42 +364,37 @@ void frmAddEditView::UpdateCaption()
 
 void frmAddEditView::UpdateRootName()
 {
-    try {
+    m_frame.Trapped("UpdateRootName", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return;
         const udtViewProperties record = view->udtViewProperties();
-        if (chkEditSQL->isChecked() || !record.blnUseCustomName) {
-            const QSignalBlocker quiet(txtViewRootName);
-            txtViewRootName->setText(record.strRootName);
+        if (ManualEdit() || !record.blnUseCustomName) {
+            const QSignalBlocker quiet(m_ui->txtViewRootName);
+            m_ui->txtViewRootName->setText(record.strRootName);
         }
         UpdateCaption();
-    } catch (...) {
-        LogFailure(QStringLiteral("UpdateRootName"));
-    }
+    });
 }
 
 void frmAddEditView::UpdateViewRootName()
 {
     if (!blnControlsLoaded())
         return;
-    Busy(true);
-    try {
-        if (chkUseCustomName->isChecked()) {
-            const QString cleaned = CleanString(txtViewRootName->text(), QStringLiteral("[^a-zA-Z_0-9]"));
-            if (cleaned != txtViewRootName->text())
-                txtViewRootName->setText(cleaned);
-            SetViewRootName(txtViewRootName->text());
+    m_frame.Trapped("UpdateViewRootName", true, [&] {
+        QLineEdit* root = m_ui->txtViewRootName;
+        if (m_ui->chkUseCustomName->isChecked()) {
+            const QString cleaned = CleanString(root->text(), QStringLiteral("[^a-zA-Z_0-9]"));
+            if (cleaned != root->text())
+                root->setText(cleaned);
+            SetViewRootName(root->text());
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("UpdateViewRootName"));
-    }
-    Busy(false);
+    });
 }
 
 void frmAddEditView::SetViewRootName(const QString& root)
 {
-    try {
+    m_frame.Trapped("SetViewRootName", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return;
@@ -449,45 +403,71 @@ void frmAddEditView::SetViewRootName(const QString& root)
         if (!IsSameText(root, record.strRootName, 0) && record.blnUseCustomName) {
             record.strRootName = root;
             view->setUdtViewProperties(record);
-            LoadSQLText();
+            m_sql->LoadSQLText();
             UpdateCaption();
             setBlnDirty(true);
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("SetViewRootName"));
-    }
+    });
 }
 
 // ---- the parts ----------------------------------------------------------------------------
 
-bool frmAddEditView::EditViewRecord(const std::function<void(udtViewProperties&)>& edit)
+void frmAddEditView::WireFrame()
 {
-    CView* view = clsView();
-    if (view == nullptr)
-        return false;
-    udtViewProperties record = view->udtViewProperties();
-    edit(record);
-    view->setUdtViewProperties(record);
-    return true;
+    m_frame.dialog = this;
+    m_frame.document = [this] { return m_dbsSourceDatabaseSchema; };
+    m_frame.viewID = [this] { return m_lngObjectID; };
+    m_frame.view = [this] { return clsView(); };
+    m_frame.busy = [this](bool busy) { Busy(busy); };
+    m_frame.logFailure = [this](const QString& procedure) { LogFailure(procedure); };
+    m_frame.nameBoxesUpdating = [this] { return m_blnUpdating; };
+    m_frame.manualEdit = [this] { return ManualEdit(); };
+    m_frame.loadSQLText = [this] { m_sql->LoadSQLText(); };
+    m_frame.updateRootName = [this] { UpdateRootName(); };
+    m_frame.loadViewColumns = [this](const QString& key, bool keepTopRow, bool keepExpanded) {
+        m_columns->LoadViewColumns(key, keepTopRow, keepExpanded);
+    };
+    m_frame.showingAllColumns = [this] { return m_columns->ShowingAll(); };
+    m_frame.setAsideForManualEdit = [this] { SetAsideForManualEdit(); };
+    m_frame.sqlTabShown = [this] { return m_ui->tabViewMode->currentIndex() == 1; };
+    m_frame.validateSQLSyntax = [this] { m_sql->ValidateSQLSyntax(); };
+    m_frame.takesEnter = [this](const QWidget* focused) {
+        return m_advanced->IsDescription(focused) || m_sql->TakesEnter(focused);
+    };
+    m_frame.controlKeyDown = [this](const QKeyEvent* event, bool onlyAsk) { return ControlKeyDown(event, onlyAsk); };
+    m_frame.focusFrame = [this](bool ok) { SetObjectFocus(ok ? static_cast<QWidget*>(m_ui->btnOK) : m_ui->tabViewMode); };
 }
 
-void frmAddEditView::LoadSQLText()
+bool frmAddEditView::ManualEdit() const
 {
-    m_sql->LoadSQLText();
+    return m_sql->ManualEdit();
 }
 
-bool frmAddEditView::eventFilter(QObject* watched, QEvent* event)
+void frmAddEditView::SetAsideForManualEdit()
 {
-    try {
-        if (m_sizing->BarEvent(watched, event))
-            return true;
-        m_columns->TipEvent(watched, event);
-        m_from->TipEvent(watched, event);
-        return CDialogForm::eventFilter(watched, event);
-    } catch (...) {
-        LogFailure(QStringLiteral("eventFilter"));
-        return false;
+    {
+        const QSignalBlocker quietPrefix(m_ui->txtPrefix);
+        const QSignalBlocker quietSuffix(m_ui->txtSuffix);
+        m_ui->txtPrefix->clear();
+        m_ui->txtSuffix->clear();
     }
+    SetItalicDisabled(m_ui->txtViewRootName);
+    {
+        const QSignalBlocker quiet(m_ui->chkUseCustomName);
+        m_ui->chkUseCustomName->setChecked(false);
+    }
+    m_ui->chkUseCustomName->setEnabled(false);
+    m_columns->SetAsideForManualEdit();
+    m_from->SetAsideForManualEdit();
+    m_ui->tabViewMode->setTabEnabled(0, false);
+    m_advanced->SetAsideForManualEdit();
+    UpdateCaption();
+    setBlnDirty(true);
+}
+
+bool frmAddEditView::ControlKeyDown(const QKeyEvent* event, bool onlyAsk)
+{
+    return m_columns->KeyDown(event, onlyAsk) || m_from->KeyDown(event, onlyAsk);
 }
 
 void frmAddEditView::resizeEvent(QResizeEvent* event)

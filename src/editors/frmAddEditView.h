@@ -9,20 +9,19 @@
 //
 // The dialog holds no pointer to the view: clsView looks it up by ID at
 // every use. The trees are filled from the builders of modViewEditorRules;
-// each tree's part keeps the last built content beside it. Layout:
-// frmAddEditView.ui; the two sizing bars apply a new split on release.
+// each tree's part keeps the last built content beside it.
 //
-// The frame (frmAddEditView.cpp) loads, answers the protocol, runs the
-// activation, the tab switch, OK and Cancel, and keeps the name with its
-// boxes on CObjectNameBoxes. Each tab is a part of its own that reaches the
-// frame through IViewEditorFrame: CViewEditorColumns and
-// CViewEditorFromObjects (the General tab's trees), CViewEditorSQLTab,
-// CViewEditorAdvancedTab, CViewEditorSizingBars and CViewEditorKeys (the
-// keyboard map).
+// The frame (frmAddEditView.cpp, frmAddEditView.ui) loads, answers the
+// protocol, runs the activation, the tab switch, OK and Cancel, and keeps
+// the name with its boxes on CObjectNameBoxes. Each part owns its controls
+// and its own Designer form, and reaches the frame only through
+// IViewEditorFrame: on the Wizard tab CViewColumnsTab (the Select frame)
+// and CViewFromObjectsTab (the From frame), then CViewSQLTab and
+// CViewAdvancedTab (the other two tabs); beside them CViewEditorSizingBars
+// (the two sizing bars and the least size) and CViewEditorKeys (the
+// form-level keys).
 
 #include "CLiveEditorForm.h"
-#include "CViewEditorFromObjects.h"
-#include "CViewEditorSizingBars.h"
 #include "IViewDialogs.h"
 #include "IViewEditorFrame.h"
 
@@ -31,30 +30,23 @@
 #include <cstdint>
 #include <memory>
 
-class CDatabaseSchema;
 class CFocusTracker;
 class CObjectNameBoxes;
-class CTreeView;
 class CView;
-class CViewEditorAdvancedTab;
-class CViewEditorColumns;
+class CViewAdvancedTab;
+class CViewColumnsTab;
 class CViewEditorKeys;
-class CViewEditorSQLTab;
-class ctlSQLTextBox;
-class QCheckBox;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+class CViewEditorSizingBars;
+class QKeyEvent;
+class CViewFromObjectsTab;
+class CViewSQLTab;
 class QTreeWidgetItem;
 
 namespace Ui {
 class frmAddEditView;
 }
 
-class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog, private IViewEditorFrame {
+class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog {
     Q_OBJECT
 public:
     explicit frmAddEditView(QWidget* parent = nullptr);
@@ -63,7 +55,7 @@ public:
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID) override;
 
-    CView* clsView() override;
+    CView* clsView();
 
     // ---- frame ----
     bool CanISubmitForm();
@@ -73,79 +65,25 @@ public:
 
     // ---- name ----
     QString GetNewViewName(bool includeOwner);
-    void UpdateCaption() override;
-    void UpdateRootName() override;
+    void UpdateCaption();
+    void UpdateRootName();
 
-    // ---- the parts, for the tests ----
-    void tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick)
-    {
-        m_from->tvwFromObjects_NodeCheck(node, ctrlClick);
-    }
-    // The sizing bars (page coordinates of the bar's page).
-    void SizingBarPress(bool sqlBar, Qt::MouseButton button, int y) { m_sizing->SizingBarPress(sqlBar, button, y); }
-    void SizingBarRelease(bool sqlBar, int y) { m_sizing->SizingBarRelease(sqlBar, y); }
-    int FromFrameSplit() const { return m_sizing->FromFrameSplit(); }
-    bool blnSQLSizing() const { return m_sizing->blnSQLSizing(); }
-    bool blnWizardSizing() const { return m_sizing->blnWizardSizing(); }
-
-    // The controls, for the tests.
-    QTabWidget* tabViewMode = nullptr;
-    QLineEdit* txtPrefix = nullptr;
-    QLineEdit* txtViewRootName = nullptr;
-    QLineEdit* txtSuffix = nullptr;
-    QCheckBox* chkUseCustomName = nullptr;
-    CTreeView* tvwColumns = nullptr;
-    QListWidget* lstColumns = nullptr;
-    QRadioButton* optShowColumns0 = nullptr;
-    QRadioButton* optShowColumns1 = nullptr;
-    QPushButton* btnAddColumn = nullptr;
-    QPushButton* btnEditColumn = nullptr;
-    QPushButton* btnDeleteColumn = nullptr;
-    QPushButton* btnMoveColumnToTop = nullptr;
-    QPushButton* btnMoveColumnUp = nullptr;
-    QPushButton* btnMoveColumnDown = nullptr;
-    QPushButton* btnMoveColumnToBottom = nullptr;
-    CTreeView* tvwFromObjects = nullptr;
-    QPushButton* btnAddFrom = nullptr;
-    QPushButton* btnEditFrom = nullptr;
-    QPushButton* btnDeleteFrom = nullptr;
-    QCheckBox* chkEditSQL = nullptr;
-    ctlSQLTextBox* rtbSQL = nullptr;
-    ctlSQLTextBox* rtbUserSQL = nullptr;
-    QPushButton* btnValidateSyntax = nullptr;
-    QPlainTextEdit* txtDescription = nullptr;
-    QCheckBox* chkDisplay = nullptr;
-    QRadioButton* optJoinLocation1 = nullptr;
-    QRadioButton* optJoinLocation2 = nullptr;
-    QLineEdit* txtOwner = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QWidget* picWizardSizingBar = nullptr;
-    QWidget* picSQLSizingBar = nullptr;
-    QWidget* picWizardDragLine = nullptr;
-    QWidget* picSQLDragLine = nullptr;
+    // The sizing bars, for the tests.
+    CViewEditorSizingBars& SizingBars() { return *m_sizing; }
 
 protected:
     void Form_Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // ---- what the parts reach ----
-    Ui::frmAddEditView& Controls() override { return *m_ui; }
-    ctlSQLTextBox& SQLBox() override { return *rtbSQL; }
-    ctlSQLTextBox& UserSQLBox() override { return *rtbUserSQL; }
-    CDialogForm& Dialog() override { return *this; }
-    CDatabaseSchema* Document() const override { return m_dbsSourceDatabaseSchema; }
-    int32_t ViewID() const override { return m_lngObjectID; }
-    bool EditViewRecord(const std::function<void(udtViewProperties&)>& edit) override;
-    void Busy(bool busy) override;
-    void LogFailure(const QString& procedure) const override { CDialogForm::LogFailure(procedure); }
-    bool NameBoxesUpdating() const override { return m_blnUpdating; }
-    void tabViewMode_Click(int previousTab) override;
-    void LoadSQLText() override;
-
+    // What the parts reach of the frame.
+    void WireFrame();
+    void Busy(bool busy);
+    bool ManualEdit() const;
+    void SetAsideForManualEdit();
+    bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);
     void Clear();
+    void tabViewMode_Click(int previousTab);
     void WireNameBoxes();
     void LoadFormControls();
     void LoadWizardTab();
@@ -154,15 +92,16 @@ private:
     void SetViewRootName(const QString& root);
 
     std::unique_ptr<Ui::frmAddEditView> m_ui;
+    IViewEditorFrame m_frame;
+    CViewColumnsTab* m_columns = nullptr;
+    CViewFromObjectsTab* m_from = nullptr;
+    CViewSQLTab* m_sql = nullptr;
+    CViewAdvancedTab* m_advanced = nullptr;
     bool m_blnUpdating = false;
     int m_busyDepth = 0;
     int m_previousTab = 0;
     CFocusTracker* m_focus = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;
     std::unique_ptr<CViewEditorSizingBars> m_sizing;
-    std::unique_ptr<CViewEditorAdvancedTab> m_advanced;
-    std::unique_ptr<CViewEditorColumns> m_columns;
-    std::unique_ptr<CViewEditorFromObjects> m_from;
-    std::unique_ptr<CViewEditorSQLTab> m_sql;
     std::unique_ptr<CViewEditorKeys> m_keys;
 };

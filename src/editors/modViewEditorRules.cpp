@@ -636,17 +636,6 @@ ColumnButtonStates ColumnButtons(bool showingAll, bool tickedNodeSelected, int32
     return states;
 }
 
-int32_t ColumnMoveTarget(ColumnMove move, int32_t selected, int32_t count)
-{
-    switch (move) {
-    case ColumnMove::Top: return 1;
-    case ColumnMove::Up: return selected;
-    case ColumnMove::Down: return selected + 2;
-    case ColumnMove::Bottom: return count;
-    }
-    return selected + 1;
-}
-
 // ---- sizing bars -------------------------------------------------------------------------------
 
 SizingBarBounds SizingBounds(int32_t pageHeight, int32_t upperTop, int32_t between, int32_t below,

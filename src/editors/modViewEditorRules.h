@@ -170,9 +170,6 @@ struct ColumnButtonStates {
 // selectedIndex is 0-based (-1 none).
 ColumnButtonStates ColumnButtons(bool showingAll, bool tickedNodeSelected, int32_t listCount, int32_t selectedIndex,
                                  int32_t fromObjectCount);
-enum class ColumnMove { Top, Up, Down, Bottom };
-// The 1-based target of the column at 0-based index selected among count.
-int32_t ColumnMoveTarget(ColumnMove move, int32_t selected, int32_t count);
 
 // ---- Sizing bars ------------------------------------------------------------------------
 

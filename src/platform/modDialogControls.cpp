@@ -549,6 +549,14 @@ void MakeHintLabel(QLabel* label)
     label->setFont(font);
 }
 
+void SetItalicDisabled(QWidget* control)
+{
+    QFont font = control->font();
+    font.setItalic(true);
+    control->setFont(font);
+    control->setEnabled(false);
+}
+
 CTypingLimit* SetUpNameBoxes(CFocusTracker& focus, QLineEdit* prefix, QLineEdit* root, QLineEdit* suffix,
                              int rootLimit, const QString& prefixPassing, const QString& suffixPassing)
 {

@@ -92,6 +92,9 @@ void InstallKeyFilter(QWidget* box, bool letters, bool digits, bool editingKeys,
 // of the system font.
 void MakeHintLabel(QLabel* label);
 
+// A control whose value is set elsewhere: its text in italics, disabled.
+void SetItalicDisabled(QWidget* control);
+
 // Escape and Ctrl+W close a window of the program's own (the help window, a
 // text window) as its close box does: through its close, so that its own
 // close question still asks.

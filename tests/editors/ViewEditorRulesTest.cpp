@@ -6,6 +6,7 @@
 
 #include "CNamingConvention.h"
 #include "model/ViewTestFixture.h"
+#include "modListCommands.h"
 #include "modViewEditorRules.h"
 
 namespace {
@@ -408,18 +409,20 @@ TEST(ViewEditorRules, ColumnButtonsAndMoveTargets)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ColumnButtons(c.all, c.ticked, c.count, c.selected, c.sources), c.states);
     }
+    // The list's moves go to the list part's targets (1-based).
+    using listcommands::ListCommand;
     const struct {
-        ColumnMove move;
+        ListCommand move;
         int32_t selected;
         int32_t count;
         int32_t target;
     } moves[] = {
-        {ColumnMove::Top, 3, 5, 1}, {ColumnMove::Up, 3, 5, 3},     {ColumnMove::Down, 3, 5, 5},
-        {ColumnMove::Bottom, 0, 5, 5}, {ColumnMove::Up, 0, 5, 0}, {ColumnMove::Down, 4, 5, 6},
+        {ListCommand::MoveToTop, 3, 5, 1},    {ListCommand::MoveUp, 3, 5, 3}, {ListCommand::MoveDown, 3, 5, 5},
+        {ListCommand::MoveToBottom, 0, 5, 5}, {ListCommand::MoveUp, 0, 5, 0}, {ListCommand::MoveDown, 4, 5, 6},
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(int(m.move));
-        EXPECT_EQ(ColumnMoveTarget(m.move, m.selected, m.count), m.target);
+        EXPECT_EQ(listcommands::MoveTarget(m.move, m.selected + 1, m.count), m.target);
     }
 }
 

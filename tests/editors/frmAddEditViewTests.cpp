@@ -6,6 +6,10 @@
 
 #include "frmAddEditView.h"
 
+#include "CViewEditorSizingBars.h"
+#include "CViewFromObjectsTab.h"
+#include "editors/ViewEditorControls.h"
+
 #include "CTreeView.h"
 #include "CViewDialogs.h"
 #include "IDatabaseSyntaxCheck.h"
@@ -102,8 +106,8 @@ protected:
         EXPECT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("OrderID")));
         return view;
     }
-    QTreeWidgetItem* FromNode(const QString& key) const { return dialog->tvwFromObjects->NodeByKey(key); }
-    QTreeWidgetItem* ColumnNode(const QString& key) const { return dialog->tvwColumns->NodeByKey(key); }
+    QTreeWidgetItem* FromNode(const QString& key) const { return Ctl(*dialog).tvwFromObjects->NodeByKey(key); }
+    QTreeWidgetItem* ColumnNode(const QString& key) const { return Ctl(*dialog).tvwColumns->NodeByKey(key); }
     // The user's tick or untick (the tree's own signal, handled queued).
     static void Tick(CTreeView* tree, QTreeWidgetItem* node, bool ticked)
     {
@@ -155,16 +159,16 @@ TEST_F(ViewEditorFormTest, OKAndCancelFollowTheProtocol)
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit View V"));
         ui().Clear();
         if (c.change) {
-            dialog->tabViewMode->setCurrentIndex(2);
-            dialog->txtDescription->setFocus();
-            QTest::keyClicks(dialog->txtDescription, QStringLiteral("x"));
+            Ctl(*dialog).tabViewMode->setCurrentIndex(2);
+            Ctl(*dialog).txtDescription->setFocus();
+            QTest::keyClicks(Ctl(*dialog).txtDescription, QStringLiteral("x"));
             if (c.how != 0)
                 ui().queuedAnswers.push_back(c.answer);
         }
         if (c.how == 0)
-            QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+            QTest::mouseClick(Ctl(*dialog).btnOK, Qt::LeftButton);
         else if (c.how == 1)
-            dialog->btnCancel->click();
+            Ctl(*dialog).btnCancel->click();
         else
             dialog->close();
         EXPECT_EQ(!dialog->isVisible(), c.closed);
@@ -184,10 +188,10 @@ TEST_F(ViewEditorFormTest, OKListsEveryProblemInOneBox)
     ASSERT_NE(other, nullptr);
     CView* view = AddView(QStringLiteral("Mine"));
     Open(view);
-    dialog->txtViewRootName->setFocus();
-    dialog->txtViewRootName->selectAll();
-    QTest::keyClicks(dialog->txtViewRootName, QStringLiteral("Taken"));
-    dialog->btnOK->setFocus();
+    Ctl(*dialog).txtViewRootName->setFocus();
+    Ctl(*dialog).txtViewRootName->selectAll();
+    QTest::keyClicks(Ctl(*dialog).txtViewRootName, QStringLiteral("Taken"));
+    Ctl(*dialog).btnOK->setFocus();
     Settle();
     dialog->btnOK_Click();
     EXPECT_TRUE(dialog->isVisible());
@@ -201,8 +205,8 @@ TEST_F(ViewEditorFormTest, ReactivationLoadsNothingAndKeepsTheChange)
 {
     CView* view = OrdersView();
     Open(view);
-    dialog->tabViewMode->setCurrentIndex(2);
-    QTest::keyClicks(dialog->txtDescription, QStringLiteral("abc"));
+    Ctl(*dialog).tabViewMode->setCurrentIndex(2);
+    QTest::keyClicks(Ctl(*dialog).txtDescription, QStringLiteral("abc"));
     ASSERT_TRUE(dialog->blnDirty());
     // A child dialog comes and goes.
     QDialog child(dialog.get());
@@ -212,7 +216,7 @@ TEST_F(ViewEditorFormTest, ReactivationLoadsNothingAndKeepsTheChange)
     dialog->activateWindow();
     Settle();
     EXPECT_TRUE(dialog->blnDirty());
-    EXPECT_EQ(dialog->txtDescription->toPlainText(), QStringLiteral("abc"));
+    EXPECT_EQ(Ctl(*dialog).txtDescription->toPlainText(), QStringLiteral("abc"));
 }
 
 // ---- through the openers ------------------------------------------------------------------
@@ -227,9 +231,9 @@ TEST_F(ViewEditorFormTest, AViewComposedInTheWizardIsAddedAndRoundTripsWithItsTe
     QTimer::singleShot(0, [&] {
         WhenEditorLoaded([&](frmAddEditView& loaded) {
             frmAddEditView* form = &loaded;
-            form->btnAddFrom->click();
+            Ctl(*form).btnAddFrom->click();
             Settle();
-            CTreeView* from = form->tvwFromObjects;
+            CTreeView* from = Ctl(*form).tvwFromObjects;
             ASSERT_EQ(from->topLevelItemCount(), 1);
             const QString root = CTreeView::Key(from->topLevelItem(0));
             // Join Customers by ticking its follow node.
@@ -238,7 +242,7 @@ TEST_F(ViewEditorFormTest, AViewComposedInTheWizardIsAddedAndRoundTripsWithItsTe
             follow->setCheckState(0, Qt::Checked);
             Settle();
             EXPECT_TRUE(CTreeView::Bold(from->NodeByKey(root)));
-            CTreeView* columns = form->tvwColumns;
+            CTreeView* columns = Ctl(*form).tvwColumns;
             for (const QString& name : {QStringLiteral("OrderID"), QStringLiteral("Code")}) {
                 QTreeWidgetItem* node = columns->NodeByKey(root + NUL + name);
                 ASSERT_NE(node, nullptr);
@@ -246,18 +250,18 @@ TEST_F(ViewEditorFormTest, AViewComposedInTheWizardIsAddedAndRoundTripsWithItsTe
                 Settle();
             }
             // Reorder in "Selected": Code to the top.
-            form->optShowColumns1->setChecked(true);
+            Ctl(*form).optShowColumns1->setChecked(true);
             Settle();
-            ASSERT_EQ(form->lstColumns->count(), 2);
-            form->lstColumns->setCurrentRow(1);
-            form->btnMoveColumnToTop->click();
+            ASSERT_EQ(Ctl(*form).lstColumns->count(), 2);
+            Ctl(*form).lstColumns->setCurrentRow(1);
+            Ctl(*form).btnMoveColumnToTop->click();
             Settle();
-            EXPECT_EQ(form->lstColumns->item(0)->text(), QStringLiteral("Code"));
-            form->tabViewMode->setCurrentIndex(2);
-            form->optJoinLocation1->setChecked(true);
-            form->txtOwner->setText(QStringLiteral("sales"));
-            composed = form->rtbSQL->Text();
-            form->btnOK->setFocus();
+            EXPECT_EQ(Ctl(*form).lstColumns->item(0)->text(), QStringLiteral("Code"));
+            Ctl(*form).tabViewMode->setCurrentIndex(2);
+            Ctl(*form).optJoinLocation1->setChecked(true);
+            Ctl(*form).txtOwner->setText(QStringLiteral("sales"));
+            composed = Ctl(*form).rtbSQL->Text();
+            Ctl(*form).btnOK->setFocus();
             form->btnOK_Click();
         });
     });
@@ -299,14 +303,14 @@ TEST_F(ViewEditorFormTest, ACancelAfterChangesLeavesTheDocumentAsItWas)
                 frmAddEditView* form = &loaded;
                 if (!add) {
                     // Delete a column and the source's joined table.
-                    form->optShowColumns1->setChecked(true);
+                    Ctl(*form).optShowColumns1->setChecked(true);
                     Settle();
-                    form->lstColumns->setCurrentRow(0);
-                    form->btnDeleteColumn->click();
+                    Ctl(*form).lstColumns->setCurrentRow(0);
+                    Ctl(*form).btnDeleteColumn->click();
                     Settle();
                 }
-                form->tabViewMode->setCurrentIndex(2);
-                QTest::keyClicks(form->txtDescription, QStringLiteral("changed"));
+                Ctl(*form).tabViewMode->setCurrentIndex(2);
+                QTest::keyClicks(Ctl(*form).txtDescription, QStringLiteral("changed"));
                 ui().queuedAnswers.push_back(vbYes);
                 form->btnCancel_Click();
             });
@@ -364,24 +368,24 @@ TEST_F(ViewEditorFormTest, UntickingASourceDeletesItWithOrWithoutItsJoins)
         EXPECT_TRUE(CTreeView::Bold(root));
         if (c.how == 2) {
             {
-                const QSignalBlocker quiet(dialog->tvwFromObjects);
-                dialog->tvwFromObjects->SetChecked(root, false);
+                const QSignalBlocker quiet(Ctl(*dialog).tvwFromObjects);
+                Ctl(*dialog).tvwFromObjects->SetChecked(root, false);
             }
-            dialog->tvwFromObjects_NodeCheck(root, true);
+            dialog->findChild<CViewFromObjectsTab*>(QStringLiteral("fraFrom"))->tvwFromObjects_NodeCheck(root, true);
         } else {
             if (c.how == 1)
-                QTest::keyPress(dialog->tvwFromObjects, Qt::Key_Control, Qt::ControlModifier);
-            Tick(dialog->tvwFromObjects, root, false);
+                QTest::keyPress(Ctl(*dialog).tvwFromObjects, Qt::Key_Control, Qt::ControlModifier);
+            Tick(Ctl(*dialog).tvwFromObjects, root, false);
             if (c.how == 1)
-                QTest::keyRelease(dialog->tvwFromObjects, Qt::Key_Control, Qt::NoModifier);
+                QTest::keyRelease(Ctl(*dialog).tvwFromObjects, Qt::Key_Control, Qt::NoModifier);
         }
         Settle();
         EXPECT_EQ(Aliases(view), c.aliases);
-        const QList<QTreeWidgetItem*> selected = dialog->tvwFromObjects->selectedItems();
+        const QList<QTreeWidgetItem*> selected = Ctl(*dialog).tvwFromObjects->selectedItems();
         ASSERT_EQ(selected.size(), 1);
         EXPECT_EQ(CTreeView::Key(selected.front()), c.selected);
         if (c.confirm == 2) {
-            EXPECT_TRUE(dialog->tvwFromObjects->Checked(FromNode(QStringLiteral("o"))));
+            EXPECT_TRUE(Ctl(*dialog).tvwFromObjects->Checked(FromNode(QStringLiteral("o"))));
         }
         EXPECT_EQ(dialog->blnDirty(), c.confirm == 1);
         dialog.reset();
@@ -401,7 +405,7 @@ TEST_F(ViewEditorFormTest, AnOrphanedJoinIsReportedAndShownAsARoot)
     EXPECT_EQ(LastPrompt(), QStringLiteral("frmAddEditView::LoadFromObjectOrphans().  Error.") + CRLF +
                                 QStringLiteral("One or more Foreign Key's could not be followed.") + CRLF +
                                 QStringLiteral("The orphaned Tables will be loaded as root Tables."));
-    EXPECT_EQ(dialog->tvwFromObjects->topLevelItemCount(), 2);
+    EXPECT_EQ(Ctl(*dialog).tvwFromObjects->topLevelItemCount(), 2);
     EXPECT_TRUE(view->udtFromObject(2).strParentTableAlias.isEmpty());
 }
 
@@ -409,20 +413,20 @@ TEST_F(ViewEditorFormTest, EditWorksWithAScriptedFromObjectDialog)
 {
     CView* view = OrdersView();
     Open(view);
-    dialog->tvwFromObjects->setCurrentItem(FromNode(QStringLiteral("o")));
-    ASSERT_TRUE(dialog->btnEditFrom->isEnabled());
+    Ctl(*dialog).tvwFromObjects->setCurrentItem(FromNode(QStringLiteral("o")));
+    ASSERT_TRUE(Ctl(*dialog).btnEditFrom->isEnabled());
     dialogs.addEditFromObject.result = 1;
     dialogs.addEditFromObject.fromObject = view->udtFromObject(1);
     dialogs.addEditFromObject.fromObject.blnUseCustomAlias = true;
     dialogs.addEditFromObject.fromObject.strAlias = QStringLiteral("ord");
-    dialog->btnEditFrom->click();
+    Ctl(*dialog).btnEditFrom->click();
     Settle();
     EXPECT_EQ(dialogs.addEditFromObject.shown, 1);
     EXPECT_FALSE(dialogs.addEditFromObject.seenAdd);
     EXPECT_EQ(view->udtFromObject(1).strAlias, QStringLiteral("ord"));
-    ASSERT_EQ(dialog->tvwFromObjects->selectedItems().size(), 1);
-    EXPECT_EQ(CTreeView::Key(dialog->tvwFromObjects->selectedItems().front()), QStringLiteral("ord"));
-    EXPECT_TRUE(dialog->rtbSQL->Text().contains(QStringLiteral("ord.")));
+    ASSERT_EQ(Ctl(*dialog).tvwFromObjects->selectedItems().size(), 1);
+    EXPECT_EQ(CTreeView::Key(Ctl(*dialog).tvwFromObjects->selectedItems().front()), QStringLiteral("ord"));
+    EXPECT_TRUE(Ctl(*dialog).rtbSQL->Text().contains(QStringLiteral("ord.")));
     EXPECT_TRUE(dialog->blnDirty());
 }
 
@@ -435,11 +439,11 @@ TEST_F(ViewEditorFormTest, The151stSourceIsRefusedAndTheFollowNodeStandsUnticked
     Open(view);
     ui().Clear();
     const QString follow = NUL + QStringLiteral("o") + NUL + QString::number(customers->lngTableID());
-    Tick(dialog->tvwFromObjects, FromNode(follow), true);
+    Tick(Ctl(*dialog).tvwFromObjects, FromNode(follow), true);
     EXPECT_EQ(view->lngFromObjectCount(), 150);
     EXPECT_FALSE(ui().messageBoxes.empty());
     ASSERT_NE(FromNode(follow), nullptr);
-    EXPECT_FALSE(dialog->tvwFromObjects->Checked(FromNode(follow)));
+    EXPECT_FALSE(Ctl(*dialog).tvwFromObjects->Checked(FromNode(follow)));
 }
 
 // ---- columns --------------------------------------------------------------------------------
@@ -450,31 +454,31 @@ TEST_F(ViewEditorFormTest, TickingARepeatedNameNumbersItAndUntickingRenamesItBac
     ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
     ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c"), QStringLiteral("o")));
     Open(view);
-    Tick(dialog->tvwColumns, ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Code")), true);
-    Tick(dialog->tvwColumns, ColumnNode(QStringLiteral("c") + NUL + QStringLiteral("Code")), true);
+    Tick(Ctl(*dialog).tvwColumns, ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Code")), true);
+    Tick(Ctl(*dialog).tvwColumns, ColumnNode(QStringLiteral("c") + NUL + QStringLiteral("Code")), true);
     EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("Code_1")}));
     QTreeWidgetItem* renamed = ColumnNode(QStringLiteral("c") + NUL + QStringLiteral("Code_1"));
     ASSERT_NE(renamed, nullptr);
     EXPECT_EQ(renamed->text(0), QStringLiteral("Code AS Code_1"));
-    EXPECT_TRUE(dialog->rtbSQL->Text().contains(QStringLiteral("Code_1")));
+    EXPECT_TRUE(Ctl(*dialog).rtbSQL->Text().contains(QStringLiteral("Code_1")));
     // Unticking the first Code renames Code_1 back in the reloaded tree.
-    Tick(dialog->tvwColumns, ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Code")), false);
+    Tick(Ctl(*dialog).tvwColumns, ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Code")), false);
     EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code")}));
     EXPECT_NE(ColumnNode(QStringLiteral("c") + NUL + QStringLiteral("Code")), nullptr);
-    EXPECT_TRUE(dialog->tvwColumns->Checked(ColumnNode(QStringLiteral("c") + NUL + QStringLiteral("Code"))));
+    EXPECT_TRUE(Ctl(*dialog).tvwColumns->Checked(ColumnNode(QStringLiteral("c") + NUL + QStringLiteral("Code"))));
     // Roots have no box; typed letters and Space on a root do nothing.
     QTreeWidgetItem* root = ColumnNode(QStringLiteral("o"));
     EXPECT_FALSE(root->data(0, Qt::CheckStateRole).isValid());
-    dialog->tvwColumns->setFocus();
-    dialog->tvwColumns->setCurrentItem(root);
-    QTest::keyClicks(dialog->tvwColumns, QStringLiteral("c"));
-    EXPECT_EQ(dialog->tvwColumns->currentItem(), root);
-    QTest::keyClick(dialog->tvwColumns, Qt::Key_Space);
+    Ctl(*dialog).tvwColumns->setFocus();
+    Ctl(*dialog).tvwColumns->setCurrentItem(root);
+    QTest::keyClicks(Ctl(*dialog).tvwColumns, QStringLiteral("c"));
+    EXPECT_EQ(Ctl(*dialog).tvwColumns->currentItem(), root);
+    QTest::keyClick(Ctl(*dialog).tvwColumns, Qt::Key_Space);
     Settle();
     EXPECT_EQ(view->lngColumnCount(), 1);
     // Space on a column ticks it once.
-    dialog->tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("OrderID")));
-    QTest::keyClick(dialog->tvwColumns, Qt::Key_Space);
+    Ctl(*dialog).tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("OrderID")));
+    QTest::keyClick(Ctl(*dialog).tvwColumns, Qt::Key_Space);
     Settle();
     EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("OrderID")}));
 }
@@ -485,53 +489,53 @@ TEST_F(ViewEditorFormTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)
     ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("CustomerID")));
     Open(view);
     // All: no moves.
-    EXPECT_FALSE(dialog->btnMoveColumnToTop->isEnabled());
-    EXPECT_FALSE(dialog->btnMoveColumnDown->isEnabled());
-    dialog->tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("OrderID")));
-    dialog->optShowColumns1->setChecked(true);
+    EXPECT_FALSE(Ctl(*dialog).btnMoveColumnToTop->isEnabled());
+    EXPECT_FALSE(Ctl(*dialog).btnMoveColumnDown->isEnabled());
+    Ctl(*dialog).tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("OrderID")));
+    Ctl(*dialog).optShowColumns1->setChecked(true);
     Settle();
-    ASSERT_TRUE(dialog->lstColumns->isVisible());
-    EXPECT_EQ(dialog->lstColumns->currentItem()->text(), QStringLiteral("OrderID"));
+    ASSERT_TRUE(Ctl(*dialog).lstColumns->isVisible());
+    EXPECT_EQ(Ctl(*dialog).lstColumns->currentItem()->text(), QStringLiteral("OrderID"));
     struct Case {
         const char* what;
         int row;
-        QPushButton* frmAddEditView::*button;
+        QPushButton* ViewEditorControls::*button;
         QStringList names;
         int selected;
     };
     const Case cases[] = {
-        {"down", 0, &frmAddEditView::btnMoveColumnDown, {"OrderID", "Code", "CustomerID"}, 1},
-        {"to the bottom", 0, &frmAddEditView::btnMoveColumnToBottom, {"Code", "CustomerID", "OrderID"}, 2},
-        {"up", 2, &frmAddEditView::btnMoveColumnUp, {"Code", "OrderID", "CustomerID"}, 1},
-        {"to the top", 2, &frmAddEditView::btnMoveColumnToTop, {"CustomerID", "Code", "OrderID"}, 0},
+        {"down", 0, &ViewEditorControls::btnMoveColumnDown, {"OrderID", "Code", "CustomerID"}, 1},
+        {"to the bottom", 0, &ViewEditorControls::btnMoveColumnToBottom, {"Code", "CustomerID", "OrderID"}, 2},
+        {"up", 2, &ViewEditorControls::btnMoveColumnUp, {"Code", "OrderID", "CustomerID"}, 1},
+        {"to the top", 2, &ViewEditorControls::btnMoveColumnToTop, {"CustomerID", "Code", "OrderID"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        dialog->lstColumns->setCurrentRow(c.row);
-        (dialog.get()->*c.button)->click();
+        Ctl(*dialog).lstColumns->setCurrentRow(c.row);
+        (Ctl(*dialog).*c.button)->click();
         Settle();
         EXPECT_EQ(ViewColumnNames(view), c.names);
-        EXPECT_EQ(dialog->lstColumns->currentRow(), c.selected);
+        EXPECT_EQ(Ctl(*dialog).lstColumns->currentRow(), c.selected);
     }
     // Plain arrows are consumed; Ctrl+Up moves.
-    dialog->lstColumns->setFocus();
-    dialog->lstColumns->setCurrentRow(1);
-    QTest::keyClick(dialog->lstColumns, Qt::Key_Down);
-    EXPECT_EQ(dialog->lstColumns->currentRow(), 1);
-    QTest::keyClick(dialog->lstColumns, Qt::Key_Up, Qt::ControlModifier);
+    Ctl(*dialog).lstColumns->setFocus();
+    Ctl(*dialog).lstColumns->setCurrentRow(1);
+    QTest::keyClick(Ctl(*dialog).lstColumns, Qt::Key_Down);
+    EXPECT_EQ(Ctl(*dialog).lstColumns->currentRow(), 1);
+    QTest::keyClick(Ctl(*dialog).lstColumns, Qt::Key_Up, Qt::ControlModifier);
     Settle();
     EXPECT_EQ(ViewColumnNames(view), (QStringList{"Code", "CustomerID", "OrderID"}));
     // Deleting the last item selects the one before it.
-    dialog->lstColumns->setCurrentRow(2);
-    dialog->btnDeleteColumn->click();
+    Ctl(*dialog).lstColumns->setCurrentRow(2);
+    Ctl(*dialog).btnDeleteColumn->click();
     Settle();
     EXPECT_EQ(ViewColumnNames(view), (QStringList{"Code", "CustomerID"}));
-    EXPECT_EQ(dialog->lstColumns->currentItem()->text(), QStringLiteral("CustomerID"));
+    EXPECT_EQ(Ctl(*dialog).lstColumns->currentItem()->text(), QStringLiteral("CustomerID"));
     // Back to All with the column selected.
-    dialog->optShowColumns0->setChecked(true);
+    Ctl(*dialog).optShowColumns0->setChecked(true);
     Settle();
-    ASSERT_EQ(dialog->tvwColumns->selectedItems().size(), 1);
-    EXPECT_EQ(CTreeView::Key(dialog->tvwColumns->selectedItems().front()),
+    ASSERT_EQ(Ctl(*dialog).tvwColumns->selectedItems().size(), 1);
+    EXPECT_EQ(CTreeView::Key(Ctl(*dialog).tvwColumns->selectedItems().front()),
               QStringLiteral("o") + NUL + QStringLiteral("CustomerID"));
 }
 
@@ -550,11 +554,11 @@ TEST_F(ViewEditorFormTest, The151stColumnIsRefusedWithTheModelsMessage)
     Open(view);
     ASSERT_EQ(view->lngColumnCount(), 150);
     ui().Clear();
-    Tick(dialog->tvwColumns, ColumnNode(QStringLiteral("m") + NUL + QStringLiteral("C151")), true);
+    Tick(Ctl(*dialog).tvwColumns, ColumnNode(QStringLiteral("m") + NUL + QStringLiteral("C151")), true);
     EXPECT_EQ(view->lngColumnCount(), 150);
     ASSERT_FALSE(ui().messageBoxes.empty());
     EXPECT_TRUE(LastPrompt().contains(QStringLiteral("150")));
-    EXPECT_FALSE(dialog->tvwColumns->Checked(ColumnNode(QStringLiteral("m") + NUL + QStringLiteral("C151"))));
+    EXPECT_FALSE(Ctl(*dialog).tvwColumns->Checked(ColumnNode(QStringLiteral("m") + NUL + QStringLiteral("C151"))));
     EXPECT_TRUE(dialog->blnDirty());
 }
 
@@ -574,7 +578,7 @@ TEST_F(ViewEditorFormTest, TheColumnTreeStaysWhereItWasWhenARowIsTickedOrUnticke
     Open(view);
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    CTreeView* tree = dialog->tvwColumns;
+    CTreeView* tree = Ctl(*dialog).tvwColumns;
     const auto node = [this](int i) { return ColumnNode(QStringLiteral("w") + NUL + QStringLiteral("C%1").arg(i)); };
     ASSERT_NE(node(30), nullptr);
     node(30)->parent()->setExpanded(true);
@@ -630,24 +634,24 @@ TEST_F(ViewEditorFormTest, TheNameBoxesFilterTypingAndCommitOnFocusLoss)
 {
     CView* view = OrdersView();
     Open(view);
-    ASSERT_TRUE(dialog->chkUseCustomName->isChecked());
+    ASSERT_TRUE(Ctl(*dialog).chkUseCustomName->isChecked());
     const struct {
-        QLineEdit* frmAddEditView::*box;
+        QLineEdit* ViewEditorControls::*box;
         QString typed;
         QString kept;
         int beeps;
     } cases[] = {
-        {&frmAddEditView::txtPrefix, QStringLiteral("a1_ %"), QStringLiteral("a_"), 3},
-        {&frmAddEditView::txtSuffix, QStringLiteral("a1_ %"), QStringLiteral("a_%"), 2},
-        {&frmAddEditView::txtViewRootName, QStringLiteral("a1_ %"), QStringLiteral("a1_"), 2},
-        {&frmAddEditView::txtOwner, QStringLiteral("a1_ %"), QStringLiteral("a1_"), 2},
+        {&ViewEditorControls::txtPrefix, QStringLiteral("a1_ %"), QStringLiteral("a_"), 3},
+        {&ViewEditorControls::txtSuffix, QStringLiteral("a1_ %"), QStringLiteral("a_%"), 2},
+        {&ViewEditorControls::txtViewRootName, QStringLiteral("a1_ %"), QStringLiteral("a1_"), 2},
+        {&ViewEditorControls::txtOwner, QStringLiteral("a1_ %"), QStringLiteral("a1_"), 2},
     };
-    dialog->tabViewMode->setCurrentIndex(0);
+    Ctl(*dialog).tabViewMode->setCurrentIndex(0);
     for (const auto& c : cases) {
-        QLineEdit* box = dialog.get()->*c.box;
+        QLineEdit* box = Ctl(*dialog).*c.box;
         SCOPED_TRACE(qPrintable(box->objectName()));
-        if (box == dialog->txtOwner)
-            dialog->tabViewMode->setCurrentIndex(2);
+        if (box == Ctl(*dialog).txtOwner)
+            Ctl(*dialog).tabViewMode->setCurrentIndex(2);
         box->setFocus();
         box->clear();
         ui().Clear();
@@ -656,19 +660,19 @@ TEST_F(ViewEditorFormTest, TheNameBoxesFilterTypingAndCommitOnFocusLoss)
         EXPECT_EQ(ui().beepCount, c.beeps);
     }
     // A pasted root passes, and is cleaned when the box loses the focus.
-    dialog->tabViewMode->setCurrentIndex(0);
-    dialog->txtViewRootName->setFocus();
-    dialog->txtViewRootName->clear();
-    dialog->txtViewRootName->insert(QStringLiteral("My Orders!"));
-    EXPECT_EQ(dialog->txtViewRootName->text(), QStringLiteral("My Orders!"));
-    dialog->chkUseCustomName->setFocus();
+    Ctl(*dialog).tabViewMode->setCurrentIndex(0);
+    Ctl(*dialog).txtViewRootName->setFocus();
+    Ctl(*dialog).txtViewRootName->clear();
+    Ctl(*dialog).txtViewRootName->insert(QStringLiteral("My Orders!"));
+    EXPECT_EQ(Ctl(*dialog).txtViewRootName->text(), QStringLiteral("My Orders!"));
+    Ctl(*dialog).chkUseCustomName->setFocus();
     Settle();
-    EXPECT_EQ(dialog->txtViewRootName->text(), QStringLiteral("MyOrders"));
+    EXPECT_EQ(Ctl(*dialog).txtViewRootName->text(), QStringLiteral("MyOrders"));
     EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("MyOrders"));
     // A change of letter case alone is stored.
-    dialog->txtViewRootName->setFocus();
-    dialog->txtViewRootName->setText(QStringLiteral("MYORDERS"));
-    dialog->chkUseCustomName->setFocus();
+    Ctl(*dialog).txtViewRootName->setFocus();
+    Ctl(*dialog).txtViewRootName->setText(QStringLiteral("MYORDERS"));
+    Ctl(*dialog).chkUseCustomName->setFocus();
     Settle();
     EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("MYORDERS"));
     EXPECT_TRUE(dialog->windowTitle().contains(QStringLiteral("MYORDERS")));
@@ -681,10 +685,10 @@ TEST_F(ViewEditorFormTest, TheRootLimitComesFromThePrefixAndSuffix)
     record.udtCustomNamingItem.strPrefix = QStringLiteral("vw");
     view->setUdtViewProperties(record);
     Open(view);
-    dialog->txtViewRootName->setFocus();
-    dialog->txtViewRootName->clear();
-    QTest::keyClicks(dialog->txtViewRootName, QString(130, QLatin1Char('a')));
-    EXPECT_EQ(dialog->txtViewRootName->text().size(), 126);
+    Ctl(*dialog).txtViewRootName->setFocus();
+    Ctl(*dialog).txtViewRootName->clear();
+    QTest::keyClicks(Ctl(*dialog).txtViewRootName, QString(130, QLatin1Char('a')));
+    EXPECT_EQ(Ctl(*dialog).txtViewRootName->text().size(), 126);
 }
 
 TEST_F(ViewEditorFormTest, TheAdvancedTabWritesTheViewAndKeepsALongStoredDescription)
@@ -694,23 +698,23 @@ TEST_F(ViewEditorFormTest, TheAdvancedTabWritesTheViewAndKeepsALongStoredDescrip
     record.enuJoinLocation = 1;
     view->setUdtViewProperties(record);
     Open(view);
-    EXPECT_TRUE(dialog->optJoinLocation2->isChecked());
-    const QString whereText = dialog->rtbSQL->Text();
-    dialog->optJoinLocation1->setChecked(true);
+    EXPECT_TRUE(Ctl(*dialog).optJoinLocation2->isChecked());
+    const QString whereText = Ctl(*dialog).rtbSQL->Text();
+    Ctl(*dialog).optJoinLocation1->setChecked(true);
     EXPECT_EQ(view->udtViewProperties().enuJoinLocation, 0);
-    EXPECT_NE(dialog->rtbSQL->Text(), whereText);
-    dialog->chkDisplay->setChecked(false);
+    EXPECT_NE(Ctl(*dialog).rtbSQL->Text(), whereText);
+    Ctl(*dialog).chkDisplay->setChecked(false);
     EXPECT_FALSE(view->udtViewProperties().blnDisplay);
-    dialog->txtOwner->setText(QStringLiteral("sales"));
+    Ctl(*dialog).txtOwner->setText(QStringLiteral("sales"));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit View sales.V"));
-    EXPECT_TRUE(dialog->rtbSQL->Text().contains(QStringLiteral("sales.")));
+    EXPECT_TRUE(Ctl(*dialog).rtbSQL->Text().contains(QStringLiteral("sales.")));
     // The description stops at 1024 characters when typed.
-    dialog->tabViewMode->setCurrentIndex(2);
-    dialog->txtDescription->setFocus();
-    dialog->txtDescription->setPlainText(QString(1023, QLatin1Char('d')));
-    dialog->txtDescription->moveCursor(QTextCursor::End);
-    QTest::keyClicks(dialog->txtDescription, QStringLiteral("xyz"));
-    EXPECT_EQ(dialog->txtDescription->toPlainText().size(), 1024);
+    Ctl(*dialog).tabViewMode->setCurrentIndex(2);
+    Ctl(*dialog).txtDescription->setFocus();
+    Ctl(*dialog).txtDescription->setPlainText(QString(1023, QLatin1Char('d')));
+    Ctl(*dialog).txtDescription->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Ctl(*dialog).txtDescription, QStringLiteral("xyz"));
+    EXPECT_EQ(Ctl(*dialog).txtDescription->toPlainText().size(), 1024);
     EXPECT_EQ(view->udtViewProperties().strDescription.size(), 1024);
 }
 
@@ -722,23 +726,23 @@ TEST_F(ViewEditorFormTest, TheCustomNameSwitchAndOneClickOnOKAfterTypingTheRoot)
     record.strDescription = QString(1500, QLatin1Char('d'));   // longer than the box takes by typing
     view->setUdtViewProperties(record);
     Open(view);
-    EXPECT_EQ(dialog->txtDescription->toPlainText().size(), view->udtViewProperties().strDescription.size());
+    EXPECT_EQ(Ctl(*dialog).txtDescription->toPlainText().size(), view->udtViewProperties().strDescription.size());
     const CNamingConvention* convention = dbs->clsNamingConvention();
     // Off: the derived root, the convention's prefix and suffix, locked.
-    dialog->chkUseCustomName->setChecked(false);
+    Ctl(*dialog).chkUseCustomName->setChecked(false);
     EXPECT_FALSE(view->udtViewProperties().blnUseCustomName);
-    EXPECT_TRUE(dialog->txtViewRootName->isReadOnly());
-    EXPECT_EQ(dialog->txtPrefix->text(), convention->GetPrefix(QStringLiteral("View")));
-    EXPECT_EQ(dialog->txtViewRootName->text(), view->udtViewProperties().strRootName);
+    EXPECT_TRUE(Ctl(*dialog).txtViewRootName->isReadOnly());
+    EXPECT_EQ(Ctl(*dialog).txtPrefix->text(), convention->GetPrefix(QStringLiteral("View")));
+    EXPECT_EQ(Ctl(*dialog).txtViewRootName->text(), view->udtViewProperties().strRootName);
     // On again: the convention's prefix, not the earlier own one, unlocked.
-    dialog->chkUseCustomName->setChecked(true);
-    EXPECT_FALSE(dialog->txtViewRootName->isReadOnly());
-    EXPECT_EQ(dialog->txtPrefix->text(), convention->GetPrefix(QStringLiteral("View")));
+    Ctl(*dialog).chkUseCustomName->setChecked(true);
+    EXPECT_FALSE(Ctl(*dialog).txtViewRootName->isReadOnly());
+    EXPECT_EQ(Ctl(*dialog).txtPrefix->text(), convention->GetPrefix(QStringLiteral("View")));
     // One click on OK right after typing a root presses OK.
-    dialog->txtViewRootName->setFocus();
-    dialog->txtViewRootName->selectAll();
-    QTest::keyClicks(dialog->txtViewRootName, QStringLiteral("Clicked"));
-    QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    Ctl(*dialog).txtViewRootName->setFocus();
+    Ctl(*dialog).txtViewRootName->selectAll();
+    QTest::keyClicks(Ctl(*dialog).txtViewRootName, QStringLiteral("Clicked"));
+    QTest::mouseClick(Ctl(*dialog).btnOK, Qt::LeftButton);
     Settle();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->GetResult(), 1);
@@ -751,13 +755,13 @@ TEST_F(ViewEditorFormTest, UserSQLReachesTheViewTypedOrPastedAndTheCheckGetsTheF
 {
     CView* view = OrdersView();
     Open(view);
-    dialog->tabViewMode->setCurrentIndex(1);
-    EXPECT_FALSE(dialog->btnValidateSyntax->isEnabled());
-    QPlainTextEdit* user = dialog->rtbUserSQL->hWnd();
+    Ctl(*dialog).tabViewMode->setCurrentIndex(1);
+    EXPECT_FALSE(Ctl(*dialog).btnValidateSyntax->isEnabled());
+    QPlainTextEdit* user = Ctl(*dialog).rtbUserSQL->hWnd();
     user->setFocus();
     QTest::keyClicks(user, QStringLiteral("WHERE 1 = 1"));
     EXPECT_EQ(view->udtViewProperties().strUserSQL, QStringLiteral("WHERE 1 = 1"));
-    EXPECT_TRUE(dialog->btnValidateSyntax->isEnabled());
+    EXPECT_TRUE(Ctl(*dialog).btnValidateSyntax->isEnabled());
     // A paste by the context menu raises no key.
     user->moveCursor(QTextCursor::End);
     user->insertPlainText(QStringLiteral(" ORDER BY 1"));
@@ -770,14 +774,14 @@ TEST_F(ViewEditorFormTest, UserSQLReachesTheViewTypedOrPastedAndTheCheckGetsTheF
     EXPECT_TRUE(dialog->isVisible());
     // Without a check installed nothing breaks.
     InstallDatabaseSyntaxCheck(nullptr);
-    dialog->btnValidateSyntax->click();
+    Ctl(*dialog).btnValidateSyntax->click();
     Settle();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(syntax.texts.size(), 1);
     // Ctrl+S does nothing on the other tabs.
-    dialog->tabViewMode->setCurrentIndex(2);
+    Ctl(*dialog).tabViewMode->setCurrentIndex(2);
     InstallDatabaseSyntaxCheck(&syntax);
-    QTest::keyClick(dialog->txtOwner, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(Ctl(*dialog).txtOwner, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(syntax.texts.size(), 1);
 }
 
@@ -800,22 +804,22 @@ TEST_F(ViewEditorFormTest, TheSwitchToHandWrittenSQL)
         dialogs.confirmManualEdit.result = c.confirm;
         CView* view = OrdersView();
         Open(view);
-        dialog->tabViewMode->setCurrentIndex(1);
-        dialog->chkEditSQL->setChecked(true);
+        Ctl(*dialog).tabViewMode->setCurrentIndex(1);
+        Ctl(*dialog).chkEditSQL->setChecked(true);
         Settle();
         EXPECT_EQ(view->udtViewProperties().blnManualEdit, c.switched);
-        EXPECT_EQ(dialog->chkEditSQL->isChecked(), c.switched);
+        EXPECT_EQ(Ctl(*dialog).chkEditSQL->isChecked(), c.switched);
         EXPECT_EQ(dialogs.confirmManualEdit.shown, c.warnings ? 1 : 0);
         if (c.switched) {
-            EXPECT_FALSE(dialog->chkEditSQL->isEnabled());
-            EXPECT_FALSE(dialog->rtbSQL->Locked());
-            EXPECT_FALSE(dialog->rtbUserSQL->isVisible());
-            EXPECT_FALSE(dialog->tabViewMode->isTabEnabled(0));
-            EXPECT_EQ(dialog->lstColumns->item(0)->text(), QStringLiteral("Set in SQL"));
-            EXPECT_FALSE(dialog->txtOwner->isEnabled());
-            EXPECT_TRUE(dialog->btnValidateSyntax->isEnabled());
+            EXPECT_FALSE(Ctl(*dialog).chkEditSQL->isEnabled());
+            EXPECT_FALSE(Ctl(*dialog).rtbSQL->Locked());
+            EXPECT_FALSE(Ctl(*dialog).rtbUserSQL->isVisible());
+            EXPECT_FALSE(Ctl(*dialog).tabViewMode->isTabEnabled(0));
+            EXPECT_EQ(Ctl(*dialog).lstColumns->item(0)->text(), QStringLiteral("Set in SQL"));
+            EXPECT_FALSE(Ctl(*dialog).txtOwner->isEnabled());
+            EXPECT_TRUE(Ctl(*dialog).btnValidateSyntax->isEnabled());
         } else {
-            EXPECT_TRUE(dialog->rtbSQL->Locked());
+            EXPECT_TRUE(Ctl(*dialog).rtbSQL->Locked());
             EXPECT_EQ(view->lngColumnCount(), 2);
         }
         dialog.reset();
@@ -829,27 +833,27 @@ TEST_F(ViewEditorFormTest, AHandWrittenNameFlowsBackRepairedAndOKStoresTheText)
     bool deleteReferences = false;
     ASSERT_TRUE(view->SetManualEditOn(false, deleteReferences));
     Open(view);
-    EXPECT_EQ(dialog->tabViewMode->currentIndex(), 1);
+    EXPECT_EQ(Ctl(*dialog).tabViewMode->currentIndex(), 1);
     EXPECT_FALSE(dialog->blnDirty());
-    EXPECT_FALSE(dialog->tabViewMode->isTabEnabled(0));
-    QPlainTextEdit* box = dialog->rtbSQL->hWnd();
+    EXPECT_FALSE(Ctl(*dialog).tabViewMode->isTabEnabled(0));
+    QPlainTextEdit* box = Ctl(*dialog).rtbSQL->hWnd();
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("CREATE VIEW Taken AS SELECT 1 AS One"));
-    dialog->btnValidateSyntax->setFocus();
+    Ctl(*dialog).btnValidateSyntax->setFocus();
     Settle();
     // The used name is repaired in the view, the box and the name box.
     const QString root = view->udtViewProperties().strRootName;
     EXPECT_NE(root, QStringLiteral("Taken"));
-    EXPECT_TRUE(dialog->rtbSQL->Text().contains(root));
-    EXPECT_EQ(dialog->rtbSQL->SelText(), root);
-    EXPECT_EQ(dialog->txtViewRootName->text(), root);
+    EXPECT_TRUE(Ctl(*dialog).rtbSQL->Text().contains(root));
+    EXPECT_EQ(Ctl(*dialog).rtbSQL->SelText(), root);
+    EXPECT_EQ(Ctl(*dialog).txtViewRootName->text(), root);
     // OK right after typing stores the typed text.
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("CREATE VIEW Fresh AS SELECT 2 AS Two"));
     // One click on OK, straight from the box.
-    QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    QTest::mouseClick(Ctl(*dialog).btnOK, Qt::LeftButton);
     Settle();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->GetResult(), 1);
@@ -868,19 +872,19 @@ TEST_F(ViewEditorFormTest, TheKeyboardMap)
         QWidget* (*focus)(frmAddEditView&);
         bool closes;
     } enter[] = {
-        {"name box", 0, [](frmAddEditView& f) -> QWidget* { return f.chkUseCustomName; }, true},
-        {"column tree", 0, [](frmAddEditView& f) -> QWidget* { return f.tvwColumns; }, false},
-        {"from tree", 0, [](frmAddEditView& f) -> QWidget* { return f.tvwFromObjects; }, false},
-        {"description", 2, [](frmAddEditView& f) -> QWidget* { return f.txtDescription; }, false},
-        {"user SQL", 1, [](frmAddEditView& f) -> QWidget* { return f.rtbUserSQL->hWnd(); }, false},
-        {"generated SQL", 1, [](frmAddEditView& f) -> QWidget* { return f.rtbSQL->hWnd(); }, true},
+        {"name box", 0, [](frmAddEditView& f) -> QWidget* { return Ctl(f).chkUseCustomName; }, true},
+        {"column tree", 0, [](frmAddEditView& f) -> QWidget* { return Ctl(f).tvwColumns; }, false},
+        {"from tree", 0, [](frmAddEditView& f) -> QWidget* { return Ctl(f).tvwFromObjects; }, false},
+        {"description", 2, [](frmAddEditView& f) -> QWidget* { return Ctl(f).txtDescription; }, false},
+        {"user SQL", 1, [](frmAddEditView& f) -> QWidget* { return Ctl(f).rtbUserSQL->hWnd(); }, false},
+        {"generated SQL", 1, [](frmAddEditView& f) -> QWidget* { return Ctl(f).rtbSQL->hWnd(); }, true},
     };
     for (const auto& c : enter) {
         SCOPED_TRACE(c.what);
         Open(view);
-        dialog->tabViewMode->setCurrentIndex(2);
-        QTest::keyClicks(dialog->txtOwner, QStringLiteral("o"));   // a change, so OK closes with 1
-        dialog->tabViewMode->setCurrentIndex(c.tab);
+        Ctl(*dialog).tabViewMode->setCurrentIndex(2);
+        QTest::keyClicks(Ctl(*dialog).txtOwner, QStringLiteral("o"));   // a change, so OK closes with 1
+        Ctl(*dialog).tabViewMode->setCurrentIndex(c.tab);
         QWidget* target = c.focus(*dialog);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
@@ -894,20 +898,50 @@ TEST_F(ViewEditorFormTest, TheKeyboardMap)
     }
     // Ctrl+Tab and Ctrl+Shift+Tab in the SQL boxes move the focus, never the tab.
     Open(view);
-    dialog->tabViewMode->setCurrentIndex(1);
-    dialog->rtbUserSQL->hWnd()->setFocus();
-    QTest::keyClick(dialog->rtbUserSQL->hWnd(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(dialog->tabViewMode->currentIndex(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->btnOK);   // Validate is disabled
-    dialog->rtbUserSQL->hWnd()->setFocus();
-    QTest::keyClick(dialog->rtbUserSQL->hWnd(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(dialog->tabViewMode->currentIndex(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->rtbSQL->hWnd());
+    Ctl(*dialog).tabViewMode->setCurrentIndex(1);
+    Ctl(*dialog).rtbUserSQL->hWnd()->setFocus();
+    QTest::keyClick(Ctl(*dialog).rtbUserSQL->hWnd(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Ctl(*dialog).tabViewMode->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), Ctl(*dialog).btnOK);   // Validate is disabled
+    Ctl(*dialog).rtbUserSQL->hWnd()->setFocus();
+    QTest::keyClick(Ctl(*dialog).rtbUserSQL->hWnd(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Ctl(*dialog).tabViewMode->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), Ctl(*dialog).rtbSQL->hWnd());
     // Alt+Enter maximises and restores.
-    QTest::keyClick(dialog->rtbSQL->hWnd(), Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(Ctl(*dialog).rtbSQL->hWnd(), Qt::Key_Return, Qt::AltModifier);
     EXPECT_TRUE(dialog->windowState() & Qt::WindowMaximized);
-    QTest::keyClick(dialog->rtbSQL->hWnd(), Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(Ctl(*dialog).rtbSQL->hWnd(), Qt::Key_Return, Qt::AltModifier);
     EXPECT_FALSE(dialog->windowState() & Qt::WindowMaximized);
+}
+
+// Each tab's part builds its own controls; the focus still runs through
+// them in the order of the design (the show choice leaves it at load).
+TEST_F(ViewEditorFormTest, TheTabOrderRunsThroughThePartsAsDesigned)
+{
+    Open(OrdersView());
+    const QStringList designed = {
+        "tabViewMode", "txtPrefix", "txtViewRootName", "txtSuffix", "chkUseCustomName", "btnMoveColumnToTop",
+        "btnMoveColumnUp", "btnMoveColumnDown", "btnMoveColumnToBottom", "tvwColumns", "lstColumns",
+        "btnAddColumn", "btnEditColumn", "btnDeleteColumn", "tvwFromObjects",
+        "btnAddFrom", "btnEditFrom", "btnDeleteFrom", "chkEditSQL", "rtbSQL", "rtbUserSQL", "btnValidateSyntax",
+        "txtDescription", "chkDisplay", "optJoinLocation_1", "optJoinLocation_2", "txtOwner", "btnOK", "btnCancel"};
+    QStringList chain;
+    QWidget* start = Ctl(*dialog).tabViewMode;
+    QWidget* widget = start;
+    do {
+        // A control that takes Tab, named as the outermost designed control
+        // it is (the SQL boxes hold an editor and a check box).
+        QString name;
+        for (QWidget* named = widget; named != dialog.get() && (widget->focusPolicy() & Qt::TabFocus);
+             named = named->parentWidget() == start ? dialog.get() : named->parentWidget()) {
+            if (designed.contains(named->objectName()))
+                name = named->objectName();
+        }
+        if (!name.isEmpty() && !chain.contains(name))
+            chain << name;
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    EXPECT_EQ(chain, designed);
 }
 
 TEST_F(ViewEditorFormTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
@@ -918,49 +952,49 @@ TEST_F(ViewEditorFormTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
     // restoring keep the splits.
     dialog->resize(450, 640);
     Settle();
-    const int split = dialog->FromFrameSplit();
+    const int split = dialog->SizingBars().FromFrameSplit();
     QWidget* fraSelect = dialog->findChild<QWidget*>(QStringLiteral("fraSelect"));
     const int selectHeight = fraSelect->height();
     const int height = dialog->height();
     dialog->showMaximized();
     Settle();
-    EXPECT_EQ(dialog->FromFrameSplit(), split);
+    EXPECT_EQ(dialog->SizingBars().FromFrameSplit(), split);
     EXPECT_EQ(fraSelect->height() - selectHeight, dialog->height() - height);
     dialog->showNormal();
     Settle();
-    EXPECT_EQ(dialog->FromFrameSplit(), split);
+    EXPECT_EQ(dialog->SizingBars().FromFrameSplit(), split);
     EXPECT_EQ(fraSelect->height(), selectHeight);
     dialog->resize(700, 900);
     Settle();
-    const int from = dialog->FromFrameSplit();
-    const int barY = dialog->picWizardSizingBar->y();
+    const int from = dialog->SizingBars().FromFrameSplit();
+    const int barY = Ctl(*dialog).picWizardSizingBar->y();
     // Right button: nothing.
-    dialog->SizingBarPress(false, Qt::RightButton, barY);
-    EXPECT_FALSE(dialog->blnWizardSizing());
+    dialog->SizingBars().SizingBarPress(false, Qt::RightButton, barY);
+    EXPECT_FALSE(dialog->SizingBars().blnWizardSizing());
     // A drop 40 pixels higher gives the From frame 40 more.
-    dialog->SizingBarPress(false, Qt::LeftButton, barY);
-    EXPECT_TRUE(dialog->blnWizardSizing());
-    EXPECT_TRUE(dialog->picWizardDragLine->isVisible());
+    dialog->SizingBars().SizingBarPress(false, Qt::LeftButton, barY);
+    EXPECT_TRUE(dialog->SizingBars().blnWizardSizing());
+    EXPECT_TRUE(Ctl(*dialog).picWizardDragLine->isVisible());
     // OK is refused while dragging.
     dialog->btnOK_Click();
     EXPECT_TRUE(dialog->isVisible());
     ui().Clear();
-    dialog->SizingBarRelease(false, barY - 40);
+    dialog->SizingBars().SizingBarRelease(false, barY - 40);
     Settle();
-    EXPECT_FALSE(dialog->blnWizardSizing());
+    EXPECT_FALSE(dialog->SizingBars().blnWizardSizing());
     EXPECT_EQ(ui().beepCount, 0);
-    EXPECT_NEAR(dialog->FromFrameSplit(), from + 40, 2);
+    EXPECT_NEAR(dialog->SizingBars().FromFrameSplit(), from + 40, 2);
     // A drop at the top is clamped with a beep.
-    dialog->SizingBarPress(false, Qt::LeftButton, barY);
-    dialog->SizingBarRelease(false, 0);
+    dialog->SizingBars().SizingBarPress(false, Qt::LeftButton, barY);
+    dialog->SizingBars().SizingBarRelease(false, 0);
     EXPECT_EQ(ui().beepCount, 1);
     // Esc during a drag ends it and leaves the dialog open.
-    dialog->SizingBarPress(true, Qt::LeftButton, dialog->picSQLSizingBar->y());
-    EXPECT_TRUE(dialog->blnSQLSizing());
-    dialog->btnOK->setFocus();
-    QTest::keyClick(dialog->btnOK, Qt::Key_Escape);
-    EXPECT_FALSE(dialog->blnSQLSizing());
-    EXPECT_FALSE(dialog->picSQLDragLine->isVisible());
+    dialog->SizingBars().SizingBarPress(true, Qt::LeftButton, Ctl(*dialog).picSQLSizingBar->y());
+    EXPECT_TRUE(dialog->SizingBars().blnSQLSizing());
+    Ctl(*dialog).btnOK->setFocus();
+    QTest::keyClick(Ctl(*dialog).btnOK, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->SizingBars().blnSQLSizing());
+    EXPECT_FALSE(Ctl(*dialog).picSQLDragLine->isVisible());
     EXPECT_TRUE(dialog->isVisible());
     // The minimum size holds.
     EXPECT_GE(dialog->minimumHeight(), 500);
@@ -968,14 +1002,14 @@ TEST_F(ViewEditorFormTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
     dialog->resize(100, 100);
     EXPECT_GE(dialog->height(), dialog->minimumHeight());
     // In hand-written mode no drag starts.
-    dialog->tabViewMode->setCurrentIndex(1);
-    dialog->chkEditSQL->setChecked(true);
+    Ctl(*dialog).tabViewMode->setCurrentIndex(1);
+    Ctl(*dialog).chkEditSQL->setChecked(true);
     Settle();
-    ASSERT_TRUE(dialog->chkEditSQL->isChecked());
-    dialog->SizingBarPress(true, Qt::LeftButton, 100);
-    dialog->SizingBarPress(false, Qt::LeftButton, 100);
-    EXPECT_FALSE(dialog->blnSQLSizing());
-    EXPECT_FALSE(dialog->blnWizardSizing());
+    ASSERT_TRUE(Ctl(*dialog).chkEditSQL->isChecked());
+    dialog->SizingBars().SizingBarPress(true, Qt::LeftButton, 100);
+    dialog->SizingBars().SizingBarPress(false, Qt::LeftButton, 100);
+    EXPECT_FALSE(dialog->SizingBars().blnSQLSizing());
+    EXPECT_FALSE(dialog->SizingBars().blnWizardSizing());
 }
 
 } // namespace

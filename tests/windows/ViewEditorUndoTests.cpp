@@ -4,6 +4,7 @@
 #include "CTreeView.h"
 #include "CanvasInputTestFixture.h"
 #include "frmAddEditView.h"
+#include "editors/ViewEditorControls.h"
 #include "support/FakeViewDialogs.h"
 
 #include <QApplication>
@@ -63,16 +64,16 @@ TEST_F(ViewEditorUndoTest, AViewComposedInTheWizardIsOneUndoStep)
     QTimer::singleShot(0, [&] {
         WhenViewEditorLoaded([&](frmAddEditView& loaded) {
             frmAddEditView* editor = &loaded;
-            editor->btnAddFrom->click();
+            Ctl(*editor).btnAddFrom->click();
             for (int i = 0; i < 4; ++i)
                 QApplication::processEvents();
-            const QString alias = CTreeView::Key(editor->tvwFromObjects->topLevelItem(0));
-            QTreeWidgetItem* column = editor->tvwColumns->NodeByKey(alias + QChar(u'\0') + QStringLiteral("OrderID"));
+            const QString alias = CTreeView::Key(Ctl(*editor).tvwFromObjects->topLevelItem(0));
+            QTreeWidgetItem* column = Ctl(*editor).tvwColumns->NodeByKey(alias + QChar(u'\0') + QStringLiteral("OrderID"));
             ASSERT_NE(column, nullptr);
             column->setCheckState(0, Qt::Checked);
             for (int i = 0; i < 4; ++i)
                 QApplication::processEvents();
-            editor->btnOK->setFocus();
+            Ctl(*editor).btnOK->setFocus();
             editor->btnOK_Click();
             driven = true;
         });

@@ -1,49 +1,43 @@
 #pragma once
-// The view editor's columns, on the General tab: shown as a tree under their
-// from-objects (a tick adds or deletes a column) or as the view's ordered
-// list, the column commands (add, edit, delete, the four moves), their
-// availability, and the hover tips of the tree and the list. The part keeps
-// the last built tree beside the control.
+// The view editor's Select frame on the Wizard tab (CViewColumnsTab.ui):
+// the columns shown as a tree under their from-objects (a tick adds or
+// deletes a column) or as the view's ordered list, the column commands
+// (add, edit, delete, and the four moves of the list on the list part) with their availability and keys, and
+// the hover tips of the tree and the list. The part keeps the last built
+// tree beside the control.
 
 #include "modViewEditorRules.h"
 
-#include <QObject>
+#include <QGroupBox>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 
+class CRowListPart;
 class CToolTip;
-class CTreeView;
-class IViewEditorFrame;
-class QEvent;
+struct IViewEditorFrame;
+class QKeyEvent;
 class QPoint;
 class QTreeWidgetItem;
-class QWidget;
 
 namespace Ui {
-class frmAddEditView;
+class CViewColumnsTab;
 }
 
-// A hover tip of the editor's trees and list: shown after half a second,
-// for visible milliseconds, with the information icon.
-std::unique_ptr<CToolTip> MakeViewEditorTip(QWidget* control, int32_t visible, const QString& title);
-
-// A tree of the editor: tick boxes, mouse tracking, and the dialog's filter
-// on it and its viewport.
-void WatchViewEditorTree(CTreeView* tree, QObject* dialog);
-
-class CViewEditorColumns : public QObject {
+class CViewColumnsTab : public QGroupBox {
 public:
-    explicit CViewEditorColumns(IViewEditorFrame& frame);
-    ~CViewEditorColumns() override;
+    explicit CViewColumnsTab(QWidget* parent = nullptr);
+    ~CViewColumnsTab() override;
 
-    void Wire();
+    void Wire(IViewEditorFrame& frame);
     // At the first load: the tree's tick pictures and the two hover tips.
     void PrepareLoad();
-    // The tips follow the mouse over the tree and the list.
-    void TipEvent(QObject* watched, QEvent* event);
+    // After the first load of an added view: every node open; the show
+    // choice leaves the tab chain.
+    void FinishLoad(bool add);
     void DropToolTips();
+    bool IsTree(const QWidget* control) const;
 
     void LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded);
     // True while the tree of all columns is shown, False for the list.
@@ -53,12 +47,17 @@ public:
     void AddColumn();
     void EditColumn();
     void DeleteColumn();
-    void MoveColumn(vieweditor::ColumnMove move);
-    // Hand-written SQL: no built tree, and no command available.
+    // The tree's and the list's keys (see IViewEditorFrame::ControlKeyDown).
+    bool KeyDown(const QKeyEvent* event, bool onlyAsk);
+    // Hand-written SQL: "Set in SQL", no built tree, no command available.
     void SetAsideForManualEdit();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void InitializeMovementButtons();
+    void WireMoves();
+    vieweditor::ColumnButtonStates ButtonStates();
     void ShowColumnTreeTip(const QPoint& at);
     void ShowListTip(const QPoint& at);
     // With keepPlace the tree keeps its scroll position (a tick or an
@@ -74,10 +73,12 @@ private:
     void DeleteColumnShowingAll();
     void DeleteColumnShowingSelected();
 
-    IViewEditorFrame& m_frame;
-    Ui::frmAddEditView& m_ui;
+    std::unique_ptr<Ui::CViewColumnsTab> m_ui;
+    IViewEditorFrame* m_frame = nullptr;
     bool m_blnLoadingColumns = false;
     vieweditor::ColumnTree m_columnTree;
     std::unique_ptr<CToolTip> m_clsColumnListToolTip;
     std::unique_ptr<CToolTip> m_clsColumnTreeToolTip;
+    // The list's moves.
+    std::unique_ptr<CRowListPart> m_rows;
 };

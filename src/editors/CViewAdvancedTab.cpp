@@ -1,0 +1,134 @@
+// The view editor's Advanced tab: the description, the display flag and the join location written into the view.
+#include "CViewAdvancedTab.h"
+#include "ui_CViewAdvancedTab.h"
+
+#include "CView.h"
+#include "IUserInterface.h"
+#include "IViewEditorFrame.h"
+#include "modDialogControls.h"
+#include "modViewEditorRules.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+#include <algorithm>
+
+CViewAdvancedTab::CViewAdvancedTab(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CViewAdvancedTab>())
+{
+    m_ui->setupUi(this);
+    MakeHintLabel(m_ui->lblDescriptionTooltipMessage);
+}
+
+CViewAdvancedTab::~CViewAdvancedTab() = default;
+
+QLineEdit* CViewAdvancedTab::OwnerBox() const
+{
+    return m_ui->txtOwner;
+}
+
+bool CViewAdvancedTab::IsDescription(const QWidget* control) const
+{
+    return control == m_ui->txtDescription;
+}
+
+void CViewAdvancedTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
+{
+    m_frame = &frame;
+    focus.OnGotFocus(m_ui->txtDescription, [this] { m_ui->txtDescription->selectAll(); });
+    connect(m_ui->txtDescription, &QPlainTextEdit::textChanged, this, [this] { txtDescription_Change(); });
+    connect(m_ui->chkDisplay, &QCheckBox::toggled, this, [this] { chkDisplay_Click(); });
+    connect(m_ui->optJoinLocation_1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optJoinLocation_Click(1);
+    });
+    connect(m_ui->optJoinLocation_2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optJoinLocation_Click(2);
+    });
+}
+
+void CViewAdvancedTab::LoadAdvancedTab()
+{
+    m_frame->Trapped("LoadAdvancedTab", false, [&] {
+        CView* view = m_frame->view();
+        if (view == nullptr)
+            return;
+        const udtViewProperties record = view->udtViewProperties();
+        {
+            const QSignalBlocker quiet(m_ui->txtDescription);
+            m_ui->txtDescription->setPlainText(record.strDescription);
+        }
+        m_ui->txtDescription->setProperty("tw_previous", record.strDescription);
+        if (!view->blnDisplay())
+            m_ui->chkDisplay->setChecked(false);
+        (record.enuJoinLocation == 0 ? m_ui->optJoinLocation_1 : m_ui->optJoinLocation_2)->setChecked(true);
+        if (!m_frame->manualEdit())
+            m_ui->txtOwner->setText(record.strOwner);
+    });
+}
+
+void CViewAdvancedTab::txtDescription_Change()
+{
+    QPlainTextEdit* box = m_ui->txtDescription;
+    // Typing and pasting stop at the limit; a text set by the program is kept whole.
+    const QString before = box->property("tw_previous").toString();
+    QString text = box->toPlainText();
+    if (text.size() > CView::MaximumDescriptionLength && text.size() > before.size()) {
+        int cursor = box->textCursor().position();
+        bool refused = false;
+        text = CTypingLimit::Bounded(before, text, std::max<int>(CView::MaximumDescriptionLength, before.size()), cursor,
+                                     refused);
+        const QSignalBlocker quiet(box);
+        box->setPlainText(text);
+        QTextCursor at = box->textCursor();
+        at.setPosition(std::clamp<int>(cursor, 0, text.size()));
+        box->setTextCursor(at);
+        if (refused)
+            UserInterface().Beep();
+    }
+    box->setProperty("tw_previous", text);
+    if (!m_frame->ControlsLoaded())
+        return;
+    m_frame->Trapped("txtDescription_Change", false, [&] {
+        if (m_frame->EditViewRecord([&](udtViewProperties& record) { record.strDescription = text; }))
+            m_frame->MarkDirty();
+    });
+}
+
+void CViewAdvancedTab::chkDisplay_Click()
+{
+    if (!m_frame->ControlsLoaded())
+        return;
+    m_frame->Trapped("chkDisplay_Click", false, [&] {
+        const bool display = m_ui->chkDisplay->isChecked();
+        if (m_frame->EditViewRecord([display](udtViewProperties& record) { record.blnDisplay = display; }))
+            m_frame->MarkDirty();
+    });
+}
+
+void CViewAdvancedTab::optJoinLocation_Click(int index)
+{
+    if (!m_frame->ControlsLoaded())
+        return;
+    m_frame->Trapped("optJoinLocation_Click", true, [&] {
+        if (m_frame->EditViewRecord([index](udtViewProperties& record) { record.enuJoinLocation = index - 1; })) {
+            m_frame->loadSQLText();
+            m_frame->MarkDirty();
+        }
+    });
+}
+
+void CViewAdvancedTab::SetAsideForManualEdit()
+{
+    m_ui->optJoinLocation_1->setEnabled(false);
+    m_ui->optJoinLocation_2->setEnabled(false);
+    m_ui->lblJoinIn->setEnabled(false);
+    SetItalicDisabled(m_ui->txtOwner);
+    m_ui->lblOwner->setEnabled(false);
+    m_ui->txtOwner->setText(vieweditor::SetInSQL);
+}

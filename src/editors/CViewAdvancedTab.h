@@ -1,0 +1,38 @@
+#pragma once
+// The view editor's Advanced tab (CViewAdvancedTab.ui): the description
+// (typing stops at the view's limit), the display check box and the join
+// location, each written into the view at once. The owner box is one of the
+// frame's name boxes.
+
+#include <QWidget>
+
+#include <memory>
+
+class CFocusTracker;
+struct IViewEditorFrame;
+class QLineEdit;
+
+namespace Ui {
+class CViewAdvancedTab;
+}
+
+class CViewAdvancedTab : public QWidget {
+public:
+    explicit CViewAdvancedTab(QWidget* parent = nullptr);
+    ~CViewAdvancedTab() override;
+
+    void Wire(IViewEditorFrame& frame, CFocusTracker& focus);
+    void LoadAdvancedTab();
+    QLineEdit* OwnerBox() const;
+    bool IsDescription(const QWidget* control) const;
+    // Hand-written SQL: the join location and the owner "Set in SQL".
+    void SetAsideForManualEdit();
+
+private:
+    void txtDescription_Change();
+    void chkDisplay_Click();
+    void optJoinLocation_Click(int index);
+
+    std::unique_ptr<Ui::CViewAdvancedTab> m_ui;
+    IViewEditorFrame* m_frame = nullptr;
+};

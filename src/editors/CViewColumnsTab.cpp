@@ -1,0 +1,665 @@
+// The view editor's Select frame: the tree of every source column, the list of the view's columns, their tips, commands and keys.
+#include "CViewColumnsTab.h"
+#include "ui_CViewColumnsTab.h"
+
+#include "CDatabaseSchema.h"
+#include "CRowListPart.h"
+#include "CToolTip.h"
+#include "CTreeView.h"
+#include "CView.h"
+#include "CViewColumn.h"
+#include "CWidgetUpdateFreeze.h"
+#include "IViewEditorFrame.h"
+#include "modIconRegistry.h"
+#include "modDialogControls.h"
+#include "modInputCodes.h"
+#include "modTreeViewUtilities.h"
+#include "modUtilities.h"
+#include "modUtilitiesForms.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace ve = vieweditor;
+
+CViewColumnsTab::CViewColumnsTab(QWidget* parent) : QGroupBox(parent), m_ui(std::make_unique<Ui::CViewColumnsTab>())
+{
+    m_ui->setupUi(this);
+}
+
+CViewColumnsTab::~CViewColumnsTab() = default;
+
+void CViewColumnsTab::Wire(IViewEditorFrame& frame)
+{
+    m_frame = &frame;
+    m_ui->tvwColumns->SetCheckBoxes(true);
+    for (QAbstractItemView* control : {static_cast<QAbstractItemView*>(m_ui->tvwColumns), static_cast<QAbstractItemView*>(m_ui->lstColumns)}) {
+        control->setMouseTracking(true);
+        control->viewport()->installEventFilter(this);
+    }
+    m_ui->lstColumns->hide();
+    connect(m_ui->tvwColumns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int column) {
+        if (column != 0 || node == nullptr)
+            return;
+        const QString key = CTreeView::Key(node);
+        QTimer::singleShot(0, this, [this, key] {
+            if (QTreeWidgetItem* changed = m_ui->tvwColumns->NodeByKey(key))
+                tvwColumns_NodeCheck(changed);
+        });
+    });
+    connect(m_ui->tvwColumns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
+    connect(m_ui->tvwColumns, &QTreeWidget::itemDoubleClicked, this, [this] { EditColumn(); });
+    connect(m_ui->lstColumns, &QListWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
+    connect(m_ui->lstColumns, &QListWidget::itemDoubleClicked, this, [this] { EditColumn(); });
+    connect(m_ui->optShowColumns_0, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optShowColumns_Click(0);
+    });
+    connect(m_ui->optShowColumns_1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optShowColumns_Click(1);
+    });
+    connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] { AddColumn(); });
+    connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
+    connect(m_ui->btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
+    WireMoves();
+}
+
+// The list's four moves run on the list part; the tree, the shared Add,
+// Edit and Delete buttons and the keys stay the tab's own.
+void CViewColumnsTab::WireMoves()
+{
+    CRowListPart::Controls controls;
+    controls.list = m_ui->lstColumns;
+    controls.moveToTop = m_ui->btnMoveColumnToTop;
+    controls.moveUp = m_ui->btnMoveColumnUp;
+    controls.moveDown = m_ui->btnMoveColumnDown;
+    controls.moveToBottom = m_ui->btnMoveColumnToBottom;
+    CRowListPart::Options options;
+    options.busy = false;
+    options.focusAfterCommand = true;
+    m_rows = std::make_unique<CRowListPart>(*m_frame->dialog, controls, options);
+    CRowListPart::Answers answers;
+    answers.fill = [this] { LoadViewColumns(QString(), true, true); };
+    answers.enabling = [this](int32_t, int32_t) {
+        const ve::ColumnButtonStates states = ButtonStates();
+        CRowListPart::Enabling moves;
+        moves.moveToTop = states.top;
+        moves.moveUp = states.up;
+        moves.moveDown = states.down;
+        moves.moveToBottom = states.bottom;
+        return moves;
+    };
+    answers.mayRun = [this](CRowListPart::Command move) {
+        const ve::ColumnButtonStates states = ButtonStates();
+        return !ShowingAll() && (move == CRowListPart::Command::MoveToTop  ? states.top
+                                 : move == CRowListPart::Command::MoveUp   ? states.up
+                                 : move == CRowListPart::Command::MoveDown ? states.down
+                                                                           : states.bottom);
+    };
+    answers.move = [this](int32_t from, int32_t to) {
+        CView* view = m_frame->view();
+        return view != nullptr && view->MoveColumn(from, to);
+    };
+    answers.procedure = [](CRowListPart::Command) { return QStringLiteral("MoveColumn"); };
+    m_rows->SetAnswers(std::move(answers));
+    m_rows->ShowMovePictures();
+    connect(m_rows.get(), &CRowListPart::rowsChanged, this, [this] { m_frame->loadSQLText(); });
+}
+
+void CViewColumnsTab::PrepareLoad()
+{
+    TreeImageList states;
+    for (const char* key : {"Blank", "UnCheckedBold", "CheckedBold", "UnChecked", "Checked"})
+        states.emplace_back(QString::fromLatin1(key), IconRegistryIcon(QString::fromLatin1(key)));
+    m_ui->tvwColumns->SetStateImages(states);
+    m_clsColumnListToolTip = IViewEditorFrame::NewTip(m_ui->lstColumns->viewport(), 7000, QString());
+    m_clsColumnTreeToolTip = IViewEditorFrame::NewTip(m_ui->tvwColumns->viewport(), 7000, QString());
+}
+
+void CViewColumnsTab::FinishLoad(bool add)
+{
+    if (add)
+        ExpandAllTreeViewNodes(m_ui->tvwColumns);
+    ConfigureColumnFunctionality();
+    m_ui->optShowColumns_0->setFocusPolicy(Qt::ClickFocus);
+    m_ui->optShowColumns_1->setFocusPolicy(Qt::ClickFocus);
+}
+
+void CViewColumnsTab::DropToolTips()
+{
+    m_clsColumnListToolTip.reset();
+    m_clsColumnTreeToolTip.reset();
+}
+
+bool CViewColumnsTab::IsTree(const QWidget* control) const
+{
+    return control == m_ui->tvwColumns;
+}
+
+bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        m_frame->Trapped("eventFilter", false, [&] {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (watched == m_ui->tvwColumns->viewport())
+                ShowColumnTreeTip(at);
+            else if (watched == m_ui->lstColumns->viewport())
+                ShowListTip(at);
+        });
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void CViewColumnsTab::ShowColumnTreeTip(const QPoint& at)
+{
+    if (!m_clsColumnTreeToolTip)
+        return;
+    QTreeWidgetItem* node = HitTestTreeView(m_ui->tvwColumns, at, false);
+    QString title;
+    QString text;
+    if (node != nullptr) {
+        if (node->parent() == nullptr) {
+            title = QStringLiteral("From Object:");
+            text = node->text(0);
+        } else {
+            title = QStringLiteral("From Object: ") + node->parent()->text(0);
+            text = (m_ui->tvwColumns->Checked(node) ? QString() : QStringLiteral("Available ")) + QStringLiteral("Column: ") +
+                   node->text(0);
+        }
+    }
+    m_clsColumnTreeToolTip->setStrTipTitle(title);
+    m_clsColumnTreeToolTip->setStrTipText(text);
+}
+
+void CViewColumnsTab::ShowListTip(const QPoint& at)
+{
+    if (!m_clsColumnListToolTip)
+        return;
+    QString title;
+    QString text;
+    const QListWidgetItem* item = m_ui->lstColumns->itemAt(at);
+    CView* view = item ? m_frame->view() : nullptr;
+    const int32_t index = item ? item->data(Qt::UserRole).toInt() : 0;
+    if (view != nullptr && index >= 1 && index <= view->lngColumnCount()) {
+        const CViewColumn* column = view->clsColumn(index);
+        if (column->IsComputed()) {
+            title = QStringLiteral("Computed Column:");
+            text = item->text();
+        } else {
+            const QString alias = column->lngSubColumnCount() > 0 ? column->udtSubColumn(1).strAlias : QString();
+            title = QStringLiteral("From Object: ") + view->GetFromObjectNameByAlias(alias);
+            text = QStringLiteral("Column: ") + item->text();
+        }
+    }
+    m_clsColumnListToolTip->setStrTipTitle(title);
+    m_clsColumnListToolTip->setStrTipText(text);
+}
+
+bool CViewColumnsTab::ShowingAll() const
+{
+    return m_ui->optShowColumns_0->isChecked();
+}
+
+void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded)
+{
+    m_frame->busy(true);
+    m_blnLoadingColumns = true;
+    m_frame->Trapped("LoadViewColumns", false, [&] {
+        QString key = keyToSelect;
+        if (ShowingAll()) {
+            const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
+            if (key.isEmpty() && !selected.isEmpty())
+                key = CTreeView::Key(selected.front());
+            FillColumnTree(key, keepExpanded ? ExpandedNodeKeys(m_ui->tvwColumns) : QStringList(), keepTopRow);
+        } else {
+            const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
+            if (key.isEmpty() && !selected.isEmpty())
+                key = selected.front()->text();
+            FillColumnList(key, keepTopRow);
+        }
+    });
+    m_blnLoadingColumns = false;
+    ConfigureColumnFunctionality();
+    m_frame->busy(false);
+}
+
+void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace)
+{
+    CView* view = m_frame->view();
+    if (view == nullptr)
+        return;
+    const int scrolled = m_ui->tvwColumns->verticalScrollBar()->value();
+    m_columnTree = ve::BuildColumnTree(*view, *m_frame->document());
+    {
+        const QSignalBlocker quietList(m_ui->lstColumns);
+        m_ui->lstColumns->clear();
+        m_ui->lstColumns->hide();
+    }
+    m_ui->tvwColumns->show();
+    CWidgetUpdateFreeze freeze(m_ui->tvwColumns);
+    freeze.BeginUpdate();
+    const QSignalBlocker quiet(m_ui->tvwColumns);
+    m_ui->tvwColumns->clear();
+    std::vector<QTreeWidgetItem*> items;
+    items.reserve(m_columnTree.nodes.size());
+    for (const ve::ColumnNode& node : m_columnTree.nodes) {
+        QTreeWidgetItem* parent = node.parent >= 0 ? items[size_t(node.parent)] : nullptr;
+        QTreeWidgetItem* item = m_ui->tvwColumns->AddNode(parent, node.key, node.text);
+        item->setData(0, Qt::UserRole, node.tag);
+        if (node.kind == ve::ColumnNodeKind::SourceRoot || node.kind == ve::ColumnNodeKind::ComputedRoot) {
+            item->setData(0, Qt::CheckStateRole, QVariant());
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        } else {
+            m_ui->tvwColumns->SetChecked(item, node.checked);
+        }
+        CTreeView::SetBold(item, node.bold);
+        items.push_back(item);
+    }
+    for (auto it = expanded.crbegin(); it != expanded.crend(); ++it) {
+        if (QTreeWidgetItem* node = m_ui->tvwColumns->NodeByKey(*it))
+            node->setExpanded(true);
+    }
+    if (!keepPlace) {
+        SelectTreeViewNodeByKey(m_ui->tvwColumns, keyToSelect, false, true, true);
+        return;
+    }
+    // The tree stays where it was; the selected node is scrolled to only
+    // when none of it is in view.
+    {
+        const bool autoScroll = m_ui->tvwColumns->hasAutoScroll();
+        m_ui->tvwColumns->setAutoScroll(false);
+        SelectTreeViewNodeByKey(m_ui->tvwColumns, keyToSelect, false, true, false);
+        m_ui->tvwColumns->setAutoScroll(autoScroll);
+    }
+    m_ui->tvwColumns->doItemsLayout();
+    m_ui->tvwColumns->verticalScrollBar()->setValue(scrolled);
+    if (QTreeWidgetItem* selected = m_ui->tvwColumns->currentItem()) {
+        if (!m_ui->tvwColumns->visualItemRect(selected).intersects(m_ui->tvwColumns->viewport()->rect()))
+            m_ui->tvwColumns->EnsureVisible(selected);
+    }
+}
+
+void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow)
+{
+    CView* view = m_frame->view();
+    if (view == nullptr)
+        return;
+    {
+        const QSignalBlocker quietTree(m_ui->tvwColumns);
+        m_ui->tvwColumns->clear();
+        m_ui->tvwColumns->hide();
+    }
+    m_columnTree = ve::ColumnTree();
+    m_ui->lstColumns->show();
+    const int top = keepTopRow ? m_ui->lstColumns->indexAt(QPoint(1, 1)).row() : 0;
+    CWidgetUpdateFreeze freeze(m_ui->lstColumns);
+    freeze.BeginUpdate();
+    const QSignalBlocker quiet(m_ui->lstColumns);
+    m_ui->lstColumns->clear();
+    int selected = -1;
+    for (int32_t i = 1; i <= view->lngColumnCount(); ++i) {
+        auto* item = new QListWidgetItem(view->clsColumn(i)->strColumnName(), m_ui->lstColumns);
+        item->setData(Qt::UserRole, i);
+        if (selected < 0 && IsSameText(item->text(), keyToSelect, 1))
+            selected = i - 1;
+    }
+    if (m_ui->lstColumns->count() > 0) {
+        const int row = std::clamp(selected < 0 ? 0 : selected, 0, m_ui->lstColumns->count() - 1);
+        if (top > 0)
+            m_ui->lstColumns->scrollToItem(m_ui->lstColumns->item(std::min(top, m_ui->lstColumns->count() - 1)),
+                                     QAbstractItemView::PositionAtTop);
+        m_ui->lstColumns->setCurrentRow(row);
+        m_ui->lstColumns->scrollToItem(m_ui->lstColumns->item(row));
+    }
+}
+
+void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
+{
+    if (node == nullptr || m_frame->manualEdit())
+        return;
+    m_frame->busy(true);
+    m_ui->tvwColumns->setEnabled(false);
+    m_frame->Trapped("tvwColumns_NodeCheck", false, [&] {
+        if (m_ui->tvwColumns->Checked(node))
+            HandleColumnNodeCheck(node);
+        else
+            HandleColumnNodeUnCheck(node);
+    });
+    m_ui->tvwColumns->setEnabled(true);
+    m_frame->busy(false);
+    m_ui->tvwColumns->setFocus(Qt::OtherFocusReason);
+    ConfigureColumnFunctionality();
+}
+
+void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
+{
+    CView* view = m_frame->view();
+    if (view == nullptr)
+        return;
+    QString alias;
+    QString column;
+    int32_t index = 0;
+    const QString key = CTreeView::Key(node);
+    if (!ve::IsNodeAColumn(key, *view, alias, column, index) || IsSameText(alias, ve::ComputedRootKey, 1))
+        return;
+    {
+        // As a click makes a row current: the tree does not move under the pointer.
+        const bool autoScroll = m_ui->tvwColumns->hasAutoScroll();
+        m_ui->tvwColumns->setAutoScroll(false);
+        m_ui->tvwColumns->setCurrentItem(node);
+        m_ui->tvwColumns->setAutoScroll(autoScroll);
+    }
+    udtViewColumnProperties record;
+    record.strColumnName = column;
+    record.strComputedValue = alias + QLatin1Char('.') + column;
+    if (view->AddColumnSilently(record, {udtSubColumn{alias, column}})) {
+        view = m_frame->view();
+        const int treeIndex = m_columnTree.Find(key);
+        if (treeIndex >= 0) {
+            m_columnTree.nodes[size_t(treeIndex)].checked = true;
+            m_columnTree.nodes[size_t(treeIndex)].tag = view->lngColumnCount();
+        }
+        if (node->parent() != nullptr) {
+            CTreeView::SetBold(node->parent(), true);
+            if (treeIndex >= 0 && m_columnTree.nodes[size_t(treeIndex)].parent >= 0)
+                m_columnTree.nodes[size_t(m_columnTree.nodes[size_t(treeIndex)].parent)].bold = true;
+        }
+        const QString name = view->clsColumn(view->lngColumnCount())->strColumnName();
+        if (!IsSameText(name, column, 1) && treeIndex >= 0) {
+            const QString renamed = ve::RenamedColumnKey(m_columnTree, treeIndex, alias, name, column);
+            m_columnTree.Rekey(treeIndex, renamed);
+            const QString text = node->text(0) + QStringLiteral(" AS ") + name;
+            m_columnTree.nodes[size_t(treeIndex)].text = text;
+            const QSignalBlocker quiet(m_ui->tvwColumns);
+            node->setText(0, text);
+            node->setData(0, CTreeView::KeyRole, renamed);
+        }
+    } else {
+        LoadViewColumns(key, true, true);
+    }
+    m_frame->loadSQLText();
+    m_frame->MarkDirty();
+}
+
+void CViewColumnsTab::HandleColumnNodeUnCheck(QTreeWidgetItem* node)
+{
+    CView* view = m_frame->view();
+    if (view == nullptr)
+        return;
+    QString select;
+    QString alias;
+    QString column;
+    int32_t index = 0;
+    const QString key = CTreeView::Key(node);
+    if (ve::IsNodeAColumn(key, *view, alias, column, index)) {
+        select = ve::FindColumnToSelectAfterDelete(m_columnTree, m_columnTree.Find(key), index, *view);
+        if (view->DeleteColumn(column, true)) {
+            m_frame->MarkDirty();
+            m_frame->loadSQLText();
+        } else {
+            select = key;
+        }
+    }
+    LoadViewColumns(select, true, true);
+}
+
+void CViewColumnsTab::optShowColumns_Click(int index)
+{
+    if (!m_frame->ControlsLoaded() || m_frame->manualEdit())
+        return;
+    m_frame->Trapped("optShowColumns_Click", false, [&] {
+        CView* view = m_frame->view();
+        if (view == nullptr)
+            return;
+        QString key;
+        if (index == 1) {
+            const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
+            QString alias;
+            QString column;
+            int32_t position = 0;
+            if (!selected.isEmpty() && ve::IsNodeAColumn(CTreeView::Key(selected.front()), *view, alias, column, position))
+                key = column;
+        } else {
+            const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
+            if (!selected.isEmpty())
+                key = ve::BuildColumnKey(*view, view->IsColumnInView(selected.front()->text()), false, true, nullptr);
+        }
+        LoadViewColumns(key, false, true);
+        ConfigureColumnFunctionality();
+        (index == 1 ? static_cast<QWidget*>(m_ui->lstColumns) : m_ui->tvwColumns)->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+ve::ColumnButtonStates CViewColumnsTab::ButtonStates()
+{
+    CView* view = m_frame->document() != nullptr ? m_frame->view() : nullptr;
+    if (view == nullptr || m_frame->manualEdit())
+        return ve::ColumnButtonStates();
+    const QList<QTreeWidgetItem*> nodes = m_ui->tvwColumns->selectedItems();
+    const bool tickedNode =
+        !nodes.isEmpty() && nodes.front()->parent() != nullptr && m_ui->tvwColumns->Checked(nodes.front());
+    const QList<QListWidgetItem*> items = m_ui->lstColumns->selectedItems();
+    const int selected = items.isEmpty() ? -1 : m_ui->lstColumns->row(items.front());
+    return ve::ColumnButtons(ShowingAll(), tickedNode, m_ui->lstColumns->count(), selected, view->lngFromObjectCount());
+}
+
+void CViewColumnsTab::ConfigureColumnFunctionality()
+{
+    if (m_blnLoadingColumns || m_frame->document() == nullptr)
+        return;
+    m_frame->Trapped("ConfigureColumnFunctionality", false, [&] {
+        if (m_frame->view() == nullptr)
+            return;
+        const ve::ColumnButtonStates states = ButtonStates();
+        const std::pair<QPushButton*, bool> wanted[] = {
+            {m_ui->btnAddColumn, states.add}, {m_ui->btnEditColumn, states.edit}, {m_ui->btnDeleteColumn, states.del}};
+        for (const auto& [button, enabled] : wanted) {
+            if (button->isEnabled() != enabled)
+                button->setEnabled(enabled);
+        }
+        m_rows->ConfigureButtons();
+    });
+}
+
+int32_t CViewColumnsTab::GetSelectedColumnIndex()
+{
+    CView* view = m_frame->view();
+    if (view == nullptr)
+        return 0;
+    if (ShowingAll()) {
+        const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
+        QString alias;
+        QString column;
+        int32_t index = 0;
+        if (!selected.isEmpty() && ve::IsNodeAColumn(CTreeView::Key(selected.front()), *view, alias, column, index))
+            return index;
+        return 0;
+    }
+    const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
+    return selected.isEmpty() ? 0 : selected.front()->data(Qt::UserRole).toInt();
+}
+
+void CViewColumnsTab::AddColumn()
+{
+    if (!m_ui->btnAddColumn->isEnabled())
+        return;
+    m_frame->Trapped("AddColumn", true, [&] {
+        CView* view = m_frame->view();
+        if (view != nullptr && view->AddColumn())
+            ColumnCommandDone(m_frame->view()->lngColumnCount(), true);
+    });
+    FocusColumns();
+}
+
+// After an added or edited column: the columns with it selected, the
+// caption, the root name and the SQL.
+void CViewColumnsTab::ColumnCommandDone(int32_t position, bool added)
+{
+    CView* view = m_frame->view();
+    const QString key = ShowingAll() ? ve::BuildColumnKey(*view, position, added, true, &m_columnTree)
+                                     : view->clsColumn(position)->strColumnName();
+    LoadViewColumns(key, true, true);
+    m_frame->updateRootName();
+    m_frame->loadSQLText();
+    m_frame->MarkDirty();
+}
+
+void CViewColumnsTab::FocusColumns()
+{
+    (ShowingAll() ? static_cast<QWidget*>(m_ui->tvwColumns) : m_ui->lstColumns)->setFocus(Qt::OtherFocusReason);
+}
+
+void CViewColumnsTab::EditColumn()
+{
+    if (!m_ui->btnEditColumn->isEnabled())
+        return;
+    m_frame->Trapped("EditColumn", true, [&] {
+        const int32_t position = GetSelectedColumnIndex();
+        CView* view = m_frame->view();
+        if (position <= 0) {
+            MsgBox(QStringLiteral("You must select a column to edit"), vbOKOnly | vbExclamation,
+                   QStringLiteral("Edit Column Error"));
+            m_frame->dialog->repaint();
+        } else if (view != nullptr && view->EditColumn(position)) {
+            ColumnCommandDone(position, false);
+        }
+    });
+    FocusColumns();
+}
+
+void CViewColumnsTab::DeleteColumn()
+{
+    if (!m_ui->btnDeleteColumn->isEnabled())
+        return;
+    if (ShowingAll())
+        DeleteColumnShowingAll();
+    else
+        DeleteColumnShowingSelected();
+    m_frame->busy(true);
+    m_frame->loadSQLText();
+    m_frame->busy(false);
+    FocusColumns();
+}
+
+void CViewColumnsTab::DeleteColumnShowingAll()
+{
+    const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
+    if (selected.isEmpty()) {
+        MsgBox(QStringLiteral("You must select a Column to delete."), vbOKCancel | vbExclamation,
+               QStringLiteral("Delete Column Error"));
+        m_frame->dialog->repaint();
+        return;
+    }
+    QTreeWidgetItem* node = selected.front();
+    if (node->parent() == nullptr || !m_ui->tvwColumns->Checked(node))
+        return;
+    {
+        const QSignalBlocker quiet(m_ui->tvwColumns);
+        m_ui->tvwColumns->SetChecked(node, false);
+    }
+    tvwColumns_NodeCheck(node);
+}
+
+void CViewColumnsTab::DeleteColumnShowingSelected()
+{
+    m_frame->Trapped("DeleteColumnShowingSelected", true, [&] {
+        const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
+        CView* view = m_frame->view();
+        if (selected.isEmpty()) {
+            MsgBox(QStringLiteral("You must select a Column to delete."), vbOKCancel | vbExclamation,
+                   QStringLiteral("Delete Column Error"));
+            m_frame->dialog->repaint();
+        } else if (view != nullptr) {
+            const int row = m_ui->lstColumns->row(selected.front());
+            QString select = selected.front()->text();
+            if (view->DeleteColumn(select, true)) {
+                m_frame->MarkDirty();
+                if (row < m_ui->lstColumns->count() - 1)
+                    select = m_ui->lstColumns->item(row + 1)->text();
+                else if (row > 0)
+                    select = m_ui->lstColumns->item(row - 1)->text();
+            }
+            LoadViewColumns(select, true, true);
+        }
+    });
+}
+
+void CViewColumnsTab::SetAsideForManualEdit()
+{
+    {
+        const QSignalBlocker quiet(m_ui->tvwColumns);
+        m_ui->tvwColumns->clear();
+        m_ui->tvwColumns->SetCheckBoxes(false);
+        m_ui->tvwColumns->AddNode(nullptr, QString(), ve::SetInSQL);
+    }
+    {
+        const QSignalBlocker quiet(m_ui->lstColumns);
+        m_ui->lstColumns->clear();
+        m_ui->lstColumns->addItem(ve::SetInSQL);
+    }
+    SetItalicDisabled(m_ui->tvwColumns);
+    SetItalicDisabled(m_ui->lstColumns);
+    m_columnTree = ve::ColumnTree();
+    ConfigureColumnFunctionality();
+    m_ui->btnAddColumn->setEnabled(false);
+    m_ui->optShowColumns_0->setEnabled(false);
+    m_ui->optShowColumns_1->setEnabled(false);
+    m_ui->lblShowColumns->setEnabled(false);
+}
+
+bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    const bool onTree = focused == m_ui->tvwColumns;
+    if (!onTree && focused != m_ui->lstColumns)
+        return false;
+    const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
+    const int key = event->key();
+    if (onlyAsk)
+        return ctrl && (key == Qt::Key_A || key == Qt::Key_E || key == Qt::Key_D);
+    if (onTree) {
+        if (ctrl && key == Qt::Key_A)
+            AddColumn();
+        else if (ctrl && key == Qt::Key_E)
+            EditColumn();
+        else if ((ctrl && key == Qt::Key_D) || key == Qt::Key_Delete)
+            DeleteColumn();
+        else if (key == Qt::Key_Space) {
+            QTreeWidgetItem* node = m_ui->tvwColumns->currentItem();
+            if (node != nullptr && node->parent() != nullptr && node->isSelected()) {
+                {
+                    const QSignalBlocker quiet(m_ui->tvwColumns);
+                    m_ui->tvwColumns->SetChecked(node, !m_ui->tvwColumns->Checked(node));
+                }
+                tvwColumns_NodeCheck(node);
+            }
+        } else {
+            // No incremental search.
+            return !event->text().isEmpty() && event->text().at(0).isPrint();
+        }
+        return true;
+    }
+    // The list's letters and moves act with Ctrl alone and are kept from the list otherwise.
+    switch (key) {
+    case Qt::Key_A: if (ctrl) AddColumn(); return true;
+    case Qt::Key_E: if (ctrl) EditColumn(); return true;
+    case Qt::Key_D: if (ctrl) DeleteColumn(); return true;
+    case Qt::Key_Delete: DeleteColumn(); return true;
+    case Qt::Key_Home: if (ctrl) m_rows->Move(CRowListPart::Command::MoveToTop); return true;
+    case Qt::Key_Up: if (ctrl) m_rows->Move(CRowListPart::Command::MoveUp); return true;
+    case Qt::Key_Down: if (ctrl) m_rows->Move(CRowListPart::Command::MoveDown); return true;
+    case Qt::Key_End: if (ctrl) m_rows->Move(CRowListPart::Command::MoveToBottom); return true;
+    default: return false;
+    }
+}

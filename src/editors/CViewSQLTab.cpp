@@ -1,0 +1,322 @@
+// The view editor's SQL tab: the generated or hand-written statement, the user SQL, the syntax check and the switch.
+#include "CViewSQLTab.h"
+#include "ui_CViewSQLTab.h"
+
+#include "CDatabaseSchema.h"
+#include "CView.h"
+#include "IViewEditorFrame.h"
+#include "ctlSQLTextBox.h"
+#include "modDialogControls.h"
+#include "modInputCodes.h"
+#include "modSQLEditorHost.h"
+#include "modSQLUtilities.h"
+#include "modUtilitiesForms.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+
+namespace ve = vieweditor;
+
+namespace {
+
+constexpr int32_t kViewSQLMaxLength = 64000;
+
+// The view's two SQL boxes: the generated statement locked, the user SQL
+// editable.
+SQLTextBoxSettings ViewSQLBoxSettings(bool locked)
+{
+    SQLTextBoxSettings settings{{QStringLiteral("FontSize"), 9.75}};
+    if (locked)
+        settings.push_back({QStringLiteral("Locked"), true});
+    return settings;
+}
+
+} // namespace
+
+CViewSQLTab::CViewSQLTab(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::CViewSQLTab>())
+{
+    m_ui->setupUi(this);
+    m_rtbSQL = new ctlSQLTextBox(ViewSQLBoxSettings(true), this);
+    m_rtbUserSQL = new ctlSQLTextBox(ViewSQLBoxSettings(false), this);
+    m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
+    m_ui->laySQL->insertWidget(1, m_rtbSQL, 1);
+    m_rtbUserSQL->setObjectName(QStringLiteral("rtbUserSQL"));
+    m_ui->laySQL->insertWidget(4, m_rtbUserSQL, 0);
+    SetValidateSyntaxIcon(m_ui->btnValidateSyntax);
+    MakeHintLabel(m_ui->lblMaximize);
+}
+
+CViewSQLTab::~CViewSQLTab() = default;
+
+udtViewSizingBar CViewSQLTab::SizingBar()
+{
+    return {this, m_rtbSQL, m_ui->picSQLSizingBar, m_rtbUserSQL,
+            {m_ui->chkEditSQL, m_ui->lblUserSQL, m_ui->btnValidateSyntax}, QStringLiteral("picSQLDragLine")};
+}
+
+bool CViewSQLTab::ManualEdit() const
+{
+    return m_ui->chkEditSQL->isChecked();
+}
+
+bool CViewSQLTab::TakesEnter(const QWidget* focused) const
+{
+    return focused != nullptr && (m_rtbUserSQL->isAncestorOf(focused) ||
+                                  (m_rtbSQL->isAncestorOf(focused) && !m_rtbSQL->Locked()));
+}
+
+void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
+{
+    m_frame = &frame;
+    // The boxes' editors (the boxes themselves take no focus) between the
+    // switch and the syntax check in the tab chain.
+    QWidget::setTabOrder(m_ui->chkEditSQL, m_rtbSQL->hWnd());
+    QWidget::setTabOrder(m_rtbSQL->hWnd(), m_rtbUserSQL->hWnd());
+    QWidget::setTabOrder(m_rtbUserSQL->hWnd(), m_ui->btnValidateSyntax);
+    connect(m_rtbSQL, &ctlSQLTextBox::KeyDown, this, [this](int& key, int& shift) { SQLBoxKeyDown(false, key, shift); },
+            Qt::DirectConnection);
+    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyDown, this,
+            [this](int& key, int& shift) { SQLBoxKeyDown(true, key, shift); }, Qt::DirectConnection);
+    connect(m_ui->chkEditSQL, &QCheckBox::toggled, this, [this] { chkEditSQL_Click(); });
+    connect(m_ui->btnValidateSyntax, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
+    connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this,
+            [this](int&, int&) {
+                if (m_ui->chkEditSQL->isChecked())
+                    ConfigureValidateSQLSyntaxFunctionality();
+            },
+            Qt::DirectConnection);
+    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyUp, this,
+            [this](int&, int&) {
+                if (m_frame->ControlsLoaded()) {
+                    SetViewUserSQL();
+                    m_frame->MarkDirty();
+                }
+            },
+            Qt::DirectConnection);
+    // Edits made with the mouse or the context menu reach the view at once.
+    connect(m_rtbUserSQL, &ctlSQLTextBox::Change, this,
+            [this] {
+                if (m_frame->ControlsLoaded())
+                    SetViewUserSQL();
+            },
+            Qt::DirectConnection);
+    focus.OnLostFocus(m_rtbSQL->hWnd(), [this] {
+        if (!m_frame->ControlsLoaded() || !m_ui->chkEditSQL->isChecked())
+            return;
+        m_frame->busy(true);
+        SetViewCreateSQL();
+        m_frame->busy(false);
+        ConfigureValidateSQLSyntaxFunctionality();
+    });
+}
+
+void CViewSQLTab::LoadSQLTab()
+{
+    m_frame->Trapped("LoadSQLTab", false, [&] {
+        CView* view = m_frame->view();
+        if (view == nullptr)
+            return;
+        if (view->udtViewProperties().blnManualEdit) {
+            PrepareFormForManualEdit();
+        } else {
+            m_rtbSQL->setLocked(true);
+            LoadSQLText();
+        }
+    });
+}
+
+void CViewSQLTab::LoadSQLText()
+{
+    m_frame->Trapped("LoadSQLText", false, [&] {
+        CView* view = m_frame->view();
+        if (view == nullptr || m_ui->chkEditSQL->isChecked())
+            return;
+        m_rtbSQL->setMaxLength(kViewSQLMaxLength);
+        m_rtbSQL->setText(view->GenerateSQL(false));
+        m_rtbUserSQL->setText(view->udtViewProperties().strUserSQL);
+        ConfigureValidateSQLSyntaxFunctionality();
+    });
+}
+
+void CViewSQLTab::SetViewUserSQL()
+{
+    m_frame->Trapped("SetViewUserSQL", false, [&] {
+        CView* view = m_frame->view();
+        if (view == nullptr || m_ui->chkEditSQL->isChecked())
+            return;
+        udtViewProperties record = view->udtViewProperties();
+        const QString text = m_rtbUserSQL->Text();
+        if (record.strUserSQL != text) {
+            record.strUserSQL = text;
+            view->setUdtViewProperties(record);
+            m_frame->MarkDirty();
+        }
+        ConfigureValidateSQLSyntaxFunctionality();
+    });
+}
+
+void CViewSQLTab::ConfigureValidateSQLSyntaxFunctionality()
+{
+    m_ui->btnValidateSyntax->setEnabled(
+        ve::ValidateSyntaxEnabled(m_ui->chkEditSQL->isChecked(), m_rtbSQL->Text(), m_rtbUserSQL->Text()));
+}
+
+bool CViewSQLTab::CanIValidateSyntax()
+{
+    try {
+        CView* view = m_frame->view();
+        if (view == nullptr)
+            return false;
+        ve::SyntaxFacts facts;
+        facts.manualEdit = m_ui->chkEditSQL->isChecked();
+        facts.sqlText = m_rtbSQL->Text();
+        facts.viewName = view->strViewName();
+        facts.fromObjectCount = view->lngFromObjectCount();
+        facts.columnCount = view->lngColumnCount();
+        facts.userSQL = m_rtbUserSQL->Text();
+        const QString problems = ve::SyntaxCheckProblems(facts);
+        return SyntaxCheckMayRun(problems);
+    } catch (...) {
+        m_frame->logFailure(QStringLiteral("CanIValidateSyntax"));
+        return false;
+    }
+}
+
+void CViewSQLTab::ValidateSQLSyntax()
+{
+    m_frame->Trapped("ValidateSQLSyntax", false, [&] {
+        if (m_frame->ControlsLoaded() && !m_ui->chkEditSQL->isChecked())
+            SetViewUserSQL();
+        if (m_ui->btnValidateSyntax->isEnabled()) {
+            m_rtbSQL->CloseDialog();
+            m_frame->busy(true);
+            const auto idle = qScopeGuard([this] { m_frame->busy(false); });
+            if (m_ui->chkEditSQL->isChecked())
+                SetViewCreateSQL();
+            if (CanIValidateSyntax()) {
+                if (CView* view = m_frame->view())
+                    m_frame->document()->ValidateSyntax(view->GenerateSQL(true));
+            }
+        }
+    });
+    ConfigureValidateSQLSyntaxFunctionality();
+}
+
+void CViewSQLTab::chkEditSQL_Click()
+{
+    if (!m_frame->ControlsLoaded() || m_frame->nameBoxesUpdating())
+        return;
+    m_frame->Trapped("chkEditSQL_Click", true, [&] {
+        if (m_ui->chkEditSQL->isChecked())
+            EnableManualEdit();
+        CView* view = m_frame->view();
+        if (view != nullptr && view->udtViewProperties().blnManualEdit)
+            m_rtbSQL->setLocked(false);
+    });
+    m_frame->dialog->repaint();
+}
+
+void CViewSQLTab::EnableManualEdit()
+{
+    CView* view = m_frame->view();
+    if (view == nullptr)
+        return;
+    bool switched = true;
+    if (!view->udtViewProperties().blnManualEdit) {
+        bool deleteReferences = false;
+        switched = view->SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
+    }
+    m_frame->dialog->repaint();
+    if (switched) {
+        PrepareFormForManualEdit();
+    } else {
+        const QSignalBlocker quiet(m_ui->chkEditSQL);
+        m_ui->chkEditSQL->setChecked(false);
+    }
+}
+
+void CViewSQLTab::PrepareFormForManualEdit()
+{
+    {
+        const QSignalBlocker quiet(m_ui->chkEditSQL);
+        m_ui->chkEditSQL->setChecked(true);
+    }
+    m_ui->chkEditSQL->setEnabled(false);
+    m_rtbUserSQL->setMaxLength(kViewSQLMaxLength);
+    m_rtbUserSQL->setText(QString());
+    m_rtbUserSQL->setLocked(true);
+    m_rtbUserSQL->hide();
+    m_ui->lblUserSQL->hide();
+    m_ui->picSQLSizingBar->hide();
+    m_rtbSQL->setMaxLength(kViewSQLMaxLength);
+    if (CView* view = m_frame->view())
+        m_rtbSQL->setText(view->GenerateSQL(true));
+    m_rtbSQL->setLocked(false);
+    ConfigureValidateSQLSyntaxFunctionality();
+    m_frame->setAsideForManualEdit();
+}
+
+void CViewSQLTab::SetViewCreateSQL()
+{
+    m_frame->Trapped("SetViewCreateSQL", false, [&] {
+        CView* view = m_frame->view();
+        if (view == nullptr)
+            return;
+        udtViewProperties record = view->udtViewProperties();
+        if (!record.blnManualEdit)
+            return;
+        const QString text = m_rtbSQL->Text();
+        if (text == record.strViewSQL)
+            return;
+        QString owner;
+        const QString name = ExtractNameFromCreateSQL(text, 0, owner);
+        record.strViewSQL = text;
+        view->setUdtViewProperties(record);
+        if ((view = m_frame->view()) == nullptr)
+            return;
+        if (name != view->strViewName())
+            SyncronizeCreateSQLName(name);
+        m_frame->updateRootName();
+        m_frame->MarkDirty();
+    });
+}
+
+void CViewSQLTab::SyncronizeCreateSQLName(const QString& viewName)
+{
+    if (!m_ui->chkEditSQL->isChecked() || viewName.isEmpty())
+        return;
+    CView* view = m_frame->view();
+    if (view == nullptr)
+        return;
+    const udtViewProperties record = view->udtViewProperties();
+    if (record.strRootName == viewName)
+        return;
+    m_rtbSQL->ChangeText(record.strViewSQL);
+    m_rtbSQL->Find(record.strRootName, 0, 0, 0);
+}
+
+// Ctrl+Tab leaves a box forwards for the syntax check (or OK), Ctrl+Shift+Tab
+// backwards: from the user SQL to the statement, from the statement to the
+// switch (or the tabs).
+void CViewSQLTab::SQLBoxKeyDown(bool userSQL, int& keyCode, int& shift)
+{
+    if (keyCode != Qt::Key_Tab && keyCode != Qt::Key_Backtab)
+        return;
+    if (shift == vbCtrlMask && keyCode == Qt::Key_Tab) {
+        if (!userSQL && !m_ui->chkEditSQL->isChecked())
+            return;
+        keyCode = 0;
+        if (!SetObjectFocus(m_ui->btnValidateSyntax))
+            m_frame->focusFrame(true);
+    } else if (shift == (vbCtrlMask | vbShiftMask)) {
+        keyCode = 0;
+        if (userSQL)
+            m_rtbSQL->hWnd()->setFocus(Qt::OtherFocusReason);
+        else if (!(m_ui->chkEditSQL->focusPolicy() & Qt::TabFocus) || !SetObjectFocus(m_ui->chkEditSQL))
+            m_frame->focusFrame(false);
+    }
+}

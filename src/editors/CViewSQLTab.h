@@ -1,0 +1,57 @@
+#pragma once
+// The view editor's SQL tab (CViewSQLTab.ui): the generated statement
+// (locked) and the user SQL written into the view as it is typed, the
+// syntax check, the boxes' Ctrl+Tab keys, and the switch to hand-written
+// SQL, which sets every other tab aside ("Set in SQL") and from then on
+// takes the view's name from the statement.
+
+#include "IViewEditorFrame.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class CFocusTracker;
+class ctlSQLTextBox;
+
+namespace Ui {
+class CViewSQLTab;
+}
+
+class CViewSQLTab : public QWidget {
+public:
+    // Makes the tab's two SQL boxes.
+    explicit CViewSQLTab(QWidget* parent = nullptr);
+    ~CViewSQLTab() override;
+
+    ctlSQLTextBox& SQLBox() { return *m_rtbSQL; }
+    ctlSQLTextBox& UserSQLBox() { return *m_rtbUserSQL; }
+    bool ManualEdit() const;
+    udtViewSizingBar SizingBar();
+    // Enter stays in the user SQL and in the statement while it is editable.
+    bool TakesEnter(const QWidget* focused) const;
+
+    void Wire(IViewEditorFrame& frame, CFocusTracker& focus);
+    void LoadSQLTab();
+    void LoadSQLText();
+    void ValidateSQLSyntax();
+    // The boxes' texts into the view: the user SQL, or the hand-written
+    // statement (with the name it gives).
+    void SetViewUserSQL();
+    void SetViewCreateSQL();
+
+private:
+    void ConfigureValidateSQLSyntaxFunctionality();
+    bool CanIValidateSyntax();
+    void chkEditSQL_Click();
+    void EnableManualEdit();
+    void PrepareFormForManualEdit();
+    void SyncronizeCreateSQLName(const QString& viewName);
+    void SQLBoxKeyDown(bool userSQL, int& keyCode, int& shift);
+
+    std::unique_ptr<Ui::CViewSQLTab> m_ui;
+    IViewEditorFrame* m_frame = nullptr;
+    ctlSQLTextBox* m_rtbSQL = nullptr;
+    ctlSQLTextBox* m_rtbUserSQL = nullptr;
+};
