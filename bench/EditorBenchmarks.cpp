@@ -104,6 +104,7 @@
 #include "CKeyDialogs.h"
 #include "CListView.h"
 #include "CColumn.h"
+#include "CRowListPart.h"
 #include "CRule.h"
 #include "CType.h"
 #include "IUserInterface.h"
@@ -726,7 +727,7 @@ void ManageViewsMove(benchmark::State& state)
                 auto& form = dynamic_cast<CCreationOrderDialog&>(frame);
                 form.findChild<QRadioButton*>(QStringLiteral("optSort_1"))->setChecked(true);
                 SelectListViewItem(form.List(), form.List()->ItemCount(), 1, true);
-                form.MoveObject(checkconstrainteditor::ListCommand::MoveToTop);
+                form.Rows().Move(checkconstrainteditor::ListCommand::MoveToTop);
                 form.btnOK_Click();
             },
             &CDatabaseSchema::ManageViews);
