@@ -769,7 +769,7 @@ void ManageCheckConstraintsMove(benchmark::State& state)
         const bool changed = fixture.ManageCheckConstraints([](frmManageCheckConstraints& form) {
             form.findChild<QRadioButton*>(QStringLiteral("optSort_1"))->setChecked(true);
             SelectListViewItem(form.List(), form.List()->ItemCount(), 1, true);
-            form.MoveCheckConstraint(checkconstrainteditor::ListCommand::MoveToTop);
+            form.Rows().Move(checkconstrainteditor::ListCommand::MoveToTop);
             form.btnOK_Click();
         });
         if (!changed) {
@@ -1262,7 +1262,7 @@ void ManageDelete(benchmark::State& state, bool rules)
             SelectListViewItem(form.List(), form.List()->ItemCount(), 1, true);
             // Yes to the delete question; for a used type, No converts its columns.
             HeadlessUI().queuedAnswers = rules ? std::vector<int>{vbYes} : std::vector<int>{vbYes, vbNo};
-            form.DeleteObject();
+            form.Rows().Remove();
             form.btnOK_Click();
         });
         state.PauseTiming();

@@ -114,6 +114,7 @@ void CManageDialogFrame::SetUpRows(FrameRows rows)
     controls.remove = rows.btnDelete;
     CRowListPart::Options options;
     options.rowsCarryIDs = true;
+    options.keysAtListOnly = true;
     options.focusAfterCommand = true;
     options.editSelectsID = rows.editSelectsID;
     options.doubleClick = CRowListPart::DoubleClick::EditAnywhereQueued;

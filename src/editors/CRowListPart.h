@@ -28,7 +28,8 @@
 //   selection and the changed flag as they were. An answer left empty makes
 //   its command do nothing.
 // - Rows are numbered from 1 in display order; 0 is "none". A row added with
-//   AddRow carries the object's ID as item data (Qt::UserRole of column 0);
+//   AddRow carries the object's ID as item data (Qt::UserRole of column 0)
+//   or in the hidden sub-item Options::idColumn;
 //   Options::rowsCarryIDs says whether the edit, delete and insert answers
 //   take and give IDs or row numbers.
 // - Buttons run the commands; Add and Insert run the command that click
@@ -59,10 +60,14 @@
 
 class CDialogForm;
 class CKeyPreview;
+class CListView;
 class QAbstractButton;
 class QAbstractItemView;
 class QListWidget;
 class QTreeWidget;
+
+// The 1-based position of the list's first selected row, 0 for none.
+int32_t SelectedListPosition(const QTreeWidget* list);
 
 class CRowListPart : public QObject {
     Q_OBJECT
@@ -131,6 +136,9 @@ public:
 
     struct Options {
         bool rowsCarryIDs = false;
+        // A list view's ID column: 0 keeps the ID as item data; a column
+        // number holds it as decimal text in that sub-item, hidden.
+        int idColumn = 0;
         bool marksDirty = true;
         // Every command ends with the focus on the list.
         bool focusAfterCommand = false;
@@ -141,7 +149,13 @@ public:
         bool editSelectsID = false;
         // Commands run under the dialog's busy state.
         bool busy = true;
+        // A list view's refill: redrawing frozen, the rows emptied and filled
+        // with sorting off, then the list's sorted state put back.
+        bool fillUnsorted = false;
         DoubleClick doubleClick = DoubleClick::None;
+        // keys watches the list alone (a key sent to it acts wherever the
+        // focus is), not the whole dialog.
+        bool keysAtListOnly = false;
     };
 
     CRowListPart(CDialogForm& dialog, const Controls& controls);
@@ -171,6 +185,11 @@ public:
     int32_t SelectedKey() const;
     // Appends a row: its column texts and the object's ID.
     void AddRow(const QStringList& texts, int32_t id);
+    // A list view as a report: single full-row selection, no editing, the
+    // headers shown and named (and the hidden ID column), no rows.
+    void SetUpReport(const QStringList& headers);
+    // The first column fitted to its texts, and at least as wide as the list.
+    void FitFirstColumn();
     // Fills the list again; keep: the selected position and the first
     // visible row stay, else the first row is selected.
     void Refill(bool keep);
