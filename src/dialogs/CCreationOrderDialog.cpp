@@ -59,14 +59,11 @@ void CCreationOrderDialog::SetUpCreationOrder(const CreationOrderControls& contr
     options.addRestoresSelection = true;
     options.editSelectsID = operations.editSelectsID;
     options.doubleClick = CRowListPart::DoubleClick::EditAnywhereQueued;
+    options.fillUnsorted = true;
     m_rows = std::make_unique<CRowListPart>(*this, rowControls, options);
     CRowListPart::Answers answers;
     answers.fill = [this] {
-        CListView* rows = List();
-        const bool sorted = rows->Sorted();
-        rows->SetSorted(false);
         FillRows();
-        rows->SetSorted(sorted);
         FitColumns();
     };
     answers.enabling = [this](int32_t, int32_t) { return CRowListPart::Enabling(Enabling()); };
@@ -142,15 +139,7 @@ void CCreationOrderDialog::LoadObjects()
 
 void CCreationOrderDialog::FillRows()
 {
-    CListView* list = List();
-    BeginUpdate(list);
-    const auto thaw = qScopeGuard([list] {
-        EndUpdate(list);
-        list->viewport()->update();
-    });
     try {
-        const QSignalBlocker quiet(list);
-        list->clear();
         CDatabaseSchema& document = *m_clsDatabaseSchema;
         const int32_t count = m_operations.count(document);
         for (int32_t position = 1; position <= count; ++position) {
@@ -159,7 +148,7 @@ void CCreationOrderDialog::FillRows()
             if (m_operations.row(document, position, text, id))
                 Rows().AddRow({text}, id);
         }
-        AutoSizeListViewColumns(list, true, false);
+        AutoSizeListViewColumns(List(), true, false);
     } catch (...) {
         LogFailure(QStringLiteral("LoadList"));
     }

@@ -118,6 +118,9 @@ void CManageDialogFrame::SetUpRows(FrameRows rows)
     options.focusAfterCommand = true;
     options.editSelectsID = rows.editSelectsID;
     options.doubleClick = CRowListPart::DoubleClick::EditAnywhereQueued;
+    // A list box is sorted by name; a list view fills with sorting off.
+    options.sortedListBox = true;
+    options.fillUnsorted = true;
     m_rows = std::make_unique<CRowListPart>(*this, controls, options);
     CRowListPart::Answers answers;
     answers.fill = std::move(rows.fill);

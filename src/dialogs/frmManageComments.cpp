@@ -30,6 +30,10 @@ frmManageComments::frmManageComments(QWidget* parent)
     list->setColumnCount(2);
     list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Text")});
     list->header()->setStretchLastSection(true);
+    // Sorted by title.
+    list->SetSortKey(0);
+    list->SetSortOrder(0);
+    list->SetSorted(true);
     FrameRows rows;
     rows.list = list;
     rows.btnAdd = m_ui->btnAdd;
@@ -75,30 +79,14 @@ void frmManageComments::LoadFirst()
 
 void frmManageComments::LoadCommentList()
 {
-    CListView* list = List();
     try {
-        {
-            BeginUpdate(list);
-            const auto thaw = qScopeGuard([list] {
-                EndUpdate(list);
-                list->viewport()->update();
-            });
-            const QSignalBlocker quiet(list);
-            list->clear();
-            list->SetSorted(false);
-            for (int32_t position = 1; position <= m_clsDatabaseSchema->lngCommentCount(); ++position) {
-                const CComment* comment = m_clsDatabaseSchema->clsComment(position);
-                if (comment == nullptr)
-                    continue;
+        for (int32_t position = 1; position <= m_clsDatabaseSchema->lngCommentCount(); ++position) {
+            if (const CComment* comment = m_clsDatabaseSchema->clsComment(position))
                 Rows().AddRow({managedialogs::MarkedText(comment->strCommentTitle(), comment->blnDisplay()),
                                comment->GetFormattedCommentText()},
                               comment->lngCommentID());
-            }
-            list->SetSortKey(0);
-            list->SetSortOrder(0);
-            list->SetSorted(true);
         }
-        AutoSizeListViewColumns(list, true, false);
+        AutoSizeListViewColumns(List(), true, false);
     } catch (...) {
         LogFailure(QStringLiteral("LoadCommentList"));
     }

@@ -111,19 +111,12 @@ void frmManageForeignKeys::SetColumns(const QStringList& captions)
 void frmManageForeignKeys::FillRows()
 {
     CListView* list = List();
-    BeginUpdate(list);
-    const auto thaw = qScopeGuard([list] {
-        EndUpdate(list);
-        list->viewport()->update();
-    });
     try {
-        const QSignalBlocker quiet(list);
         const bool byTable = TableDisplay();
         if (byTable)
             SetColumns({QStringLiteral("Child Table"), QStringLiteral("Parent Table"), QStringLiteral("Reference #")});
         else
             SetColumns({QStringLiteral("Foreign Key Name")});
-        list->clear();
         CDatabaseSchema& document = *m_clsDatabaseSchema;
         for (int32_t position = 1; position <= document.lngForeignKeyCount(); ++position) {
             CForeignKey* key = document.clsForeignKey(position);

@@ -38,6 +38,10 @@ frmManageIndexes::frmManageIndexes(QWidget* parent)
     CListView* list = m_ui->lvwIndexes;
     list->SetExactTieBreak(true);
     list->setColumnCount(0);
+    // Sorted by name.
+    list->SetSortKey(0);
+    list->SetSortOrder(0);
+    list->SetSorted(true);
     FrameRows rows;
     rows.list = list;
     rows.btnAdd = m_ui->btnAdd;
@@ -106,26 +110,12 @@ void frmManageIndexes::InitializeListView()
 
 void frmManageIndexes::LoadIndexList()
 {
-    CListView* list = List();
-    BeginUpdate(list);
-    const auto thaw = qScopeGuard([list] {
-        EndUpdate(list);
-        list->viewport()->update();
-    });
     try {
-        const QSignalBlocker quiet(list);
-        list->clear();
-        list->SetSorted(false);
         for (int32_t position = 1; position <= m_clsDatabaseSchema->lngIndexCount(); ++position) {
-            CIndex* index = m_clsDatabaseSchema->clsIndex(position);
-            if (index == nullptr)
-                continue;
-            Rows().AddRow({index->strIndexName(), managedialogs::IndexTypeText(index->udtIndexProperties().enuIndexType)},
-                          index->lngIndexID());
+            if (CIndex* index = m_clsDatabaseSchema->clsIndex(position))
+                Rows().AddRow({index->strIndexName(), managedialogs::IndexTypeText(index->udtIndexProperties().enuIndexType)},
+                              index->lngIndexID());
         }
-        list->SetSortKey(0);
-        list->SetSortOrder(0);
-        list->SetSorted(true);
     } catch (...) {
         LogFailure(QStringLiteral("LoadIndexList"));
     }

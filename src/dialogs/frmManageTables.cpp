@@ -9,9 +9,6 @@
 #include "modManageDialogRules.h"
 #include "modUtilitiesForms.h"
 
-#include <QFontMetrics>
-#include <QScopeGuard>
-#include <QStyle>
 
 frmManageTables::frmManageTables(QWidget* parent)
     : CManageDialogFrame(enuManageDialog::Tables, QStringLiteral("frmManageTables"), parent),
@@ -66,27 +63,12 @@ void frmManageTables::LoadFirst()
 
 void frmManageTables::LoadTableList()
 {
-    QListWidget* list = List();
-    list->setUpdatesEnabled(false);
-    const auto thaw = qScopeGuard([list] {
-        list->setUpdatesEnabled(true);
-        list->update();
-    });
     try {
-        const QSignalBlocker quiet(list);
-        list->clear();
-        const int margin = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        const QFontMetrics metrics(font());
-        int widest = 0;
         for (int32_t position = 1; position <= m_clsDatabaseSchema->lngTableCount(); ++position) {
-            const CTable* table = m_clsDatabaseSchema->clsTable(position);
-            if (table == nullptr)
-                continue;
-            Rows().AddRow({managedialogs::MarkedText(table->strTableName(), table->blnDisplay())}, table->lngTableID());
-            widest = std::max(widest, metrics.horizontalAdvance(table->strTableName()) + margin);
+            if (const CTable* table = m_clsDatabaseSchema->clsTable(position))
+                Rows().AddRow({managedialogs::MarkedText(table->strTableName(), table->blnDisplay())},
+                              table->lngTableID(), table->strTableName());
         }
-        SortListBox(list);
-        list->setProperty("tw_horizontalExtent", widest);
     } catch (...) {
         LogFailure(QStringLiteral("LoadTableList"));
     }

@@ -8,9 +8,6 @@
 #include "modManageDialogRules.h"
 #include "modUtilitiesForms.h"
 
-#include <QFontMetrics>
-#include <QScopeGuard>
-#include <QStyle>
 
 frmManageUniqueConstraints::frmManageUniqueConstraints(QWidget* parent)
     : CManageDialogFrame(enuManageDialog::UniqueConstraints, QStringLiteral("frmManageUniqueConstraints"), parent),
@@ -63,28 +60,11 @@ void frmManageUniqueConstraints::LoadFirst()
 
 void frmManageUniqueConstraints::LoadUniqueConstraintList()
 {
-    QListWidget* list = List();
-    list->setUpdatesEnabled(false);
-    const auto thaw = qScopeGuard([list] {
-        list->setUpdatesEnabled(true);
-        list->update();
-    });
     try {
-        const QSignalBlocker quiet(list);
-        list->clear();
-        const int margin = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        const QFontMetrics metrics(font());
-        int widest = 0;
         for (int32_t position = 1; position <= m_clsDatabaseSchema->lngUniqueConstraintCount(); ++position) {
-            const CUniqueConstraint* constraint = m_clsDatabaseSchema->clsUniqueConstraint(position);
-            if (constraint == nullptr)
-                continue;
-            const QString name = constraint->strUniqueConstraintName();
-            Rows().AddRow({name}, constraint->lngUniqueConstraintID());
-            widest = std::max(widest, metrics.horizontalAdvance(name) + margin);
+            if (const CUniqueConstraint* constraint = m_clsDatabaseSchema->clsUniqueConstraint(position))
+                Rows().AddRow({constraint->strUniqueConstraintName()}, constraint->lngUniqueConstraintID());
         }
-        SortListBox(list);
-        list->setProperty("tw_horizontalExtent", widest);
     } catch (...) {
         LogFailure(QStringLiteral("LoadUniqueConstraintList"));
     }

@@ -12,6 +12,8 @@
 #include "modWriteLogUtilities.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -247,7 +249,7 @@ int32_t CRowListPart::SelectedKey() const
     return m_options.rowsCarryIDs ? SelectedID() : SelectedRow();
 }
 
-void CRowListPart::AddRow(const QStringList& texts, int32_t id)
+void CRowListPart::AddRow(const QStringList& texts, int32_t id, const QString& measured)
 {
     if (auto* view = dynamic_cast<CListView*>(m_controls.list)) {
         // The list view's own rows, which sort as the list does.
@@ -267,6 +269,11 @@ void CRowListPart::AddRow(const QStringList& texts, int32_t id)
         auto* item = new QListWidgetItem(texts.value(0));
         item->setData(Qt::UserRole, id);
         box->addItem(item);
+        if (m_options.sortedListBox) {
+            const int margin = m_dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            const QString text = measured.isEmpty() ? texts.value(0) : measured;
+            m_widestRow = std::max(m_widestRow, QFontMetrics(m_dialog.font()).horizontalAdvance(text) + margin);
+        }
     }
 }
 
@@ -316,6 +323,19 @@ void CRowListPart::Refill(bool keep)
         const auto sortBack = qScopeGuard([view, sorted] { view->SetSorted(sorted); });
         if (m_answers.fill)
             m_answers.fill();
+    } else if (QListWidget* box = Box(); box != nullptr && m_options.sortedListBox) {
+        box->setUpdatesEnabled(false);
+        const auto thaw = qScopeGuard([box] {
+            box->setUpdatesEnabled(true);
+            box->update();
+        });
+        const QSignalBlocker quiet(box);
+        box->clear();
+        m_widestRow = 0;
+        if (m_answers.fill)
+            m_answers.fill();
+        SortListBox(box);
+        box->setProperty("tw_horizontalExtent", m_widestRow);
     } else if (m_answers.fill) {
         m_answers.fill();
     }

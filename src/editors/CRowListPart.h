@@ -152,6 +152,9 @@ public:
         // A list view's refill: redrawing frozen, the rows emptied and filled
         // with sorting off, then the list's sorted state put back.
         bool fillUnsorted = false;
+        // A list box's refill: redrawing frozen, the rows emptied, filled and
+        // sorted, and its horizontal extent that of the widest row.
+        bool sortedListBox = false;
         DoubleClick doubleClick = DoubleClick::None;
         // keys watches the list alone (a key sent to it acts wherever the
         // focus is), not the whole dialog.
@@ -183,8 +186,9 @@ public:
     int32_t SelectedID() const;
     // A key of the selected row: its ID or its position (0 for none).
     int32_t SelectedKey() const;
-    // Appends a row: its column texts and the object's ID.
-    void AddRow(const QStringList& texts, int32_t id);
+    // Appends a row: its column texts and the object's ID; a sorted list
+    // box measures measured (else the text) for its horizontal extent.
+    void AddRow(const QStringList& texts, int32_t id, const QString& measured = QString());
     // A list view as a report: single full-row selection, no editing, the
     // headers shown and named (and the hidden ID column), no rows.
     void SetUpReport(const QStringList& headers);
@@ -231,4 +235,5 @@ private:
     Answers m_answers;
     CKeyPreview* m_keys = nullptr;
     int16_t m_intShift = 0;
+    int m_widestRow = 0;
 };
