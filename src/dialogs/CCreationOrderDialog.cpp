@@ -87,11 +87,6 @@ void CCreationOrderDialog::SetUpCreationOrder(const CreationOrderControls& contr
     m_rows->ShowMovePictures();
 }
 
-QWidget* CCreationOrderDialog::ListControl() const
-{
-    return m_controls.list;
-}
-
 bool CCreationOrderDialog::Alphabetical() const
 {
     return m_controls.optSort_0 != nullptr && m_controls.optSort_0->isChecked();
@@ -114,20 +109,12 @@ void CCreationOrderDialog::LoadObjects()
 {
     try {
         CListView* list = List();
-        list->setRootIsDecorated(false);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list->setAllColumnsShowFocus(true);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->setHeaderHidden(false);
+        Rows().SetUpReport({m_operations.columnCaption});
         list->header()->setStretchLastSection(true);
         list->Header()->SetImages({{QStringLiteral("SortAscending"), IconRegistryIcon(QStringLiteral("SortAscending"))},
                                    {QStringLiteral("SortDescending"), IconRegistryIcon(QStringLiteral("SortDescending"))}});
         m_intSortAscendingIcon = 1;
         m_intSortDescendingIcon = 2;
-        list->clear();
-        list->setColumnCount(1);
-        list->setHeaderLabels({m_operations.columnCaption});
         list->SetSortKey(0);
         list->SetSorted(true);
         list->SetSortOrder(1);

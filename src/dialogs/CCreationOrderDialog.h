@@ -78,7 +78,6 @@ protected:
     void SetUpCreationOrder(const CreationOrderControls& controls, const CreationOrderOperations& operations);
 
     void LoadFirst() override;
-    QWidget* ListControl() const override;
 
     // The list's set-up at the first activation.
     virtual void LoadObjects();

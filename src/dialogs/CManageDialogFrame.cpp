@@ -90,6 +90,11 @@ void CManageDialogFrame::btnOK_Click()
     }
 }
 
+QWidget* CManageDialogFrame::ListControl() const
+{
+    return m_rows ? m_rows->List() : nullptr;
+}
+
 void CManageDialogFrame::FocusList()
 {
     if (QWidget* list = ListControl())

@@ -66,8 +66,8 @@ protected:
     void SetUpFrame(QAbstractButton* ok, QAbstractButton* cancel);
     // The first activation's load, inside the busy bracket.
     virtual void LoadFirst() = 0;
-    // The list control the focus goes to.
-    virtual QWidget* ListControl() const = 0;
+    // The list control the focus goes to (the row list's, when there is one).
+    virtual QWidget* ListControl() const;
 
     void Form_Activate() override;
     bool event(QEvent* event) override;

@@ -22,14 +22,6 @@ frmManageComments::frmManageComments(QWidget* parent)
     SetUpFrame(m_ui->btnOK, m_ui->btnCancel);
     CListView* list = m_ui->lvwComments;
     list->SetExactTieBreak(true);
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setAllColumnsShowFocus(true);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setColumnCount(2);
-    list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Text")});
-    list->header()->setStretchLastSection(true);
     // Sorted by title.
     list->SetSortKey(0);
     list->SetSortOrder(0);
@@ -58,16 +50,13 @@ frmManageComments::frmManageComments(QWidget* parent)
         return m_clsDatabaseSchema->DeleteComment(commentID, confirm, true);
     };
     SetUpRows(std::move(rows));
+    Rows().SetUpReport({QStringLiteral("Title"), QStringLiteral("Text")});
+    list->header()->setStretchLastSection(true);
 }
 
 frmManageComments::~frmManageComments() = default;
 
 CListView* frmManageComments::List() const
-{
-    return m_ui->lvwComments;
-}
-
-QWidget* frmManageComments::ListControl() const
 {
     return m_ui->lvwComments;
 }

@@ -25,7 +25,6 @@ public:
 
 protected:
     void LoadFirst() override;
-    QWidget* ListControl() const override;
 
 private:
     void LoadCommentList();

@@ -76,11 +76,6 @@ CListView* frmManageIndexes::List() const
     return m_ui->lvwIndexes;
 }
 
-QWidget* frmManageIndexes::ListControl() const
-{
-    return m_ui->lvwIndexes;
-}
-
 void frmManageIndexes::LoadFirst()
 {
     InitializeListView();
@@ -92,14 +87,8 @@ void frmManageIndexes::InitializeListView()
 {
     try {
         CListView* list = List();
-        list->setRootIsDecorated(false);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list->setAllColumnsShowFocus(true);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        Rows().SetUpReport({QStringLiteral("Index Name"), QStringLiteral("Index Type")});
         list->header()->setStretchLastSection(false);
-        list->setColumnCount(2);
-        list->setHeaderLabels({QStringLiteral("Index Name"), QStringLiteral("Index Type")});
         const int width = IndexListPixels(static_cast<int32_t>((IndexListTwips(list->width()) - 90) * 0.5));
         list->setColumnWidth(0, width);
         list->setColumnWidth(1, width);

@@ -51,11 +51,6 @@ QListWidget* frmManageTables::List() const
     return m_ui->lstTables;
 }
 
-QWidget* frmManageTables::ListControl() const
-{
-    return m_ui->lstTables;
-}
-
 void frmManageTables::LoadFirst()
 {
     Rows().Refill(false);

@@ -24,7 +24,6 @@ public:
 
 protected:
     void LoadFirst() override;
-    QWidget* ListControl() const override;
 
 private:
     void LoadTableList();

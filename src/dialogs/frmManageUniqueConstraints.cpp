@@ -48,11 +48,6 @@ QListWidget* frmManageUniqueConstraints::List() const
     return m_ui->lstUniqueConstraints;
 }
 
-QWidget* frmManageUniqueConstraints::ListControl() const
-{
-    return m_ui->lstUniqueConstraints;
-}
-
 void frmManageUniqueConstraints::LoadFirst()
 {
     Rows().Refill(false);

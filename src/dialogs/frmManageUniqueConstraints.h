@@ -26,7 +26,6 @@ public:
 
 protected:
     void LoadFirst() override;
-    QWidget* ListControl() const override;
 
 private:
     void LoadUniqueConstraintList();
