@@ -1,6 +1,7 @@
 // The manage dialogs' frame: life cycle, result, busy bracket, refusals and the add, edit and delete list.
 #include "CManageDialogFrame.h"
 
+#include "CListView.h"
 #include "CRowListPart.h"
 #include "IUserInterface.h"
 #include "modUtilitiesForms.h"
@@ -112,6 +113,11 @@ void CManageDialogFrame::RefuseCommand(bool edit)
 void CManageDialogFrame::SetUpRows(FrameRows rows)
 {
     using listcommands::ListCommand;
+    if (auto* view = dynamic_cast<CListView*>(rows.list); view != nullptr && rows.sortedByFirstColumn) {
+        view->SetSortKey(0);
+        view->SetSortOrder(0);
+        view->SetSorted(true);
+    }
     CRowListPart::Controls controls;
     controls.list = rows.list;
     controls.add = rows.btnAdd;

@@ -54,6 +54,8 @@ protected:
         QString noun;
         // After an edit the edited object again (else the position).
         bool editSelectsID = false;
+        // A list view sorted ascending by its first column.
+        bool sortedByFirstColumn = false;
         std::function<void()> fill;
         // The added object's ID, 0 when nothing was added.
         std::function<int32_t()> add;

@@ -22,15 +22,12 @@ frmManageComments::frmManageComments(QWidget* parent)
     SetUpFrame(m_ui->btnOK, m_ui->btnCancel);
     CListView* list = m_ui->lvwComments;
     list->SetExactTieBreak(true);
-    // Sorted by title.
-    list->SetSortKey(0);
-    list->SetSortOrder(0);
-    list->SetSorted(true);
     FrameRows rows;
     rows.list = list;
     rows.btnAdd = m_ui->btnAdd;
     rows.btnEdit = m_ui->btnEdit;
     rows.btnDelete = m_ui->btnDelete;
+    rows.sortedByFirstColumn = true;
     rows.kind = managedialogs::FrameList::Comments;
     rows.noun = QStringLiteral("Comment");
     rows.editSelectsID = true;

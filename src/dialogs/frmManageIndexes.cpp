@@ -38,15 +38,12 @@ frmManageIndexes::frmManageIndexes(QWidget* parent)
     CListView* list = m_ui->lvwIndexes;
     list->SetExactTieBreak(true);
     list->setColumnCount(0);
-    // Sorted by name.
-    list->SetSortKey(0);
-    list->SetSortOrder(0);
-    list->SetSorted(true);
     FrameRows rows;
     rows.list = list;
     rows.btnAdd = m_ui->btnAdd;
     rows.btnEdit = m_ui->btnEdit;
     rows.btnDelete = m_ui->btnDelete;
+    rows.sortedByFirstColumn = true;
     rows.kind = managedialogs::FrameList::Indexes;
     rows.noun = QStringLiteral("Index");
     rows.fill = [this] {
