@@ -62,10 +62,8 @@ void CCreationOrderDialog::SetUpCreationOrder(const CreationOrderControls& contr
     options.fillUnsorted = true;
     m_rows = std::make_unique<CRowListPart>(*this, rowControls, options);
     CRowListPart::Answers answers;
-    answers.fill = [this] {
-        FillRows();
-        FitColumns();
-    };
+    answers.fill = [this] { FillRows(); };
+    answers.refilled = [this] { FitColumns(); };
     answers.enabling = [this](int32_t, int32_t) { return CRowListPart::Enabling(Enabling()); };
     // The action keys wherever the focus is, the moves at the list.
     answers.keys = [this](int key, int16_t shift, bool atList) {

@@ -135,6 +135,7 @@ void CManageDialogFrame::SetUpRows(FrameRows rows)
     m_rows = std::make_unique<CRowListPart>(*this, controls, options);
     CRowListPart::Answers answers;
     answers.fill = std::move(rows.fill);
+    answers.refilled = std::move(rows.refilled);
     const managedialogs::FrameList kind = rows.kind;
     answers.enabling = [kind](int32_t count, int32_t selected) {
         CRowListPart::Enabling enabling;

@@ -57,6 +57,8 @@ protected:
         // A list view sorted ascending by its first column.
         bool sortedByFirstColumn = false;
         std::function<void()> fill;
+        // After every refill (column widths).
+        std::function<void()> refilled;
         // The added object's ID, 0 when nothing was added.
         std::function<int32_t()> add;
         std::function<bool(int32_t id)> edit;

@@ -32,6 +32,7 @@ frmManageComments::frmManageComments(QWidget* parent)
     rows.noun = QStringLiteral("Comment");
     rows.editSelectsID = true;
     rows.fill = [this] { LoadCommentList(); };
+    rows.refilled = [this] { AutoSizeListViewColumns(List(), true, false); };
     rows.add = [this] {
         QString title;
         QString text;
@@ -72,7 +73,6 @@ void frmManageComments::LoadCommentList()
                                comment->GetFormattedCommentText()},
                               comment->lngCommentID());
         }
-        AutoSizeListViewColumns(List(), true, false);
     } catch (...) {
         LogFailure(QStringLiteral("LoadCommentList"));
     }

@@ -46,8 +46,8 @@ frmManageIndexes::frmManageIndexes(QWidget* parent)
     rows.sortedByFirstColumn = true;
     rows.kind = managedialogs::FrameList::Indexes;
     rows.noun = QStringLiteral("Index");
-    rows.fill = [this] {
-        LoadIndexList();
+    rows.fill = [this] { LoadIndexList(); };
+    rows.refilled = [this] {
         AutoSizeListViewColumns(List(), true, false);
         MakeIndexTypeHeaderVisible();
     };

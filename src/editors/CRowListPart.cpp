@@ -341,6 +341,8 @@ void CRowListPart::Refill(bool keep)
     }
     SelectRow(row, top);
     ConfigureButtons();
+    if (m_answers.refilled)
+        m_answers.refilled();
 }
 
 void CRowListPart::ConfigureButtons()

@@ -111,6 +111,8 @@ public:
     struct Answers {
         // Fills the list's rows (the part empties nothing itself).
         std::function<void()> fill;
+        // After every refill, its selection and enabling (column widths).
+        std::function<void()> refilled;
         std::function<Enabling(int32_t rows, int32_t selected)> enabling;
         // The key at a press; atList while the list has the focus.
         std::function<listcommands::ListKeyAction(int key, int16_t shift, bool atList)> keys;

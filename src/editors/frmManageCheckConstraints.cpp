@@ -98,8 +98,8 @@ void frmManageCheckConstraints::WireControls()
         } catch (...) {
             LogFailure(QStringLiteral("LoadCheckConstraintList"));
         }
-        m_rows->FitFirstColumn();
     };
+    answers.refilled = [this] { m_rows->FitFirstColumn(); };
     answers.enabling = [this](int32_t, int32_t) { return CRowListPart::Enabling(Enabling()); };
     // The action keys wherever the focus is, the moves at the list.
     answers.keys = [this](int key, int16_t shift, bool atList) {

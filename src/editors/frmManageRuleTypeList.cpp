@@ -147,8 +147,8 @@ void frmManageRuleTypeList::WireControls()
         } catch (...) {
             LogFailure(QStringLiteral("Load") + m_kind.strKind + QStringLiteral("List"));
         }
-        m_rows->FitFirstColumn();
     };
+    answers.refilled = [this] { m_rows->FitFirstColumn(); };
     answers.enabling = [](int32_t rows, int32_t) {
         CRowListPart::Enabling enabling;
         enabling.edit = enabling.remove = rows > 0;
