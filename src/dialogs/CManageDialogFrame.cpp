@@ -7,6 +7,7 @@
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
+#include <QAbstractButton>
 #include <QLayout>
 
 CManageDialogFrame::CManageDialogFrame(enuManageDialog kind, const QString& formName, QWidget* parent)
@@ -118,11 +119,14 @@ void CManageDialogFrame::SetUpRows(FrameRows rows)
         view->SetSortOrder(0);
         view->SetSorted(true);
     }
+    const auto button = [this](QAbstractButton* given, const char* name) {
+        return given != nullptr ? given : findChild<QAbstractButton*>(QString::fromLatin1(name));
+    };
     CRowListPart::Controls controls;
     controls.list = rows.list;
-    controls.add = rows.btnAdd;
-    controls.edit = rows.btnEdit;
-    controls.remove = rows.btnDelete;
+    controls.add = button(rows.btnAdd, "btnAdd");
+    controls.edit = button(rows.btnEdit, "btnEdit");
+    controls.remove = button(rows.btnDelete, "btnDelete");
     CRowListPart::Options options;
     options.rowsCarryIDs = true;
     options.keysAtListOnly = true;

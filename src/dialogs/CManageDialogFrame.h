@@ -44,6 +44,7 @@ public:
 
 protected:
     // An add, edit and delete list: the document's operations of one kind.
+    // Buttons left null are the form's btnAdd, btnEdit and btnDelete.
     struct FrameRows {
         QAbstractItemView* list = nullptr;
         QAbstractButton* btnAdd = nullptr;

@@ -24,9 +24,6 @@ frmManageComments::frmManageComments(QWidget* parent)
     list->SetExactTieBreak(true);
     FrameRows rows;
     rows.list = list;
-    rows.btnAdd = m_ui->btnAdd;
-    rows.btnEdit = m_ui->btnEdit;
-    rows.btnDelete = m_ui->btnDelete;
     rows.sortedByFirstColumn = true;
     rows.kind = managedialogs::FrameList::Comments;
     rows.noun = QStringLiteral("Comment");

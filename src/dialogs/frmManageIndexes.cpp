@@ -40,9 +40,6 @@ frmManageIndexes::frmManageIndexes(QWidget* parent)
     list->setColumnCount(0);
     FrameRows rows;
     rows.list = list;
-    rows.btnAdd = m_ui->btnAdd;
-    rows.btnEdit = m_ui->btnEdit;
-    rows.btnDelete = m_ui->btnDelete;
     rows.sortedByFirstColumn = true;
     rows.kind = managedialogs::FrameList::Indexes;
     rows.noun = QStringLiteral("Index");

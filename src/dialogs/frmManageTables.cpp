@@ -19,9 +19,6 @@ frmManageTables::frmManageTables(QWidget* parent)
     SetUpFrame(m_ui->btnOK, m_ui->btnCancel);
     FrameRows rows;
     rows.list = m_ui->lstTables;
-    rows.btnAdd = m_ui->btnAdd;
-    rows.btnEdit = m_ui->btnEdit;
-    rows.btnDelete = m_ui->btnDelete;
     rows.kind = managedialogs::FrameList::Tables;
     rows.noun = QStringLiteral("Table");
     rows.editSelectsID = true;

@@ -17,9 +17,6 @@ frmManageUniqueConstraints::frmManageUniqueConstraints(QWidget* parent)
     SetUpFrame(m_ui->btnOK, m_ui->btnCancel);
     FrameRows rows;
     rows.list = m_ui->lstUniqueConstraints;
-    rows.btnAdd = m_ui->btnAdd;
-    rows.btnEdit = m_ui->btnEdit;
-    rows.btnDelete = m_ui->btnDelete;
     rows.kind = managedialogs::FrameList::UniqueConstraints;
     rows.noun = QStringLiteral("UniqueConstraint");
     rows.fill = [this] { LoadUniqueConstraintList(); };
