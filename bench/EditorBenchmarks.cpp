@@ -104,6 +104,7 @@
 #include "CKeyDialogs.h"
 #include "CListView.h"
 #include "CColumn.h"
+#include "CRowListPart.h"
 #include "CRule.h"
 #include "CType.h"
 #include "IUserInterface.h"
@@ -727,7 +728,7 @@ void ManageViewsMove(benchmark::State& state)
                 auto& form = dynamic_cast<CCreationOrderDialog&>(frame);
                 form.findChild<QRadioButton*>(QStringLiteral("optSort_1"))->setChecked(true);
                 SelectListViewItem(form.List(), form.List()->ItemCount(), 1, true);
-                form.MoveObject(checkconstrainteditor::ListCommand::MoveToTop);
+                form.Rows().Move(checkconstrainteditor::ListCommand::MoveToTop);
                 form.btnOK_Click();
             },
             &CDatabaseSchema::ManageViews);
@@ -769,7 +770,7 @@ void ManageCheckConstraintsMove(benchmark::State& state)
         const bool changed = fixture.ManageCheckConstraints([](frmManageCheckConstraints& form) {
             form.findChild<QRadioButton*>(QStringLiteral("optSort_1"))->setChecked(true);
             SelectListViewItem(form.List(), form.List()->ItemCount(), 1, true);
-            form.MoveCheckConstraint(checkconstrainteditor::ListCommand::MoveToTop);
+            form.Rows().Move(checkconstrainteditor::ListCommand::MoveToTop);
             form.btnOK_Click();
         });
         if (!changed) {
@@ -1262,7 +1263,7 @@ void ManageDelete(benchmark::State& state, bool rules)
             SelectListViewItem(form.List(), form.List()->ItemCount(), 1, true);
             // Yes to the delete question; for a used type, No converts its columns.
             HeadlessUI().queuedAnswers = rules ? std::vector<int>{vbYes} : std::vector<int>{vbYes, vbNo};
-            form.DeleteObject();
+            form.Rows().Remove();
             form.btnOK_Click();
         });
         state.PauseTiming();

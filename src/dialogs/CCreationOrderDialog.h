@@ -5,8 +5,8 @@
 // five picture buttons, Add to the end or the top and Insert after or
 // before (both through the document's insert by creation order), Edit,
 // Delete, the four moves, the action keys (key preview) and the movement
-// keys (list focused, creation order), and the remembered shift state
-// intShift that a click on Add or Insert reads.
+// keys (list focused, creation order), all through its row list (Rows()),
+// whose remembered shift state a click on Add or Insert reads.
 //
 // A dialog supplies its controls and its document operations; its rows carry
 // the object's ID as item data (Qt::UserRole of column 0).
@@ -22,7 +22,6 @@
 class CListView;
 class QAbstractButton;
 class QRadioButton;
-class QTreeWidgetItem;
 
 struct CreationOrderControls {
     CListView* list = nullptr;
@@ -54,6 +53,8 @@ struct CreationOrderOperations {
     // A change of sort option keeps the selected position (views) or selects
     // the first row (the others).
     bool sortSwitchKeepsSelection = false;
+    // After an edit the edited object again (else the position).
+    bool editSelectsID = false;
 };
 
 class CCreationOrderDialog : public CManageDialogFrame {
@@ -63,22 +64,12 @@ public:
     ~CCreationOrderDialog() override;
 
     CListView* List() const { return m_controls.list; }
-    int16_t intShift() const { return m_intShift; }
     bool Alphabetical() const;
-    int32_t SelectedPosition() const;
-    int32_t SelectedID() const;
-    static int32_t RowID(const QTreeWidgetItem* row);
 
-    // The commands (also reached by buttons and keys).
-    void AddObject(bool addToEnd);
-    bool InsertObject(bool after);
-    void EditObject();
-    void DeleteObject();
-    void MoveObject(listcommands::ListCommand move);
-    void ConfigureFunctionality();
     void optSort_Click(int index);
     void ColumnClick(int column);
-    // The dialog's key preview (action keys) and the list's movement keys.
+    // The dialog's key preview (action keys) and the list's movement keys:
+    // runs the key's command; True when the key is consumed.
     bool HandleKeyDown(int key, int16_t shift, bool listKeys);
     listcommands::ListEnabling Enabling() const;
 
@@ -87,28 +78,16 @@ protected:
     void SetUpCreationOrder(const CreationOrderControls& controls, const CreationOrderOperations& operations);
 
     void LoadFirst() override;
-    QWidget* ListControl() const override;
 
     // The list's set-up at the first activation.
     virtual void LoadObjects();
     // Fills the rows in creation order (sorting off).
     virtual void FillRows();
-    // Refills keeping the selected position and top row, or selecting the
-    // first row; resize: fit the columns (foreign keys).
-    virtual void Reload(bool keepSelection, bool resize);
-    // Edit's re-selection after a confirmed edit (by position here).
-    virtual void AfterEdit(int32_t id);
-    // The reload of a sort switch.
-    virtual void ReloadAfterSortSwitch();
-    void SelectRowOfID(int32_t id, int32_t top);
+    // After every fill (the foreign keys fit their columns).
+    virtual void FitColumns() {}
 
     CreationOrderControls m_controls;
     CreationOrderOperations m_operations;
-    int16_t m_intShift = 0;
     int32_t m_intSortAscendingIcon = 0;
     int32_t m_intSortDescendingIcon = 0;
-
-private:
-    void RunCommand(listcommands::ListCommand command);
-    CKeyPreview* m_keys = nullptr;
 };

@@ -1,17 +1,14 @@
-// The manage dialogs' frame: life cycle, result, busy bracket, refusals and list keys.
+// The manage dialogs' frame: life cycle, result, busy bracket, refusals and the add, edit and delete list.
 #include "CManageDialogFrame.h"
 
-#include "CKeyPreview.h"
+#include "CListView.h"
+#include "CRowListPart.h"
 #include "IUserInterface.h"
-#include "modInputCodes.h"
-#include "modManageDialogRules.h"
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
-#include <QKeyEvent>
-#include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QLayout>
-#include <QMouseEvent>
 
 CManageDialogFrame::CManageDialogFrame(enuManageDialog kind, const QString& formName, QWidget* parent)
     : CDialogForm(formName, parent), m_kind(kind)
@@ -95,60 +92,85 @@ void CManageDialogFrame::btnOK_Click()
     }
 }
 
+QWidget* CManageDialogFrame::ListControl() const
+{
+    return m_rows ? m_rows->List() : nullptr;
+}
+
 void CManageDialogFrame::FocusList()
 {
     if (QWidget* list = ListControl())
         list->setFocus(Qt::OtherFocusReason);
 }
 
-void CManageDialogFrame::RefuseEdit()
+void CManageDialogFrame::RefuseCommand(bool edit)
 {
     const managedialogs::ManageRefusal refusal = managedialogs::ManageDialogRefusal(m_kind);
-    MsgBox(refusal.editText, vbOKOnly | vbExclamation, refusal.editTitle);
+    MsgBox(edit ? refusal.editText : refusal.deleteText, vbOKOnly | vbExclamation,
+           edit ? refusal.editTitle : refusal.deleteTitle);
     repaint();
 }
 
-void CManageDialogFrame::RefuseDelete()
+void CManageDialogFrame::SetUpRows(FrameRows rows)
 {
-    const managedialogs::ManageRefusal refusal = managedialogs::ManageDialogRefusal(m_kind);
-    MsgBox(refusal.deleteText, vbOKOnly | vbExclamation, refusal.deleteTitle);
-    repaint();
-}
-
-bool CManageDialogFrame::ReadyForCommand(bool hasRows, bool selected, bool edit)
-{
-    if (hasRows && selected)
-        return true;
-    if (hasRows && edit)
-        RefuseEdit();
-    else if (hasRows)
-        RefuseDelete();
-    FocusList();
-    return false;
-}
-
-void CManageDialogFrame::InstallListKeys(QWidget* list, std::function<bool(int key, int16_t shift, bool act)> handler)
-{
-    m_listKeys = new CKeyPreview(
-        list,
-        [handler](QKeyEvent* event) { return handler(event->key(), ShiftState(event->modifiers()), true); },
-        [handler](const QKeyEvent* event) { return handler(event->key(), ShiftState(event->modifiers()), false); });
-}
-
-void CManageDialogFrame::InstallDoubleClick(QAbstractItemView* view, std::function<void()> edit)
-{
-    m_doubleClickViewport = view->viewport();
-    m_doubleClickEdit = std::move(edit);
-    m_doubleClickViewport->installEventFilter(this);
-}
-
-bool CManageDialogFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_doubleClickViewport && event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_doubleClickEdit) {
-        QMetaObject::invokeMethod(
-            this, [this] { m_doubleClickEdit(); }, Qt::QueuedConnection);
-        return true;
+    using listcommands::ListCommand;
+    if (auto* view = dynamic_cast<CListView*>(rows.list); view != nullptr && rows.sortedByFirstColumn) {
+        view->SetSortKey(0);
+        view->SetSortOrder(0);
+        view->SetSorted(true);
     }
-    return CDialogForm::eventFilter(watched, event);
+    const auto button = [this](QAbstractButton* given, const char* name) {
+        return given != nullptr ? given : findChild<QAbstractButton*>(QString::fromLatin1(name));
+    };
+    CRowListPart::Controls controls;
+    controls.list = rows.list;
+    controls.add = button(rows.btnAdd, "btnAdd");
+    controls.edit = button(rows.btnEdit, "btnEdit");
+    controls.remove = button(rows.btnDelete, "btnDelete");
+    CRowListPart::Options options;
+    options.rowsCarryIDs = true;
+    options.keysAtListOnly = true;
+    options.focusAfterCommand = true;
+    options.editSelectsID = rows.editSelectsID;
+    options.doubleClick = CRowListPart::DoubleClick::EditAnywhereQueued;
+    // A list box is sorted by name; a list view fills with sorting off.
+    options.sortedListBox = true;
+    options.fillUnsorted = true;
+    m_rows = std::make_unique<CRowListPart>(*this, controls, options);
+    CRowListPart::Answers answers;
+    answers.fill = std::move(rows.fill);
+    answers.refilled = std::move(rows.refilled);
+    const managedialogs::FrameList kind = rows.kind;
+    answers.enabling = [kind](int32_t count, int32_t selected) {
+        CRowListPart::Enabling enabling;
+        enabling.edit = enabling.remove = managedialogs::FrameEditDeleteEnabled(kind, count, selected > 0);
+        return enabling;
+    };
+    // The keys act while the list has the focus; Add adds in no place of its own.
+    answers.keys = [kind](int key, int16_t shift, bool atList) {
+        if (!atList)
+            return listcommands::ListKeyAction();
+        const managedialogs::FrameKeyAction action = managedialogs::MapFrameListKey(kind, key, shift);
+        const ListCommand command = action.command == managedialogs::FrameCommand::Add      ? ListCommand::InsertAfter
+                                    : action.command == managedialogs::FrameCommand::Edit   ? ListCommand::Edit
+                                    : action.command == managedialogs::FrameCommand::Delete ? ListCommand::Delete
+                                                                                           : ListCommand::None;
+        return listcommands::ListKeyAction{command, action.consumed};
+    };
+    answers.click = [](ListCommand, int16_t) { return ListCommand::InsertAfter; };
+    answers.insert = [add = std::move(rows.add)](int32_t, bool) { return add(); };
+    answers.edit = std::move(rows.edit);
+    answers.remove = std::move(rows.remove);
+    // An empty list only takes the focus.
+    answers.refuse = [this](ListCommand command, int32_t count) {
+        if (count > 0)
+            RefuseCommand(command == ListCommand::Edit);
+    };
+    answers.procedure = [noun = rows.noun](ListCommand command) {
+        return (command == ListCommand::Edit     ? QStringLiteral("Edit")
+                : command == ListCommand::Delete ? QStringLiteral("Delete")
+                                                 : QStringLiteral("Add")) +
+               noun;
+    };
+    m_rows->SetAnswers(std::move(answers));
 }

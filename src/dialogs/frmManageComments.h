@@ -23,19 +23,11 @@ public:
     Ui::frmManageComments* ui() const { return m_ui.get(); }
     CListView* List() const;
 
-    void LoadCommentList();
-    void SelectComment(int32_t commentID, int32_t topIndex);
-    void ConfigureFunctionality();
-    void AddComment();
-    void EditComment();
-    void DeleteComment();
-    bool lvwComments_KeyDown(int key, int16_t shift, bool act);
-
 protected:
     void LoadFirst() override;
-    QWidget* ListControl() const override;
 
 private:
-    int32_t SelectedPosition() const;
+    void LoadCommentList();
+
     std::unique_ptr<Ui::frmManageComments> m_ui;
 };

@@ -5,6 +5,7 @@
 #include "CDatabaseSchema.h"
 #include "CForeignKey.h"
 #include "CListView.h"
+#include "CRowListPart.h"
 #include "CTable.h"
 #include "IUserInterface.h"
 #include "modGraphicsValues.h"
@@ -58,6 +59,7 @@ frmManageForeignKeys::frmManageForeignKeys(QWidget* parent)
         return document.MoveForeignKeyCreationOrder(from, to);
     };
     operations.sortSwitchKeepsSelection = false;
+    operations.editSelectsID = true;
     SetUpCreationOrder({ui.lvwForeignKeys, ui.btnAdd, ui.btnEdit, ui.btnDelete, ui.btnOK, ui.btnCancel,
                         ui.btnMoveConstraintToTop, ui.btnMoveConstraintUp, ui.btnInsertConstraint,
                         ui.btnMoveConstraintDown, ui.btnMoveConstraintToBottom, ui.optSort_0, ui.optSort_1},
@@ -110,13 +112,11 @@ void frmManageForeignKeys::FillRows()
 {
     CListView* list = List();
     try {
-        const QSignalBlocker quiet(list);
         const bool byTable = TableDisplay();
         if (byTable)
             SetColumns({QStringLiteral("Child Table"), QStringLiteral("Parent Table"), QStringLiteral("Reference #")});
         else
             SetColumns({QStringLiteral("Foreign Key Name")});
-        list->clear();
         CDatabaseSchema& document = *m_clsDatabaseSchema;
         for (int32_t position = 1; position <= document.lngForeignKeyCount(); ++position) {
             CForeignKey* key = document.clsForeignKey(position);
@@ -124,16 +124,15 @@ void frmManageForeignKeys::FillRows()
                 continue;
             const QString child = ForeignKeyTableName(key->tblChild());
             const QString parent = ForeignKeyTableName(key->tblParent());
-            QTreeWidgetItem* row = nullptr;
             QString tip;
             if (byTable) {
-                row = list->AddItem({child, parent, QString::number(key->lngReferenceCount())});
+                Rows().AddRow({child, parent, QString::number(key->lngReferenceCount())}, key->lngForeignKeyID());
                 tip = key->strForeignKeyName();
             } else {
-                row = list->AddItem({key->strForeignKeyName()});
+                Rows().AddRow({key->strForeignKeyName()}, key->lngForeignKeyID());
                 tip = managedialogs::ForeignKeyTablesTip(child, parent, key->lngReferenceCount());
             }
-            row->setData(0, Qt::UserRole, key->lngForeignKeyID());
+            QTreeWidgetItem* row = list->Item(list->ItemCount());
             for (int column = 0; column < list->columnCount(); ++column)
                 row->setToolTip(column, tip);
         }
@@ -143,38 +142,11 @@ void frmManageForeignKeys::FillRows()
     }
 }
 
-void frmManageForeignKeys::Reload(bool keepSelection, bool resize)
+void frmManageForeignKeys::FitColumns()
 {
-    CListView* list = List();
-    BeginUpdate(list);
-    const auto thaw = qScopeGuard([list] {
-        EndUpdate(list);
-        list->viewport()->update();
-    });
-    try {
-        int32_t position = 0;
-        int32_t top = 0;
-        if (keepSelection) {
-            top = GetListViewTopIndex(list);
-            position = SelectedPosition();
-        }
-        const bool sorted = list->Sorted();
-        list->SetSorted(false);
-        FillRows();
-        list->SetSorted(sorted);
-        if (resize) {
-            AutoSizeListViewColumns(list, true, false);
-            if (TableDisplay())
-                ResizeForeignKeyListColumns();
-        }
-        {
-            const QSignalBlocker quiet(list);
-            SelectListViewItem(list, position, top, true);
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("LoadForeignKeys"));
-    }
-    ConfigureFunctionality();
+    AutoSizeListViewColumns(List(), true, false);
+    if (TableDisplay())
+        ResizeForeignKeyListColumns();
 }
 
 void frmManageForeignKeys::ResizeForeignKeyListColumns()
@@ -201,29 +173,13 @@ void frmManageForeignKeys::ResizeForeignKeyListColumns()
     }
 }
 
-void frmManageForeignKeys::AfterEdit(int32_t id)
-{
-    Reload(true, true);
-    CListView* list = List();
-    for (int32_t row = 1; row <= list->ItemCount(); ++row) {
-        if (RowID(list->Item(row)) == id) {
-            list->clearSelection();
-            list->setCurrentItem(list->Item(row));
-            list->Item(row)->setSelected(true);
-            list->scrollToItem(list->Item(row));
-            break;
-        }
-    }
-    ConfigureFunctionality();
-}
-
 void frmManageForeignKeys::optDisplay_Click(int index)
 {
     Q_UNUSED(index);
     try {
         if (m_clsDatabaseSchema == nullptr || !blnControlsLoaded())
             return;
-        Reload(true, true);
+        Rows().Refill(true);
         if (Alphabetical()) {
             List()->SetSortOrder(1);
             List()->SetSortKey(0);

@@ -30,8 +30,7 @@ public:
 protected:
     void LoadObjects() override;
     void FillRows() override;
-    void Reload(bool keepSelection, bool resize) override;
-    void AfterEdit(int32_t id) override;
+    void FitColumns() override;
 
 private:
     void SetColumns(const QStringList& captions);

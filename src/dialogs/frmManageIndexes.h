@@ -23,22 +23,14 @@ public:
     Ui::frmManageIndexes* ui() const { return m_ui.get(); }
     CListView* List() const;
 
-    void LoadIndexes(bool keepSelection, bool fitColumns);
-    void ConfigureIndexFunctionality();
-    void AddIndex();
-    void EditIndex();
-    void DeleteIndex();
-    bool lvwIndexes_KeyDown(int key, int16_t shift, bool act);
-
 protected:
     void LoadFirst() override;
-    QWidget* ListControl() const override;
 
 private:
     void InitializeListView();
     void LoadIndexList();
     void MakeIndexTypeHeaderVisible();
     void MakeIndexTypeVisible();
-    int32_t SelectedPosition() const;
+
     std::unique_ptr<Ui::frmManageIndexes> m_ui;
 };

@@ -22,19 +22,11 @@ public:
     Ui::frmManageTables* ui() const { return m_ui.get(); }
     QListWidget* List() const;
 
-    void LoadTableList();
-    void SelectTable(int32_t tableID, int32_t topIndex);
-    void ConfigureFunctionality();
-    void AddTable();
-    void EditTable();
-    void DeleteTable();
-    // The list's keys: True when consumed.
-    bool lstTables_KeyDown(int key, int16_t shift, bool act);
-
 protected:
     void LoadFirst() override;
-    QWidget* ListControl() const override;
 
 private:
+    void LoadTableList();
+
     std::unique_ptr<Ui::frmManageTables> m_ui;
 };

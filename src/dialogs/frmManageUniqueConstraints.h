@@ -24,19 +24,11 @@ public:
     Ui::frmManageUniqueConstraints* ui() const { return m_ui.get(); }
     QListWidget* List() const;
 
-    void LoadUniqueConstraints(bool keepSelection);
-    void LoadUniqueConstraintList();
-    void ConfigureFunctionality();
-    void AddUniqueConstraint();
-    void EditUniqueConstraint();
-    void DeleteUniqueConstraint();
-    // The list's keys: True when consumed.
-    bool lstUniqueConstraints_KeyDown(int key, int16_t shift, bool act);
-
 protected:
     void LoadFirst() override;
-    QWidget* ListControl() const override;
 
 private:
+    void LoadUniqueConstraintList();
+
     std::unique_ptr<Ui::frmManageUniqueConstraints> m_ui;
 };

@@ -4,14 +4,16 @@
 #include "CDialogForm.h"
 #include "CKeyPreview.h"
 #include "CListView.h"
-#include "CManageObjectList.h"
 #include "modIconRegistry.h"
 #include "modInputCodes.h"
 #include "modListViewUtilities.h"
 #include "modUtilitiesForms.h"
+#include "modWindows32API.h"
 #include "modWriteLogUtilities.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -24,6 +26,14 @@
 #include <algorithm>
 
 using listcommands::ListCommand;
+
+int32_t SelectedListPosition(const QTreeWidget* list)
+{
+    if (list == nullptr)
+        return 0;
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? 0 : list->indexOfTopLevelItem(selected.first()) + 1;
+}
 
 CRowListPart::Enabling::Enabling(const listcommands::ListEnabling& ordered)
     : insert(ordered.insert), edit(ordered.edit), remove(ordered.remove), moveToTop(ordered.moveToTop),
@@ -111,11 +121,14 @@ void CRowListPart::SetAnswers(Answers answers)
 void CRowListPart::InstallKeys()
 {
     const auto atList = [this] {
+        if (m_options.keysAtListOnly)
+            return true;
         const QWidget* focus = QApplication::focusWidget();
         return focus != nullptr && (focus == m_controls.list || m_controls.list->isAncestorOf(focus));
     };
+    QWidget* watched = m_options.keysAtListOnly ? static_cast<QWidget*>(m_controls.list) : &m_dialog;
     m_keys = new CKeyPreview(
-        &m_dialog,
+        watched,
         [this, atList](QKeyEvent* event) {
             // A modifier key's own press counts with its own bit.
             m_intShift = KeyShiftState(*event, true);
@@ -204,8 +217,10 @@ int32_t CRowListPart::RowID(int32_t row) const
 {
     if (row < 1 || row > RowCount())
         return 0;
-    if (const QTreeWidget* tree = Tree())
-        return tree->topLevelItem(row - 1)->data(0, Qt::UserRole).toInt();
+    if (const QTreeWidget* tree = Tree()) {
+        const QTreeWidgetItem* item = tree->topLevelItem(row - 1);
+        return m_options.idColumn > 0 ? item->text(m_options.idColumn).toInt() : item->data(0, Qt::UserRole).toInt();
+    }
     return Box()->item(row - 1)->data(Qt::UserRole).toInt();
 }
 
@@ -234,9 +249,19 @@ int32_t CRowListPart::SelectedKey() const
     return m_options.rowsCarryIDs ? SelectedID() : SelectedRow();
 }
 
-void CRowListPart::AddRow(const QStringList& texts, int32_t id)
+void CRowListPart::AddRow(const QStringList& texts, int32_t id, const QString& measured)
 {
-    if (QTreeWidget* tree = Tree()) {
+    if (auto* view = dynamic_cast<CListView*>(m_controls.list)) {
+        // The list view's own rows, which sort as the list does.
+        if (m_options.idColumn > 0) {
+            QStringList cells = texts;
+            while (cells.size() < m_options.idColumn)
+                cells << QString();
+            view->AddItem(cells << QString::number(id));
+        } else {
+            view->AddItem(texts)->setData(0, Qt::UserRole, id);
+        }
+    } else if (QTreeWidget* tree = Tree()) {
         auto* item = new QTreeWidgetItem(texts);
         item->setData(0, Qt::UserRole, id);
         tree->addTopLevelItem(item);
@@ -244,17 +269,80 @@ void CRowListPart::AddRow(const QStringList& texts, int32_t id)
         auto* item = new QListWidgetItem(texts.value(0));
         item->setData(Qt::UserRole, id);
         box->addItem(item);
+        if (m_options.sortedListBox) {
+            const int margin = m_dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            const QString text = measured.isEmpty() ? texts.value(0) : measured;
+            m_widestRow = std::max(m_widestRow, QFontMetrics(m_dialog.font()).horizontalAdvance(text) + margin);
+        }
     }
+}
+
+void CRowListPart::SetUpReport(const QStringList& headers)
+{
+    QTreeWidget* list = Tree();
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setAllColumnsShowFocus(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHeaderHidden(false);
+    list->clear();
+    QStringList labels = headers;
+    if (m_options.idColumn > 0)
+        labels << QString();
+    list->setColumnCount(static_cast<int>(labels.size()));
+    list->setHeaderLabels(labels);
+    if (m_options.idColumn > 0)
+        list->setColumnHidden(m_options.idColumn, true);
+}
+
+void CRowListPart::FitFirstColumn()
+{
+    auto* list = dynamic_cast<CListView*>(m_controls.list);
+    AutoSizeListViewColumns(list, true, false);
+    const int room = list->viewport()->width();
+    if (list->columnWidth(0) < room)
+        list->setColumnWidth(0, room);
 }
 
 void CRowListPart::Refill(bool keep)
 {
     const int32_t top = keep ? TopRow() : 0;
     const int32_t row = keep ? SelectedRow() : 0;
-    if (m_answers.fill)
+    auto* view = dynamic_cast<CListView*>(m_controls.list);
+    if (m_options.fillUnsorted && view != nullptr) {
+        BeginUpdate(view);
+        const auto thaw = qScopeGuard([view] {
+            EndUpdate(view);
+            view->viewport()->update();
+        });
+        const QSignalBlocker quiet(view);
+        const bool sorted = view->Sorted();
+        view->clear();
+        view->SetSorted(false);
+        const auto sortBack = qScopeGuard([view, sorted] { view->SetSorted(sorted); });
+        if (m_answers.fill)
+            m_answers.fill();
+    } else if (QListWidget* box = Box(); box != nullptr && m_options.sortedListBox) {
+        box->setUpdatesEnabled(false);
+        const auto thaw = qScopeGuard([box] {
+            box->setUpdatesEnabled(true);
+            box->update();
+        });
+        const QSignalBlocker quiet(box);
+        box->clear();
+        m_widestRow = 0;
+        if (m_answers.fill)
+            m_answers.fill();
+        SortListBox(box);
+        box->setProperty("tw_horizontalExtent", m_widestRow);
+    } else if (m_answers.fill) {
         m_answers.fill();
+    }
     SelectRow(row, top);
     ConfigureButtons();
+    if (m_answers.refilled)
+        m_answers.refilled();
 }
 
 void CRowListPart::ConfigureButtons()
@@ -267,8 +355,9 @@ void CRowListPart::ConfigureButtons()
         {m_controls.edit, wanted.edit},         {m_controls.remove, wanted.remove},
         {m_controls.moveToTop, wanted.moveToTop}, {m_controls.moveUp, wanted.moveUp},
         {m_controls.moveDown, wanted.moveDown}, {m_controls.moveToBottom, wanted.moveToBottom}};
+    // Set every time: under the busy state every control reads disabled.
     for (const auto& [button, enabled] : states) {
-        if (button != nullptr && button->isEnabled() != enabled)
+        if (button != nullptr)
             button->setEnabled(enabled);
     }
 }

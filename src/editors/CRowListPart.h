@@ -28,7 +28,8 @@
 //   selection and the changed flag as they were. An answer left empty makes
 //   its command do nothing.
 // - Rows are numbered from 1 in display order; 0 is "none". A row added with
-//   AddRow carries the object's ID as item data (Qt::UserRole of column 0);
+//   AddRow carries the object's ID as item data (Qt::UserRole of column 0)
+//   or in the hidden sub-item Options::idColumn;
 //   Options::rowsCarryIDs says whether the edit, delete and insert answers
 //   take and give IDs or row numbers.
 // - Buttons run the commands; Add and Insert run the command that click
@@ -59,10 +60,14 @@
 
 class CDialogForm;
 class CKeyPreview;
+class CListView;
 class QAbstractButton;
 class QAbstractItemView;
 class QListWidget;
 class QTreeWidget;
+
+// The 1-based position of the list's first selected row, 0 for none.
+int32_t SelectedListPosition(const QTreeWidget* list);
 
 class CRowListPart : public QObject {
     Q_OBJECT
@@ -106,6 +111,8 @@ public:
     struct Answers {
         // Fills the list's rows (the part empties nothing itself).
         std::function<void()> fill;
+        // After every refill, its selection and enabling (column widths).
+        std::function<void()> refilled;
         std::function<Enabling(int32_t rows, int32_t selected)> enabling;
         // The key at a press; atList while the list has the focus.
         std::function<listcommands::ListKeyAction(int key, int16_t shift, bool atList)> keys;
@@ -131,6 +138,9 @@ public:
 
     struct Options {
         bool rowsCarryIDs = false;
+        // A list view's ID column: 0 keeps the ID as item data; a column
+        // number holds it as decimal text in that sub-item, hidden.
+        int idColumn = 0;
         bool marksDirty = true;
         // Every command ends with the focus on the list.
         bool focusAfterCommand = false;
@@ -141,7 +151,16 @@ public:
         bool editSelectsID = false;
         // Commands run under the dialog's busy state.
         bool busy = true;
+        // A list view's refill: redrawing frozen, the rows emptied and filled
+        // with sorting off, then the list's sorted state put back.
+        bool fillUnsorted = false;
+        // A list box's refill: redrawing frozen, the rows emptied, filled and
+        // sorted, and its horizontal extent that of the widest row.
+        bool sortedListBox = false;
         DoubleClick doubleClick = DoubleClick::None;
+        // keys watches the list alone (a key sent to it acts wherever the
+        // focus is), not the whole dialog.
+        bool keysAtListOnly = false;
     };
 
     CRowListPart(CDialogForm& dialog, const Controls& controls);
@@ -169,8 +188,14 @@ public:
     int32_t SelectedID() const;
     // A key of the selected row: its ID or its position (0 for none).
     int32_t SelectedKey() const;
-    // Appends a row: its column texts and the object's ID.
-    void AddRow(const QStringList& texts, int32_t id);
+    // Appends a row: its column texts and the object's ID; a sorted list
+    // box measures measured (else the text) for its horizontal extent.
+    void AddRow(const QStringList& texts, int32_t id, const QString& measured = QString());
+    // A list view as a report: single full-row selection, no editing, the
+    // headers shown and named (and the hidden ID column), no rows.
+    void SetUpReport(const QStringList& headers);
+    // The first column fitted to its texts, and at least as wide as the list.
+    void FitFirstColumn();
     // Fills the list again; keep: the selected position and the first
     // visible row stay, else the first row is selected.
     void Refill(bool keep);
@@ -212,4 +237,5 @@ private:
     Answers m_answers;
     CKeyPreview* m_keys = nullptr;
     int16_t m_intShift = 0;
+    int m_widestRow = 0;
 };

@@ -6,19 +6,15 @@
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchema.h"
-#include "CKeyPreview.h"
 #include "CListView.h"
-#include "CManageObjectList.h"
+#include "CRowListPart.h"
 #include "IUserInterface.h"
 #include "modIconRegistry.h"
-#include "modInputCodes.h"
 #include "modListViewUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWindows32API.h"
 #include "modWriteLogUtilities.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QScopeGuard>
 
 using namespace checkconstrainteditor;
@@ -30,23 +26,8 @@ frmManageCheckConstraints::frmManageCheckConstraints(QWidget* parent)
     m_ui->setupUi(this);
     SetFrame(Frame::Fixed);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_rows = std::make_unique<CManageObjectList>(this, m_ui->lvwCheckConstraints, QStringLiteral("CheckConstraint"));
-    m_rows->SetFill([this] { LoadCheckConstraintList(); }, QStringLiteral("LoadCheckConstraintList"));
-    m_rows->SetConfigure([this] { ConfigureCheckConstraintFunctionality(); });
     // Form_Load.
     Clear();
-    const struct {
-        QPushButton* button;
-        const char* key;
-    } pictures[] = {{m_ui->btnMoveToTop, "Top"},
-                    {m_ui->btnMoveUp, "Up"},
-                    {m_ui->btnInsert, "Insert"},
-                    {m_ui->btnMoveDown, "Down"},
-                    {m_ui->btnMoveToBottom, "Bottom"}};
-    for (const auto& picture : pictures) {
-        picture.button->setIcon(IconRegistryIcon(QString::fromLatin1(picture.key)));
-        picture.button->setText(QString());
-    }
     WireControls();
 }
 
@@ -74,6 +55,11 @@ bool frmManageCheckConstraints::Alphabetical() const
     return m_ui->optSort_0->isChecked();
 }
 
+ListEnabling frmManageCheckConstraints::Enabling() const
+{
+    return CheckConstraintListEnabling(Alphabetical(), List()->ItemCount(), SelectedListPosition(List()));
+}
+
 void frmManageCheckConstraints::WireControls()
 {
     Ui::frmManageCheckConstraints& ui = *m_ui;
@@ -91,39 +77,68 @@ void frmManageCheckConstraints::WireControls()
     CListView* list = ui.lvwCheckConstraints;
     connect(list->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { lvwCheckConstraints_ColumnClick(column); });
-    connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureCheckConstraintFunctionality(); });
-    connect(list, &QTreeWidget::itemClicked, this, [this] { ConfigureCheckConstraintFunctionality(); });
-    connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { EditCheckConstraint(); });
-    connect(ui.btnEdit, &QPushButton::clicked, this, [this] { EditCheckConstraint(); });
-    connect(ui.btnDelete, &QPushButton::clicked, this, [this] { DeleteCheckConstraint(); });
-    connect(ui.btnAdd, &QPushButton::clicked, this, [this] { AddCheckConstraint(m_intShift != vbShiftMask); });
-    connect(ui.btnInsert, &QPushButton::clicked, this, [this] { InsertCheckConstraint(m_intShift != vbShiftMask); });
-    connect(ui.btnMoveToTop, &QPushButton::clicked, this, [this] { MoveCheckConstraint(ListCommand::MoveToTop); });
-    connect(ui.btnMoveUp, &QPushButton::clicked, this, [this] { MoveCheckConstraint(ListCommand::MoveUp); });
-    connect(ui.btnMoveDown, &QPushButton::clicked, this, [this] { MoveCheckConstraint(ListCommand::MoveDown); });
-    connect(ui.btnMoveToBottom, &QPushButton::clicked, this,
-            [this] { MoveCheckConstraint(ListCommand::MoveToBottom); });
 
-    m_keys = new CKeyPreview(
-        this,
-        [this](QKeyEvent* event) {
-            m_intShift = KeyShiftState(*event, true);
-            const QWidget* focus = QApplication::focusWidget();
-            const bool atList = focus != nullptr && (focus == List() || List()->isAncestorOf(focus));
-            const int16_t shift = ShiftState(event->modifiers());
-            if (HandleKeyDown(event->key(), shift, false))
-                return true;
-            return atList && HandleKeyDown(event->key(), shift, true);
-        },
-        [this](const QKeyEvent* event) {
-            const int16_t shift = ShiftState(event->modifiers());
-            const ListEnabling enabled = CheckConstraintListEnabling(Alphabetical(), List()->ItemCount(), SelectedPosition());
-            return MapCheckConstraintListKey(event->key(), shift, false, enabled, Alphabetical()).consumed;
-        },
-        [this](QKeyEvent*) {
-            m_intShift = 0;
-            return false;
-        });
+    CRowListPart::Controls controls{list,          ui.btnAdd,    ui.btnInsert,   ui.btnEdit,         ui.btnDelete,
+                                    ui.btnMoveToTop, ui.btnMoveUp, ui.btnMoveDown, ui.btnMoveToBottom};
+    CRowListPart::Options options;
+    options.rowsCarryIDs = true;
+    options.idColumn = 1;
+    options.focusAfterCommand = true;
+    options.addRestoresSelection = true;
+    options.fillUnsorted = true;
+    options.doubleClick = CRowListPart::DoubleClick::EditRow;
+    m_rows = std::make_unique<CRowListPart>(*this, controls, options);
+    CRowListPart::Answers answers;
+    answers.fill = [this] {
+        try {
+            for (int32_t position = 1; position <= m_dbsSchema->lngCheckConstraintCount(); ++position) {
+                if (const CCheckConstraint* constraint = m_dbsSchema->clsCheckConstraint(position))
+                    m_rows->AddRow({constraint->strCheckConstraintName()}, constraint->lngCheckConstraintID());
+            }
+        } catch (...) {
+            LogFailure(QStringLiteral("LoadCheckConstraintList"));
+        }
+    };
+    answers.refilled = [this] { m_rows->FitFirstColumn(); };
+    answers.enabling = [this](int32_t, int32_t) { return CRowListPart::Enabling(Enabling()); };
+    // The action keys wherever the focus is, the moves at the list.
+    answers.keys = [this](int key, int16_t shift, bool atList) {
+        const ListKeyAction action = MapCheckConstraintListKey(key, shift, false, Enabling(), Alphabetical());
+        return action.consumed || !atList ? action
+                                          : MapCheckConstraintListKey(key, shift, true, Enabling(), Alphabetical());
+    };
+    answers.insert = [this](int32_t id, bool after) {
+        QString name;
+        int32_t newID = 0;
+        if (m_dbsSchema->InsertCheckConstraintByCreationOrder(id == 0 ? -1 : id, after, 0))
+            m_dbsSchema->GetNewCheckConstraintInformation(name, newID);
+        return newID;
+    };
+    answers.edit = [this](int32_t id) {
+        QString name;
+        return m_dbsSchema->EditCheckConstraint(id, name);
+    };
+    answers.remove = [this](int32_t id) { return m_dbsSchema->DeleteCheckConstraint(id, true, true); };
+    answers.move = [this](int32_t from, int32_t to) { return m_dbsSchema->MoveCheckConstraintCreationOrder(from, to); };
+    // An empty list says nothing.
+    answers.refuse = [this](ListCommand command, int32_t rows) {
+        if (rows > 0)
+            RefuseWithoutSelection(QStringLiteral("CheckConstraint"),
+                                   command == ListCommand::Edit ? QStringLiteral("Edit") : QStringLiteral("Delete"));
+    };
+    answers.procedure = [](ListCommand command) {
+        switch (command) {
+        case ListCommand::Edit: return QStringLiteral("EditCheckConstraint");
+        case ListCommand::Delete: return QStringLiteral("DeleteCheckConstraint");
+        case ListCommand::AddToEnd:
+        case ListCommand::AddToTop: return QStringLiteral("AddCheckConstraint");
+        case ListCommand::InsertAfter:
+        case ListCommand::InsertBefore: return QStringLiteral("InsertCheckConstraint");
+        default: return QStringLiteral("MoveCheckConstraint");
+        }
+    };
+    m_rows->SetAnswers(std::move(answers));
+    m_rows->ShowMovePictures();
 }
 
 // ---- the protocol ----------------------------------------------------------------------
@@ -139,7 +154,7 @@ bool frmManageCheckConstraints::event(QEvent* event)
     const bool handled = CDialogForm::event(event);
     // Every activation gives the list the focus.
     if (event->type() == QEvent::WindowActivate && blnControlsLoaded())
-        FocusList();
+        m_rows->FocusList();
     return handled;
 }
 
@@ -156,22 +171,17 @@ void frmManageCheckConstraints::Form_Activate()
             SetBusy(true);
             repaint();
             LoadObjects();
-            LoadCheckConstraints(false);
+            m_rows->Refill(false);
             SetResult(2);
             setBlnDirty(false);
             setControlsLoaded(true);
             SetBusy(false);
         }
-        FocusList();
+        m_rows->FocusList();
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
         SetBusy(false);
     }
-}
-
-void frmManageCheckConstraints::FocusList()
-{
-    m_rows->FocusList();
 }
 
 // ---- filling ----------------------------------------------------------------------------
@@ -180,7 +190,7 @@ void frmManageCheckConstraints::LoadObjects()
 {
     try {
         CListView* list = List();
-        m_rows->SetUp(QStringLiteral("CheckConstraints"));
+        m_rows->SetUpReport({QStringLiteral("CheckConstraints")});
         // The one column fills the list's width when its names are shorter.
         list->header()->setStretchLastSection(true);
         list->Header()->SetImages({{QStringLiteral("SortAscending"), IconRegistryIcon(QStringLiteral("SortAscending"))},
@@ -200,46 +210,6 @@ void frmManageCheckConstraints::LoadObjects()
     }
 }
 
-void frmManageCheckConstraints::LoadCheckConstraintList()
-{
-    for (int32_t position = 1; position <= m_dbsSchema->lngCheckConstraintCount(); ++position) {
-        if (const CCheckConstraint* constraint = m_dbsSchema->clsCheckConstraint(position))
-            m_rows->AddRow(constraint->strCheckConstraintName(), constraint->lngCheckConstraintID());
-    }
-}
-
-void frmManageCheckConstraints::LoadCheckConstraints(bool keepSelection)
-{
-    m_rows->Load(keepSelection, QStringLiteral("LoadCheckConstraints"));
-}
-
-int32_t frmManageCheckConstraints::SelectedPosition() const
-{
-    return m_rows->SelectedPosition();
-}
-
-int32_t frmManageCheckConstraints::SelectedID() const
-{
-    return SelectedPosition() > 0 ? m_rows->SelectedID() : -1;
-}
-
-void frmManageCheckConstraints::ConfigureCheckConstraintFunctionality()
-{
-    try {
-        Ui::frmManageCheckConstraints& ui = *m_ui;
-        const ListEnabling enabled = CheckConstraintListEnabling(Alphabetical(), List()->ItemCount(), SelectedPosition());
-        ui.btnEdit->setEnabled(enabled.edit);
-        ui.btnDelete->setEnabled(enabled.remove);
-        ui.btnInsert->setEnabled(enabled.insert);
-        ui.btnMoveToTop->setEnabled(enabled.moveToTop);
-        ui.btnMoveUp->setEnabled(enabled.moveUp);
-        ui.btnMoveDown->setEnabled(enabled.moveDown);
-        ui.btnMoveToBottom->setEnabled(enabled.moveToBottom);
-    } catch (...) {
-        LogFailure(QStringLiteral("ConfigureCheckConstraintFunctionality"));
-    }
-}
-
 void frmManageCheckConstraints::optSort_Click(int index)
 {
     try {
@@ -253,7 +223,7 @@ void frmManageCheckConstraints::optSort_Click(int index)
             ShowListViewHeaderIcon(list, 0, 0, false);
         }
         if (m_dbsSchema != nullptr && blnControlsLoaded())
-            LoadCheckConstraints(false);
+            m_rows->Refill(false);
     } catch (...) {
         LogFailure(QStringLiteral("optSort_Click"));
     }
@@ -264,150 +234,6 @@ void frmManageCheckConstraints::lvwCheckConstraints_ColumnClick(int column)
     if (!Alphabetical())
         return;
     SortListViewByColumnHeader(List(), column, m_intSortAscendingImage, m_intSortDescendingImage);
-}
-
-// ---- commands ---------------------------------------------------------------------------
-
-void frmManageCheckConstraints::EditCheckConstraint()
-{
-    m_rows->Edit(QStringLiteral("EditCheckConstraint"), [this](int32_t id) {
-        QString name;
-        return m_dbsSchema->EditCheckConstraint(id, name);
-    });
-}
-
-void frmManageCheckConstraints::DeleteCheckConstraint()
-{
-    m_rows->Delete(QStringLiteral("DeleteCheckConstraint"),
-                   [this](int32_t id) { return m_dbsSchema->DeleteCheckConstraint(id, true, true); });
-}
-
-void frmManageCheckConstraints::MoveCheckConstraint(ListCommand move)
-{
-    try {
-        const int32_t position = SelectedPosition();
-        if (position > 0) {
-            SetBusy(true);
-            const auto idle = qScopeGuard([this] { SetBusy(false); });
-            const int32_t top = move == ListCommand::MoveToTop ? 0 : GetListViewTopIndex(List());
-            const int32_t count = List()->ItemCount();
-            const int32_t target = MoveTarget(move, position, count);
-            if (m_dbsSchema->MoveCheckConstraintCreationOrder(position, target)) {
-                setBlnDirty(true);
-                const bool whole = move == ListCommand::MoveToTop || move == ListCommand::MoveToBottom;
-                LoadCheckConstraints(!whole);
-                if (move != ListCommand::MoveToTop)
-                    SelectListViewItem(List(), target, top, true);
-            }
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("MoveCheckConstraint"));
-        SetBusy(false);
-    }
-    ConfigureCheckConstraintFunctionality();
-    FocusList();
-}
-
-bool frmManageCheckConstraints::InsertCheckConstraint(bool after)
-{
-    bool added = false;
-    try {
-        SetBusy(true);
-        const int32_t id = SelectedID();
-        const int32_t top = GetListViewTopIndex(List());
-        if (m_dbsSchema->InsertCheckConstraintByCreationOrder(id, after, 0)) {
-            setBlnDirty(true);
-            added = true;
-            QString name;
-            int32_t newID = 0;
-            m_dbsSchema->GetNewCheckConstraintInformation(name, newID);
-            LoadCheckConstraints(true);
-            for (int32_t row = 1; row <= List()->ItemCount(); ++row) {
-                if (CManageObjectList::RowID(List()->Item(row)) == newID) {
-                    SelectListViewItem(List(), row, top, true);
-                    break;
-                }
-            }
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("InsertCheckConstraint"));
-    }
-    ConfigureCheckConstraintFunctionality();
-    SetBusy(false);
-    FocusList();
-    return added;
-}
-
-void frmManageCheckConstraints::AddCheckConstraint(bool addToEnd)
-{
-    try {
-        CListView* list = List();
-        if (list->ItemCount() == 0) {
-            InsertCheckConstraint(true);
-            return;
-        }
-        SetBusy(true);
-        int32_t position = 0;
-        int32_t top = 0;
-        if (SelectedPosition() > 0) {
-            position = SelectedPosition();
-            top = GetListViewTopIndex(list);
-        }
-        SelectListViewItem(list, addToEnd ? list->ItemCount() : 1, GetListViewTopIndex(list), true);
-        SetBusy(false);
-        if (!InsertCheckConstraint(addToEnd)) {
-            SelectListViewItem(list, position, top, true);
-            ConfigureCheckConstraintFunctionality();
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("AddCheckConstraint"));
-        SetBusy(false);
-    }
-}
-
-void frmManageCheckConstraints::RunCommand(ListCommand command)
-{
-    switch (command) {
-    case ListCommand::InsertBefore:
-        InsertCheckConstraint(false);
-        break;
-    case ListCommand::InsertAfter:
-        InsertCheckConstraint(true);
-        break;
-    case ListCommand::AddToTop:
-        AddCheckConstraint(false);
-        break;
-    case ListCommand::AddToEnd:
-        AddCheckConstraint(true);
-        break;
-    case ListCommand::Edit:
-        EditCheckConstraint();
-        break;
-    case ListCommand::Delete:
-        DeleteCheckConstraint();
-        break;
-    case ListCommand::MoveToTop:
-    case ListCommand::MoveUp:
-    case ListCommand::MoveDown:
-    case ListCommand::MoveToBottom:
-        MoveCheckConstraint(command);
-        break;
-    case ListCommand::None:
-        break;
-    }
-}
-
-bool frmManageCheckConstraints::HandleKeyDown(int key, int16_t shift, bool listKeys)
-{
-    try {
-        const ListEnabling enabled = CheckConstraintListEnabling(Alphabetical(), List()->ItemCount(), SelectedPosition());
-        const ListKeyAction action = MapCheckConstraintListKey(key, shift, listKeys, enabled, Alphabetical());
-        RunCommand(action.command);
-        return action.consumed;
-    } catch (...) {
-        LogFailure(listKeys ? QStringLiteral("HandleMovementKeyDown") : QStringLiteral("HandleActionKeyDown"));
-        return false;
-    }
 }
 
 // ---- ending -------------------------------------------------------------------------------

@@ -5,6 +5,9 @@
 // answers 1 only for OK after a change, so that the opener keeps or puts
 // back everything as one step.
 //
+// The list and its commands are a row list (Rows()); the dialog adds the
+// sort choice, its keys and the enabling of an ordered list.
+//
 // Layout: frmManageCheckConstraints.ui (move buttons left of the list, Add,
 // Edit and Delete right of it, the sort choice below, OK and Cancel at the
 // foot). Fixed size.
@@ -17,10 +20,8 @@
 #include <memory>
 
 class CDatabaseSchema;
-class CKeyPreview;
 class CListView;
-class CManageObjectList;
-class QKeyEvent;
+class CRowListPart;
 
 namespace Ui {
 class frmManageCheckConstraints;
@@ -36,21 +37,11 @@ public:
 
     Ui::frmManageCheckConstraints* ui() const { return m_ui.get(); }
     CListView* List() const;
-    int16_t intShift() const { return m_intShift; }
+    CRowListPart& Rows() const { return *m_rows; }
     bool Alphabetical() const;
 
-    void LoadCheckConstraints(bool keepSelection);
-    void ConfigureCheckConstraintFunctionality();
-    void EditCheckConstraint();
-    void DeleteCheckConstraint();
-    bool InsertCheckConstraint(bool after);
-    void AddCheckConstraint(bool addToEnd);
-    void MoveCheckConstraint(checkconstrainteditor::ListCommand move);
     void optSort_Click(int index);
     void lvwCheckConstraints_ColumnClick(int column);
-    // The key table: True when the key is consumed.
-    bool HandleKeyDown(int key, int16_t shift, bool listKeys);
-
 
 protected:
     void Form_Activate() override;
@@ -60,17 +51,11 @@ private:
     void Clear();
     void WireControls();
     void LoadObjects();
-    void LoadCheckConstraintList();
-    int32_t SelectedPosition() const;
-    int32_t SelectedID() const;
-    void RunCommand(checkconstrainteditor::ListCommand command);
-    void FocusList();
+    checkconstrainteditor::ListEnabling Enabling() const;
 
     std::unique_ptr<Ui::frmManageCheckConstraints> m_ui;
-    std::unique_ptr<CManageObjectList> m_rows;
-    CKeyPreview* m_keys = nullptr;
+    std::unique_ptr<CRowListPart> m_rows;
     CDatabaseSchema* m_dbsSchema = nullptr;
-    int16_t m_intShift = 0;
     int32_t m_intSortAscendingImage = 0;
     int32_t m_intSortDescendingImage = 0;
 };

@@ -6,14 +6,13 @@
 
 #include "CDatabaseSchema.h"
 #include "CListView.h"
-#include "CManageObjectList.h"
+#include "CRowListPart.h"
 #include "CRule.h"
 #include "CType.h"
 #include "modInputCodes.h"
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
-#include <QKeyEvent>
 
 namespace {
 
@@ -28,10 +27,10 @@ udtManageListKind RuleListKind()
     kind.strColumnHeader = QStringLiteral("Rule Name");
     kind.strKind = QStringLiteral("Rule");
     kind.strKindPlural = QStringLiteral("Rules");
-    kind.fill = [](CDatabaseSchema& document, CManageObjectList& rows) {
+    kind.fill = [](CDatabaseSchema& document, CRowListPart& rows) {
         for (int32_t i = 1; i <= document.lngRuleCount(); ++i) {
             if (const CRule* rule = document.clsRule(i))
-                rows.AddRow(rule->strRuleName(), rule->lngRuleID());
+                rows.AddRow({rule->strRuleName()}, rule->lngRuleID());
         }
     };
     kind.add = [](CDatabaseSchema& document) { return document.AddRule(); };
@@ -60,10 +59,10 @@ udtManageListKind TypeListKind()
     kind.strColumnHeader = QStringLiteral("Type Name");
     kind.strKind = QStringLiteral("Type");
     kind.strKindPlural = QStringLiteral("Types");
-    kind.fill = [](CDatabaseSchema& document, CManageObjectList& rows) {
+    kind.fill = [](CDatabaseSchema& document, CRowListPart& rows) {
         for (int32_t i = 1; i <= document.lngTypeCount(); ++i) {
             if (const CType* type = document.clsType(i))
-                rows.AddRow(type->strTypeName(), type->lngTypeID());
+                rows.AddRow({type->strTypeName()}, type->lngTypeID());
         }
     };
     kind.add = [](CDatabaseSchema& document) { return document.AddType(); };
@@ -98,15 +97,6 @@ frmManageRuleTypeList::frmManageRuleTypeList(udtManageListKind kind, QWidget* pa
     m_ui->lvwObjects->setObjectName(m_kind.strListName);
     SetFrame(Frame::Fixed);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // "You must select an Rule to edit.": the program's own wording.
-    m_rows = std::make_unique<CManageObjectList>(this, m_ui->lvwObjects, m_kind.strKind, QStringLiteral("an"));
-    m_rows->SetFill(
-        [this] {
-            if (m_dbsSchema != nullptr && m_kind.fill)
-                m_kind.fill(*m_dbsSchema, *m_rows);
-        },
-        QStringLiteral("Load") + m_kind.strKind + QStringLiteral("List"));
-    m_rows->SetConfigure([this] { ConfigureFunctionality(); });
     // Form_Load.
     Clear();
     WireControls();
@@ -129,24 +119,73 @@ CListView* frmManageRuleTypeList::List() const
     return m_ui->lvwObjects;
 }
 
-QString frmManageRuleTypeList::Procedure(const char* verb) const
-{
-    return QString::fromLatin1(verb) + m_kind.strKind;
-}
-
 void frmManageRuleTypeList::WireControls()
 {
+    using listcommands::ListCommand;
     Ui::frmManageRuleTypeList& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
     SetOKAnswersChanged(true);
     SetDialogKeys(true);
-    CListView* list = ui.lvwObjects;
-    connect(list, &QTreeWidget::itemClicked, this, [this] { ConfigureFunctionality(); });
-    connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { EditObject(); });
-    connect(ui.btnAdd, &QPushButton::clicked, this, [this] { AddObject(); });
-    connect(ui.btnEdit, &QPushButton::clicked, this, [this] { EditObject(); });
-    connect(ui.btnDelete, &QPushButton::clicked, this, [this] { DeleteObject(); });
-    list->installEventFilter(this);
+    CRowListPart::Controls controls;
+    controls.list = ui.lvwObjects;
+    controls.add = ui.btnAdd;
+    controls.edit = ui.btnEdit;
+    controls.remove = ui.btnDelete;
+    CRowListPart::Options options;
+    options.rowsCarryIDs = true;
+    options.keysAtListOnly = true;
+    options.idColumn = 1;
+    options.focusAfterCommand = true;
+    options.fillUnsorted = true;
+    options.doubleClick = CRowListPart::DoubleClick::EditRow;
+    m_rows = std::make_unique<CRowListPart>(*this, controls, options);
+    CRowListPart::Answers answers;
+    answers.fill = [this] {
+        try {
+            if (m_dbsSchema != nullptr && m_kind.fill)
+                m_kind.fill(*m_dbsSchema, *m_rows);
+        } catch (...) {
+            LogFailure(QStringLiteral("Load") + m_kind.strKind + QStringLiteral("List"));
+        }
+    };
+    answers.refilled = [this] { m_rows->FitFirstColumn(); };
+    answers.enabling = [](int32_t rows, int32_t) {
+        CRowListPart::Enabling enabling;
+        enabling.edit = enabling.remove = rows > 0;
+        return enabling;
+    };
+    // At the list: Ctrl+A, Ctrl+E, Ctrl+D (exactly Ctrl) and Delete (any shift).
+    answers.keys = [](int key, int16_t shift, bool atList) {
+        ListCommand command = ListCommand::None;
+        if (atList && key == Qt::Key_Delete)
+            command = ListCommand::Delete;
+        else if (atList && shift == vbCtrlMask)
+            command = key == Qt::Key_A   ? ListCommand::InsertAfter
+                      : key == Qt::Key_E ? ListCommand::Edit
+                      : key == Qt::Key_D ? ListCommand::Delete
+                                         : ListCommand::None;
+        return listcommands::ListKeyAction{command, command != ListCommand::None};
+    };
+    answers.click = [](ListCommand, int16_t) { return ListCommand::InsertAfter; };
+    answers.mayRun = [this](ListCommand) { return m_dbsSchema != nullptr; };
+    answers.insert = [this](int32_t, bool) { return m_kind.add(*m_dbsSchema) ? m_kind.newID(*m_dbsSchema) : 0; };
+    answers.edit = [this](int32_t id) { return m_kind.edit(*m_dbsSchema, id); };
+    answers.remove = [this](int32_t id) { return m_kind.remove(*m_dbsSchema, id); };
+    // "You must select an Rule to edit.": the program's own wording; an
+    // empty list says nothing.
+    answers.refuse = [this](ListCommand command, int32_t rows) {
+        if (rows > 0)
+            RefuseWithoutSelection(m_kind.strKind,
+                                   command == ListCommand::Edit ? QStringLiteral("Edit") : QStringLiteral("Delete"),
+                                   QStringLiteral("an"));
+    };
+    answers.procedure = [this](ListCommand command) {
+        return (command == ListCommand::Edit     ? QStringLiteral("Edit")
+                : command == ListCommand::Delete ? QStringLiteral("Delete")
+                                                 : QStringLiteral("Add")) +
+               m_kind.strKind;
+    };
+    m_rows->SetAnswers(std::move(answers));
 }
 
 // ---- the protocol ----------------------------------------------------------------------
@@ -180,8 +219,8 @@ void frmManageRuleTypeList::Form_Activate()
             repaint();
             List()->SetSorted(true);
             List()->SetSortOrder(0);
-            m_rows->SetUp(m_kind.strColumnHeader);
-            LoadObjects(false);
+            m_rows->SetUpReport({m_kind.strColumnHeader});
+            m_rows->Refill(false);
             SetResult(2);
             setBlnDirty(false);
             setControlsLoaded(true);
@@ -192,97 +231,6 @@ void frmManageRuleTypeList::Form_Activate()
         LogFailure(QStringLiteral("Form_Activate"));
         SetBusyCursor(this, false);
     }
-}
-
-// ---- the list ---------------------------------------------------------------------------
-
-void frmManageRuleTypeList::LoadObjects(bool keepSelection)
-{
-    m_rows->Load(keepSelection, QStringLiteral("Load") + m_kind.strKindPlural);
-}
-
-void frmManageRuleTypeList::ConfigureFunctionality()
-{
-    try {
-        const bool rows = List()->ItemCount() > 0;
-        m_ui->btnEdit->setEnabled(rows);
-        m_ui->btnDelete->setEnabled(rows);
-    } catch (...) {
-        LogFailure(QStringLiteral("Configure") + m_kind.strKind + QStringLiteral("Functionality"));
-    }
-}
-
-bool frmManageRuleTypeList::List_KeyDown(int key, Qt::KeyboardModifiers modifiers)
-{
-    try {
-        const int16_t shift = ShiftState(modifiers);
-        if (key == Qt::Key_Delete) {
-            DeleteObject();
-            return true;
-        }
-        if (shift != vbCtrlMask)
-            return false;
-        switch (key) {
-        case Qt::Key_A:
-            AddObject();
-            return true;
-        case Qt::Key_E:
-            EditObject();
-            return true;
-        case Qt::Key_D:
-            DeleteObject();
-            return true;
-        default:
-            return false;
-        }
-    } catch (...) {
-        LogFailure(QStringLiteral("lvw") + m_kind.strKindPlural + QStringLiteral("_KeyDown"));
-        return false;
-    }
-}
-
-bool frmManageRuleTypeList::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == List() && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const int16_t shift = ShiftState(key->modifiers());
-        const bool ours = key->key() == Qt::Key_Delete ||
-                          (shift == vbCtrlMask && (key->key() == Qt::Key_A || key->key() == Qt::Key_E ||
-                                                   key->key() == Qt::Key_D));
-        if (ours) {
-            if (event->type() == QEvent::ShortcutOverride) {
-                event->accept();
-                return true;
-            }
-            if (List_KeyDown(key->key(), key->modifiers()))
-                return true;
-        }
-    }
-    return CDialogForm::eventFilter(watched, event);
-}
-
-// ---- commands ---------------------------------------------------------------------------
-
-void frmManageRuleTypeList::AddObject()
-{
-    if (m_dbsSchema == nullptr)
-        return;
-    m_rows->Add(
-        Procedure("Add"), [this] { return m_kind.add(*m_dbsSchema); }, [this] { return m_kind.newID(*m_dbsSchema); });
-}
-
-void frmManageRuleTypeList::EditObject()
-{
-    if (m_dbsSchema == nullptr)
-        return;
-    m_rows->Edit(Procedure("Edit"), [this](int32_t id) { return m_kind.edit(*m_dbsSchema, id); });
-}
-
-void frmManageRuleTypeList::DeleteObject()
-{
-    if (m_dbsSchema == nullptr)
-        return;
-    m_rows->Delete(Procedure("Delete"), [this](int32_t id) { return m_kind.remove(*m_dbsSchema, id); });
 }
 
 // ---- ending -------------------------------------------------------------------------------

@@ -11,7 +11,8 @@
 // Layout: frmManageRuleTypeList.ui (the label over the list, Add, Edit and
 // Delete right of it, OK and Cancel centred at the foot). Fixed size. The
 // list takes Ctrl+A, Ctrl+E, Ctrl+D (exactly Ctrl) and Delete (any shift)
-// before its own key handling.
+// before its own key handling. The list and its commands are a row list
+// (Rows()).
 
 #include "CDialogForm.h"
 #include "IManageDialogs.h"
@@ -24,7 +25,7 @@
 
 class CDatabaseSchema;
 class CListView;
-class CManageObjectList;
+class CRowListPart;
 
 namespace Ui {
 class frmManageRuleTypeList;
@@ -41,7 +42,7 @@ struct udtManageListKind {
     QString strKind;             // "Rule": the refusal boxes and the procedure names
     QString strKindPlural;       // "Rules": LoadRules
     // The rows: AddRow(name, ID) for every object in collection order.
-    std::function<void(CDatabaseSchema&, CManageObjectList&)> fill;
+    std::function<void(CDatabaseSchema&, CRowListPart&)> fill;
     std::function<bool(CDatabaseSchema&)> add;
     std::function<int32_t(CDatabaseSchema&)> newID;
     std::function<bool(CDatabaseSchema&, int32_t)> edit;
@@ -60,29 +61,19 @@ public:
     CListView* List() const;
     const udtManageListKind& Kind() const { return m_kind; }
 
-    // AddRule / AddType and their twins.
-    void AddObject();
-    void EditObject();
-    void DeleteObject();
-    void LoadObjects(bool keepSelection);
-    void ConfigureFunctionality();
-    // The list's key table: True when the key ran a command.
-    bool List_KeyDown(int key, Qt::KeyboardModifiers modifiers);
-
+    CRowListPart& Rows() const { return *m_rows; }
 
 protected:
     void Form_Activate() override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Clear();
     void WireControls();
-    QString Procedure(const char* verb) const;
 
     udtManageListKind m_kind;
     std::unique_ptr<Ui::frmManageRuleTypeList> m_ui;
-    std::unique_ptr<CManageObjectList> m_rows;
+    std::unique_ptr<CRowListPart> m_rows;
     CDatabaseSchema* m_dbsSchema = nullptr;
 };
 

@@ -118,26 +118,26 @@ TEST_P(CreationOrderDialogTest, WhereANewObjectLands)
             return static_cast<int32_t>(std::find(before.begin(), before.end(), id) - before.begin()) + 1;
         };
         int32_t expected = 0;
-        const int32_t selectedID = form.SelectedID();
-        const int32_t lastShownID = CCreationOrderDialog::RowID(form.List()->Item(form.List()->ItemCount()));
-        const int32_t firstShownID = CCreationOrderDialog::RowID(form.List()->Item(1));
+        const int32_t selectedID = form.Rows().SelectedID();
+        const int32_t lastShownID = form.Rows().RowID(form.List()->ItemCount());
+        const int32_t firstShownID = form.Rows().RowID(1);
         ScriptAdd(kind);
         switch (c.action) {
         case Action::InsertAfter:
             expected = c.selected > 0 ? positionOf(selectedID) + 1 : n + 1;
-            EXPECT_TRUE(form.InsertObject(true));
+            EXPECT_TRUE(form.Rows().Insert(true));
             break;
         case Action::InsertBefore:
             expected = c.selected > 0 ? positionOf(selectedID) : n + 1;
-            EXPECT_TRUE(form.InsertObject(false));
+            EXPECT_TRUE(form.Rows().Insert(false));
             break;
         case Action::Add:
             expected = positionOf(lastShownID) + 1;
-            form.AddObject(true);
+            form.Rows().Add(true);
             break;
         case Action::AddToTop:
             expected = positionOf(firstShownID);
-            form.AddObject(false);
+            form.Rows().Add(false);
             break;
         }
         const std::vector<int32_t> after = CreationOrderIDs(*dbs, kind);
@@ -147,7 +147,7 @@ TEST_P(CreationOrderDialogTest, WhereANewObjectLands)
             if (std::find(before.begin(), before.end(), id) == before.end())
                 newID = id;
         EXPECT_EQ(after[static_cast<size_t>(expected - 1)], newID);
-        EXPECT_EQ(form.SelectedID(), newID);
+        EXPECT_EQ(form.Rows().SelectedID(), newID);
         EXPECT_TRUE(form.blnDirty());
     }
 }
@@ -159,12 +159,12 @@ TEST_P(CreationOrderDialogTest, AnEmptyListAndACancelledEditor)
     Select(3);
     const int32_t top = GetListViewTopIndex(form.List());
     // Cancelled: nothing added, the selection back, the flag untouched.
-    form.AddObject(true);
+    form.Rows().Add(true);
     EXPECT_EQ(CreationOrderIDs(*dbs, kind).size(), 3u);
     EXPECT_EQ(Selected(), 3);
     EXPECT_EQ(GetListViewTopIndex(form.List()), top);
     EXPECT_FALSE(form.blnDirty());
-    EXPECT_FALSE(form.InsertObject(true));
+    EXPECT_FALSE(form.Rows().Insert(true));
     EXPECT_EQ(Selected(), 3);
     // The enabling in creation order at the last row, then alphabetical.
     EXPECT_EQ(form.Enabling(), (checkconstrainteditor::ListEnabling{true, true, true, true, true, false, false}));
@@ -194,12 +194,12 @@ TEST_P(CreationOrderDialogTest, TheFourMoves)
         CCreationOrderDialog& form = OpenCreationOrder(kind);
         const std::vector<int32_t> before = CreationOrderIDs(*dbs, kind);
         Select(c.from);
-        form.MoveObject(c.move);
+        form.Rows().Move(c.move);
         const std::vector<int32_t> after = CreationOrderIDs(*dbs, kind);
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(after[i], before[static_cast<size_t>(c.order[i])]) << i;
         EXPECT_EQ(Selected(), c.selected);
-        EXPECT_EQ(form.SelectedID(), after[static_cast<size_t>(c.selected - 1)]);
+        EXPECT_EQ(form.Rows().SelectedID(), after[static_cast<size_t>(c.selected - 1)]);
         EXPECT_TRUE(form.blnDirty());
         if (c.move == ListCommand::MoveToTop) {
             EXPECT_EQ(GetListViewTopIndex(form.List()), 1);
@@ -237,17 +237,17 @@ TEST_P(CreationOrderDialogTest, KeysAndTheRememberedShiftState)
     // released meanwhile clears the state, so the click adds to the end.
     ScriptAdd(kind);
     QTest::keyPress(list, Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_EQ(form.intShift(), vbShiftMask);
+    EXPECT_EQ(form.Rows().intShift(), vbShiftMask);
     Child("btnAdd")->click();
-    EXPECT_EQ(form.SelectedID(), CreationOrderIDs(*dbs, kind).front());
+    EXPECT_EQ(form.Rows().SelectedID(), CreationOrderIDs(*dbs, kind).front());
     QTest::keyPress(list, Qt::Key_F5, Qt::ShiftModifier);
     QTest::keyRelease(list, Qt::Key_F5, Qt::ShiftModifier);
-    EXPECT_EQ(form.intShift(), 0);
+    EXPECT_EQ(form.Rows().intShift(), 0);
     ScriptAdd(kind);
     Child("btnAdd")->click();
-    EXPECT_EQ(form.SelectedID(), CreationOrderIDs(*dbs, kind).back());
+    EXPECT_EQ(form.Rows().SelectedID(), CreationOrderIDs(*dbs, kind).back());
     QTest::keyRelease(list, Qt::Key_Shift);
-    EXPECT_EQ(form.intShift(), 0);
+    EXPECT_EQ(form.Rows().intShift(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveDialogs, CreationOrderDialogTest, ::testing::ValuesIn(kCreationOrderDialogs),
@@ -266,10 +266,10 @@ TEST_F(ManageDialogTest, SortSwitchesKeepThePositionInViewsAndSelectTheFirstRowE
         EXPECT_EQ(Selected(), kind == enuManageDialog::Views ? 3 : 1);
         EXPECT_EQ(form.List()->Header()->ColumnImage(0), -1);
         Select(2);
-        const int32_t id = form.SelectedID();
+        const int32_t id = form.Rows().SelectedID();
         Child<QRadioButton>("optSort_0")->setChecked(true);
         if (kind == enuManageDialog::Views)
-            EXPECT_EQ(form.SelectedID(), id);
+            EXPECT_EQ(form.Rows().SelectedID(), id);
         else
             EXPECT_EQ(Selected(), 1);
         EXPECT_EQ(form.List()->Header()->ColumnImage(0), 0);
@@ -283,7 +283,7 @@ TEST_F(ManageDialogTest, MovesAndDeletesRenumberForeignKeysAndTriggers)
     CCreationOrderDialog& keysForm = OpenCreationOrder(enuManageDialog::ForeignKeys);
     const int32_t secondID = keys[1]->lngForeignKeyID();
     Select(2);
-    keysForm.MoveObject(ListCommand::MoveToTop);
+    keysForm.Rows().Move(ListCommand::MoveToTop);
     EXPECT_EQ(dbs->clsForeignKey(1)->lngForeignKeyID(), secondID);
     EXPECT_EQ(dbs->clsForeignKey(1)->lngReferenceCount(), 1);
     EXPECT_EQ(dbs->clsForeignKey(2)->lngReferenceCount(), 2);
@@ -292,7 +292,7 @@ TEST_F(ManageDialogTest, MovesAndDeletesRenumberForeignKeysAndTriggers)
     // Deleting the first of the two gives the other number 1.
     Select(1);
     ui().queuedAnswers.push_back(vbYes);
-    keysForm.DeleteObject();
+    keysForm.Rows().Remove();
     EXPECT_EQ(dbs->clsForeignKey(1)->lngReferenceCount(), 1);
     EXPECT_EQ(Selected(), 1);
 
@@ -303,7 +303,7 @@ TEST_F(ManageDialogTest, MovesAndDeletesRenumberForeignKeysAndTriggers)
     const QString second = dbs->clsTrigger(2)->strTriggerName();
     const int32_t secondTrigger = dbs->clsTrigger(2)->lngTriggerID();
     Select(2);
-    triggersForm.MoveObject(ListCommand::MoveUp);
+    triggersForm.Rows().Move(ListCommand::MoveUp);
     EXPECT_EQ(dbs->clsTrigger(1)->lngTriggerID(), secondTrigger);
     if (first != second) {
         EXPECT_EQ(dbs->clsTrigger(1)->strTriggerName(), first);

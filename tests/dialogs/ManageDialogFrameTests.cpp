@@ -252,7 +252,7 @@ TEST_F(ManageDialogTest, WhileAnEditorIsOpenTheManageDialogIsDisabled)
         disabled = !form.isEnabled();
         return 2;
     };
-    form.EditTable();
+    form.Rows().Edit();
     EXPECT_TRUE(disabled);
     EXPECT_TRUE(form.isEnabled());
     EXPECT_FALSE(form.blnDirty());

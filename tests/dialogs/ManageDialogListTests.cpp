@@ -140,10 +140,10 @@ TEST_F(ManageDialogListTest, TableCommandsSelectByIDAndKeepTheListOnRefusals)
     // A cancelled editor, a No to the question: nothing moves.
     Select(2);
     editors.onTable = [](bool, CDatabaseSchema*, int32_t, bool&) { return 2; };
-    form.AddTable();
-    form.EditTable();
+    form.Rows().Insert(true);
+    form.Rows().Edit();
     ui().queuedAnswers.push_back(vbNo);
-    form.DeleteTable();
+    form.Rows().Remove();
     EXPECT_EQ(Rows().size(), 2);
     EXPECT_EQ(Selected(), 2);
     EXPECT_FALSE(form.blnDirty());
@@ -158,25 +158,25 @@ TEST_F(ManageDialogListTest, TableCommandsSelectByIDAndKeepTheListOnRefusals)
         EXPECT_EQ(id, ordersID);
         return 1;
     };
-    form.EditTable();
+    form.Rows().Edit();
     EXPECT_TRUE(form.blnDirty());
     EXPECT_EQ(Selected(), 1);
     EXPECT_EQ(form.List()->item(0)->data(Qt::UserRole).toInt(), ordersID);
     // Deleting the last entry selects the new last; the only entry empties the list.
     Select(2);
     ui().queuedAnswers.push_back(vbYes);
-    form.DeleteTable();
+    form.Rows().Remove();
     EXPECT_EQ(Rows().size(), 1);
     EXPECT_EQ(Selected(), 1);
     ui().queuedAnswers.push_back(vbYes);
-    form.DeleteTable();
+    form.Rows().Remove();
     EXPECT_TRUE(Rows().isEmpty());
     EXPECT_FALSE(Child("btnEdit")->isEnabled());
     EXPECT_FALSE(Child("btnDelete")->isEnabled());
     // Empty: Edit and Delete say nothing.
     ui().Clear();
-    form.EditTable();
-    form.DeleteTable();
+    form.Rows().Edit();
+    form.Rows().Remove();
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
@@ -186,14 +186,14 @@ TEST_F(ManageDialogListTest, ACancelledCommentEditReselectsAndLeavesTheDialogUnc
     auto& form = dynamic_cast<frmManageComments&>(Open(enuManageDialog::Comments));
     Select(2);
     objectDialogs.addEditComment.result = 2;
-    form.EditComment();
+    form.Rows().Edit();
     EXPECT_EQ(Selected(), 2);
     EXPECT_FALSE(form.blnDirty());
     // Confirmed, the edit marks the dialog changed.
     objectDialogs.addEditComment.result = 1;
     objectDialogs.addEditComment.title = QStringLiteral("Zulu");
     objectDialogs.addEditComment.text = QStringLiteral("x");
-    form.EditComment();
+    form.Rows().Edit();
     EXPECT_TRUE(form.blnDirty());
 }
 

@@ -8,6 +8,7 @@
 #include "CFunction.h"
 #include "CListView.h"
 #include "CManageDialogFrame.h"
+#include "CRowListPart.h"
 #include "CStoredProcedure.h"
 #include "document/AddDeleteTestFixture.h"
 #include "frmManageComments.h"

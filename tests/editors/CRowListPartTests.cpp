@@ -255,6 +255,16 @@ TEST_P(RowListPartTest, ButtonsFollowTheSelectionAndRunTheirCommands)
         static_cast<QTreeWidget*>(form->list)->setCurrentItem(static_cast<QTreeWidget*>(form->list)->topLevelItem(2));
     EXPECT_TRUE(form->up->isEnabled());
     EXPECT_FALSE(form->down->isEnabled());
+    // Under the busy state (the dialog disabled) the enabling still holds
+    // once the dialog is enabled again.
+    form->setEnabled(false);
+    part->SelectRow(1, 1);
+    part->ConfigureButtons();
+    form->setEnabled(true);
+    EXPECT_FALSE(form->up->isEnabled());
+    EXPECT_TRUE(form->down->isEnabled());
+    part->SelectRow(3, 1);
+    part->ConfigureButtons();
     // The button runs the command.
     form->up->click();
     EXPECT_EQ(owner.Names(), QStringLiteral("A,C,B"));

@@ -4,6 +4,7 @@
 #include "frmManageCheckConstraints.h"
 
 #include "CListView.h"
+#include "CRowListPart.h"
 #include "modListViewUtilities.h"
 #include "modInputCodes.h"
 #include "model/CheckConstraintTestFixture.h"
@@ -164,10 +165,10 @@ TEST_F(ManageCheckConstraintsTest, ButtonsFollowTheSelection)
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, false, false, false, false, false}));
     Open(true);
     Select(1);
-    dialog->ConfigureCheckConstraintFunctionality();
+    dialog->Rows().ConfigureButtons();
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, true, false, false, true, true}));
     Select(3);
-    dialog->ConfigureCheckConstraintFunctionality();
+    dialog->Rows().ConfigureButtons();
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, true, true, true, false, false}));
 }
 
@@ -200,7 +201,7 @@ TEST_F(ManageCheckConstraintsTest, MovesReorderTheDocumentAndKeepTheMovedRowSele
         }
         Open(true);
         Select(test.from);
-        dialog->MoveCheckConstraint(test.move);
+        dialog->Rows().Move(test.move);
         const CCheckConstraint* fixture[] = {a, b, c};
         const auto order = Order();
         for (size_t i = 0; i < 3; ++i)
@@ -222,7 +223,7 @@ TEST_F(ManageCheckConstraintsTest, InsertAddEditAndDeleteThroughTheDocument)
     Open(true);
     Select(2);
     // Insert before the selected row: the new one stands second.
-    EXPECT_TRUE(dialog->InsertCheckConstraint(false));
+    EXPECT_TRUE(dialog->Rows().Insert(false));
     ASSERT_EQ(dbs->lngCheckConstraintCount(), 4);
     CCheckConstraint* inserted = dbs->clsCheckConstraint(2);
     EXPECT_NE(inserted, b);
@@ -237,16 +238,16 @@ TEST_F(ManageCheckConstraintsTest, InsertAddEditAndDeleteThroughTheDocument)
     Select(5);
     ui().Clear();
     ui().queuedAnswers.push_back(vbNo);
-    dialog->DeleteCheckConstraint();
+    dialog->Rows().Remove();
     EXPECT_EQ(dbs->lngCheckConstraintCount(), 5);
     ui().queuedAnswers.push_back(vbYes);
-    dialog->DeleteCheckConstraint();
+    dialog->Rows().Remove();
     EXPECT_EQ(dbs->lngCheckConstraintCount(), 4);
     EXPECT_EQ(Selected(), 4);
     // Edit goes to the document's edit with the selected constraint.
     Select(1);
     objectDialogs.addEditCheckConstraint.parentTableID.reset();
-    dialog->EditCheckConstraint();
+    dialog->Rows().Edit();
     EXPECT_EQ(objectDialogs.addEditCheckConstraint.seenID, dbs->clsCheckConstraint(1)->lngCheckConstraintID());
 }
 
@@ -272,8 +273,8 @@ TEST_F(ManageCheckConstraintsTest, RefusalsLeaveTheListAndTheFlag)
     // Without a selection Edit and Delete warn.
     dialog->List()->clearSelection();
     ui().Clear();
-    dialog->EditCheckConstraint();
-    dialog->DeleteCheckConstraint();
+    dialog->Rows().Edit();
+    dialog->Rows().Remove();
     ASSERT_EQ(ui().messageBoxes.size(), 2u);
     EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("You must select a CheckConstraint to edit."));
     EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Edit CheckConstraint Error"));
@@ -292,11 +293,11 @@ TEST_F(ManageCheckConstraintsTest, ShiftClickOnAddAddsToTheTop)
     };
     Open(true);
     QTest::keyPress(dialog->List(), Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_EQ(dialog->intShift(), vbShiftMask);
+    EXPECT_EQ(dialog->Rows().intShift(), vbShiftMask);
     Form().btnAdd->click();
     EXPECT_NE(dbs->clsCheckConstraint(1), a);
     QTest::keyRelease(dialog->List(), Qt::Key_Shift);
-    EXPECT_EQ(dialog->intShift(), 0);
+    EXPECT_EQ(dialog->Rows().intShift(), 0);
     Form().btnAdd->click();
     EXPECT_EQ(dbs->lngCheckConstraintCount(), 5);
     EXPECT_EQ(Selected(), 5);
@@ -316,7 +317,7 @@ TEST_F(ManageCheckConstraintsTest, CancelAfterChangesLeavesTheDocumentAndOKIsOne
             ASSERT_NE(form, nullptr);
             ListControls(form).optSort_1->setChecked(true);
             SelectListViewItem(form->List(), 3, 1, true);
-            form->MoveCheckConstraint(ListCommand::MoveToTop);
+            form->Rows().Move(ListCommand::MoveToTop);
             ui().Clear();
             ui().queuedAnswers.push_back(vbYes);
             form->btnCancel_Click();
@@ -344,7 +345,7 @@ TEST_F(ManageCheckConstraintsTest, CancelAfterChangesLeavesTheDocumentAndOKIsOne
             ASSERT_NE(form, nullptr);
             ListControls(form).optSort_1->setChecked(true);
             SelectListViewItem(form->List(), 3, 1, true);
-            form->MoveCheckConstraint(ListCommand::MoveToTop);
+            form->Rows().Move(ListCommand::MoveToTop);
             form->btnOK_Click();
         });
     });

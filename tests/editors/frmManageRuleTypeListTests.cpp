@@ -4,6 +4,7 @@
 #include "frmManageRuleTypeList.h"
 
 #include "CListView.h"
+#include "CRowListPart.h"
 #include "modInputCodes.h"
 #include "modListViewUtilities.h"
 #include "model/RuleTypeTestFixture.h"
@@ -253,8 +254,8 @@ TEST_P(ManageRuleTypeListTest, WithoutASelectionEditAndDeleteRefuse)
     Add(QStringLiteral("Alpha"));
     Open();
     List()->clearSelection();
-    dialog->EditObject();
-    dialog->DeleteObject();
+    dialog->Rows().Edit();
+    dialog->Rows().Remove();
     ASSERT_EQ(ui().messageBoxes.size(), 2u);
     EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("You must select an ") + kind + QStringLiteral(" to edit."));
     EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Edit ") + kind + QStringLiteral(" Error"));
@@ -315,7 +316,7 @@ TEST_P(ManageRuleTypeListTest, CancelAfterAChangeAsksAndYesPutsTheDocumentBack)
                 if (c.change) {
                     SelectListViewItem(form->List(), 1, 1, true);
                     ui().queuedAnswers.push_back(vbYes);
-                    form->DeleteObject();
+                    form->Rows().Remove();
                 }
                 ui().Clear();
                 if (c.kept) {
@@ -374,7 +375,7 @@ TEST_F(ManageRulesOnlyTest, TheDocumentRefusesA301stRuleAndTheListStays)
     SelectListViewItem(dialog->List(), 5, 1, true);
     ui().Clear();
     objectDialogs.addEditRule.result = 1;
-    dialog->AddObject();
+    dialog->Rows().Insert(true);
     EXPECT_EQ(dbs->lngRuleCount(), CDatabaseSchema::MaximumRuleCount);
     EXPECT_EQ(objectDialogs.addEditRule.shown, 0);
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
@@ -405,7 +406,7 @@ TEST_F(ManageTypesOnlyTest, DeletingATypeThatColumnsUseOffersDeleteOrConvert)
     QApplication::processEvents();
     ui().Clear();
     ui().queuedAnswers = {vbYes, vbCancel};
-    dialog->DeleteObject();
+    dialog->Rows().Remove();
     ASSERT_EQ(ui().messageBoxes.size(), 2u);
     EXPECT_EQ(ui().messageBoxes[1].title, QStringLiteral("Delete or Convert Column References"));
     // Cancel keeps the type and the row.
@@ -414,7 +415,7 @@ TEST_F(ManageTypesOnlyTest, DeletingATypeThatColumnsUseOffersDeleteOrConvert)
     EXPECT_FALSE(dialog->blnDirty());
     // No converts the columns and deletes the type.
     ui().queuedAnswers = {vbYes, vbNo};
-    dialog->DeleteObject();
+    dialog->Rows().Remove();
     EXPECT_EQ(dbs->lngTypeCount(), 0);
     EXPECT_EQ(dialog->List()->ItemCount(), 0);
     EXPECT_EQ(dbs->clsTable(1)->clsColumn(2)->strDataType().toLower(), QStringLiteral("int"));
