@@ -473,7 +473,7 @@ int main(int argc, char** argv)
     g_wholeEditFixture.reset();
     benchmark::Shutdown();
     reporter.PrintBudgets({
-        {"OpenToFirstFullPaint", "open the capacity file until the diagram shows, beyond 0.5 s", 1000.0},
+        {"OpenToFirstFullPaint", "capacity file open until the diagram shows, beyond 0.5 s", 1000.0},
         {"RecordedStep", "a recorded undo step", 10.0},
         {"UndoStep", "Undo of a step, the document redrawn", 100.0},
         {"EditTableRootNameAtCapacity", "table editor: new root name, OK, until the box shows it", 100.0},
