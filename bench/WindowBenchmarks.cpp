@@ -15,8 +15,8 @@
 // progress bar painted at every turn, the progress bar's 0.5 s full, the
 // explorer and the first redraw and blit. Its peak memory (the process's
 // resident peak) is reported with it, so it runs first and its file is
-// written by a process of its own. Targets: 1 s beyond the 0.5 s and under
-// 300 MB. Scrolling the capacity
+// written by a process of its own. Targets: 1 s beyond the progress bar's
+// 0.5 s, and under 300 MB. Scrolling the capacity
 // diagram onto boxes that are measured but not yet painted (a screen there
 // shows the parts of about 75 boxes, stacked up to nine deep): one frame,
 // 16 ms, for one screen of boxes side by side.
