@@ -9,11 +9,14 @@
 // of the whole tree with every folder open, and one table's node removed and
 // added again (the notifications the document sends).
 //
-// Opening the whole capacity document (see WholeCapacityDocument.h) in a
-// new window until its first full paint: the load, the explorer and the
-// first redraw and blit. Its peak memory (the process's resident peak) is
-// reported with it, so it runs first and its file is written by a process
-// of its own. Targets: under 1 s and under 300 MB. Scrolling the capacity
+// Opening the whole capacity document (see WholeCapacityDocument.h) as File >
+// Open does, through the main window with the program's user interface, until
+// the new window's first full paint: the load with the status bar and the
+// progress bar painted at every turn, the progress bar's 0.5 s full, the
+// explorer and the first redraw and blit. Its peak memory (the process's
+// resident peak) is reported with it, so it runs first and its file is
+// written by a process of its own. Targets: 1 s beyond the progress bar's
+// 0.5 s, and under 300 MB. Scrolling the capacity
 // diagram onto boxes that are measured but not yet painted (a screen there
 // shows the parts of about 75 boxes, stacked up to nine deep): one frame,
 // 16 ms, for one screen of boxes side by side.
@@ -35,16 +38,21 @@
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "CView.h"
+#include "CWidgetUserInterface.h"
 #include "DiagramCapacityDocument.h"
+#include "IMainWindowServices.h"
+#include "IMainWindowSettings.h"
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
 #include "frmDatabaseSchema.h"
+#include "frmMain.h"
 #include "modApplicationSettings.h"
 #include "TestEnvironment.h"
 #include "WholeCapacityDocument.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -147,6 +155,14 @@ void CloseWindow(std::unique_ptr<frmDatabaseSchema>& window)
     QApplication::processEvents();
 }
 
+// The progress bar shows full for this long at the end of a load (frmMain::SetProgress).
+constexpr double ProgressFullSeconds = 0.5;
+
+// The main window as the program starts it, with the program's user
+// interface reporting to its status bar as main.cpp installs it; each run
+// opens the file through LoadFile, as File > Open does, until the canvas of
+// the new window has painted, and closes it again. The time is the time
+// beyond the progress bar's full moment.
 void OpenToFirstFullPaint(benchmark::State& state)
 {
     const QString path = capacitydocument::WholeDocumentFile(QStringLiteral("capacity.xtwr"));
@@ -158,15 +174,51 @@ void OpenToFirstFullPaint(benchmark::State& state)
     CConnectorDrawer drawer;
     InstallBoxRenderer(&renderer);
     InstallConnectorDrawer(&drawer);
-    setBlnGlobalUseCustomNames(false);
-    for (auto _ : state) {
-        std::unique_ptr<frmDatabaseSchema> window = NewWindow();
-        window->LoadDatabaseSchemaFile(path);
+    {
+        frmMain frame;
+        frmMain::SetDocumentWindowFactory(nullptr);
+        InstallMainWindowServices(&frame);
+        InstallMainWindowSettings(&frame);
+        frame.PerformInitialization();
+        const bool started = frame.FinishStartUp();
+        setBlnGlobalUseCustomNames(false);
+        frame.resize(1920, 1080);
+        frame.show();
         QApplication::processEvents();
-        window->picClientArea()->viewport()->repaint();
-        state.PauseTiming();
-        CloseWindow(window);
-        state.ResumeTiming();
+        CWidgetUserInterface userInterface(&frame);
+        userInterface.SetStatusTarget(
+            [&frame](const QString& text, bool setProgress, int32_t progress) {
+                frame.SetStatus(text, setProgress, progress);
+            },
+            [&frame](int32_t value, bool showFull) { frame.SetProgress(value, showFull); });
+        for (auto _ : state) {
+            if (!started) {
+                state.SkipWithError("the main window did not start");
+                break;
+            }
+            InstallUserInterface(&userInterface);
+            QElapsedTimer timer;
+            timer.start();
+            bool alreadyOpen = false;
+            const bool loaded = frame.LoadFile(path, alreadyOpen);
+            QApplication::processEvents();
+            auto* window = qobject_cast<frmDatabaseSchema*>(frame.frmCurrentDatabaseSchema());
+            if (window)
+                window->picClientArea()->viewport()->repaint();
+            const double seconds = double(timer.nsecsElapsed()) / 1.0e9;
+            InstallUserInterface(nullptr);
+            if (!loaded || !window) {
+                state.SkipWithError("the capacity file did not open");
+                break;
+            }
+            state.SetIterationTime(seconds - ProgressFullSeconds);
+            window->setBlnDirty(false);
+            frame.mnuFileClose_Click();
+            QApplication::processEvents();
+        }
+        frame.MDIForm_Unload(true);
+        InstallMainWindowSettings(nullptr);
+        InstallMainWindowServices(nullptr);
     }
     state.counters["peak_MB"] = PeakMemoryMB();
     drawer.Clear();
@@ -387,7 +439,7 @@ void ExplorerRemoveAndAddTable(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(OpenToFirstFullPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(OpenToFirstFullPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(ScrollOntoUnpaintedScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(RecordedStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(UndoStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
@@ -421,7 +473,7 @@ int main(int argc, char** argv)
     g_wholeEditFixture.reset();
     benchmark::Shutdown();
     reporter.PrintBudgets({
-        {"OpenToFirstFullPaint", "open the capacity file until the diagram is on screen", 1000.0},
+        {"OpenToFirstFullPaint", "capacity file open until the diagram shows, beyond 0.5 s", 1000.0},
         {"RecordedStep", "a recorded undo step", 10.0},
         {"UndoStep", "Undo of a step, the document redrawn", 100.0},
         {"EditTableRootNameAtCapacity", "table editor: new root name, OK, until the box shows it", 100.0},

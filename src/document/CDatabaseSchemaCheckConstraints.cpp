@@ -317,7 +317,7 @@ void CDatabaseSchema::LoadAllCheckConstraints(const pugi::xml_node& container, c
                                 LoadCheckConstraint(element, stop);
                                 if (stop)
                                     return false;
-                                CatchUp(lngCheckConstraintCount(), 25);
+                                CatchUpAtMostEvery(lngCheckConstraintCount(), 25);
                                 return true;
                             });
     } catch (...) {

@@ -186,7 +186,7 @@ void CDatabaseSchema::LoadAllPastedTypes(const pugi::xml_node& container)
                                     return false;
                                 }
                                 DocumentLoading::LoadPastedType(*this, item);
-                                CatchUp(lngTypeCount(), 25);
+                                CatchUpAtMostEvery(lngTypeCount(), 25);
                                 return true;
                             });
     } catch (...) {
@@ -218,7 +218,7 @@ void CDatabaseSchema::LoadAllPastedForeignKeys(const pugi::xml_node& container)
                             QStringLiteral("CDatabaseSchema::LoadAllPastedForeignKeys( )."),
                             [&](const pugi::xml_node& item) {
                                 LoadPastedForeignKey(item);
-                                CatchUp(lngForeignKeyCount(), 25);
+                                CatchUpAtMostEvery(lngForeignKeyCount(), 25);
                                 return true;
                             });
     } catch (...) {

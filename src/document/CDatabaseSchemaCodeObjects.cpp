@@ -274,7 +274,7 @@ void CDatabaseSchema::LoadAllTriggers(const pugi::xml_node& container, const QSt
                                 LoadTrigger(element, stop);
                                 if (stop)
                                     return false;
-                                CatchUp(lngTriggerCount(), 25);
+                                CatchUpAtMostEvery(lngTriggerCount(), 25);
                                 return true;
                             });
     } catch (...) {
@@ -334,7 +334,7 @@ void CDatabaseSchema::LoadAllStoredProcedures(const pugi::xml_node& container, c
                                 LoadStoredProcedure(element, stop);
                                 if (stop)
                                     return false;
-                                CatchUp(lngStoredProcedureCount(), 25);
+                                CatchUpAtMostEvery(lngStoredProcedureCount(), 25);
                                 return true;
                             });
     } catch (...) {
@@ -394,7 +394,7 @@ void CDatabaseSchema::LoadAllFunctions(const pugi::xml_node& container, const QS
                                 LoadFunction(element, stop);
                                 if (stop)
                                     return false;
-                                CatchUp(lngFunctionCount(), 25);
+                                CatchUpAtMostEvery(lngFunctionCount(), 25);
                                 return true;
                             });
     } catch (...) {

@@ -144,7 +144,7 @@ void CDatabaseSchema::LoadAllComments(const pugi::xml_node& container, const QSt
                                 LoadComment(element, stop);
                                 if (stop)
                                     return false;
-                                CatchUp(lngCommentCount(), 25);
+                                CatchUpAtMostEvery(lngCommentCount(), 25);
                                 return true;
                             });
     } catch (...) {

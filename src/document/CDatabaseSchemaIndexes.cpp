@@ -563,7 +563,7 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Index"),
                             QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), [&](const pugi::xml_node& element) {
                                 LoadIndex(element, nonClusteredConstraints, filed);
-                                CatchUp(lngIndexCount(), 25);
+                                CatchUpAtMostEvery(lngIndexCount(), 25);
                                 return true;
                             });
     } catch (...) {

@@ -572,7 +572,7 @@ void CDatabaseSchema::LoadAllForeignKeys(const pugi::xml_node& container, bool v
             QStringLiteral("CDatabaseSchema::LoadAllForeignKeys( )."),
             [&](const pugi::xml_node& element) {
                 LoadForeignKey(element);
-                CatchUp(lngForeignKeyCount(), 25);
+                CatchUpAtMostEvery(lngForeignKeyCount(), 25);
                 return true;
             },
             [&] {

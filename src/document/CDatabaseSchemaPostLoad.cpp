@@ -54,7 +54,7 @@ void DocumentLoading::RepairAllTableEndPointLocations(CDatabaseSchema& document,
             // The box's size must be known before its end points are placed.
             table->IsRenderNeeded(false);
             document.RepairTableEndPointLocation(table->lngTableID());
-            CatchUp(position, 25);
+            CatchUpAtMostEvery(position, 25);
         }
         if (showStatus)
             SetStatus(statusText + QStringLiteral(" 100%"));

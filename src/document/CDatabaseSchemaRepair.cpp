@@ -29,8 +29,9 @@ void ShowRepairStatus(bool showStatus, const QString& statusText, const char* su
 
 // The walk every kind's repair shares: nothing (no status either) without
 // objects; otherwise " 0%", then each object by position with the running
-// percentage and pending events every 25, then " 100%". A failure is
-// reported under the kind's procedure and the next kind still runs.
+// percentage and pending events every 25 at most (CatchUpAtMostEvery),
+// then " 100%". A failure is reported under the kind's procedure and the
+// next kind still runs.
 template <typename RepairOne>
 void RepairEach(int32_t count, bool showStatus, const QString& statusText, int32_t& done, int32_t total,
                 const char* procedure, RepairOne&& repairOne)
@@ -44,7 +45,7 @@ void RepairEach(int32_t count, bool showStatus, const QString& statusText, int32
             if (showStatus)
                 SetStatusWithPercentage(statusText, done, total);
             repairOne(position);
-            CatchUp(position, 25);
+            CatchUpAtMostEvery(position, 25);
         }
         Repair_::ShowRepairStatus(showStatus, statusText, " 100%");
     } catch (...) {
@@ -176,7 +177,7 @@ void DocumentRepair::StraightenDisconnectedForeignKeys(CDatabaseSchema& document
                 if (key->StraightenLineSegments() && CDatabaseSchema::ConnectorGeometry(*key) != before)
                     key->setBlnDirty(true);
             }
-            CatchUp(index, 25);
+            CatchUpAtMostEvery(index, 25);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::StraightenDisconnectedForeignKeys"));

@@ -81,7 +81,7 @@ void CDatabaseSchema::LoadAllRules(const pugi::xml_node& container, const QStrin
                                 LoadRule(element, stop);
                                 if (stop)
                                     return false;
-                                CatchUp(lngRuleCount(), 25);
+                                CatchUpAtMostEvery(lngRuleCount(), 25);
                                 return true;
                             });
     } catch (...) {

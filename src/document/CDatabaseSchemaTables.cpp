@@ -203,7 +203,7 @@ void CDatabaseSchema::LoadAllTables(const pugi::xml_node& container, const QStri
                                 LoadTable(element, stop);
                                 if (stop)
                                     return false;
-                                CatchUp(lngTableCount(), 25);
+                                CatchUpAtMostEvery(lngTableCount(), 25);
                                 return true;
                             });
     } catch (...) {

@@ -125,7 +125,7 @@ void CDatabaseSchema::LoadAllTypes(const pugi::xml_node& container, const QStrin
                                 LoadType(element, stop);
                                 if (stop)
                                     return false;
-                                CatchUp(lngTypeCount(), 25);
+                                CatchUpAtMostEvery(lngTypeCount(), 25);
                                 return true;
                             });
     } catch (...) {

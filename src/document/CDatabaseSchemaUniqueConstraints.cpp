@@ -487,7 +487,7 @@ void CDatabaseSchema::LoadAllUniqueConstraints(const pugi::xml_node& container, 
                             QStringLiteral("CDatabaseSchema::LoadAllUniqueConstraints( )."),
                             [&](const pugi::xml_node& element) {
                                 LoadUniqueConstraint(element);
-                                CatchUp(lngUniqueConstraintCount(), 25);
+                                CatchUpAtMostEvery(lngUniqueConstraintCount(), 25);
                                 return true;
                             });
     } catch (...) {

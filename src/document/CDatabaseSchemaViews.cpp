@@ -386,7 +386,7 @@ void CDatabaseSchema::LoadAllViews(const pugi::xml_node& container, bool validat
                 LoadView(element, zOrders, stop);
                 if (stop)
                     return false;
-                CatchUp(lngViewCount(), 25);
+                CatchUpAtMostEvery(lngViewCount(), 25);
                 return true;
             },
             [&] {
