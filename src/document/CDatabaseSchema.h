@@ -216,39 +216,19 @@ public:
     int32_t lngSelectedTableID(int32_t position) const;
     // The selected table at a position; null outside or for a gone ID.
     CTable* clsSelectedTable(int32_t position);
-    void DeselectAllTables(bool configureMenus);
     // Selects every table, hidden ones too, front to back until the limit.
     void SelectAllTables(bool configureMenus, bool deselectAllFirst);
-    // One kind's share of the rubber band; changed boxes' positions appended.
-    void FrameSelectTables(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
-    void SmartDeselectAllTables(std::vector<int32_t>& changedIndexes);
-    // The backup a rubber band starts from.
-    void BackupSelectedTableIDs();
-    void ClearSelectedTableIDBackup(bool restore);
-    const std::vector<int32_t>& lngSelectedTableIDBackup() const { return m_lngSelectedTableIDBackup; }
 
     void SelectView(int32_t viewID, bool smartRedraw);
     CView* clsSelectedView(int32_t position);
     void SelectAllViews(bool configureMenus, bool deselectAllFirst);
-    void FrameSelectViews(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
-    void SmartDeselectAllViews(std::vector<int32_t>& changedIndexes);
-    void BackupSelectedViewIDs();
-    void ClearSelectedViewIDBackup(bool restore);
-    const std::vector<int32_t>& lngSelectedViewIDBackup() const { return m_lngSelectedViewIDBackup; }
 
     void SetSelectedComment(int32_t commentID, bool select, bool deselectAllFirst, bool configureMenus,
                             bool smartRedraw);
     void SelectComment(int32_t commentID, bool smartRedraw);
     bool IsCommentSelected(int32_t commentID) const;
     int32_t lngSelectedCommentCount() const { return int32_t(m_lngSelectedCommentIDs.size()); }
-    int32_t lngSelectedCommentID(int32_t position) const;
-    CComment* clsSelectedComment(int32_t position);
     void SelectAllComments(bool configureMenus, bool deselectAllFirst);
-    void FrameSelectComments(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
-    void SmartDeselectAllComments(std::vector<int32_t>& changedIndexes);
-    void BackupSelectedCommentIDs();
-    void ClearSelectedCommentIDBackup(bool restore);
-    const std::vector<int32_t>& lngSelectedCommentIDBackup() const { return m_lngSelectedCommentIDBackup; }
 
     void DeselectAllObjects(bool clearLastHits, bool configureMenus, bool smartRedraw);
     // Comments, views, tables; then the menus.
@@ -256,7 +236,6 @@ public:
     void InvertSelection(bool configureMenus);
     int32_t lngSelectedObjectCount() const;
     static constexpr int32_t MaximumSelectedObjectCount = 1200;
-    udtRectangle GetSelectedObjectsRectangle(bool includeForeignKeys);
 
     // ---- The last hit (CDatabaseSchemaHitTests.cpp): 0 for none -------------
     struct udtSelectedForeignKeyEndPointRecord {
@@ -275,19 +254,6 @@ public:
     void setLngLastHitTableID(int32_t value) { m_lngLastHitTableID = value; }
     int32_t lngLastHitViewID() const { return m_lngLastHitViewID; }
     int32_t lngLastHitCommentID() const { return m_lngLastHitCommentID; }
-    const udtSelectedForeignKeyEndPointRecord& udtSelectedForeignKeyEndPoint() const
-    {
-        return m_udtSelectedForeignKeyEndPoint;
-    }
-    void setUdtSelectedForeignKeyEndPoint(const udtSelectedForeignKeyEndPointRecord& value)
-    {
-        m_udtSelectedForeignKeyEndPoint = value;
-    }
-    const udtSelectedForeignKeyLineRecord& udtSelectedForeignKeyLine() const { return m_udtSelectedForeignKeyLine; }
-    void setUdtSelectedForeignKeyLine(const udtSelectedForeignKeyLineRecord& value)
-    {
-        m_udtSelectedForeignKeyLine = value;
-    }
     // Every last-hit ID 0; the end point keeps its end flag.
     void ClearAllLastHitFlags();
     bool PerformTableHitTest(int32_t x, int32_t y, bool record, QString& name, QString& description);
@@ -366,33 +332,15 @@ public:
     // How many keys, constraints, indexes and view columns use a column,
     // counted from the collections (names ignore case).
     int32_t GetColumnReferenceCount(int32_t tableID, const QString& columnName);
-    int32_t GetColumnForeignKeyReferenceCount(int32_t tableID, const QString& columnName);
-    int32_t GetColumnUniqueConstraintReferenceCount(int32_t tableID, const QString& columnName);
-    int32_t GetColumnIndexReferenceCount(int32_t tableID, const QString& columnName);
-    int32_t GetColumnViewReferenceCount(int32_t objectID, const QString& columnName);
     // By SameTextKey of each column name used.
     QHash<QString, int32_t> GetColumnReferenceCounts(int32_t tableID) const;
     // By 1-based column position; users null looks through the collections.
     void CountColumnReferencesByPosition(const CTable& table, const ColumnUsersByTable* users,
                                          std::vector<int32_t>& counts) const;
     void ResetAllTableColumnReferenceCounts();
-    // Numbers the keys from child to parent 1 to n in collection order.
-    void ResetForeignKeyReferenceCounts(int32_t childTableID, int32_t parentTableID);
-    bool IsForeignKeyPartOfPrimaryKey(int32_t foreignKeyIndex, int32_t tableIndex);
-    bool IsTableReferencedByForeignKey(int32_t tableID, bool parentSide, bool childSide);
     // The reference tests (the composite ones try keys, constraints, indexes, views).
     bool IsTableColumnReferenced(int32_t tableIndex, int32_t columnIndex);
-    bool IsTableColumnReferencedByForeignKey(int32_t tableIndex, int32_t columnIndex);
     bool IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName);
-    bool IsColumnReferencedByIndex(int32_t objectID, const QString& columnName);
-    bool IsColumnReferencedByView(int32_t objectID, const QString& columnName);
-    bool IsTableColumnReferencedByParentTableInForeignKey(int32_t tableIndex, int32_t columnIndex);
-    bool IsTableColumnReferencedByChildTableInForeignKey(int32_t tableIndex, int32_t columnIndex);
-    bool IsTableColumnOnlyColumnReferenced(int32_t tableIndex, int32_t columnIndex);
-    bool IsTableColumnOnlyColumnInForeignKey(int32_t tableID, const QString& columnName);
-    bool IsColumnOnlyColumnInUniqueConstraint(int32_t tableID, const QString& columnName);
-    bool IsColumnOnlyColumnInReference(int32_t objectID, const QString& columnName);
-    bool IsColumnOnlyColumnReferncedInView(int32_t objectID, const QString& columnName);
 
     // ---- References prefixes (CDatabaseSchemaPrefixes.cpp) ------------------
     // The prefix: the parents' root names of a table's first identifying keys.
@@ -522,7 +470,6 @@ public:
     bool IsViewSelected(int32_t viewID) const;
     int32_t lngSelectedViewCount() const { return int32_t(m_lngSelectedViewIDs.size()); }
     int32_t lngSelectedViewID(int32_t position) const;
-    void DeselectAllViews(bool configureMenus);
     // True when a foreign key joins the two tables, either way round.
     bool AreTablesReferencedByForeignKey(int32_t tableIDA, int32_t tableIDB) const;
     // True when nothing uses the view column any more.
@@ -924,32 +871,10 @@ public:
                           const std::vector<int32_t>& tableIDs, const std::vector<int32_t>& viewIDs,
                           QStringList& functionSQL, QStringList& storedProcedureSQL, QStringList& tableSQL,
                           QStringList& viewSQL);
-    void GetCheckConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetForeignKeysSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetFunctionsSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetIndexesSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetRulesSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetStoredProceduresSQL(const std::vector<int32_t>& ids, QStringList& statements);
     void GetTablesSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetTriggersSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetTypesSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetUniqueConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetViewsSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetTablePermissionSQL(int32_t tableID, QStringList& statements);
-    void GetTableForeignKeySQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
-    void GetTableUniqueConstraintSQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
-    void GetTableCheckConstraintSQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
-    void GetTableIndexSQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
-    void GetTableViewTriggerSQL(const std::vector<int32_t>& objectIDs, QStringList& statements);
 
     // The Copy SQL text of the selection.
     QString GetSelectedObjectsSQL();
-    void GetSelectedTableRuleAndTypeSQL(QStringList& rules, QStringList& types);
-    // One object's SQL by kind code; empty for an unknown code or ID.
-    QString GetSchemaObjectSQL(int32_t kind, int32_t objectID, bool includeSectionHeader);
-    // The table's own column widths.
-    QString GetTableSQL(int32_t tableID, bool includeSectionHeader);
-    QString GetSelectedTableInsertStatements();
     // Each puts its trimmed text on the clipboard, emptied first.
     void CopySQL();
     void CopyInsertStatement(int32_t tableID);
@@ -1114,18 +1039,6 @@ public:
     // Stacking (CDatabaseSchemaZOrder.cpp): position 1 is the bottom; views
     // stack in lngViewZOrderIndexes, the others in collection order.
     const std::vector<int32_t>& lngViewZOrderIndexes() const { return m_lngViewZOrderIndexes; }
-    // The 1-based place of a view position in the stack; 0 when missing.
-    int32_t GetViewZOrderPosition(int32_t viewIndex) const;
-    bool DeleteViewZOrder(int32_t viewIndex);
-    void SortAndSaveViewZOrders(std::vector<int32_t>& zOrders);
-    void BringTableToFront(int32_t tableID);
-    void SendTableToBack(int32_t tableID);
-    void BringCommentToFront(int32_t commentID);
-    void SendCommentToBack(int32_t commentID);
-    void BringViewToFront(int32_t viewID);
-    void SendViewToBack(int32_t viewID);
-    void MoveTableZOrder(int32_t fromPosition, int32_t toPosition);
-    void MoveCommentZOrder(int32_t fromPosition, int32_t toPosition);
 
     // Drawing (CDatabaseSchemaDrawing.cpp).
     void DrawComments(bool force);
@@ -1134,18 +1047,6 @@ public:
     bool SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
                                  std::vector<int32_t>& commentIndexes);
 
-    // Moves (CDatabaseSchemaMoves.cpp), in unzoomed diagram pixels: a box is
-    // held inside the pages and the target point comes back as the move made.
-    static udtPoint KeepObjectRectangleInSchemaRectangle(const udtRectangle& rectangle, const udtRectangle& bounds);
-    bool MoveTable(int32_t tableIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
-    bool MoveView(int32_t viewIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
-    bool MoveComment(int32_t commentIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
-    bool MoveTables(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
-                    bool snapshot, bool resetEndPoints, bool straighten);
-    bool MoveViews(const std::vector<int32_t>& viewIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
-                   bool snapshot);
-    bool MoveComments(const std::vector<int32_t>& commentIDs, int32_t fromX, int32_t fromY, int32_t& toX,
-                      int32_t& toY, bool snapshot);
     bool MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool snapshot,
                              bool resetEndPoints, bool straighten);
     void RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText);
@@ -1163,18 +1064,11 @@ public:
 
     // ---- Redraw, pages, entry points, enabling and go-to ----------------------
     void DrawDatabaseSchema(bool force, bool status);
-    // Pages are numbered from 1 row by row from the top-left page.
-    int32_t GetPageNumber(int32_t x, int32_t y);
-    int32_t GetTablePageNumber(int32_t tableID);
-    int32_t GetViewPageNumber(int32_t viewID);
-    int32_t GetCommentPageNumber(int32_t commentID);
     bool IsValidPageNumber(int32_t pageNumber);
     // The 1-based column and row of a valid page.
     bool GetPageColumnRowIndexes(int32_t pageNumber, int32_t& column, int32_t& row);
     // The page's rectangle in diagram pixels (neighbours share their edge).
     udtRectangle GetSchemaPageRectangle(int32_t pageNumber);
-    // Whether all selected boxes share one page (true, page 0, with none).
-    bool AreSelectedObjectsOnSamePage(int32_t& pageNumber);
     void ToggleFormatLock();
 
     void PrintSetup();
@@ -1204,9 +1098,6 @@ public:
     bool ResetSelectedForeignKeyEndPoints();
     bool ResetSelectedTableForeignKeyEndPoints();
     bool ResetAllForeignKeyEndPoints();
-    // The keys of one table not yet in handledIDs.
-    bool StraightenTableForeignKeyLines(int32_t tableID, std::vector<int32_t>& handledIDs);
-    bool ResetTableForeignKeysDisplayProperty(int32_t tableID, std::vector<int32_t>& handledIDs);
 
     // Z-order commands over the selection.
     void SendSelectedObjectsToBack();
@@ -1217,8 +1108,6 @@ public:
     bool FrameSelect(int32_t left, int32_t top, int32_t right, int32_t bottom);
     void EndFrameSelect(bool keep);
 
-    bool MoveTableForeignKeys(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t toX,
-                              int32_t toY);
 
     // Dragging the selection.
     udtRectangle InitializeObjectDrag();
@@ -1232,16 +1121,10 @@ public:
         bool blnChildTableDragged = false;
         friend bool operator==(const udtDragForeignKey&, const udtDragForeignKey&) = default;
     };
-    const std::vector<int32_t>& lngDragCommentIndexes() const { return m_lngDragCommentIndexes; }
-    const std::vector<int32_t>& lngDragViewIndexes() const { return m_lngDragViewIndexes; }
-    const std::vector<int32_t>& lngDragTableIndexes() const { return m_lngDragTableIndexes; }
-    const std::vector<udtDragForeignKey>& udtDragForeignKeys() const { return m_udtDragForeignKeys; }
 
     bool PerformForeignKeyLineHitTest(int32_t x, int32_t y, bool record, QString& name, int32_t& lineType);
     int32_t GetForeignKeyLineByCoordinates(int32_t x, int32_t y, int32_t& lineIndex);
     bool PerformForeignKeyEndPointHitTest(int32_t x, int32_t y, bool record, QString& name);
-    int32_t GetEndPointByCoordinates(int32_t x, int32_t y, bool& parentEndPoint);
-    bool WasAForeignKeyHitLast(QString& name, int32_t& foreignKeyIndex);
     // The table, else view, else comment hit last alone selected; no redraw.
     void SelectLastHitObjectOnly();
 
@@ -1249,7 +1132,6 @@ public:
     udtForeignKeyLine GetSelectedForeignKeyLine();
     udtRectangle GetSelectedEndPointTableRectangle();
     bool CanIDragEntireSelectedForeignKey(int32_t shiftState, int32_t& foreignKeyIndex);
-    bool CanIDragEntireForeignKey(int32_t foreignKeyIndex);
     udtRectangle GetClipEntireSelectedForeignKeyRectangle(int32_t x, int32_t y, int32_t shiftState,
                                                           int32_t& mousePointer);
     void DragSelectedForeignKey(int32_t shiftState, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
@@ -1259,8 +1141,6 @@ public:
     bool EditSelectedEndPointForeignKey();
     bool EditSelectedLinesForeignKey();
 
-    // Repair of boxes outside the pages.
-    udtRectangle GetTableForeignKeyEndPointBoundingRectangle(int32_t tableID);
     // Every value that places a key's connector, to tell whether it changed.
     static std::vector<int32_t> ConnectorGeometry(const CForeignKey& key);
 
@@ -1285,6 +1165,8 @@ private:
     friend struct DocumentColumnChanges;
     friend struct DocumentSnapshot;
     friend struct DocumentLoading;
+    friend struct DocumentLayout;
+    friend struct DocumentReferenceCounts;
     template <typename T>
     friend struct SelectionOfKind;
 

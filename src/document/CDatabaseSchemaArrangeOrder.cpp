@@ -6,6 +6,8 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaArrangeOrderInternal.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -34,7 +36,7 @@ void CDatabaseSchema::SortObjectsForArrangement(bool showStatus)
             zOrders[size_t(i - 1)] = i;
             CatchUp(i, 25);
         }
-        SortAndSaveViewZOrders(zOrders);
+        DocumentLayout::SortAndSaveViewZOrders(*this, zOrders);
         SortCommentsAlphabetically(m_clsComments);
         if (showStatus)
             SetStatus(QString());
@@ -92,10 +94,15 @@ bool DocumentArrangeOrder::MoveForeignKeyTablesToFront(CDatabaseSchema& document
         const auto gather = [&](bool childOnly) {
             for (int32_t i = 1; i <= count; ++i) {
                 const int32_t tableID = document.m_clsTables.Item(i)->lngTableID();
-                const bool child = document.IsTableReferencedByForeignKey(tableID, false, true);
-                const bool wanted = childOnly ? child && !document.IsTableReferencedByForeignKey(tableID, true, false) : !child;
+                const bool child =
+                    DocumentReferenceCounts::IsTableReferencedByForeignKey(document, tableID, false, true);
+                const bool wanted =
+                    childOnly
+                        ? child
+                              && !DocumentReferenceCounts::IsTableReferencedByForeignKey(document, tableID, true, false)
+                        : !child;
                 if (wanted) {
-                    document.MoveTableZOrder(i, front + 1);
+                    DocumentLayout::MoveTableZOrder(document, i, front + 1);
                     ++front;
                 }
                 CatchUp(i, 25);
@@ -122,7 +129,7 @@ bool DocumentArrangeOrder::SortTableForeignKeyChildren(CDatabaseSchema& document
             if (key->lngParentTableID() != key->lngChildTableID() && key->lngParentTableID() == tableID) {
                 const int32_t childPosition = document.GetTableIndexFromID(key->lngChildTableID());
                 if (childPosition > tablePosition + 1)
-                    document.MoveTableZOrder(childPosition, tablePosition + 1);
+                    DocumentLayout::MoveTableZOrder(document, childPosition, tablePosition + 1);
             }
             CatchUp(k, 25);
         }

@@ -9,6 +9,8 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaClipboardInternal.h"
 #include "CDatabaseSchemaPasteInternal.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CColumn.h"
@@ -255,7 +257,9 @@ bool DocumentClipboard::SaveSelectedViews(CDatabaseSchema& document, pugi::xml_n
         return WriteClipboardSection(objects, indentation, QStringLiteral("Views"), QStringLiteral("Views"), views,
                                      [&document](CView& view, pugi::xml_node container, const QString& indent) {
                                          view.SaveView(container, indent,
-                                                       document.GetViewZOrderPosition(document.GetViewIndexFromID(view.lngViewID())));
+                                                       DocumentLayout::
+                                                           GetViewZOrderPosition(document, document.GetViewIndexFromID(
+                                                                                               view.lngViewID())));
                                      });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveSelectedViews"));
@@ -363,7 +367,8 @@ bool DocumentClipboard::SaveSelectedComments(CDatabaseSchema& document, pugi::xm
     try {
         std::vector<CComment*> comments;
         for (int32_t p = document.lngSelectedCommentCount(); p >= 1; --p) {
-            if (CComment* comment = document.clsComment(document.GetCommentIndexFromID(document.lngSelectedCommentID(p))))
+            if (CComment* comment = document.clsComment(
+                    document.GetCommentIndexFromID(DocumentSelection::lngSelectedCommentID(document, p))))
                 comments.push_back(comment);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Comments"), QStringLiteral("Comments"),

@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaColumnChangesInternal.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
 
 #include "CColumn.h"
 #include "CForeignKey.h"
@@ -81,7 +82,8 @@ bool DocumentColumnChanges::SubstituteAllTableColumnReferences(CDatabaseSchema& 
         int32_t substitute = 0;
         if (!document.GetSubstituteTableColumn(tableIndex, columnIndex, substitute))
             return false;
-        if (document.IsTableColumnReferencedByParentTableInForeignKey(tableIndex, substitute)) {
+        if (DocumentReferenceCounts::IsTableColumnReferencedByParentTableInForeignKey(document, tableIndex,
+                                                                                      substitute)) {
             MsgBox(QStringLiteral("You cannot choose a column that is already in the parent of a Foreign Key."),
                    vbOKOnly | vbInformation, QStringLiteral("Substitute Error"));
             document.RefreshTarget();
@@ -180,8 +182,10 @@ bool DocumentColumnChanges::DeleteAllTableColumnReferences(CDatabaseSchema& docu
 bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex)
 {
     try {
-        const bool childColumn = IsTableColumnReferencedByChildTableInForeignKey(tableIndex, columnIndex);
-        const bool onlyColumn = IsTableColumnOnlyColumnReferenced(tableIndex, columnIndex);
+        const bool childColumn =
+            DocumentReferenceCounts::IsTableColumnReferencedByChildTableInForeignKey(*this, tableIndex, columnIndex);
+        const bool onlyColumn =
+            DocumentReferenceCounts::IsTableColumnOnlyColumnReferenced(*this, tableIndex, columnIndex);
         const QString tab(QLatin1Char('\t'));
         QString message;
         if (childColumn && !onlyColumn)

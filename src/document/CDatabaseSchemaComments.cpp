@@ -92,7 +92,7 @@ void DocumentSnapshot::CopySelectedComments(CDatabaseSchema& document, const CDa
         // The source's selection order; an ID this document does not hold
         // is dropped.
         for (int32_t j = 1; j <= source.lngSelectedCommentCount(); ++j) {
-            const int32_t id = source.lngSelectedCommentID(j);
+            const int32_t id = DocumentSelection::lngSelectedCommentID(source, j);
             if (id > 0 && document.m_clsComments.IndexFromID(id) > 0)
                 document.SetSelectedComment(id, true, false, false, false);
         }

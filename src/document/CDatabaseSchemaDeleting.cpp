@@ -15,6 +15,8 @@
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "CViewColumn.h"
@@ -422,7 +424,7 @@ bool DocumentDeleting::DeleteSelectedComments(CDatabaseSchema& document)
     try {
         return DeleteSelectedPass(
             QStringLiteral("Deleting Selected Comments"), 50, [&document] { return document.lngSelectedCommentCount(); },
-            [&document] { return document.lngSelectedCommentID(1); },
+            [&document] { return DocumentSelection::lngSelectedCommentID(document, 1); },
             [&document](int32_t id) {
                 bool ask = false;
                 return document.DeleteComment(id, ask, false);
@@ -438,7 +440,8 @@ bool DocumentDeleting::DeleteSelectedComments(CDatabaseSchema& document)
 bool CDatabaseSchema::IsViewColumnReferenced(int32_t viewID, const QString& columnName)
 {
     try {
-        return IsColumnReferencedByView(viewID, columnName) || IsColumnReferencedByIndex(viewID, columnName);
+        return DocumentReferenceCounts::IsColumnReferencedByView(*this, viewID, columnName)
+               || DocumentReferenceCounts::IsColumnReferencedByIndex(*this, viewID, columnName);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsViewColumnReferenced"));
         return false;

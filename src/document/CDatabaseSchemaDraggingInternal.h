@@ -26,5 +26,52 @@ struct DocumentDragging {
     static udtRectangle GetClipEntireSelectedForeignKey_Vertical(CDatabaseSchema& document,
                                                                  int32_t foreignKeyIndex, int32_t x,
                                                                  int32_t y);
-
+    static const CDatabaseSchema::udtSelectedForeignKeyEndPointRecord& udtSelectedForeignKeyEndPoint(
+        const CDatabaseSchema& document)
+    {
+        return document.m_udtSelectedForeignKeyEndPoint;
+    }
+    static void setUdtSelectedForeignKeyEndPoint(CDatabaseSchema& document,
+                                                 const CDatabaseSchema::udtSelectedForeignKeyEndPointRecord& value)
+    {
+        document.m_udtSelectedForeignKeyEndPoint = value;
+    }
+    static const CDatabaseSchema::udtSelectedForeignKeyLineRecord& udtSelectedForeignKeyLine(
+        const CDatabaseSchema& document)
+    {
+        return document.m_udtSelectedForeignKeyLine;
+    }
+    static void setUdtSelectedForeignKeyLine(CDatabaseSchema& document,
+                                             const CDatabaseSchema::udtSelectedForeignKeyLineRecord& value)
+    {
+        document.m_udtSelectedForeignKeyLine = value;
+    }
+    // The keys of one table not yet in handledIDs.
+    static bool StraightenTableForeignKeyLines(CDatabaseSchema& document, int32_t tableID,
+                                               std::vector<int32_t>& handledIDs);
+    static bool ResetTableForeignKeysDisplayProperty(CDatabaseSchema& document, int32_t tableID,
+                                                     std::vector<int32_t>& handledIDs);
+    static bool MoveTableForeignKeys(CDatabaseSchema& document, const std::vector<int32_t>& tableIDs, int32_t fromX,
+                                     int32_t fromY, int32_t toX, int32_t toY);
+    static const std::vector<int32_t>& lngDragCommentIndexes(const CDatabaseSchema& document)
+    {
+        return document.m_lngDragCommentIndexes;
+    }
+    static const std::vector<int32_t>& lngDragViewIndexes(const CDatabaseSchema& document)
+    {
+        return document.m_lngDragViewIndexes;
+    }
+    static const std::vector<int32_t>& lngDragTableIndexes(const CDatabaseSchema& document)
+    {
+        return document.m_lngDragTableIndexes;
+    }
+    static const std::vector<CDatabaseSchema::udtDragForeignKey>& udtDragForeignKeys(const CDatabaseSchema& document)
+    {
+        return document.m_udtDragForeignKeys;
+    }
+    static int32_t GetEndPointByCoordinates(CDatabaseSchema& document, int32_t x, int32_t y, bool& parentEndPoint);
+    static bool WasAForeignKeyHitLast(CDatabaseSchema& document, QString& name, int32_t& foreignKeyIndex);
+    static bool CanIDragEntireForeignKey(CDatabaseSchema& document, int32_t foreignKeyIndex);
+    // Repair of boxes outside the pages.
+    static udtRectangle GetTableForeignKeyEndPointBoundingRectangle(CDatabaseSchema& document, int32_t tableID);
 };

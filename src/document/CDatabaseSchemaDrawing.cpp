@@ -5,6 +5,7 @@
 // renderer.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include "CCanvasPainter.h"
 #include "CComment.h"
@@ -356,7 +357,8 @@ void SmartDrawViews(CDatabaseSchema& document, udtRegion& area, std::vector<int3
         // A work list over the view stack: the views above each entry that
         // overlap the views' area join it.
         for (size_t entry = 0; entry < list.size(); ++entry) {
-            for (size_t above = size_t(document.GetViewZOrderPosition(list[entry])); above < stack.size(); ++above) {
+            for (size_t above = size_t(DocumentLayout::GetViewZOrderPosition(document, list[entry]));
+                 above < stack.size(); ++above) {
                 const int32_t position = stack[above];
                 if (IsListed(list, position))
                     continue;

@@ -4,6 +4,8 @@
 // A snapshot refreshes nothing.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaDraggingInternal.h"
 
 #include "IMainWindowServices.h"
 #include "modWriteLogUtilities.h"
@@ -15,7 +17,7 @@ bool WasAKeyHitLast(CDatabaseSchema& document)
 {
     QString name;
     int32_t foreignKeyIndex = 0;
-    return document.WasAForeignKeyHitLast(name, foreignKeyIndex);
+    return DocumentDragging::WasAForeignKeyHitLast(document, name, foreignKeyIndex);
 }
 
 } // namespace
@@ -70,7 +72,7 @@ void CDatabaseSchema::ConfigureFormatFunctionality()
                 frontAndBack = true;
                 deleteObjects = true;
                 int32_t page = 0;
-                centerInPage = AreSelectedObjectsOnSamePage(page);
+                centerInPage = DocumentLayout::AreSelectedObjectsOnSamePage(*this, page);
             }
             straightenAll = lngForeignKeyCount() > 0;
             resetAll = straightenAll;

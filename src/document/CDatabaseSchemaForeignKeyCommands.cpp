@@ -10,6 +10,7 @@
 #include "CCanvasPainter.h"
 #include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "IConnectorDrawer.h"
@@ -139,7 +140,7 @@ bool CDatabaseSchema::MoveForeignKeyCreationOrder(int32_t fromIndex, int32_t toI
         const int32_t childTableID = moved->lngChildTableID();
         const int32_t parentTableID = moved->lngParentTableID();
         UpdateTableReferencesPrefix(childTableID, true);
-        ResetForeignKeyReferenceCounts(childTableID, parentTableID);
+        DocumentReferenceCounts::ResetForeignKeyReferenceCounts(*this, childTableID, parentTableID);
         ISchemaExplorer* explorer = nullptr;
         if (GetTargetFormSchemaExplorer(explorer) && explorer)
             explorer->LoadSchemaExplorer(true);

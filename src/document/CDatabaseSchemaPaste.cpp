@@ -21,6 +21,7 @@
 #include "CView.h"
 #include "CDatabaseSchemaPasteInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
 #include "IMainWindowServices.h"
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
@@ -338,7 +339,8 @@ void DocumentPaste::RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& documen
         for (int32_t i = 1; i <= count; ++i) {
             SetStatusWithPercentage(stem, i, count);
             const CTable* table = pasted.clsTable(i);
-            if (table && pasted.IsTableReferencedByForeignKey(table->lngTableID(), false, true))
+            if (table
+                && DocumentReferenceCounts::IsTableReferencedByForeignKey(pasted, table->lngTableID(), false, true))
                 deferred.push_back(i);
             else
                 RepairPasteDatabaseSchemaTableName(document, pasted, i);

@@ -9,6 +9,7 @@
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
@@ -147,7 +148,7 @@ void DocumentSnapshot::CopySelectedTables(CDatabaseSchema& document, const CData
 {
     try {
         document.m_lngLastHitTableID = source.lngLastHitTableID();
-        document.DeselectAllTables(false);
+        DocumentSelection::DeselectAllTables(document, false);
         for (int32_t j = 1; j <= source.lngSelectedTableCount(); ++j) {
             const int32_t id = source.lngSelectedTableID(j);
             if (id <= 0)

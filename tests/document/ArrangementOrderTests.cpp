@@ -3,6 +3,7 @@
 // their children, and the view stack rewritten to the new creation order.
 
 #include "document/ArrangeTestFixture.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include "modDatabaseSchemaUtilities.h"
 
@@ -97,7 +98,7 @@ TEST_F(ArrangementOrderTest, TheWholeOrderSortsEveryKindAndRewritesTheViewStack)
     SizedTable(QStringLiteral("Customers"));
     for (const char* name : {"Gamma", "Alpha", "Beta"})
         SizedView(QString::fromLatin1(name));
-    dbs->BringViewToFront(dbs->clsView(1)->lngViewID());   // stack 2, 3, 1
+    DocumentLayout::BringViewToFront(*dbs, dbs->clsView(1)->lngViewID());   // stack 2, 3, 1
     AddComment(QStringLiteral("Second"));
     AddComment(QStringLiteral("First"));
     ui().Clear();

@@ -5,6 +5,7 @@
 // the rollback of a merge that fails.
 
 #include "CClipboard.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "document/DocumentDigest.h"
 #include "document/DocumentTestFixture.h"
 
@@ -684,9 +685,9 @@ TEST_F(ClipboardExchangeTest, PastedViewsKeepTheirStackingInFrontOfTheDocumentsV
         ASSERT_TRUE(added->AddViewSilently(table->lngTableID()));
         views.push_back(added);
     }
-    source->BringViewToFront(views[1]->lngViewID());
-    source->BringViewToFront(views[2]->lngViewID());
-    source->BringViewToFront(views[0]->lngViewID());
+    DocumentLayout::BringViewToFront(*source, views[1]->lngViewID());
+    DocumentLayout::BringViewToFront(*source, views[2]->lngViewID());
+    DocumentLayout::BringViewToFront(*source, views[0]->lngViewID());
     // Back to front: views[1], views[2], views[0].
     for (CView* view : views)
         source->SetSelectedView(view->lngViewID(), true, false, false, false);

@@ -11,6 +11,7 @@
 #include "support/FakeConnectorDrawer.h"
 
 #include "CDatabaseSchemaNameLookup.h"
+#include "CDatabaseSchemaDraggingInternal.h"
 #include "enuSchemaObjectType.h"
 #include "modForeignKeyDrawingUtilities.h"
 
@@ -120,14 +121,14 @@ TEST_F(ForeignKeyCommandTest, DeletingAKeyForgetsOnlyItsOwnLastHitRecords)
     for (const Case& c : {Case{h, h, 0, 0}, Case{h, o, 0, o}, Case{o, h, o, 0}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.endPointKey).arg(c.lineKey).toStdString());
         auto copy = dbs->TakeSnapshot();
-        dbs->setUdtSelectedForeignKeyEndPoint({c.endPointKey, true});
-        dbs->setUdtSelectedForeignKeyLine({c.lineKey, 3});
+        DocumentDragging::setUdtSelectedForeignKeyEndPoint(*dbs, {c.endPointKey, true});
+        DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {c.lineKey, 3});
         bool confirm = false;
         ASSERT_TRUE(dbs->DeleteForeignKey(h, confirm, false, true));
-        EXPECT_EQ(dbs->udtSelectedForeignKeyEndPoint().lngForeignKeyID, c.endPointAfter);
-        EXPECT_TRUE(dbs->udtSelectedForeignKeyEndPoint().blnParentEndPoint);
-        EXPECT_EQ(dbs->udtSelectedForeignKeyLine().lngForeignKeyID, c.lineAfter);
-        EXPECT_EQ(dbs->udtSelectedForeignKeyLine().lngLineIndex, 3);
+        EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs).lngForeignKeyID, c.endPointAfter);
+        EXPECT_TRUE(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs).blnParentEndPoint);
+        EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs).lngForeignKeyID, c.lineAfter);
+        EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs).lngLineIndex, 3);
         dbs->RestoreDatabaseSchema(copy.get(), true, true, false, false);
         ASSERT_EQ(dbs->lngForeignKeyCount(), 2);
     }

@@ -4,6 +4,7 @@
 // limits, and the stacking of views.
 
 #include "CFunction.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "CStoredProcedure.h"
 #include "model/TriggerTestFixture.h"
 #include "modUtilities.h"
@@ -133,7 +134,7 @@ TEST_F(ObjectContainerTest, EveryContainerRoundTripsToTheSameBytes)
     Constraint(customers, {QStringLiteral("Code")});
     CView* first = AddView(QStringLiteral("First"));
     AddView(QStringLiteral("Second"));
-    dbs->BringViewToFront(first->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, first->lngViewID());
     ASSERT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{2, 1}));
     SilentTrigger(customers->lngTableID());
     AddProcedure(QStringLiteral("P1"));
@@ -316,28 +317,28 @@ TEST_F(ObjectContainerTest, TheViewStackFollowsStoredValuesDeletionsAndMoves)
     };
     for (const auto& s : sorts) {
         std::vector<int32_t> stored = s.stored;
-        dbs->SortAndSaveViewZOrders(stored);
+        DocumentLayout::SortAndSaveViewZOrders(*dbs, stored);
         EXPECT_EQ(dbs->lngViewZOrderIndexes(), s.stack);
     }
 
     // The stack 4, 2, 1, 3 less the view at position 2 is 3, 1, 2.
     std::vector<int32_t> stored{3, 2, 4, 1};
-    dbs->SortAndSaveViewZOrders(stored);
+    DocumentLayout::SortAndSaveViewZOrders(*dbs, stored);
     ASSERT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{4, 2, 1, 3}));
     std::unique_ptr<CView> removed = dbs->RemoveViewAt(2);
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{3, 1, 2}));
-    EXPECT_EQ(dbs->GetViewZOrderPosition(1), 2);
+    EXPECT_EQ(DocumentLayout::GetViewZOrderPosition(*dbs, 1), 2);
 
-    dbs->BringViewToFront(dbs->clsView(1)->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, dbs->clsView(1)->lngViewID());
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{3, 2, 1}));
-    dbs->SendViewToBack(dbs->clsView(2)->lngViewID());
+    DocumentLayout::SendViewToBack(*dbs, dbs->clsView(2)->lngViewID());
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{2, 3, 1}));
-    dbs->SendViewToBack(dbs->clsView(2)->lngViewID());
+    DocumentLayout::SendViewToBack(*dbs, dbs->clsView(2)->lngViewID());
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{2, 3, 1}));
 
     // Snapshots carry the stack.
     std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
-    dbs->BringViewToFront(dbs->clsView(2)->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, dbs->clsView(2)->lngViewID());
     dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{2, 3, 1}));
 }

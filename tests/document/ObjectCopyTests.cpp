@@ -3,6 +3,7 @@
 // the paste counter untouched), or its SQL under its banner.
 
 #include "CClipboard.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "DocumentTestFixture.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
@@ -76,8 +77,8 @@ TEST_F(ObjectCopyTest, EachCopyableKindWritesItsContainerAndAViewStandsFirstInIt
     auto second = std::make_unique<CView>();
     second->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
     dbs->AppendView(std::move(second));
-    dbs->SendViewToBack(dbs->clsView(2)->lngViewID());
-    ASSERT_EQ(dbs->GetViewZOrderPosition(1), 2);
+    DocumentLayout::SendViewToBack(*dbs, dbs->clsView(2)->lngViewID());
+    ASSERT_EQ(DocumentLayout::GetViewZOrderPosition(*dbs, 1), 2);
 
     struct Case {
         int32_t kind;
