@@ -91,7 +91,6 @@ public:
 
     // ---- Core (CDatabaseSchema.cpp) ----------------------------------------
     void Clear(bool applyDefaults);
-    void SetDatabaseSchemaDefaults();
     void ClearSchemaObjects();
     void ClearTables();
     void ClearIndexes();
@@ -154,17 +153,14 @@ public:
     int32_t lngWidth();
     float CalculatePrinterTopMargin();
     float CalculatePrinterLeftMargin();
-    udtRectangle GetPageSetupRectangle(udtPageSetup& setup, bool applyBorderBuffer);
     udtRectangle GetSchemaRectangle(bool applyBorderBuffer);
     static uint8_t bytBorderBuffer() { return 14; }
     // The print commands' printer dialog, or null; owned, released by Clear.
     IPrinterDialog* clsPrinterDialog() const { return m_clsPrinterDialog.get(); }
-    void setClsPrinterDialog(std::unique_ptr<IPrinterDialog> dialog);
 
     // ---- Print header and footer (CDatabaseSchemaPrint.cpp) ----------------
     QString GetHeaderForPrint(int32_t pageNumber);
     QString GetFooterForPrint(int32_t pageNumber);
-    QString ParsePrintHints(int32_t pageNumber, const QString& printText);
 
     // ---- Name index (CDatabaseSchemaNames.cpp) ------------------------------
     void BuildNameLookup();
@@ -391,9 +387,6 @@ public:
     // A table takes part in at most MaximumTableForeignKeyCount keys; a loaded
     // key over it is dropped with a logged message.
     static constexpr int32_t MaximumTableForeignKeyCount = 50;
-    int32_t GetTableForeignKeyCount(int32_t tableID) const;
-    bool IsTableForeignKeyCountAboveMaximum(int32_t tableID) const;
-    bool AreForeignKeyTablesAboveMaximumForeignKeyLimit(const CForeignKey& key, QString& message) const;
     void LoadAllForeignKeys(const pugi::xml_node& container, bool validateViews, const QString& statusText);
     void LoadForeignKey(const pugi::xml_node& element);
     bool SaveAllForeignKeys(pugi::xml_node parent, QString indentation, const QString& statusText);
@@ -410,8 +403,6 @@ public:
     bool IsValidUniqueConstraintID(int32_t uniqueConstraintID, int32_t& index) const;
     int32_t AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint);
     std::unique_ptr<CUniqueConstraint> RemoveUniqueConstraintAt(int32_t index);
-    CUniqueConstraint* GetUniqueConstraintFromName(const QString& name, bool compareFullNames,
-                                                   int32_t excludeID) const;
     bool DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index) const;
     // The constraint AddUniqueConstraint added last.
     void GetNewUniqueConstraintInformation(QString& name, int32_t& uniqueConstraintID) const;
@@ -426,8 +417,6 @@ public:
     bool ManageUniqueConstraints();
     // Deletes a constraint with the foreign keys that reference it.
     bool DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& confirm, bool takeSnapshot);
-    // True when a key holds the constraint's ID.
-    bool IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID, bool includeUnresolved) const;
     // Every constraint of the table, without questions or snapshots.
     bool DeleteUniqueConstraintByParentObjectID(int32_t tableID);
     void ClearUniqueConstraints();
@@ -664,7 +653,6 @@ public:
     bool AddType();
     void GetNewTypeInformation(QString& name, int32_t& typeID) const;
     bool DeleteType(int32_t typeID, bool confirm);
-    bool IsDataTypeReferencedByTableColumn(const QString& dataType) const;
 
     // The column editor's data type list: the convention's, then the types.
     void LoadComboBoxWithDataTypes(IDataTypeListTarget* target, const QString& dataType, const QString& prefix);
@@ -707,19 +695,12 @@ public:
     void setLngGotoObjectID(int32_t value) { m_lngGotoObjectID = value; }
     int32_t enuGotoObjectType() const { return m_enuGotoObjectType; }
     void setEnuGotoObjectType(int32_t value) { m_enuGotoObjectType = value; }
-    udtRectangle udtDragRectangle() const { return m_udtDragRectangle; }
-    void setUdtDragRectangle(const udtRectangle& value) { m_udtDragRectangle = value; }
-    int32_t lngPasteCount() const { return m_lngPasteCount; }
-    void setLngPasteCount(int32_t value) { m_lngPasteCount = value; }
 
     // Script pages 1 to 10.
     QString strBeforeScript(int32_t page) const;
     bool setStrBeforeScript(int32_t page, const QString& text);
     QString strAfterScript(int32_t page) const;
     bool setStrAfterScript(int32_t page, const QString& text);
-    // Trims every page and closes the gaps, keeping the order.
-    void CompactBeforeScripts();
-    void CompactAfterScripts();
     // The non-empty pages, trimmed, one blank line between them.
     QString GetAllBeforeScriptPages(bool withGo) const;
     QString GetAllAfterScriptPages(bool withGo) const;
@@ -760,8 +741,6 @@ public:
     // A login has just succeeded: remembers its password for this target.
     void StoreDatabaseLoginPassword(const udtServerConnection& login, const QString& password);
     bool GetRememberedLoginPassword(QString& password) const;
-    // Wipes the remembered password and sets blnLoginStored false.
-    void ForgetDatabaseLoginPassword();
 
     // ---- The properties section of the file (CDatabaseSchemaPropertiesElement.cpp)
     // False after a reported failure.
@@ -784,11 +763,9 @@ public:
     // Reads a clipboard text's objects into this fresh document; false when
     // the text is not XML or its root is refused.
     bool LoadDatabaseSchemaFromClipboardText(const QString& text, const CDatabaseSchema* receiving = nullptr);
-    void LoadPastedDatabaseSchemaObjects(const pugi::xml_node& element);
     // Neither enters the name index; a key's missing parent keeps ID 0.
     void LoadAllPastedTypes(const pugi::xml_node& container);
     void LoadAllPastedForeignKeys(const pugi::xml_node& container);
-    void LoadPastedForeignKey(const pugi::xml_node& element);
     static constexpr int32_t MaximumTypeCount = 300;
     bool CanIAddAnotherType(QString& message) const;
 
@@ -797,14 +774,9 @@ public:
     void Copy();
     bool Cut();
     bool Paste();
-    bool PasteDatabaseSchema(CDatabaseSchema& pasted);
     bool Delete(bool lastHitFirst, bool confirm);
-    static bool IsClipboardTextPastable();
 
-    // The objects text of the selection, as the file writes them; empty without one.
-    QString GetSelectedObjectsXMLForCopy();
 
-    bool PasteDatabaseSchemaTables(CDatabaseSchema& pasted);
     bool PasteType(const CType* type, bool& stop);
     bool PasteFunction(const CFunction* function, bool& stop);
     bool PasteStoredProcedure(const CStoredProcedure* storedProcedure, bool& stop);
@@ -910,9 +882,6 @@ public:
     bool ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool showProgress, bool prompt);
 
     // ---- Arrangement order, alignment, centring, spacing (*ArrangeOrder.cpp, *Format.cpp)
-    // The order the arrangement places boxes in.
-    void SortObjectsForArrangement(bool showStatus);
-    void SortTablesForArrangement(bool showStatus);
     bool LeftAlignSelectedObjects();
     bool CenterAlignSelectedObjects();
     bool RightAlignSelectedObjects();
@@ -965,9 +934,6 @@ public:
     bool DeleteComment(int32_t commentID, bool& confirm, bool takeSnapshot);
     // The selected views, tables and comments, with status and progress.
     bool DeleteSelectedObjects(bool& confirm);
-    // True when another view or an index uses the view's column.
-    bool IsViewColumnReferenced(int32_t viewID, const QString& columnName);
-    bool DeleteForeignKeyByTableID(int32_t tableID, bool updatePrefix);
     bool DeleteCheckConstraint(int32_t checkConstraintID, bool confirm, bool takeSnapshot);
     // A key without a dialog; limitRefused: the per-table limit refused it.
     bool AddForeignKeySilently(int32_t childTableID, int32_t parentTableID, bool& limitRefused);
@@ -1074,11 +1040,7 @@ public:
     void PrintSetup();
     void PrintDatabaseSchema();
     void PrintPreviewDatabaseSchema();
-    // Deletes what was hit last.
-    bool DeleteLastHitObject(bool& nothingHit, bool& confirm);
 
-    // Whether some foreign key has a selected table as parent or child.
-    bool DoSelectedTablesHaveForeignKeys();
     // The right-click Straighten Lines and Reset End Points flags.
     void ConfigureRightClickForegnKeyFunctionality(bool& straighten, bool& reset);
 
@@ -1166,6 +1128,7 @@ private:
     friend struct DocumentSnapshot;
     friend struct DocumentLoading;
     friend struct DocumentLayout;
+    friend struct DocumentKeys;
     friend struct DocumentReferenceCounts;
     template <typename T>
     friend struct SelectionOfKind;
@@ -1174,13 +1137,6 @@ private:
     // the defaults the copy replaces.
     struct SnapshotCopy {};
     explicit CDatabaseSchema(SnapshotCopy);
-    // Properties section parts (CDatabaseSchemaPropertiesElement.cpp).
-    void LoadBeforeScriptPages(const pugi::xml_node& container);
-    void LoadAfterScriptPages(const pugi::xml_node& container);
-    void LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node& element);
-    void LoadCommentAppearance(const pugi::xml_node& element);
-    void LoadTableAppearance(const pugi::xml_node& element);
-    void LoadViewAppearance(const pugi::xml_node& element);
     bool CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const;
 
     // The look-ups (CDatabaseSchemaLookups.h): tables and views by name, the

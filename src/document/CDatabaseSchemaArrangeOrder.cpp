@@ -24,20 +24,20 @@
 // so that parents stand before their children with each parent's
 // children right behind it; views by name with the view stack 1 to n;
 // comments by title, equal titles by text. Status texts with showStatus.
-void CDatabaseSchema::SortObjectsForArrangement(bool showStatus)
+void DocumentArrangeOrder::SortObjectsForArrangement(CDatabaseSchema& document, bool showStatus)
 {
     try {
-        SortTablesForArrangement(showStatus);
-        QuickSortViews(m_clsViews, 1, lngViewCount());
+        SortTablesForArrangement(document, showStatus);
+        QuickSortViews(document.m_clsViews, 1, document.lngViewCount());
         UserInterface().ProcessEvents();
         // The stack follows the new creation order: entry i is view i.
-        auto zOrders = std::vector<int32_t>(size_t(lngViewCount()));
-        for (int32_t i = 1; i <= lngViewCount(); ++i) {
+        auto zOrders = std::vector<int32_t>(size_t(document.lngViewCount()));
+        for (int32_t i = 1; i <= document.lngViewCount(); ++i) {
             zOrders[size_t(i - 1)] = i;
             CatchUp(i, 25);
         }
-        DocumentLayout::SortAndSaveViewZOrders(*this, zOrders);
-        SortCommentsAlphabetically(m_clsComments);
+        DocumentLayout::SortAndSaveViewZOrders(document, zOrders);
+        SortCommentsAlphabetically(document.m_clsComments);
         if (showStatus)
             SetStatus(QString());
     } catch (...) {
@@ -45,9 +45,9 @@ void CDatabaseSchema::SortObjectsForArrangement(bool showStatus)
     }
 }
 
-void CDatabaseSchema::SortTablesForArrangement(bool showStatus)
+void DocumentArrangeOrder::SortTablesForArrangement(CDatabaseSchema& document, bool showStatus)
 {
-    const int32_t count = lngTableCount();
+    const int32_t count = document.lngTableCount();
     if (count == 0)
         return;
     std::unique_ptr<CDatabaseSchema> copy;
@@ -55,31 +55,31 @@ void CDatabaseSchema::SortTablesForArrangement(bool showStatus)
     try {
         if (showStatus)
             SetStatus(QStringLiteral("Sorting Tables"));
-        copy = TakeSnapshot();
+        copy = document.TakeSnapshot();
         if (showStatus)
             SetStatus(QStringLiteral("Sorting Tables by Name"));
-        QuickSortTables(m_clsTables, 1, count);
+        QuickSortTables(document.m_clsTables, 1, count);
         UserInterface().ProcessEvents();
         const QString byKey = QStringLiteral("Sorting Tables by Foreign Key");
         if (showStatus)
             SetStatus(byKey);
-        DocumentArrangeOrder::MoveForeignKeyTablesToFront(*this);
+        DocumentArrangeOrder::MoveForeignKeyTablesToFront(document);
         for (int32_t i = 1; i <= count; ++i) {
             if (showStatus)
                 SetStatusWithPercentage(byKey, i, count);
-            sorted = DocumentArrangeOrder::SortTableForeignKeyChildren(*this, i);
+            sorted = DocumentArrangeOrder::SortTableForeignKeyChildren(document, i);
             if (!sorted)
                 break;
             CatchUp(i, 25);
         }
-        RestoreDatabaseSchema(copy.get(), !sorted, true, true, false);
+        document.RestoreDatabaseSchema(copy.get(), !sorted, true, true, false);
         copy.reset();
         if (showStatus)
             SetStatus(byKey + QStringLiteral(" 100%"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SortTablesForArrangement"));
         if (copy)
-            RestoreDatabaseSchema(copy.get(), true, true, true, false);
+            document.RestoreDatabaseSchema(copy.get(), true, true, true, false);
     }
 }
 

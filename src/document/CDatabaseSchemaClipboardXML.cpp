@@ -74,23 +74,23 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id)
 // indexes, the keys they are the child of and the triggers of the tables
 // and views, written as the document file writes them; changed flags are
 // kept. Empty when nothing is selected.
-QString CDatabaseSchema::GetSelectedObjectsXMLForCopy()
+QString DocumentClipboard::GetSelectedObjectsXMLForCopy(CDatabaseSchema& document)
 {
     try {
-        if (lngSelectedObjectCount() <= 0)
+        if (document.lngSelectedObjectCount() <= 0)
             return QString();
         SetStatus(QStringLiteral("Copying..."), true, 0);
-        XMLDocument document;
-        InitializeXMLDocumentForSchema(document);
-        pugi::xml_node root = document.doc().document_element();
+        XMLDocument xml;
+        CDatabaseSchema::InitializeXMLDocumentForSchema(xml);
+        pugi::xml_node root = xml.doc().document_element();
         const QString indentation(QLatin1Char('\t'));
         pugi::xml_node objects =
             AppendNode(root, QStringLiteral("DatabaseSchemaObjects"), QString(), indentation, true);
-        DocumentClipboard::SaveSelectedObjectsXML(*this, objects, indentation);
+        DocumentClipboard::SaveSelectedObjectsXML(document, objects, indentation);
         AppendText(objects, indentation + CRLF);
         AppendText(objects, indentation);
         AppendText(root, CRLF);
-        const QString text = TrimBlanks(document.ToString());
+        const QString text = TrimBlanks(xml.ToString());
         SetStatus(QStringLiteral("Copy Complete"));
         SetProgress(100, true);
         return text;

@@ -1,8 +1,11 @@
 #pragma once
 // The steps of a drag of the selection: the start of each kind's drag, the
 // moves of the boxes and of the keys between them, and the clip rectangles of
-// a dragged key line. A friend of the document: the steps keep its drag
-// state.
+// a dragged key line; the drag state and the key end point or segment hit
+// last, the connector hit tests and the connector commands of one table. A
+// friend of the document: the steps keep its drag state.
+
+#include "CDatabaseSchema.h"
 
 #include <QString>
 
@@ -74,4 +77,7 @@ struct DocumentDragging {
     static bool CanIDragEntireForeignKey(CDatabaseSchema& document, int32_t foreignKeyIndex);
     // Repair of boxes outside the pages.
     static udtRectangle GetTableForeignKeyEndPointBoundingRectangle(CDatabaseSchema& document, int32_t tableID);
+    static udtRectangle udtDragRectangle(const CDatabaseSchema& document) { return document.m_udtDragRectangle; }
+    static void setUdtDragRectangle(CDatabaseSchema& document,
+                                    const udtRectangle& value) { document.m_udtDragRectangle = value; }
 };

@@ -11,6 +11,7 @@
 #include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaReferenceCountsInternal.h"
+#include "CDatabaseSchemaKeysInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "IConnectorDrawer.h"
@@ -49,7 +50,7 @@ bool CDatabaseSchema::AddForeignKey(int32_t childTableID, int32_t parentTableID,
         AppendForeignKey(std::move(made));
         if (key->AddForeignKey(childTableID, parentTableID, childLock)) {
             QString message;
-            if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*key, message)) {
+            if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*this, *key, message)) {
                 WriteLog(QStringLiteral("CDatabaseSchema::AddForeignKey().") + CRLF + message, true);
             } else {
                 const int32_t id = key->lngForeignKeyID();

@@ -4,7 +4,7 @@
 // moves of boxes held inside the pages and the pages a box stands on. A
 // friend of the document: the steps keep its stacking list.
 
-#include "udtRectangle.h"
+#include "CDatabaseSchema.h"
 
 #include <cstdint>
 #include <vector>

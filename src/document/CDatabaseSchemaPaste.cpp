@@ -93,38 +93,38 @@ void DocumentPaste::GetViewZOrderArray(const CDatabaseSchema& document, std::vec
 
 // ---- The merge ----------------------------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchema(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchema(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     bool result = false;
     std::unique_ptr<CDatabaseSchema> snapshot;
     try {
-        m_blnLoadingSchema = true;
-        m_lngPastedObjectNewIDs.clear();
-        snapshot = TakeSnapshot();
+        document.m_blnLoadingSchema = true;
+        document.m_lngPastedObjectNewIDs.clear();
+        snapshot = document.TakeSnapshot();
         if (!snapshot)
             RaiseObjectNotSet();
-        const int32_t offset = 20 * ++m_lngPasteCount;
-        DeselectAllObjects(true, false, false);
-        result = DocumentPaste::PasteDatabaseSchemaObjects(*this, pasted);
+        const int32_t offset = 20 * ++document.m_lngPasteCount;
+        document.DeselectAllObjects(true, false, false);
+        result = DocumentPaste::PasteDatabaseSchemaObjects(document, pasted);
         if (result) {
             SetStatus(QStringLiteral("Setting Paste Offset"));
-            MoveSelectedObjects(0, 0, offset, offset, false, false, false);
-            DocumentLoading::PerformPostLoadInitialization(*this);
-            BuildNameLookup();
+            document.MoveSelectedObjects(0, 0, offset, offset, false, false, false);
+            DocumentLoading::PerformPostLoadInitialization(document);
+            document.BuildNameLookup();
             ISchemaExplorer* explorer = nullptr;
-            if (GetTargetFormSchemaExplorer(explorer))
+            if (document.GetTargetFormSchemaExplorer(explorer))
                 explorer->LoadSchemaExplorer(true);
-            setBlnDirty(true);
+            document.setBlnDirty(true);
         }
-        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+        document.RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchema"));
         result = false;
-        m_blnLoadingSchema = false;
-        RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        document.m_blnLoadingSchema = false;
+        document.RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
     }
-    m_lngPastedObjectNewIDs.clear();
-    m_blnLoadingSchema = false;
+    document.m_lngPastedObjectNewIDs.clear();
+    document.m_blnLoadingSchema = false;
     return result;
 }
 
@@ -139,7 +139,10 @@ bool DocumentPaste::PasteDatabaseSchemaObjects(CDatabaseSchema& document, CDatab
         static const Step steps[] = {
             {&PasteDatabaseSchemaRules, 28},
             {&PasteDatabaseSchemaTypes, 30},
-            {[](CDatabaseSchema& into, CDatabaseSchema& from) { return into.PasteDatabaseSchemaTables(from); }, 32},
+            {[](CDatabaseSchema& into, CDatabaseSchema& from) {
+                 return DocumentPaste::PasteDatabaseSchemaTables(into, from);
+             },
+             32},
             {&PasteDatabaseSchemaCheckConstraints, 34},
             {&PasteDatabaseSchemaUniqueConstraints, 36},
             {&PasteDatabaseSchemaForeignKeys, 38},
@@ -281,17 +284,19 @@ bool CDatabaseSchema::PasteType(const CType* type, bool& stop)
 
 // ---- Tables ---------------------------------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchemaTables(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaTables(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         if (pasted.lngTableCount() == 0)
             return true;
-        DocumentPaste::DeletePastedDatabaseSchemaTablesThatDoNotFit(*this, pasted);
+        DocumentPaste::DeletePastedDatabaseSchemaTablesThatDoNotFit(document, pasted);
         if (pasted.lngTableCount() == 0)
             return true;
-        DocumentPaste::RepairPasteDatabaseSchemaTableNames(*this, pasted);
+        DocumentPaste::RepairPasteDatabaseSchemaTableNames(document, pasted);
         return pasting::RunPastePass(QStringLiteral("Pasting Tables"), pasted.lngTableCount(), 25,
-                            [&](int32_t i, bool& stop) { return DocumentPaste::PasteTable(*this, pasted.clsTable(i), stop); });
+                                     [&](int32_t i, bool& stop) {
+                                         return DocumentPaste::PasteTable(document, pasted.clsTable(i), stop);
+                                     });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaTables"));
         return false;

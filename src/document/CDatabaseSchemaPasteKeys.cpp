@@ -8,6 +8,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPasteInternal.h"
+#include "CDatabaseSchemaKeysInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CColumn.h"
@@ -186,7 +187,7 @@ bool CDatabaseSchema::PasteForeignKey(const CForeignKey* source, CForeignKey* ke
         if (!key->PasteForeignKey(source, this, parent->lngTableID(), childID, constraintID))
             return false;
         QString message;
-        if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*key, message)) {
+        if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*this, *key, message)) {
             WriteLog(QStringLiteral("CDatabaseSchema::PasteForeignKey().") + CRLF + message, true);
             return false;
         }

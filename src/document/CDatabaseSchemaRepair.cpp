@@ -7,6 +7,7 @@
 #include "CDatabaseSchemaRepairInternal.h"
 #include "CDatabaseSchemaLayoutInternal.h"
 #include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaPageSetupInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -81,7 +82,7 @@ void CDatabaseSchema::RepairDisconnectedSchemaObjects(udtPageSetup setup, bool s
         if (m_blnCopy || !m_frmTarget)
             return;
         Repair_::ShowRepairStatus(showStatus, statusText, " 0%");
-        const udtRectangle page = GetPageSetupRectangle(setup, true);
+        const udtRectangle page = DocumentPageSetup::GetPageSetupRectangle(*this, setup, true);
         const int32_t total = lngTableCount() + lngViewCount() + lngCommentCount();
         int32_t done = 0;
         if (total > 0) {

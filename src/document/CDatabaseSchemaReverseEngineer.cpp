@@ -11,6 +11,7 @@
 #include "CCheckConstraint.h"
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaKeysInternal.h"
 #include "CFunction.h"
 #include "CIndex.h"
 #include "CRule.h"
@@ -498,7 +499,7 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseForeignKey(const QString& chil
             return false;
         }
         QString message;
-        if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*key, message)) {
+        if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*this, *key, message)) {
             WriteLog(QStringLiteral("CDatabaseSchema::ReverseEngineerTableDatabaseForeignKey().  Error.") + CRLF
                          + message + CRLF + CRLF
                          + QStringLiteral("No more Foreign Keys will be Reverse Engineered for this Table"),

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of the document's SQL text: the permissions of each kind, the
-// SQL of one object for a generation run, and the XML nodes of the objects a
+// SQL of one object for a generation run, the statement lists of each kind and
+// of what belongs to the listed tables, and the XML nodes of the objects a
 // generation run or a copy lists. A friend of the document: the pieces read its
 // collections.
 

@@ -2,8 +2,11 @@
 // The steps of the selection that only the document's own commands take: one
 // box or every comment left out of the selection, the deselection that redraws
 // only what changed, the limit test, the keys between selected tables and the
-// same-page tests of the format commands. A friend of the document: the steps
-// keep its selection lists.
+// same-page tests of the format commands, each kind's share of the rubber band
+// with its backup, the selected comments by position and the selection's
+// rectangle. A friend of the document: the steps keep its selection lists.
+
+#include "CDatabaseSchema.h"
 
 #include <QString>
 
@@ -65,4 +68,6 @@ struct DocumentSelection {
     }
     static udtRectangle GetSelectedObjectsRectangle(CDatabaseSchema& document, bool includeForeignKeys);
     static void DeselectAllViews(CDatabaseSchema& document, bool configureMenus);
+    // Whether some foreign key has a selected table as parent or child.
+    static bool DoSelectedTablesHaveForeignKeys(CDatabaseSchema& document);
 };

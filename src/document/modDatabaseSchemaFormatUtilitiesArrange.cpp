@@ -12,6 +12,7 @@
 #include "CComment.h"
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaArrangeOrderInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IDatabaseSchemaWindow.h"
@@ -376,7 +377,7 @@ bool ArrangeDatabaseSchema(CDatabaseSchema* document, bool showStatus, bool show
             state.blnArrangeShowStatus = showStatus;
             state.blnArrangeShowProgress = showProgress;
             ShowArrangeProgress(0);
-            document->SortObjectsForArrangement(showStatus);
+            DocumentArrangeOrder::SortObjectsForArrangement(*document, showStatus);
             ShowArrangeStatus(QStringLiteral("Arranging Database Schema"));
             ShowArrangeProgress(30);
             if (ArrangeDatabaseSchemaObjects()) {

@@ -4,6 +4,7 @@
 
 #include "document/ArrangeTestFixture.h"
 #include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaArrangeOrderInternal.h"
 
 #include "modDatabaseSchemaUtilities.h"
 
@@ -87,7 +88,7 @@ TEST_F(ArrangementOrderTest, ParentsComeBeforeTheirChildrenAndEachParentsChildre
             tables.insert(name, SizedTable(name));
         for (const auto& key : c.keys)
             SilentKey(tables.value(QString::fromLatin1(key.first)), tables.value(QString::fromLatin1(key.second)));
-        dbs->SortTablesForArrangement(false);
+        DocumentArrangeOrder::SortTablesForArrangement(*dbs, false);
         EXPECT_EQ(TableNames(*dbs), c.order);
     }
 }
@@ -103,7 +104,7 @@ TEST_F(ArrangementOrderTest, TheWholeOrderSortsEveryKindAndRewritesTheViewStack)
     AddComment(QStringLiteral("First"));
     ui().Clear();
 
-    dbs->SortObjectsForArrangement(true);
+    DocumentArrangeOrder::SortObjectsForArrangement(*dbs, true);
     EXPECT_EQ(TableNames(*dbs), (QStringList{"Customers", "Orders"}));
     QStringList views;
     for (const CView* view : dbs->Views())

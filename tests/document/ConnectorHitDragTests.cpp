@@ -374,7 +374,7 @@ TEST_F(ConnectorHitDragTest, CommitsApplyTheDragAndAlwaysEndTheDragState)
     std::unique_ptr<CForeignKey> gone = dbs->RemoveForeignKeyAt(1);
     EXPECT_FALSE(dbs->CommitForeignKeyLineDrag());
     EXPECT_TRUE(DocumentDragging::lngDragTableIndexes(*dbs).empty());
-    EXPECT_EQ(dbs->udtDragRectangle(), udtRectangle());
+    EXPECT_EQ(DocumentDragging::udtDragRectangle(*dbs), udtRectangle());
     EXPECT_FALSE(dbs->CommitForeignKeyEndPointDrag());
 }
 

@@ -4,6 +4,8 @@
 #include "document/BoxTestFixture.h"
 #include "CDatabaseSchemaSelectionInternal.h"
 #include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaPropertiesInternal.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 #include "support/FakeConnectorDrawer.h"
 
 #include "CClipboard.h"
@@ -301,7 +303,7 @@ TEST_F(CommandEntryTest, TheFormatCommandsFollowTheSelectionPagesKeysAndLock)
     // A document without keys offers no key command; a snapshot refreshes
     // nothing.
     dbs->DeselectAllObjects(true, false, false);
-    ASSERT_TRUE(dbs->DeleteForeignKeyByTableID(orders->lngTableID(), false));
+    ASSERT_TRUE(DocumentDeleting::DeleteForeignKeyByTableID(*dbs, orders->lngTableID(), false));
     mainWindow.alignmentCalls.clear();
     dbs->ConfigureFormatFunctionality();
     EXPECT_EQ(mainWindow.alignmentCalls.back(), (Flags{false, false, false, false, false, false, false, false, false,
@@ -354,7 +356,7 @@ TEST_F(CommandEntryTest, TheRightClickFlagsFollowTheKeyHitLastOrTheSelectedTable
         dbs->ConfigureRightClickForegnKeyFunctionality(straighten, reset);
         EXPECT_EQ(straighten, c.flags);
         EXPECT_EQ(reset, c.flags);
-        EXPECT_EQ(dbs->DoSelectedTablesHaveForeignKeys(), c.haveKeys);
+        EXPECT_EQ(DocumentSelection::DoSelectedTablesHaveForeignKeys(*dbs), c.haveKeys);
     }
     dbs->setBlnLockSchemaFormatting(false);
 }
@@ -475,7 +477,7 @@ TEST_F(GotoTest, AKeyLeavesNothingSelectedAndIsFramedThreePixelsOutside)
 TEST_F(GotoTest, TheDialogOpensOnTheLastTargetAndUnknownKindsChangeNothing)
 {
     CDatabaseSchema fresh;
-    fresh.SetDatabaseSchemaDefaults();
+    DocumentProperties::SetDatabaseSchemaDefaults(fresh);
     EXPECT_FALSE(fresh.SchemaGoto());
     int32_t kind = 11;
     ASSERT_TRUE(dbs->SchemaGotoObject(orders->lngTableID(), kind));

@@ -12,6 +12,7 @@
 
 #include "CDatabaseSchemaNameLookup.h"
 #include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaKeysInternal.h"
 #include "enuSchemaObjectType.h"
 #include "modForeignKeyDrawingUtilities.h"
 
@@ -149,8 +150,8 @@ TEST_F(ForeignKeyCommandTest, AddThroughTheEditorKeepsTheKeyOnlyOnOkWithinTheLim
         Silent(fillerA, customers);
         Silent(orders, fillerB);
     }
-    ASSERT_EQ(dbs->GetTableForeignKeyCount(customers->lngTableID()), 50);
-    ASSERT_EQ(dbs->GetTableForeignKeyCount(orders->lngTableID()), 50);
+    ASSERT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, customers->lngTableID()), 50);
+    ASSERT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, orders->lngTableID()), 50);
     ui().messageBoxes.clear();
 
     // The editor adds the child column "Ref" to the child table; a key not
@@ -234,7 +235,7 @@ TEST_F(ForeignKeyCommandTest, AKeyToItsOwnTableCountsOnceTowardsTheLimit)
         Silent(filler, customers);
     ScriptEditor(customers, customers, QStringLiteral("CustomerID"), QStringLiteral("ParentID"));
     ASSERT_TRUE(dbs->AddForeignKey(0, 0, false)) << ShownMessages().join(QStringLiteral("|")).toStdString();
-    EXPECT_EQ(dbs->GetTableForeignKeyCount(customers->lngTableID()), 50);
+    EXPECT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, customers->lngTableID()), 50);
     EXPECT_FALSE(dbs->AddForeignKey(0, 0, false));
     ASSERT_EQ(ShownMessages().size(), 1);
     EXPECT_TRUE(ShownMessages().first().contains(QStringLiteral("limit:\r\n    - Customers\r\n    - Customers\r\n")))
@@ -248,7 +249,7 @@ TEST_F(ForeignKeyCommandTest, AKeyToItsOwnTableCountsOnceTowardsTheLimit)
     EXPECT_TRUE(limited);
     EXPECT_TRUE(ShownMessages().isEmpty());
     EXPECT_EQ(NextID(), next + 1);
-    EXPECT_EQ(dbs->GetTableForeignKeyCount(customers->lngTableID()), 50);
+    EXPECT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, customers->lngTableID()), 50);
 }
 
 TEST_F(ForeignKeyCommandTest, InsertPutsTheNewKeyNextToTheReference)

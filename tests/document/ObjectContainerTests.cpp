@@ -5,6 +5,7 @@
 
 #include "CFunction.h"
 #include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaKeysInternal.h"
 #include "CStoredProcedure.h"
 #include "model/TriggerTestFixture.h"
 #include "modUtilities.h"
@@ -238,13 +239,13 @@ TEST_F(ObjectContainerTest, ATableTakesPartInAtMostFiftyForeignKeys)
     Append(other, Column(QStringLiteral("OtherID"), QStringLiteral("Integer"), true));
     // A key to its own table counts once.
     SilentKey(customers, customers);
-    EXPECT_EQ(dbs->GetTableForeignKeyCount(customers->lngTableID()), 1);
+    EXPECT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, customers->lngTableID()), 1);
     for (int32_t i = 1; i < 50; ++i)
         SilentKey(orders, customers);
-    EXPECT_EQ(dbs->GetTableForeignKeyCount(customers->lngTableID()), 50);
-    EXPECT_FALSE(dbs->IsTableForeignKeyCountAboveMaximum(customers->lngTableID()));
+    EXPECT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, customers->lngTableID()), 50);
+    EXPECT_FALSE(DocumentKeys::IsTableForeignKeyCountAboveMaximum(*dbs, customers->lngTableID()));
     QString message;
-    EXPECT_FALSE(dbs->AreForeignKeyTablesAboveMaximumForeignKeyLimit(*dbs->clsForeignKey(2), message));
+    EXPECT_FALSE(DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*dbs, *dbs->clsForeignKey(2), message));
     EXPECT_TRUE(message.isEmpty());
 
     const struct {
@@ -257,20 +258,20 @@ TEST_F(ObjectContainerTest, ATableTakesPartInAtMostFiftyForeignKeys)
     };
     for (const auto& c : cases) {
         CForeignKey* key = SilentKey(c.child, c.parent);
-        EXPECT_TRUE(dbs->IsTableForeignKeyCountAboveMaximum(customers->lngTableID()));
+        EXPECT_TRUE(DocumentKeys::IsTableForeignKeyCountAboveMaximum(*dbs, customers->lngTableID()));
         message.clear();
-        EXPECT_TRUE(dbs->AreForeignKeyTablesAboveMaximumForeignKeyLimit(*key, message));
+        EXPECT_TRUE(DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*dbs, *key, message));
         EXPECT_EQ(message, QStringLiteral("The following Table(s) exceed the 50 Foreign Key limit:\r\n") + c.tables
                                + CRLF + key->strForeignKeyName() + QStringLiteral(" will be deleted."));
         dbs->RemoveForeignKeyAt(dbs->lngForeignKeyCount());
     }
 
     // Both tables over the limit: the parent first.
-    while (dbs->GetTableForeignKeyCount(other->lngTableID()) < 50)
+    while (DocumentKeys::GetTableForeignKeyCount(*dbs, other->lngTableID()) < 50)
         SilentKey(other, other);
     CForeignKey* both = SilentKey(other, customers);
     message.clear();
-    EXPECT_TRUE(dbs->AreForeignKeyTablesAboveMaximumForeignKeyLimit(*both, message));
+    EXPECT_TRUE(DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*dbs, *both, message));
     EXPECT_EQ(message, QStringLiteral("The following Table(s) exceed the 50 Foreign Key limit:\r\n    - Customers\r\n"
                                       "    - Other\r\n\r\n")
                            + both->strForeignKeyName() + QStringLiteral(" will be deleted."));

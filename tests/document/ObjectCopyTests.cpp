@@ -4,6 +4,7 @@
 
 #include "CClipboard.h"
 #include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaPasteInternal.h"
 #include "DocumentTestFixture.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
@@ -47,7 +48,7 @@ TEST_F(ObjectCopyTest, ATableComesWithoutItsDependantsAndPastesBack)
 {
     made.customers->setBlnDirty(false);
     made.orders->setBlnDirty(true);
-    dbs->setLngPasteCount(3);
+    DocumentPaste::setLngPasteCount(*dbs, 3);
     dbs->CopySchemaObjectToClipboard(enuSchemaObjectTable, made.orders->lngTableID());
     const QString text = CClipboard::GetText();
     EXPECT_TRUE(text.startsWith(QLatin1String("<?xml")));
@@ -56,7 +57,7 @@ TEST_F(ObjectCopyTest, ATableComesWithoutItsDependantsAndPastesBack)
     for (const char* absent : {"<Indexes>", "<ForeignKeys>", "<CheckConstraints>", "<Triggers>", "<Types>", "<Rules>"})
         EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
     EXPECT_TRUE(made.orders->blnDirty());
-    EXPECT_EQ(dbs->lngPasteCount(), 3);
+    EXPECT_EQ(DocumentPaste::lngPasteCount(*dbs), 3);
 
     CDatabaseSchema pasted;
     ASSERT_TRUE(pasted.LoadDatabaseSchemaFromClipboardText(text));

@@ -181,7 +181,7 @@ TEST_F(SelectionDragTest, PreparingRecordsTheBoxesInDrawingOrderAndTheKeysOfTheS
     EXPECT_EQ(DocumentDragging::udtDragForeignKeys(*dbs), (std::vector<Record>{{1, true, true}, {2, true, false}}));
     EXPECT_EQ(renderer.dragImages, 6);
     EXPECT_FLOAT_EQ(renderer.lastDragZoom, 0.5f);
-    EXPECT_EQ(dbs->udtDragRectangle(), DocumentSelection::GetSelectedObjectsRectangle(*dbs, true));
+    EXPECT_EQ(DocumentDragging::udtDragRectangle(*dbs), DocumentSelection::GetSelectedObjectsRectangle(*dbs, true));
     dbs->TerminateObjectDrag();
 
     // Comments only: no table list and no key records.
@@ -257,7 +257,7 @@ TEST_F(SelectionDragTest, EndingFreesEveryImageAndKeyCopyFromAnyState)
         }
         EXPECT_TRUE(DocumentDragging::lngDragTableIndexes(*dbs).empty());
         EXPECT_TRUE(DocumentDragging::udtDragForeignKeys(*dbs).empty());
-        EXPECT_EQ(dbs->udtDragRectangle(), udtRectangle());
+        EXPECT_EQ(DocumentDragging::udtDragRectangle(*dbs), udtRectangle());
     }
 }
 
