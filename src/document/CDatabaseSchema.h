@@ -191,7 +191,6 @@ public:
     CTable* GetTableFromName(const QString& name, bool compareFullNames,
                              int32_t excludeTableID) const;
     bool DoesTableHaveIdentityColumn(int32_t tableID, int32_t columnIndexToSkip) const;
-    bool CanIAddAnotherTable(QString& message) const;
     static constexpr int32_t MaximumTableCount = 300;
     int32_t AppendTable(std::unique_ptr<CTable> table);
     std::unique_ptr<CTable> RemoveTableAt(int32_t index);
@@ -318,7 +317,6 @@ public:
     bool RemoveTableColumnReferencesBeforeDelete(int32_t tableID, int32_t columnIndex);
     // 1 Substitute, 2 Delete, 3 Cancel (also the close box and any failure).
     int32_t SubstituteDeleteCancel();
-    bool ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
     bool GetSubstituteTableColumn(int32_t tableIndex, int32_t columnIndex,
                                   int32_t& substituteColumnIndex);
     bool GetColumn(int32_t objectID, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled,
@@ -468,7 +466,6 @@ public:
 
     // At most MaximumViewCount views; the stack is rebuilt from each view's place.
     static constexpr int32_t MaximumViewCount = 300;
-    bool CanIAddAnotherView(QString& message) const;
     void LoadAllViews(const pugi::xml_node& container, const QString& statusText);
     void LoadAllViews(const pugi::xml_node& container, bool validate, const QString& statusText);
     void LoadView(const pugi::xml_node& element, std::vector<int32_t>& zOrders, bool& stop);
@@ -512,17 +509,14 @@ public:
 
     // At most 300 of each kind; the first refused ends its container, logged.
     static constexpr int32_t MaximumTriggerCount = 300;
-    bool CanIAddAnotherTrigger(QString& message) const;
     void LoadAllTriggers(const pugi::xml_node& container, const QString& statusText);
     void LoadTrigger(const pugi::xml_node& element, bool& stop);
     bool SaveAllTriggers(pugi::xml_node parent, QString indentation, const QString& statusText);
     static constexpr int32_t MaximumStoredProcedureCount = 300;
-    bool CanIAddAnotherStoredProcedure(QString& message) const;
     void LoadAllStoredProcedures(const pugi::xml_node& container, const QString& statusText);
     void LoadStoredProcedure(const pugi::xml_node& element, bool& stop);
     bool SaveAllStoredProcedures(pugi::xml_node parent, QString indentation, const QString& statusText);
     static constexpr int32_t MaximumFunctionCount = 300;
-    bool CanIAddAnotherFunction(QString& message) const;
     void LoadAllFunctions(const pugi::xml_node& container, const QString& statusText);
     void LoadFunction(const pugi::xml_node& element, bool& stop);
     bool SaveAllFunctions(pugi::xml_node parent, QString indentation, const QString& statusText);
@@ -537,7 +531,6 @@ public:
     int32_t AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object);
     std::unique_ptr<CCheckConstraint> RemoveCheckConstraintAt(int32_t index);
     void ClearCheckConstraints();
-    bool AreAnyCheckConstraintsDirty() const;
     int32_t GetCheckConstraintReferenceCount(int32_t tableID) const;
     void ResetCheckConstraintReferences();
     // At most MaximumCheckConstraintCount; the first refused ends the container.
@@ -545,7 +538,6 @@ public:
     void LoadCheckConstraint(const pugi::xml_node& element, bool& stop);
     // The commands, over the pattern of CDatabaseSchemaCodeObjectsInternal.h.
     static constexpr int32_t MaximumCheckConstraintCount = 300;
-    bool CanIAddAnotherCheckConstraint(QString& message) const;
     bool ManageCheckConstraints();
     bool AddCheckConstraint(int32_t tableID);
     void GetNewCheckConstraintInformation(QString& name, int32_t& checkConstraintID) const;
@@ -565,7 +557,6 @@ public:
     bool IsValidCommentID(int32_t commentID) const;
     int32_t AppendComment(std::unique_ptr<CComment> object);
     std::unique_ptr<CComment> RemoveCommentAt(int32_t index);
-    bool AreAnyCommentsDirty() const;
     // At MaximumCommentCount the rest is refused (stop).
     void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
     void LoadComment(const pugi::xml_node& element, bool& stop);
@@ -574,7 +565,6 @@ public:
     // ---- Tables, views and comments: names, limits, the last added ----------
     bool IsDuplicateTableRootName(const QString& rootName, int32_t tableID) const;
     static constexpr int32_t MaximumCommentCount = 600;
-    bool CanIAddAnotherComment(QString& message) const;
     // The view and the comment added last (the table's: GetNewTableInformation).
     void GetNewViewInformation(QString& name, int32_t& viewID) const;
     void GetNewCommentInformation(QString& title, QString& text, int32_t& commentID) const;
@@ -643,7 +633,6 @@ public:
 
     // Unbinds the rule from every type first.
     static constexpr int32_t MaximumRuleCount = 300;
-    bool CanIAddAnotherRule(QString& message) const;
     bool ManageRules();
     bool AddRule();
     void GetNewRuleInformation(QString& name, int32_t& ruleID) const;
@@ -750,7 +739,6 @@ public:
 
     // ---- Snapshots (CDatabaseSchemaSnapshots.cpp) ---------------------------
     void CopyDatabaseSchema(CDatabaseSchema& source);
-    void CopyDatabaseSchemaProperties(CDatabaseSchema& source);
     void RestoreTable(int32_t tableID, const CTable& table);
     void RestoreDatabaseSchema(CDatabaseSchema* snapshot, bool restore, bool clearSnapshot,
                                bool restoreTarget, bool showProgress);
@@ -767,7 +755,6 @@ public:
     void LoadAllPastedTypes(const pugi::xml_node& container);
     void LoadAllPastedForeignKeys(const pugi::xml_node& container);
     static constexpr int32_t MaximumTypeCount = 300;
-    bool CanIAddAnotherType(QString& message) const;
 
     // ---- Copy, Cut and Paste (CDatabaseSchemaClipboard*.cpp, *Paste*.cpp) ---
     // A merge that fails puts the document back as it was.
@@ -1010,8 +997,6 @@ public:
     void DrawComments(bool force);
     void DrawViews(bool force);
     void DrawTables(bool force);
-    bool SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
-                                 std::vector<int32_t>& commentIndexes);
 
     bool MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool snapshot,
                              bool resetEndPoints, bool straighten);

@@ -70,7 +70,7 @@ void ReportAddRefused(const QString& procedure, const QString& message)
 bool CDatabaseSchema::AddTable(bool withSelectedTables)
 {
     QString message;
-    if (!CanIAddAnotherTable(message)) {
+    if (!DocumentAdding::CanIAddAnotherTable(*this, message)) {
         ReportAddRefused(QStringLiteral("CDatabaseSchema::AddTable"), message);
         return false;
     }
@@ -258,7 +258,7 @@ bool CDatabaseSchema::ManageTables()
 bool CDatabaseSchema::AddView(bool withSelectedObjects)
 {
     QString message;
-    if (!CanIAddAnotherView(message)) {
+    if (!DocumentAdding::CanIAddAnotherView(*this, message)) {
         ReportAddRefused(QStringLiteral("CDatabaseSchema::AddView"), message);
         return false;
     }
@@ -448,7 +448,7 @@ bool CDatabaseSchema::ManageViews()
 bool CDatabaseSchema::AddComment()
 {
     QString message;
-    if (!CanIAddAnotherComment(message)) {
+    if (!DocumentAdding::CanIAddAnotherComment(*this, message)) {
         ReportAddRefused(QStringLiteral("CDatabaseSchema::AddComment"), message);
         return false;
     }

@@ -21,6 +21,7 @@
 #include "CDatabaseSchemaPasteInternal.h"
 #include "CDatabaseSchemaClipboardInternal.h"
 #include "CDatabaseSchemaKeysInternal.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CForeignKey.h"
 #include "CType.h"
 #include "IUserInterface.h"
@@ -171,9 +172,10 @@ void DocumentPaste::LoadPastedDatabaseSchemaObjects(CDatabaseSchema& document, c
     document.m_blnLoadingSchema = false;
 }
 
-bool CDatabaseSchema::CanIAddAnotherType(QString& message) const
+bool DocumentAdding::CanIAddAnotherType(const CDatabaseSchema& document, QString& message)
 {
-    return CanAddAnotherObject(lngTypeCount(), MaximumTypeCount, QStringLiteral("Types"), message);
+    return CanAddAnotherObject(document.lngTypeCount(), CDatabaseSchema::MaximumTypeCount, QStringLiteral("Types"),
+                               message);
 }
 
 void CDatabaseSchema::LoadAllPastedTypes(const pugi::xml_node& container)
@@ -183,7 +185,7 @@ void CDatabaseSchema::LoadAllPastedTypes(const pugi::xml_node& container)
                             QStringLiteral("CDatabaseSchema::LoadAllPastedTypes( )."),
                             [&](const pugi::xml_node& item) {
                                 QString message;
-                                if (!CanIAddAnotherType(message)) {
+                                if (!DocumentAdding::CanIAddAnotherType(*this, message)) {
                                     ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadAllPastedTypes().  Error."),
                                                          message, QStringLiteral("Types"));
                                     return false;

@@ -416,19 +416,19 @@ void SmartDrawTables(CDatabaseSchema& document, udtRegion& area, std::vector<int
 // before them repainted are taken in too. Overlap counts a box's last
 // column and row. The window is told the rectangles painted. False,
 // painting nothing, for a snapshot or when all three lists are empty.
-bool CDatabaseSchema::SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
-                                              std::vector<int32_t>& commentIndexes)
+bool DocumentLayout::SmartDrawDatabaseSchema(CDatabaseSchema& document, std::vector<int32_t>& tableIndexes,
+                                             std::vector<int32_t>& viewIndexes, std::vector<int32_t>& commentIndexes)
 {
     try {
-        if (m_blnCopy || (tableIndexes.empty() && viewIndexes.empty() && commentIndexes.empty()))
+        if (document.m_blnCopy || (tableIndexes.empty() && viewIndexes.empty() && commentIndexes.empty()))
             return false;
         udtRegion area;
         std::vector<udtRectangle> painted;
-        SmartDrawComments(*this, area, commentIndexes, painted);
-        SmartDrawViews(*this, area, viewIndexes, painted);
-        SmartDrawTables(*this, area, tableIndexes, painted);
-        if (m_frmTarget && !painted.empty())
-            m_frmTarget->RepaintRectangles(painted);
+        SmartDrawComments(document, area, commentIndexes, painted);
+        SmartDrawViews(document, area, viewIndexes, painted);
+        SmartDrawTables(document, area, tableIndexes, painted);
+        if (document.m_frmTarget && !painted.empty())
+            document.m_frmTarget->RepaintRectangles(painted);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDrawDatabaseSchema"));

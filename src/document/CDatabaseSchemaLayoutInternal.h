@@ -1,8 +1,9 @@
 #pragma once
 // The steps of the boxes' stacking, moves and pages that only the document's
 // own commands take: a box to the front or back, its place in the stack, the
-// moves of boxes held inside the pages and the pages a box stands on. A
-// friend of the document: the steps keep its stacking list.
+// moves of boxes held inside the pages, the pages a box stands on and the
+// redraw of the boxes whose look changed. A friend of the document: the steps
+// keep its stacking list.
 
 #include "CDatabaseSchema.h"
 
@@ -47,4 +48,6 @@ struct DocumentLayout {
     static int32_t GetCommentPageNumber(CDatabaseSchema& document, int32_t commentID);
     // Whether all selected boxes share one page (true, page 0, with none).
     static bool AreSelectedObjectsOnSamePage(CDatabaseSchema& document, int32_t& pageNumber);
+    static bool SmartDrawDatabaseSchema(CDatabaseSchema& document, std::vector<int32_t>& tableIndexes,
+                                        std::vector<int32_t>& viewIndexes, std::vector<int32_t>& commentIndexes);
 };

@@ -22,6 +22,7 @@
 #include "CDatabaseSchemaPasteInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaReferenceCountsInternal.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "IMainWindowServices.h"
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
@@ -197,7 +198,7 @@ bool DocumentPaste::PasteRule(CDatabaseSchema& document, const CRule* rule, bool
             }
         }
         QString message;
-        if (!document.CanIAddAnotherRule(message)) {
+        if (!DocumentAdding::CanIAddAnotherRule(document, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteRule"), message, QStringLiteral("Rules"));
             stop = true;
             return false;
@@ -242,7 +243,7 @@ bool CDatabaseSchema::PasteType(const CType* type, bool& stop)
         if (GetTypeFromName(type->strTypeName()))
             return true;
         QString message;
-        if (!CanIAddAnotherType(message)) {
+        if (!DocumentAdding::CanIAddAnotherType(*this, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteType"), message, QStringLiteral("Types"));
             stop = true;
             return false;
@@ -419,7 +420,7 @@ bool DocumentPaste::PasteTable(CDatabaseSchema& document, const CTable* table, b
         if (!table)
             return false;
         QString message;
-        if (!document.CanIAddAnotherTable(message)) {
+        if (!DocumentAdding::CanIAddAnotherTable(document, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteTable"), message, QStringLiteral("Tables"));
             stop = true;
             return false;
@@ -478,7 +479,7 @@ bool CDatabaseSchema::PasteFunction(const CFunction* function, bool& stop)
         if (!function)
             return false;
         QString message;
-        if (!CanIAddAnotherFunction(message)) {
+        if (!DocumentAdding::CanIAddAnotherFunction(*this, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteFunction"), message, QStringLiteral("Functions"));
             stop = true;
             return false;
@@ -541,7 +542,7 @@ bool CDatabaseSchema::PasteStoredProcedure(const CStoredProcedure* storedProcedu
         if (!storedProcedure)
             return false;
         QString message;
-        if (!CanIAddAnotherStoredProcedure(message)) {
+        if (!DocumentAdding::CanIAddAnotherStoredProcedure(*this, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteStoredProcedure"), message,
                              QStringLiteral("Stored Procedures"));
             stop = true;
@@ -652,7 +653,7 @@ bool DocumentPaste::PasteView(CDatabaseSchema& document, const CView* view, bool
         if (!view)
             return false;
         QString message;
-        if (!document.CanIAddAnotherView(message)) {
+        if (!DocumentAdding::CanIAddAnotherView(document, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteView"), message, QStringLiteral("Views"));
             stop = true;
             return false;
@@ -704,7 +705,7 @@ bool DocumentPaste::PasteComment(CDatabaseSchema& document, const CComment* comm
         if (!comment)
             return false;
         QString message;
-        if (!document.CanIAddAnotherComment(message)) {
+        if (!DocumentAdding::CanIAddAnotherComment(document, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteComment"), message, QStringLiteral("Comments"),
                              false);
             stop = true;
@@ -824,7 +825,7 @@ bool CDatabaseSchema::PasteTrigger(const CTrigger* trigger, bool& limitReached)
         if (!trigger)
             return false;
         QString message;
-        if (!CanIAddAnotherTrigger(message)) {
+        if (!DocumentAdding::CanIAddAnotherTrigger(*this, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteTrigger"), message, QStringLiteral("Triggers"));
             UserInterface().ProcessEvents();
             limitReached = true;

@@ -9,6 +9,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPasteInternal.h"
 #include "CDatabaseSchemaKeysInternal.h"
+#include "CDatabaseSchemaAddingInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CColumn.h"
@@ -48,7 +49,7 @@ bool CDatabaseSchema::PasteCheckConstraint(const CCheckConstraint* checkConstrai
         if (!checkConstraint)
             return false;
         QString message;
-        if (!CanIAddAnotherCheckConstraint(message)) {
+        if (!DocumentAdding::CanIAddAnotherCheckConstraint(*this, message)) {
             WriteLog(QStringLiteral("CDatabaseSchema::PasteCheckConstraint().") + CRLF + QStringLiteral("Error.  ")
                          + message + CRLF + CRLF + QStringLiteral("The rest of the Check Constraints will not be pasted."),
                      true);

@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include "modWriteLogUtilities.h"
 
@@ -45,7 +46,7 @@ bool CDatabaseSchema::FrameSelect(int32_t left, int32_t top, int32_t right, int3
         DocumentSelection::FrameSelectComments(*this, band, comments, true);
         if (tables.empty() && views.empty() && comments.empty())
             return false;
-        return SmartDrawDatabaseSchema(tables, views, comments);
+        return DocumentLayout::SmartDrawDatabaseSchema(*this, tables, views, comments);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::FrameSelect"));
         return false;

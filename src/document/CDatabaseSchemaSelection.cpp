@@ -11,6 +11,7 @@
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CView.h"
@@ -127,7 +128,7 @@ void RedrawChangedBoxes(CDatabaseSchema& document, const std::vector<int32_t>& t
     std::vector<int32_t> tableIndexes = tables;
     std::vector<int32_t> viewIndexes = views;
     std::vector<int32_t> commentIndexes = comments;
-    document.SmartDrawDatabaseSchema(tableIndexes, viewIndexes, commentIndexes);
+    DocumentLayout::SmartDrawDatabaseSchema(document, tableIndexes, viewIndexes, commentIndexes);
 }
 
 template <typename T>

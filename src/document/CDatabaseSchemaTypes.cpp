@@ -17,6 +17,7 @@
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CType.h"
@@ -137,7 +138,7 @@ void CDatabaseSchema::LoadType(const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!CanIAddAnotherType(message)) {
+        if (!DocumentAdding::CanIAddAnotherType(*this, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadType().  Error."), message, QStringLiteral("Types"));
             stop = true;
             return;

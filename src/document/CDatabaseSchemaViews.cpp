@@ -365,9 +365,10 @@ bool CDatabaseSchema::ConfirmDeleteViewFromObject(int32_t viewID, const QString&
 
 // ---- Container of the document file --------------------------------------------------------
 
-bool CDatabaseSchema::CanIAddAnotherView(QString& message) const
+bool DocumentAdding::CanIAddAnotherView(const CDatabaseSchema& document, QString& message)
 {
-    return CanAddAnotherObject(lngViewCount(), MaximumViewCount, QStringLiteral("Views"), message);
+    return CanAddAnotherObject(document.lngViewCount(), CDatabaseSchema::MaximumViewCount, QStringLiteral("Views"),
+                               message);
 }
 
 void CDatabaseSchema::LoadAllViews(const pugi::xml_node& container, const QString& statusText)
@@ -405,7 +406,7 @@ void CDatabaseSchema::LoadView(const pugi::xml_node& element, std::vector<int32_
 {
     try {
         QString message;
-        if (!CanIAddAnotherView(message)) {
+        if (!DocumentAdding::CanIAddAnotherView(*this, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadView().  Errors"), message,
                                  QStringLiteral("Views"));
             stop = true;

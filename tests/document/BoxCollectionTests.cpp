@@ -7,6 +7,7 @@
 #include "CComment.h"
 #include "CDatabaseSchemaSelectionInternal.h"
 #include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "model/ViewTestFixture.h"
 #include "modXMLUtilities.h"
 
@@ -213,15 +214,16 @@ TEST_F(BoxCollectionTest, CapacityLimitsAndTheirRefusalsWhileLoading)
     };
     const Kind kinds[] = {
         {"Tables", 300, [&](int32_t i) { AddTable(QStringLiteral("T") + QString::number(i)); },
-         [&] { return dbs->lngTableCount(); }, [&](QString& m) { return dbs->CanIAddAnotherTable(m); },
+         [&] { return dbs->lngTableCount(); }, [&](QString& m) { return DocumentAdding::CanIAddAnotherTable(*dbs, m); },
          [&](const pugi::xml_node& c) { dbs->LoadAllTables(c, QStringLiteral("Loading")); }, "Table",
          "CDatabaseSchema::LoadTable().  Error."},
         {"Views", 300, [&](int32_t i) { AddView(QStringLiteral("V") + QString::number(i)); },
-         [&] { return dbs->lngViewCount(); }, [&](QString& m) { return dbs->CanIAddAnotherView(m); },
+         [&] { return dbs->lngViewCount(); }, [&](QString& m) { return DocumentAdding::CanIAddAnotherView(*dbs, m); },
          [&](const pugi::xml_node& c) { dbs->LoadAllViews(c, false, QStringLiteral("Loading")); }, "View",
          "CDatabaseSchema::LoadView().  Errors"},
         {"Comments", 600, [&](int32_t i) { AddComment(QStringLiteral("C") + QString::number(i)); },
-         [&] { return dbs->lngCommentCount(); }, [&](QString& m) { return dbs->CanIAddAnotherComment(m); },
+         [&] { return dbs->lngCommentCount(); },
+         [&](QString& m) { return DocumentAdding::CanIAddAnotherComment(*dbs, m); },
          [&](const pugi::xml_node& c) { dbs->LoadAllComments(c, QStringLiteral("Loading")); }, "Comment",
          "CDatabaseSchema::LoadComment().  Error."},
     };

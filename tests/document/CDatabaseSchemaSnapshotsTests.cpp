@@ -8,6 +8,7 @@
 #include "CDatabaseSchemaNameLookup.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 #include "document/DocumentDigest.h"
 #include "document/DocumentTestFixture.h"
 #include "support/FakeClock.h"
@@ -293,7 +294,7 @@ TEST_F(DocumentTest, NoSnapshotOrPropertiesCopyHoldsTheRememberedPassword)
         // A copy of the snapshot's properties record into another document
         // carries no password either.
         CDatabaseSchema other;
-        other.CopyDatabaseSchemaProperties(*snapshot);
+        DocumentSnapshot::CopyDatabaseSchemaProperties(other, *snapshot);
         EXPECT_FALSE(other.GetRememberedLoginPassword(password));
 
         dbs->SetDatabaseTarget({1, true, QStringLiteral("other"), QString(), QString(), false});

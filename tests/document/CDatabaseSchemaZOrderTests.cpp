@@ -209,7 +209,7 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
     std::vector<int32_t> views;
     std::vector<int32_t> comments{2};
     renderer.draws.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("comment Changed"), QStringLiteral("comment Over"),
                                                     QStringLiteral("comment Chain"), QStringLiteral("comment Touch"),
                                                     QStringLiteral("view Across"), QStringLiteral("table Crossing")}));
@@ -227,7 +227,7 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
     views = {1, 2};
     comments.clear();
     renderer.draws.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("view Second"), QStringLiteral("view Across"),
                                                     QStringLiteral("table Customers"), QStringLiteral("table Orders"),
                                                     QStringLiteral("table Crossing")}));
@@ -235,17 +235,17 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
     Place(view, 500, 900);
     renderer.draws.clear();
     tables.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_TRUE(renderer.draws.empty());
 
     // Nothing listed, or a snapshot: nothing is painted and the answer is False.
     std::vector<int32_t> none;
     std::vector<int32_t> empty;
     std::vector<int32_t> alsoEmpty;
-    EXPECT_FALSE(dbs->SmartDrawDatabaseSchema(none, empty, alsoEmpty));
+    EXPECT_FALSE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, none, empty, alsoEmpty));
     std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
     tables = {1};
-    EXPECT_FALSE(snapshot->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_FALSE(DocumentLayout::SmartDrawDatabaseSchema(*snapshot, tables, views, comments));
     EXPECT_TRUE(renderer.draws.empty());
 }
 

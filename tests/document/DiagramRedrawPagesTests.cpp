@@ -111,7 +111,7 @@ TEST_F(RedrawTest, TheSmartRedrawTakesInBoxesOverWhatItRepaintedAndReportsThePai
     std::vector<int32_t> views;
     std::vector<int32_t> comments{dbs->GetCommentIndexFromID(under->lngCommentID())};
     renderer.draws.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("comment Under"), QStringLiteral("view Over")}));
     ASSERT_EQ(window.repaintReports.size(), 1U);
     EXPECT_EQ(window.repaintReports.back(),
@@ -121,7 +121,7 @@ TEST_F(RedrawTest, TheSmartRedrawTakesInBoxesOverWhatItRepaintedAndReportsThePai
     views.clear();
     comments.clear();
     renderer.draws.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("table Customers"), QStringLiteral("table Orders")}));
     EXPECT_EQ(window.repaintReports.back(),
               (std::vector<udtRectangle>{customers->GetBoundingRectangle(), orders->GetBoundingRectangle()}));
@@ -130,11 +130,11 @@ TEST_F(RedrawTest, TheSmartRedrawTakesInBoxesOverWhatItRepaintedAndReportsThePai
     // reports nothing.
     tables = {dbs->GetTableIndexFromID(orders->lngTableID())};
     renderer.draws.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("table Orders")}));
     const size_t reports = window.repaintReports.size();
     tables.clear();
-    EXPECT_FALSE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_FALSE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(window.repaintReports.size(), reports);
 }
 

@@ -6,6 +6,7 @@
 #include "CFunction.h"
 #include "CDatabaseSchemaLayoutInternal.h"
 #include "CDatabaseSchemaKeysInternal.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CStoredProcedure.h"
 #include "model/TriggerTestFixture.h"
 #include "modUtilities.h"
@@ -195,20 +196,24 @@ TEST_F(ObjectContainerTest, CapacityLimitsRefuseTheRestOfAContainer)
         std::function<void(const pugi::xml_node&)> load;
         QString heading;
     } kinds[] = {
-        {"Views", [&] { AddView(); }, [&](QString& m) { return dbs->CanIAddAnotherView(m); },
+        {"Views", [&] { AddView(); }, [&](QString& m) { return DocumentAdding::CanIAddAnotherView(*dbs, m); },
          "<Views><View/><View/></Views>", [&](const pugi::xml_node& c) { dbs->LoadAllViews(c, QString()); },
          "CDatabaseSchema::LoadView().  Errors"},
-        {"Triggers", [&] { NewTrigger(dbs.get()); }, [&](QString& m) { return dbs->CanIAddAnotherTrigger(m); },
+        {"Triggers", [&] { NewTrigger(dbs.get()); },
+         [&](QString& m) { return DocumentAdding::CanIAddAnotherTrigger(*dbs, m); },
          "<Triggers><Trigger/><Trigger/></Triggers>",
-         [&](const pugi::xml_node& c) { dbs->LoadAllTriggers(c, QString()); }, "CDatabaseSchema::LoadTrigger().  Errors"},
+         [&](const pugi::xml_node& c) { dbs->LoadAllTriggers(c, QString()); },
+         "CDatabaseSchema::LoadTrigger().  Errors"},
         {"Stored Procedures", [&] { AddProcedure(QStringLiteral("P")); },
-         [&](QString& m) { return dbs->CanIAddAnotherStoredProcedure(m); },
+         [&](QString& m) { return DocumentAdding::CanIAddAnotherStoredProcedure(*dbs, m); },
          "<StoredProcedures><StoredProcedure/><StoredProcedure/></StoredProcedures>",
          [&](const pugi::xml_node& c) { dbs->LoadAllStoredProcedures(c, QString()); },
          "CDatabaseSchema::LoadStoredProcedure().  Error"},
-        {"Functions", [&] { AddFunction(QStringLiteral("F")); }, [&](QString& m) { return dbs->CanIAddAnotherFunction(m); },
+        {"Functions", [&] { AddFunction(QStringLiteral("F")); },
+         [&](QString& m) { return DocumentAdding::CanIAddAnotherFunction(*dbs, m); },
          "<Functions><Function/><Function/></Functions>",
-         [&](const pugi::xml_node& c) { dbs->LoadAllFunctions(c, QString()); }, "CDatabaseSchema::LoadFunction().  Error."},
+         [&](const pugi::xml_node& c) { dbs->LoadAllFunctions(c, QString()); },
+         "CDatabaseSchema::LoadFunction().  Error."},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.plural.toStdString());
