@@ -763,7 +763,6 @@ public:
     bool Paste();
     bool Delete(bool lastHitFirst, bool confirm);
 
-
     bool PasteType(const CType* type, bool& stop);
     bool PasteFunction(const CFunction* function, bool& stop);
     bool PasteStoredProcedure(const CStoredProcedure* storedProcedure, bool& stop);
@@ -1054,7 +1053,6 @@ public:
     void BeginFrameSelect(int32_t shiftState);
     bool FrameSelect(int32_t left, int32_t top, int32_t right, int32_t bottom);
     void EndFrameSelect(bool keep);
-
 
     // Dragging the selection.
     udtRectangle InitializeObjectDrag();
