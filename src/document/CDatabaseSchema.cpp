@@ -10,6 +10,7 @@
 #include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaNameLookup.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaPropertiesInternal.h"
 #include "CForeignKey.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
@@ -72,7 +73,7 @@ void CDatabaseSchema::Clear(bool applyDefaults)
         m_lngPasteCount = 0;
         m_udtDragRectangle = udtRectangle();
         if (applyDefaults)
-            SetDatabaseSchemaDefaults();
+            DocumentProperties::SetDatabaseSchemaDefaults(*this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::Clear"));
     }

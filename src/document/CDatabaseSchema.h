@@ -91,7 +91,6 @@ public:
 
     // ---- Core (CDatabaseSchema.cpp) ----------------------------------------
     void Clear(bool applyDefaults);
-    void SetDatabaseSchemaDefaults();
     void ClearSchemaObjects();
     void ClearTables();
     void ClearIndexes();
@@ -154,17 +153,14 @@ public:
     int32_t lngWidth();
     float CalculatePrinterTopMargin();
     float CalculatePrinterLeftMargin();
-    udtRectangle GetPageSetupRectangle(udtPageSetup& setup, bool applyBorderBuffer);
     udtRectangle GetSchemaRectangle(bool applyBorderBuffer);
     static uint8_t bytBorderBuffer() { return 14; }
     // The print commands' printer dialog, or null; owned, released by Clear.
     IPrinterDialog* clsPrinterDialog() const { return m_clsPrinterDialog.get(); }
-    void setClsPrinterDialog(std::unique_ptr<IPrinterDialog> dialog);
 
     // ---- Print header and footer (CDatabaseSchemaPrint.cpp) ----------------
     QString GetHeaderForPrint(int32_t pageNumber);
     QString GetFooterForPrint(int32_t pageNumber);
-    QString ParsePrintHints(int32_t pageNumber, const QString& printText);
 
     // ---- Name index (CDatabaseSchemaNames.cpp) ------------------------------
     void BuildNameLookup();
@@ -195,7 +191,6 @@ public:
     CTable* GetTableFromName(const QString& name, bool compareFullNames,
                              int32_t excludeTableID) const;
     bool DoesTableHaveIdentityColumn(int32_t tableID, int32_t columnIndexToSkip) const;
-    bool CanIAddAnotherTable(QString& message) const;
     static constexpr int32_t MaximumTableCount = 300;
     int32_t AppendTable(std::unique_ptr<CTable> table);
     std::unique_ptr<CTable> RemoveTableAt(int32_t index);
@@ -216,39 +211,19 @@ public:
     int32_t lngSelectedTableID(int32_t position) const;
     // The selected table at a position; null outside or for a gone ID.
     CTable* clsSelectedTable(int32_t position);
-    void DeselectAllTables(bool configureMenus);
     // Selects every table, hidden ones too, front to back until the limit.
     void SelectAllTables(bool configureMenus, bool deselectAllFirst);
-    // One kind's share of the rubber band; changed boxes' positions appended.
-    void FrameSelectTables(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
-    void SmartDeselectAllTables(std::vector<int32_t>& changedIndexes);
-    // The backup a rubber band starts from.
-    void BackupSelectedTableIDs();
-    void ClearSelectedTableIDBackup(bool restore);
-    const std::vector<int32_t>& lngSelectedTableIDBackup() const { return m_lngSelectedTableIDBackup; }
 
     void SelectView(int32_t viewID, bool smartRedraw);
     CView* clsSelectedView(int32_t position);
     void SelectAllViews(bool configureMenus, bool deselectAllFirst);
-    void FrameSelectViews(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
-    void SmartDeselectAllViews(std::vector<int32_t>& changedIndexes);
-    void BackupSelectedViewIDs();
-    void ClearSelectedViewIDBackup(bool restore);
-    const std::vector<int32_t>& lngSelectedViewIDBackup() const { return m_lngSelectedViewIDBackup; }
 
     void SetSelectedComment(int32_t commentID, bool select, bool deselectAllFirst, bool configureMenus,
                             bool smartRedraw);
     void SelectComment(int32_t commentID, bool smartRedraw);
     bool IsCommentSelected(int32_t commentID) const;
     int32_t lngSelectedCommentCount() const { return int32_t(m_lngSelectedCommentIDs.size()); }
-    int32_t lngSelectedCommentID(int32_t position) const;
-    CComment* clsSelectedComment(int32_t position);
     void SelectAllComments(bool configureMenus, bool deselectAllFirst);
-    void FrameSelectComments(const udtRegion& region, std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
-    void SmartDeselectAllComments(std::vector<int32_t>& changedIndexes);
-    void BackupSelectedCommentIDs();
-    void ClearSelectedCommentIDBackup(bool restore);
-    const std::vector<int32_t>& lngSelectedCommentIDBackup() const { return m_lngSelectedCommentIDBackup; }
 
     void DeselectAllObjects(bool clearLastHits, bool configureMenus, bool smartRedraw);
     // Comments, views, tables; then the menus.
@@ -256,7 +231,6 @@ public:
     void InvertSelection(bool configureMenus);
     int32_t lngSelectedObjectCount() const;
     static constexpr int32_t MaximumSelectedObjectCount = 1200;
-    udtRectangle GetSelectedObjectsRectangle(bool includeForeignKeys);
 
     // ---- The last hit (CDatabaseSchemaHitTests.cpp): 0 for none -------------
     struct udtSelectedForeignKeyEndPointRecord {
@@ -275,19 +249,6 @@ public:
     void setLngLastHitTableID(int32_t value) { m_lngLastHitTableID = value; }
     int32_t lngLastHitViewID() const { return m_lngLastHitViewID; }
     int32_t lngLastHitCommentID() const { return m_lngLastHitCommentID; }
-    const udtSelectedForeignKeyEndPointRecord& udtSelectedForeignKeyEndPoint() const
-    {
-        return m_udtSelectedForeignKeyEndPoint;
-    }
-    void setUdtSelectedForeignKeyEndPoint(const udtSelectedForeignKeyEndPointRecord& value)
-    {
-        m_udtSelectedForeignKeyEndPoint = value;
-    }
-    const udtSelectedForeignKeyLineRecord& udtSelectedForeignKeyLine() const { return m_udtSelectedForeignKeyLine; }
-    void setUdtSelectedForeignKeyLine(const udtSelectedForeignKeyLineRecord& value)
-    {
-        m_udtSelectedForeignKeyLine = value;
-    }
     // Every last-hit ID 0; the end point keeps its end flag.
     void ClearAllLastHitFlags();
     bool PerformTableHitTest(int32_t x, int32_t y, bool record, QString& name, QString& description);
@@ -356,7 +317,6 @@ public:
     bool RemoveTableColumnReferencesBeforeDelete(int32_t tableID, int32_t columnIndex);
     // 1 Substitute, 2 Delete, 3 Cancel (also the close box and any failure).
     int32_t SubstituteDeleteCancel();
-    bool ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex);
     bool GetSubstituteTableColumn(int32_t tableIndex, int32_t columnIndex,
                                   int32_t& substituteColumnIndex);
     bool GetColumn(int32_t objectID, const std::vector<int32_t>& leaveOut, bool showReferencedEnabled,
@@ -366,33 +326,15 @@ public:
     // How many keys, constraints, indexes and view columns use a column,
     // counted from the collections (names ignore case).
     int32_t GetColumnReferenceCount(int32_t tableID, const QString& columnName);
-    int32_t GetColumnForeignKeyReferenceCount(int32_t tableID, const QString& columnName);
-    int32_t GetColumnUniqueConstraintReferenceCount(int32_t tableID, const QString& columnName);
-    int32_t GetColumnIndexReferenceCount(int32_t tableID, const QString& columnName);
-    int32_t GetColumnViewReferenceCount(int32_t objectID, const QString& columnName);
     // By SameTextKey of each column name used.
     QHash<QString, int32_t> GetColumnReferenceCounts(int32_t tableID) const;
     // By 1-based column position; users null looks through the collections.
     void CountColumnReferencesByPosition(const CTable& table, const ColumnUsersByTable* users,
                                          std::vector<int32_t>& counts) const;
     void ResetAllTableColumnReferenceCounts();
-    // Numbers the keys from child to parent 1 to n in collection order.
-    void ResetForeignKeyReferenceCounts(int32_t childTableID, int32_t parentTableID);
-    bool IsForeignKeyPartOfPrimaryKey(int32_t foreignKeyIndex, int32_t tableIndex);
-    bool IsTableReferencedByForeignKey(int32_t tableID, bool parentSide, bool childSide);
     // The reference tests (the composite ones try keys, constraints, indexes, views).
     bool IsTableColumnReferenced(int32_t tableIndex, int32_t columnIndex);
-    bool IsTableColumnReferencedByForeignKey(int32_t tableIndex, int32_t columnIndex);
     bool IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName);
-    bool IsColumnReferencedByIndex(int32_t objectID, const QString& columnName);
-    bool IsColumnReferencedByView(int32_t objectID, const QString& columnName);
-    bool IsTableColumnReferencedByParentTableInForeignKey(int32_t tableIndex, int32_t columnIndex);
-    bool IsTableColumnReferencedByChildTableInForeignKey(int32_t tableIndex, int32_t columnIndex);
-    bool IsTableColumnOnlyColumnReferenced(int32_t tableIndex, int32_t columnIndex);
-    bool IsTableColumnOnlyColumnInForeignKey(int32_t tableID, const QString& columnName);
-    bool IsColumnOnlyColumnInUniqueConstraint(int32_t tableID, const QString& columnName);
-    bool IsColumnOnlyColumnInReference(int32_t objectID, const QString& columnName);
-    bool IsColumnOnlyColumnReferncedInView(int32_t objectID, const QString& columnName);
 
     // ---- References prefixes (CDatabaseSchemaPrefixes.cpp) ------------------
     // The prefix: the parents' root names of a table's first identifying keys.
@@ -443,9 +385,6 @@ public:
     // A table takes part in at most MaximumTableForeignKeyCount keys; a loaded
     // key over it is dropped with a logged message.
     static constexpr int32_t MaximumTableForeignKeyCount = 50;
-    int32_t GetTableForeignKeyCount(int32_t tableID) const;
-    bool IsTableForeignKeyCountAboveMaximum(int32_t tableID) const;
-    bool AreForeignKeyTablesAboveMaximumForeignKeyLimit(const CForeignKey& key, QString& message) const;
     void LoadAllForeignKeys(const pugi::xml_node& container, bool validateViews, const QString& statusText);
     void LoadForeignKey(const pugi::xml_node& element);
     bool SaveAllForeignKeys(pugi::xml_node parent, QString indentation, const QString& statusText);
@@ -462,8 +401,6 @@ public:
     bool IsValidUniqueConstraintID(int32_t uniqueConstraintID, int32_t& index) const;
     int32_t AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint);
     std::unique_ptr<CUniqueConstraint> RemoveUniqueConstraintAt(int32_t index);
-    CUniqueConstraint* GetUniqueConstraintFromName(const QString& name, bool compareFullNames,
-                                                   int32_t excludeID) const;
     bool DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index) const;
     // The constraint AddUniqueConstraint added last.
     void GetNewUniqueConstraintInformation(QString& name, int32_t& uniqueConstraintID) const;
@@ -478,8 +415,6 @@ public:
     bool ManageUniqueConstraints();
     // Deletes a constraint with the foreign keys that reference it.
     bool DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& confirm, bool takeSnapshot);
-    // True when a key holds the constraint's ID.
-    bool IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID, bool includeUnresolved) const;
     // Every constraint of the table, without questions or snapshots.
     bool DeleteUniqueConstraintByParentObjectID(int32_t tableID);
     void ClearUniqueConstraints();
@@ -522,7 +457,6 @@ public:
     bool IsViewSelected(int32_t viewID) const;
     int32_t lngSelectedViewCount() const { return int32_t(m_lngSelectedViewIDs.size()); }
     int32_t lngSelectedViewID(int32_t position) const;
-    void DeselectAllViews(bool configureMenus);
     // True when a foreign key joins the two tables, either way round.
     bool AreTablesReferencedByForeignKey(int32_t tableIDA, int32_t tableIDB) const;
     // True when nothing uses the view column any more.
@@ -532,7 +466,6 @@ public:
 
     // At most MaximumViewCount views; the stack is rebuilt from each view's place.
     static constexpr int32_t MaximumViewCount = 300;
-    bool CanIAddAnotherView(QString& message) const;
     void LoadAllViews(const pugi::xml_node& container, const QString& statusText);
     void LoadAllViews(const pugi::xml_node& container, bool validate, const QString& statusText);
     void LoadView(const pugi::xml_node& element, std::vector<int32_t>& zOrders, bool& stop);
@@ -576,17 +509,14 @@ public:
 
     // At most 300 of each kind; the first refused ends its container, logged.
     static constexpr int32_t MaximumTriggerCount = 300;
-    bool CanIAddAnotherTrigger(QString& message) const;
     void LoadAllTriggers(const pugi::xml_node& container, const QString& statusText);
     void LoadTrigger(const pugi::xml_node& element, bool& stop);
     bool SaveAllTriggers(pugi::xml_node parent, QString indentation, const QString& statusText);
     static constexpr int32_t MaximumStoredProcedureCount = 300;
-    bool CanIAddAnotherStoredProcedure(QString& message) const;
     void LoadAllStoredProcedures(const pugi::xml_node& container, const QString& statusText);
     void LoadStoredProcedure(const pugi::xml_node& element, bool& stop);
     bool SaveAllStoredProcedures(pugi::xml_node parent, QString indentation, const QString& statusText);
     static constexpr int32_t MaximumFunctionCount = 300;
-    bool CanIAddAnotherFunction(QString& message) const;
     void LoadAllFunctions(const pugi::xml_node& container, const QString& statusText);
     void LoadFunction(const pugi::xml_node& element, bool& stop);
     bool SaveAllFunctions(pugi::xml_node parent, QString indentation, const QString& statusText);
@@ -601,7 +531,6 @@ public:
     int32_t AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object);
     std::unique_ptr<CCheckConstraint> RemoveCheckConstraintAt(int32_t index);
     void ClearCheckConstraints();
-    bool AreAnyCheckConstraintsDirty() const;
     int32_t GetCheckConstraintReferenceCount(int32_t tableID) const;
     void ResetCheckConstraintReferences();
     // At most MaximumCheckConstraintCount; the first refused ends the container.
@@ -609,7 +538,6 @@ public:
     void LoadCheckConstraint(const pugi::xml_node& element, bool& stop);
     // The commands, over the pattern of CDatabaseSchemaCodeObjectsInternal.h.
     static constexpr int32_t MaximumCheckConstraintCount = 300;
-    bool CanIAddAnotherCheckConstraint(QString& message) const;
     bool ManageCheckConstraints();
     bool AddCheckConstraint(int32_t tableID);
     void GetNewCheckConstraintInformation(QString& name, int32_t& checkConstraintID) const;
@@ -629,7 +557,6 @@ public:
     bool IsValidCommentID(int32_t commentID) const;
     int32_t AppendComment(std::unique_ptr<CComment> object);
     std::unique_ptr<CComment> RemoveCommentAt(int32_t index);
-    bool AreAnyCommentsDirty() const;
     // At MaximumCommentCount the rest is refused (stop).
     void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
     void LoadComment(const pugi::xml_node& element, bool& stop);
@@ -638,7 +565,6 @@ public:
     // ---- Tables, views and comments: names, limits, the last added ----------
     bool IsDuplicateTableRootName(const QString& rootName, int32_t tableID) const;
     static constexpr int32_t MaximumCommentCount = 600;
-    bool CanIAddAnotherComment(QString& message) const;
     // The view and the comment added last (the table's: GetNewTableInformation).
     void GetNewViewInformation(QString& name, int32_t& viewID) const;
     void GetNewCommentInformation(QString& title, QString& text, int32_t& commentID) const;
@@ -707,7 +633,6 @@ public:
 
     // Unbinds the rule from every type first.
     static constexpr int32_t MaximumRuleCount = 300;
-    bool CanIAddAnotherRule(QString& message) const;
     bool ManageRules();
     bool AddRule();
     void GetNewRuleInformation(QString& name, int32_t& ruleID) const;
@@ -717,7 +642,6 @@ public:
     bool AddType();
     void GetNewTypeInformation(QString& name, int32_t& typeID) const;
     bool DeleteType(int32_t typeID, bool confirm);
-    bool IsDataTypeReferencedByTableColumn(const QString& dataType) const;
 
     // The column editor's data type list: the convention's, then the types.
     void LoadComboBoxWithDataTypes(IDataTypeListTarget* target, const QString& dataType, const QString& prefix);
@@ -760,19 +684,12 @@ public:
     void setLngGotoObjectID(int32_t value) { m_lngGotoObjectID = value; }
     int32_t enuGotoObjectType() const { return m_enuGotoObjectType; }
     void setEnuGotoObjectType(int32_t value) { m_enuGotoObjectType = value; }
-    udtRectangle udtDragRectangle() const { return m_udtDragRectangle; }
-    void setUdtDragRectangle(const udtRectangle& value) { m_udtDragRectangle = value; }
-    int32_t lngPasteCount() const { return m_lngPasteCount; }
-    void setLngPasteCount(int32_t value) { m_lngPasteCount = value; }
 
     // Script pages 1 to 10.
     QString strBeforeScript(int32_t page) const;
     bool setStrBeforeScript(int32_t page, const QString& text);
     QString strAfterScript(int32_t page) const;
     bool setStrAfterScript(int32_t page, const QString& text);
-    // Trims every page and closes the gaps, keeping the order.
-    void CompactBeforeScripts();
-    void CompactAfterScripts();
     // The non-empty pages, trimmed, one blank line between them.
     QString GetAllBeforeScriptPages(bool withGo) const;
     QString GetAllAfterScriptPages(bool withGo) const;
@@ -813,8 +730,6 @@ public:
     // A login has just succeeded: remembers its password for this target.
     void StoreDatabaseLoginPassword(const udtServerConnection& login, const QString& password);
     bool GetRememberedLoginPassword(QString& password) const;
-    // Wipes the remembered password and sets blnLoginStored false.
-    void ForgetDatabaseLoginPassword();
 
     // ---- The properties section of the file (CDatabaseSchemaPropertiesElement.cpp)
     // False after a reported failure.
@@ -824,7 +739,6 @@ public:
 
     // ---- Snapshots (CDatabaseSchemaSnapshots.cpp) ---------------------------
     void CopyDatabaseSchema(CDatabaseSchema& source);
-    void CopyDatabaseSchemaProperties(CDatabaseSchema& source);
     void RestoreTable(int32_t tableID, const CTable& table);
     void RestoreDatabaseSchema(CDatabaseSchema* snapshot, bool restore, bool clearSnapshot,
                                bool restoreTarget, bool showProgress);
@@ -837,27 +751,18 @@ public:
     // Reads a clipboard text's objects into this fresh document; false when
     // the text is not XML or its root is refused.
     bool LoadDatabaseSchemaFromClipboardText(const QString& text, const CDatabaseSchema* receiving = nullptr);
-    void LoadPastedDatabaseSchemaObjects(const pugi::xml_node& element);
     // Neither enters the name index; a key's missing parent keeps ID 0.
     void LoadAllPastedTypes(const pugi::xml_node& container);
     void LoadAllPastedForeignKeys(const pugi::xml_node& container);
-    void LoadPastedForeignKey(const pugi::xml_node& element);
     static constexpr int32_t MaximumTypeCount = 300;
-    bool CanIAddAnotherType(QString& message) const;
 
     // ---- Copy, Cut and Paste (CDatabaseSchemaClipboard*.cpp, *Paste*.cpp) ---
     // A merge that fails puts the document back as it was.
     void Copy();
     bool Cut();
     bool Paste();
-    bool PasteDatabaseSchema(CDatabaseSchema& pasted);
     bool Delete(bool lastHitFirst, bool confirm);
-    static bool IsClipboardTextPastable();
 
-    // The objects text of the selection, as the file writes them; empty without one.
-    QString GetSelectedObjectsXMLForCopy();
-
-    bool PasteDatabaseSchemaTables(CDatabaseSchema& pasted);
     bool PasteType(const CType* type, bool& stop);
     bool PasteFunction(const CFunction* function, bool& stop);
     bool PasteStoredProcedure(const CStoredProcedure* storedProcedure, bool& stop);
@@ -924,32 +829,10 @@ public:
                           const std::vector<int32_t>& tableIDs, const std::vector<int32_t>& viewIDs,
                           QStringList& functionSQL, QStringList& storedProcedureSQL, QStringList& tableSQL,
                           QStringList& viewSQL);
-    void GetCheckConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetForeignKeysSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetFunctionsSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetIndexesSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetRulesSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetStoredProceduresSQL(const std::vector<int32_t>& ids, QStringList& statements);
     void GetTablesSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetTriggersSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetTypesSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetUniqueConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetViewsSQL(const std::vector<int32_t>& ids, QStringList& statements);
-    void GetTablePermissionSQL(int32_t tableID, QStringList& statements);
-    void GetTableForeignKeySQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
-    void GetTableUniqueConstraintSQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
-    void GetTableCheckConstraintSQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
-    void GetTableIndexSQL(const std::vector<int32_t>& tableIDs, QStringList& statements);
-    void GetTableViewTriggerSQL(const std::vector<int32_t>& objectIDs, QStringList& statements);
 
     // The Copy SQL text of the selection.
     QString GetSelectedObjectsSQL();
-    void GetSelectedTableRuleAndTypeSQL(QStringList& rules, QStringList& types);
-    // One object's SQL by kind code; empty for an unknown code or ID.
-    QString GetSchemaObjectSQL(int32_t kind, int32_t objectID, bool includeSectionHeader);
-    // The table's own column widths.
-    QString GetTableSQL(int32_t tableID, bool includeSectionHeader);
-    QString GetSelectedTableInsertStatements();
     // Each puts its trimmed text on the clipboard, emptied first.
     void CopySQL();
     void CopyInsertStatement(int32_t tableID);
@@ -985,9 +868,6 @@ public:
     bool ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool showProgress, bool prompt);
 
     // ---- Arrangement order, alignment, centring, spacing (*ArrangeOrder.cpp, *Format.cpp)
-    // The order the arrangement places boxes in.
-    void SortObjectsForArrangement(bool showStatus);
-    void SortTablesForArrangement(bool showStatus);
     bool LeftAlignSelectedObjects();
     bool CenterAlignSelectedObjects();
     bool RightAlignSelectedObjects();
@@ -1040,9 +920,6 @@ public:
     bool DeleteComment(int32_t commentID, bool& confirm, bool takeSnapshot);
     // The selected views, tables and comments, with status and progress.
     bool DeleteSelectedObjects(bool& confirm);
-    // True when another view or an index uses the view's column.
-    bool IsViewColumnReferenced(int32_t viewID, const QString& columnName);
-    bool DeleteForeignKeyByTableID(int32_t tableID, bool updatePrefix);
     bool DeleteCheckConstraint(int32_t checkConstraintID, bool confirm, bool takeSnapshot);
     // A key without a dialog; limitRefused: the per-table limit refused it.
     bool AddForeignKeySilently(int32_t childTableID, int32_t parentTableID, bool& limitRefused);
@@ -1114,38 +991,12 @@ public:
     // Stacking (CDatabaseSchemaZOrder.cpp): position 1 is the bottom; views
     // stack in lngViewZOrderIndexes, the others in collection order.
     const std::vector<int32_t>& lngViewZOrderIndexes() const { return m_lngViewZOrderIndexes; }
-    // The 1-based place of a view position in the stack; 0 when missing.
-    int32_t GetViewZOrderPosition(int32_t viewIndex) const;
-    bool DeleteViewZOrder(int32_t viewIndex);
-    void SortAndSaveViewZOrders(std::vector<int32_t>& zOrders);
-    void BringTableToFront(int32_t tableID);
-    void SendTableToBack(int32_t tableID);
-    void BringCommentToFront(int32_t commentID);
-    void SendCommentToBack(int32_t commentID);
-    void BringViewToFront(int32_t viewID);
-    void SendViewToBack(int32_t viewID);
-    void MoveTableZOrder(int32_t fromPosition, int32_t toPosition);
-    void MoveCommentZOrder(int32_t fromPosition, int32_t toPosition);
 
     // Drawing (CDatabaseSchemaDrawing.cpp).
     void DrawComments(bool force);
     void DrawViews(bool force);
     void DrawTables(bool force);
-    bool SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
-                                 std::vector<int32_t>& commentIndexes);
 
-    // Moves (CDatabaseSchemaMoves.cpp), in unzoomed diagram pixels: a box is
-    // held inside the pages and the target point comes back as the move made.
-    static udtPoint KeepObjectRectangleInSchemaRectangle(const udtRectangle& rectangle, const udtRectangle& bounds);
-    bool MoveTable(int32_t tableIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
-    bool MoveView(int32_t viewIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
-    bool MoveComment(int32_t commentIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY);
-    bool MoveTables(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
-                    bool snapshot, bool resetEndPoints, bool straighten);
-    bool MoveViews(const std::vector<int32_t>& viewIDs, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY,
-                   bool snapshot);
-    bool MoveComments(const std::vector<int32_t>& commentIDs, int32_t fromX, int32_t fromY, int32_t& toX,
-                      int32_t& toY, bool snapshot);
     bool MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool snapshot,
                              bool resetEndPoints, bool straighten);
     void RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText);
@@ -1163,28 +1014,17 @@ public:
 
     // ---- Redraw, pages, entry points, enabling and go-to ----------------------
     void DrawDatabaseSchema(bool force, bool status);
-    // Pages are numbered from 1 row by row from the top-left page.
-    int32_t GetPageNumber(int32_t x, int32_t y);
-    int32_t GetTablePageNumber(int32_t tableID);
-    int32_t GetViewPageNumber(int32_t viewID);
-    int32_t GetCommentPageNumber(int32_t commentID);
     bool IsValidPageNumber(int32_t pageNumber);
     // The 1-based column and row of a valid page.
     bool GetPageColumnRowIndexes(int32_t pageNumber, int32_t& column, int32_t& row);
     // The page's rectangle in diagram pixels (neighbours share their edge).
     udtRectangle GetSchemaPageRectangle(int32_t pageNumber);
-    // Whether all selected boxes share one page (true, page 0, with none).
-    bool AreSelectedObjectsOnSamePage(int32_t& pageNumber);
     void ToggleFormatLock();
 
     void PrintSetup();
     void PrintDatabaseSchema();
     void PrintPreviewDatabaseSchema();
-    // Deletes what was hit last.
-    bool DeleteLastHitObject(bool& nothingHit, bool& confirm);
 
-    // Whether some foreign key has a selected table as parent or child.
-    bool DoSelectedTablesHaveForeignKeys();
     // The right-click Straighten Lines and Reset End Points flags.
     void ConfigureRightClickForegnKeyFunctionality(bool& straighten, bool& reset);
 
@@ -1204,9 +1044,6 @@ public:
     bool ResetSelectedForeignKeyEndPoints();
     bool ResetSelectedTableForeignKeyEndPoints();
     bool ResetAllForeignKeyEndPoints();
-    // The keys of one table not yet in handledIDs.
-    bool StraightenTableForeignKeyLines(int32_t tableID, std::vector<int32_t>& handledIDs);
-    bool ResetTableForeignKeysDisplayProperty(int32_t tableID, std::vector<int32_t>& handledIDs);
 
     // Z-order commands over the selection.
     void SendSelectedObjectsToBack();
@@ -1216,9 +1053,6 @@ public:
     void BeginFrameSelect(int32_t shiftState);
     bool FrameSelect(int32_t left, int32_t top, int32_t right, int32_t bottom);
     void EndFrameSelect(bool keep);
-
-    bool MoveTableForeignKeys(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t toX,
-                              int32_t toY);
 
     // Dragging the selection.
     udtRectangle InitializeObjectDrag();
@@ -1232,16 +1066,10 @@ public:
         bool blnChildTableDragged = false;
         friend bool operator==(const udtDragForeignKey&, const udtDragForeignKey&) = default;
     };
-    const std::vector<int32_t>& lngDragCommentIndexes() const { return m_lngDragCommentIndexes; }
-    const std::vector<int32_t>& lngDragViewIndexes() const { return m_lngDragViewIndexes; }
-    const std::vector<int32_t>& lngDragTableIndexes() const { return m_lngDragTableIndexes; }
-    const std::vector<udtDragForeignKey>& udtDragForeignKeys() const { return m_udtDragForeignKeys; }
 
     bool PerformForeignKeyLineHitTest(int32_t x, int32_t y, bool record, QString& name, int32_t& lineType);
     int32_t GetForeignKeyLineByCoordinates(int32_t x, int32_t y, int32_t& lineIndex);
     bool PerformForeignKeyEndPointHitTest(int32_t x, int32_t y, bool record, QString& name);
-    int32_t GetEndPointByCoordinates(int32_t x, int32_t y, bool& parentEndPoint);
-    bool WasAForeignKeyHitLast(QString& name, int32_t& foreignKeyIndex);
     // The table, else view, else comment hit last alone selected; no redraw.
     void SelectLastHitObjectOnly();
 
@@ -1249,7 +1077,6 @@ public:
     udtForeignKeyLine GetSelectedForeignKeyLine();
     udtRectangle GetSelectedEndPointTableRectangle();
     bool CanIDragEntireSelectedForeignKey(int32_t shiftState, int32_t& foreignKeyIndex);
-    bool CanIDragEntireForeignKey(int32_t foreignKeyIndex);
     udtRectangle GetClipEntireSelectedForeignKeyRectangle(int32_t x, int32_t y, int32_t shiftState,
                                                           int32_t& mousePointer);
     void DragSelectedForeignKey(int32_t shiftState, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
@@ -1259,8 +1086,6 @@ public:
     bool EditSelectedEndPointForeignKey();
     bool EditSelectedLinesForeignKey();
 
-    // Repair of boxes outside the pages.
-    udtRectangle GetTableForeignKeyEndPointBoundingRectangle(int32_t tableID);
     // Every value that places a key's connector, to tell whether it changed.
     static std::vector<int32_t> ConnectorGeometry(const CForeignKey& key);
 
@@ -1285,6 +1110,9 @@ private:
     friend struct DocumentColumnChanges;
     friend struct DocumentSnapshot;
     friend struct DocumentLoading;
+    friend struct DocumentLayout;
+    friend struct DocumentKeys;
+    friend struct DocumentReferenceCounts;
     template <typename T>
     friend struct SelectionOfKind;
 
@@ -1292,13 +1120,6 @@ private:
     // the defaults the copy replaces.
     struct SnapshotCopy {};
     explicit CDatabaseSchema(SnapshotCopy);
-    // Properties section parts (CDatabaseSchemaPropertiesElement.cpp).
-    void LoadBeforeScriptPages(const pugi::xml_node& container);
-    void LoadAfterScriptPages(const pugi::xml_node& container);
-    void LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node& element);
-    void LoadCommentAppearance(const pugi::xml_node& element);
-    void LoadTableAppearance(const pugi::xml_node& element);
-    void LoadViewAppearance(const pugi::xml_node& element);
     bool CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const;
 
     // The look-ups (CDatabaseSchemaLookups.h): tables and views by name, the

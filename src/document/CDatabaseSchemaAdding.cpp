@@ -18,6 +18,7 @@
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IManageDialogs.h"
@@ -69,7 +70,7 @@ void ReportAddRefused(const QString& procedure, const QString& message)
 bool CDatabaseSchema::AddTable(bool withSelectedTables)
 {
     QString message;
-    if (!CanIAddAnotherTable(message)) {
+    if (!DocumentAdding::CanIAddAnotherTable(*this, message)) {
         ReportAddRefused(QStringLiteral("CDatabaseSchema::AddTable"), message);
         return false;
     }
@@ -104,7 +105,7 @@ bool CDatabaseSchema::AddTable(bool withSelectedTables)
             if (GetTargetFormSchemaExplorer(explorer))
                 explorer->AddSchemaExplorerObjectName(enuSchemaObjectTable, tableID, table->strTableName(), true);
             SetSelectedTable(tableID, true, true, true, false);
-            BringTableToFront(tableID);
+            DocumentLayout::BringTableToFront(*this, tableID);
             table->ResetColumnReferenceCounts();
             RepairTableEndPointLocation(tableID);
             RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
@@ -257,7 +258,7 @@ bool CDatabaseSchema::ManageTables()
 bool CDatabaseSchema::AddView(bool withSelectedObjects)
 {
     QString message;
-    if (!CanIAddAnotherView(message)) {
+    if (!DocumentAdding::CanIAddAnotherView(*this, message)) {
         ReportAddRefused(QStringLiteral("CDatabaseSchema::AddView"), message);
         return false;
     }
@@ -282,7 +283,7 @@ bool CDatabaseSchema::AddView(bool withSelectedObjects)
         DocumentAdding::SetNewViewInformation(*this, view->strViewName(), viewID);
         // The new view is on top of the stack (AppendView put it there).
         const int32_t position = m_clsViews.IndexFromID(viewID);
-        if (GetViewZOrderPosition(position) == 0)
+        if (DocumentLayout::GetViewZOrderPosition(*this, position) == 0)
             m_lngViewZOrderIndexes.push_back(position);
         SetSelectedView(viewID, true, true, true, false);
         RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
@@ -447,7 +448,7 @@ bool CDatabaseSchema::ManageViews()
 bool CDatabaseSchema::AddComment()
 {
     QString message;
-    if (!CanIAddAnotherComment(message)) {
+    if (!DocumentAdding::CanIAddAnotherComment(*this, message)) {
         ReportAddRefused(QStringLiteral("CDatabaseSchema::AddComment"), message);
         return false;
     }
@@ -467,7 +468,7 @@ bool CDatabaseSchema::AddComment()
         DocumentAdding::SetNewCommentInformation(*this, comment->strCommentTitle(), comment->clsColumn(), commentID);
         RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
         SetSelectedComment(commentID, true, true, true, false);
-        BringCommentToFront(commentID);
+        DocumentLayout::BringCommentToFront(*this, commentID);
         setBlnDirty(true);
         ISchemaExplorer* explorer = nullptr;
         if (GetTargetFormSchemaExplorer(explorer))
@@ -496,7 +497,7 @@ bool CDatabaseSchema::InsertComment(int32_t x, int32_t y, float zoom)
             // The move keeps the box off the page border.
             int32_t toX = Unzoomed(x, zoom);
             int32_t toY = Unzoomed(y, zoom);
-            MoveComment(position, comment->lngLeft(), comment->lngTop(), toX, toY);
+            DocumentLayout::MoveComment(*this, position, comment->lngLeft(), comment->lngTop(), toX, toY);
             int32_t kind = enuSchemaObjectComment;
             SchemaGotoObject(comment->lngCommentID(), kind);
             RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);

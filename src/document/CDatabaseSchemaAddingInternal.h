@@ -1,7 +1,8 @@
 #pragma once
 // The steps of the add commands: the keys and the view made from the
-// selection, and the name and ID an add notes for the object it makes. A
-// friend of the document: the steps keep its notes of the new objects.
+// selection, the name and ID an add notes for the object it makes, and
+// whether another object of a kind fits under the kind's limit. A friend of
+// the document: the steps keep its notes of the new objects.
 
 #include <QString>
 
@@ -22,5 +23,13 @@ struct DocumentAdding {
     static bool AddForeignKeysWithSelectedTables(CDatabaseSchema& document, int32_t tableID);
     // Every selected table, then every selected view, as a source of the view.
     static bool AddViewWithSelectedObjects(CDatabaseSchema& document, int32_t viewID);
-
+    static bool CanIAddAnotherTable(const CDatabaseSchema& document, QString& message);
+    static bool CanIAddAnotherView(const CDatabaseSchema& document, QString& message);
+    static bool CanIAddAnotherTrigger(const CDatabaseSchema& document, QString& message);
+    static bool CanIAddAnotherStoredProcedure(const CDatabaseSchema& document, QString& message);
+    static bool CanIAddAnotherFunction(const CDatabaseSchema& document, QString& message);
+    static bool CanIAddAnotherCheckConstraint(const CDatabaseSchema& document, QString& message);
+    static bool CanIAddAnotherComment(const CDatabaseSchema& document, QString& message);
+    static bool CanIAddAnotherRule(const CDatabaseSchema& document, QString& message);
+    static bool CanIAddAnotherType(const CDatabaseSchema& document, QString& message);
 };

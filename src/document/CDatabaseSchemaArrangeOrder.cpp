@@ -6,6 +6,8 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaArrangeOrderInternal.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -22,20 +24,20 @@
 // so that parents stand before their children with each parent's
 // children right behind it; views by name with the view stack 1 to n;
 // comments by title, equal titles by text. Status texts with showStatus.
-void CDatabaseSchema::SortObjectsForArrangement(bool showStatus)
+void DocumentArrangeOrder::SortObjectsForArrangement(CDatabaseSchema& document, bool showStatus)
 {
     try {
-        SortTablesForArrangement(showStatus);
-        QuickSortViews(m_clsViews, 1, lngViewCount());
+        SortTablesForArrangement(document, showStatus);
+        QuickSortViews(document.m_clsViews, 1, document.lngViewCount());
         UserInterface().ProcessEvents();
         // The stack follows the new creation order: entry i is view i.
-        auto zOrders = std::vector<int32_t>(size_t(lngViewCount()));
-        for (int32_t i = 1; i <= lngViewCount(); ++i) {
+        auto zOrders = std::vector<int32_t>(size_t(document.lngViewCount()));
+        for (int32_t i = 1; i <= document.lngViewCount(); ++i) {
             zOrders[size_t(i - 1)] = i;
             CatchUp(i, 25);
         }
-        SortAndSaveViewZOrders(zOrders);
-        SortCommentsAlphabetically(m_clsComments);
+        DocumentLayout::SortAndSaveViewZOrders(document, zOrders);
+        SortCommentsAlphabetically(document.m_clsComments);
         if (showStatus)
             SetStatus(QString());
     } catch (...) {
@@ -43,9 +45,9 @@ void CDatabaseSchema::SortObjectsForArrangement(bool showStatus)
     }
 }
 
-void CDatabaseSchema::SortTablesForArrangement(bool showStatus)
+void DocumentArrangeOrder::SortTablesForArrangement(CDatabaseSchema& document, bool showStatus)
 {
-    const int32_t count = lngTableCount();
+    const int32_t count = document.lngTableCount();
     if (count == 0)
         return;
     std::unique_ptr<CDatabaseSchema> copy;
@@ -53,31 +55,31 @@ void CDatabaseSchema::SortTablesForArrangement(bool showStatus)
     try {
         if (showStatus)
             SetStatus(QStringLiteral("Sorting Tables"));
-        copy = TakeSnapshot();
+        copy = document.TakeSnapshot();
         if (showStatus)
             SetStatus(QStringLiteral("Sorting Tables by Name"));
-        QuickSortTables(m_clsTables, 1, count);
+        QuickSortTables(document.m_clsTables, 1, count);
         UserInterface().ProcessEvents();
         const QString byKey = QStringLiteral("Sorting Tables by Foreign Key");
         if (showStatus)
             SetStatus(byKey);
-        DocumentArrangeOrder::MoveForeignKeyTablesToFront(*this);
+        DocumentArrangeOrder::MoveForeignKeyTablesToFront(document);
         for (int32_t i = 1; i <= count; ++i) {
             if (showStatus)
                 SetStatusWithPercentage(byKey, i, count);
-            sorted = DocumentArrangeOrder::SortTableForeignKeyChildren(*this, i);
+            sorted = DocumentArrangeOrder::SortTableForeignKeyChildren(document, i);
             if (!sorted)
                 break;
             CatchUp(i, 25);
         }
-        RestoreDatabaseSchema(copy.get(), !sorted, true, true, false);
+        document.RestoreDatabaseSchema(copy.get(), !sorted, true, true, false);
         copy.reset();
         if (showStatus)
             SetStatus(byKey + QStringLiteral(" 100%"));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SortTablesForArrangement"));
         if (copy)
-            RestoreDatabaseSchema(copy.get(), true, true, true, false);
+            document.RestoreDatabaseSchema(copy.get(), true, true, true, false);
     }
 }
 
@@ -92,10 +94,15 @@ bool DocumentArrangeOrder::MoveForeignKeyTablesToFront(CDatabaseSchema& document
         const auto gather = [&](bool childOnly) {
             for (int32_t i = 1; i <= count; ++i) {
                 const int32_t tableID = document.m_clsTables.Item(i)->lngTableID();
-                const bool child = document.IsTableReferencedByForeignKey(tableID, false, true);
-                const bool wanted = childOnly ? child && !document.IsTableReferencedByForeignKey(tableID, true, false) : !child;
+                const bool child =
+                    DocumentReferenceCounts::IsTableReferencedByForeignKey(document, tableID, false, true);
+                const bool wanted =
+                    childOnly
+                        ? child
+                              && !DocumentReferenceCounts::IsTableReferencedByForeignKey(document, tableID, true, false)
+                        : !child;
                 if (wanted) {
-                    document.MoveTableZOrder(i, front + 1);
+                    DocumentLayout::MoveTableZOrder(document, i, front + 1);
                     ++front;
                 }
                 CatchUp(i, 25);
@@ -122,7 +129,7 @@ bool DocumentArrangeOrder::SortTableForeignKeyChildren(CDatabaseSchema& document
             if (key->lngParentTableID() != key->lngChildTableID() && key->lngParentTableID() == tableID) {
                 const int32_t childPosition = document.GetTableIndexFromID(key->lngChildTableID());
                 if (childPosition > tablePosition + 1)
-                    document.MoveTableZOrder(childPosition, tablePosition + 1);
+                    DocumentLayout::MoveTableZOrder(document, childPosition, tablePosition + 1);
             }
             CatchUp(k, 25);
         }

@@ -11,6 +11,7 @@
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CTable.h"
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
@@ -84,10 +85,10 @@ void DocumentSnapshot::RestoreCheckConstraints(CDatabaseSchema& document, const 
     }
 }
 
-bool CDatabaseSchema::AreAnyCheckConstraintsDirty() const
+bool DocumentSnapshot::AreAnyCheckConstraintsDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsCheckConstraints.AnyChanged();
+        return document.m_clsCheckConstraints.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyCheckConstraintsDirty"));
         return true;
@@ -216,9 +217,9 @@ bool DocumentDeleting::DeleteCheckConstraintByParentTableID(CDatabaseSchema& doc
 
 // ---- Commands ------------------------------------------------------------------------------
 
-bool CDatabaseSchema::CanIAddAnotherCheckConstraint(QString& message) const
+bool DocumentAdding::CanIAddAnotherCheckConstraint(const CDatabaseSchema& document, QString& message)
 {
-    return CanAddAnotherObject(lngCheckConstraintCount(), MaximumCheckConstraintCount,
+    return CanAddAnotherObject(document.lngCheckConstraintCount(), CDatabaseSchema::MaximumCheckConstraintCount,
                                QStringLiteral("Check Constraints"), message);
 }
 
@@ -329,7 +330,7 @@ void CDatabaseSchema::LoadCheckConstraint(const pugi::xml_node& element, bool& s
 {
     try {
         QString message;
-        if (!CanIAddAnotherCheckConstraint(message)) {
+        if (!DocumentAdding::CanIAddAnotherCheckConstraint(*this, message)) {
             WriteLog(QStringLiteral("CDatabaseSchema::LoadCheckConstraint().") + CRLF + QStringLiteral("Error.  ")
                          + message + CRLF + QStringLiteral("The rest of the Check Constraints will not be loaded."),
                      true);

@@ -18,6 +18,10 @@
 #include "CClipboard.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaPasteInternal.h"
+#include "CDatabaseSchemaClipboardInternal.h"
+#include "CDatabaseSchemaKeysInternal.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CForeignKey.h"
 #include "CType.h"
 #include "IUserInterface.h"
@@ -120,7 +124,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text, c
                     if (name == QLatin1String("DATABASESCHEMAPROPERTIES") || name == QLatin1String("NAMINGCONVENTION"))
                         continue;
                     if (name == QLatin1String("DATABASESCHEMAOBJECTS")) {
-                        LoadPastedDatabaseSchemaObjects(child);
+                        DocumentPaste::LoadPastedDatabaseSchemaObjects(*this, child);
                         break;
                     }
                     ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromClipboardText( )."), child);
@@ -137,10 +141,10 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text, c
     return result;
 }
 
-void CDatabaseSchema::LoadPastedDatabaseSchemaObjects(const pugi::xml_node& element)
+void DocumentPaste::LoadPastedDatabaseSchemaObjects(CDatabaseSchema& document, const pugi::xml_node& element)
 {
     try {
-        m_blnLoadingSchema = true;
+        document.m_blnLoadingSchema = true;
         int32_t progress = 2;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             SetProgress(progress);
@@ -158,19 +162,20 @@ void CDatabaseSchema::LoadPastedDatabaseSchemaObjects(const pugi::xml_node& elem
                 ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadPastedDatabaseSchemaObjects( )."), child);
                 continue;
             }
-            found->load(*this, child);
+            found->load(document, child);
             progress += 2;
             UserInterface().ProcessEvents();
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadPastedDatabaseSchemaObjects"));
     }
-    m_blnLoadingSchema = false;
+    document.m_blnLoadingSchema = false;
 }
 
-bool CDatabaseSchema::CanIAddAnotherType(QString& message) const
+bool DocumentAdding::CanIAddAnotherType(const CDatabaseSchema& document, QString& message)
 {
-    return CanAddAnotherObject(lngTypeCount(), MaximumTypeCount, QStringLiteral("Types"), message);
+    return CanAddAnotherObject(document.lngTypeCount(), CDatabaseSchema::MaximumTypeCount, QStringLiteral("Types"),
+                               message);
 }
 
 void CDatabaseSchema::LoadAllPastedTypes(const pugi::xml_node& container)
@@ -180,7 +185,7 @@ void CDatabaseSchema::LoadAllPastedTypes(const pugi::xml_node& container)
                             QStringLiteral("CDatabaseSchema::LoadAllPastedTypes( )."),
                             [&](const pugi::xml_node& item) {
                                 QString message;
-                                if (!CanIAddAnotherType(message)) {
+                                if (!DocumentAdding::CanIAddAnotherType(*this, message)) {
                                     ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadAllPastedTypes().  Error."),
                                                          message, QStringLiteral("Types"));
                                     return false;
@@ -217,7 +222,7 @@ void CDatabaseSchema::LoadAllPastedForeignKeys(const pugi::xml_node& container)
         ReadPastedContainer(container, QStringLiteral("Now Loading: Foreign Keys"), QStringLiteral("ForeignKey"),
                             QStringLiteral("CDatabaseSchema::LoadAllPastedForeignKeys( )."),
                             [&](const pugi::xml_node& item) {
-                                LoadPastedForeignKey(item);
+                                DocumentPaste::LoadPastedForeignKey(*this, item);
                                 CatchUpAtMostEvery(lngForeignKeyCount(), 25);
                                 return true;
                             });
@@ -226,7 +231,7 @@ void CDatabaseSchema::LoadAllPastedForeignKeys(const pugi::xml_node& container)
     }
 }
 
-void CDatabaseSchema::LoadPastedForeignKey(const pugi::xml_node& element)
+void DocumentPaste::LoadPastedForeignKey(CDatabaseSchema& document, const pugi::xml_node& element)
 {
     try {
         // In the collection while it is read, so that the counts made then
@@ -234,25 +239,25 @@ void CDatabaseSchema::LoadPastedForeignKey(const pugi::xml_node& element)
         // parent ID 0 with the root names kept for the merge; the child
         // table must have been read already.
         auto key = std::make_unique<CForeignKey>();
-        key->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        key->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
         CForeignKey* loaded = key.get();
-        const int32_t position = AppendForeignKey(std::move(key));
+        const int32_t position = document.AppendForeignKey(std::move(key));
         bool keep = loaded->LoadPastedForeignKeyFromXMLNode(element);
         if (keep) {
             QString message;
-            if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*loaded, message)) {
+            if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(document, *loaded, message)) {
                 WriteLog(QStringLiteral("CDatabaseSchema::LoadPastedForeignKey().  Error.") + CRLF + message, true);
                 keep = false;
             }
         }
         if (!keep) {
-            if (std::unique_ptr<CForeignKey> dropped = RemoveForeignKeyAt(position))
+            if (std::unique_ptr<CForeignKey> dropped = document.RemoveForeignKeyAt(position))
                 dropped->Clear();
             return;
         }
         // Not entered in the name index: the merge names the key anew.
         loaded->setLngReferenceCount(
-            GetTableForeignKeyReferenceCount(loaded->lngChildTableID(), loaded->lngParentTableID(), 0));
+            document.GetTableForeignKeyReferenceCount(loaded->lngChildTableID(), loaded->lngParentTableID(), 0));
         loaded->setBlnDirty(false);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadPastedForeignKey"));
@@ -263,7 +268,7 @@ void CDatabaseSchema::LoadPastedForeignKey(const pugi::xml_node& element)
 
 // True when the clipboard holds plain text that is XML with this
 // program's document root (nothing is logged): Paste is then offered.
-bool CDatabaseSchema::IsClipboardTextPastable()
+bool DocumentClipboard::IsClipboardTextPastable()
 {
     try {
         if (!CClipboard::HasText())
@@ -278,7 +283,8 @@ bool CDatabaseSchema::IsClipboardTextPastable()
         if (text == lastText)
             return lastAnswer;
         XMLDocument document;
-        lastAnswer = document.LoadXML(text) && IsDatabaseSchemaNodeOK(document.doc().document_element(), false);
+        lastAnswer =
+            document.LoadXML(text) && CDatabaseSchema::IsDatabaseSchemaNodeOK(document.doc().document_element(), false);
         lastText = text;
         return lastAnswer;
     } catch (...) {
@@ -291,7 +297,7 @@ void CDatabaseSchema::Copy()
 {
     try {
         CClipboard::Clear();
-        const QString text = TrimBlanks(GetSelectedObjectsXMLForCopy());
+        const QString text = TrimBlanks(DocumentClipboard::GetSelectedObjectsXMLForCopy(*this));
         if (!text.isEmpty())
             CClipboard::SetText(text);
         // Pastes count again from this copy on.
@@ -341,7 +347,7 @@ bool CDatabaseSchema::Paste()
                 pasted = std::make_unique<CDatabaseSchema>();
                 SetStatus(QStringLiteral("Loading from Clipboard..."), true, 1);
                 if (pasted->LoadDatabaseSchemaFromClipboardText(text, this))
-                    result = PasteDatabaseSchema(*pasted);
+                    result = DocumentPaste::PasteDatabaseSchema(*this, *pasted);
                 pasted->Clear(false);
                 pasted.reset();
             }

@@ -1,8 +1,9 @@
 #pragma once
 // The sections of the objects text that Copy and Cut put on the clipboard: the
 // selected tables, views and comments, the rules and types their columns use,
-// and what belongs to the selected tables. A friend of the document: the
-// sections read its collections.
+// and what belongs to the selected tables; the whole text, and whether the
+// clipboard holds one to paste. A friend of the document: the sections read
+// its collections.
 
 #include <QString>
 
@@ -41,4 +42,7 @@ struct DocumentClipboard {
     static bool SaveSelectedTableForeignKeys(CDatabaseSchema& document, pugi::xml_node objects, QString indentation);
     static bool SaveSelectedTableAndViewTriggers(CDatabaseSchema& document, pugi::xml_node objects,
                                                  QString indentation);
+    static bool IsClipboardTextPastable();
+    // The objects text of the selection, as the file writes them; empty without one.
+    static QString GetSelectedObjectsXMLForCopy(CDatabaseSchema& document);
 };

@@ -9,6 +9,8 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaClipboardInternal.h"
 #include "CDatabaseSchemaPasteInternal.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CColumn.h"
@@ -72,23 +74,23 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id)
 // indexes, the keys they are the child of and the triggers of the tables
 // and views, written as the document file writes them; changed flags are
 // kept. Empty when nothing is selected.
-QString CDatabaseSchema::GetSelectedObjectsXMLForCopy()
+QString DocumentClipboard::GetSelectedObjectsXMLForCopy(CDatabaseSchema& document)
 {
     try {
-        if (lngSelectedObjectCount() <= 0)
+        if (document.lngSelectedObjectCount() <= 0)
             return QString();
         SetStatus(QStringLiteral("Copying..."), true, 0);
-        XMLDocument document;
-        InitializeXMLDocumentForSchema(document);
-        pugi::xml_node root = document.doc().document_element();
+        XMLDocument xml;
+        CDatabaseSchema::InitializeXMLDocumentForSchema(xml);
+        pugi::xml_node root = xml.doc().document_element();
         const QString indentation(QLatin1Char('\t'));
         pugi::xml_node objects =
             AppendNode(root, QStringLiteral("DatabaseSchemaObjects"), QString(), indentation, true);
-        DocumentClipboard::SaveSelectedObjectsXML(*this, objects, indentation);
+        DocumentClipboard::SaveSelectedObjectsXML(document, objects, indentation);
         AppendText(objects, indentation + CRLF);
         AppendText(objects, indentation);
         AppendText(root, CRLF);
-        const QString text = TrimBlanks(document.ToString());
+        const QString text = TrimBlanks(xml.ToString());
         SetStatus(QStringLiteral("Copy Complete"));
         SetProgress(100, true);
         return text;
@@ -255,7 +257,9 @@ bool DocumentClipboard::SaveSelectedViews(CDatabaseSchema& document, pugi::xml_n
         return WriteClipboardSection(objects, indentation, QStringLiteral("Views"), QStringLiteral("Views"), views,
                                      [&document](CView& view, pugi::xml_node container, const QString& indent) {
                                          view.SaveView(container, indent,
-                                                       document.GetViewZOrderPosition(document.GetViewIndexFromID(view.lngViewID())));
+                                                       DocumentLayout::
+                                                           GetViewZOrderPosition(document, document.GetViewIndexFromID(
+                                                                                               view.lngViewID())));
                                      });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveSelectedViews"));
@@ -363,7 +367,8 @@ bool DocumentClipboard::SaveSelectedComments(CDatabaseSchema& document, pugi::xm
     try {
         std::vector<CComment*> comments;
         for (int32_t p = document.lngSelectedCommentCount(); p >= 1; --p) {
-            if (CComment* comment = document.clsComment(document.GetCommentIndexFromID(document.lngSelectedCommentID(p))))
+            if (CComment* comment = document.clsComment(
+                    document.GetCommentIndexFromID(DocumentSelection::lngSelectedCommentID(document, p))))
                 comments.push_back(comment);
         }
         return WriteClipboardSection(objects, indentation, QStringLiteral("Comments"), QStringLiteral("Comments"),

@@ -9,6 +9,7 @@
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
 #include "CStoredProcedure.h"
@@ -260,9 +261,10 @@ std::unique_ptr<CFunction> CDatabaseSchema::RemoveFunctionAt(int32_t index)
 // read and entered in the name index; at a kind's capacity the rest of its
 // container is refused.
 
-bool CDatabaseSchema::CanIAddAnotherTrigger(QString& message) const
+bool DocumentAdding::CanIAddAnotherTrigger(const CDatabaseSchema& document, QString& message)
 {
-    return CanAddAnotherObject(lngTriggerCount(), MaximumTriggerCount, QStringLiteral("Triggers"), message);
+    return CanAddAnotherObject(document.lngTriggerCount(), CDatabaseSchema::MaximumTriggerCount,
+                               QStringLiteral("Triggers"), message);
 }
 
 void CDatabaseSchema::LoadAllTriggers(const pugi::xml_node& container, const QString& statusText)
@@ -286,7 +288,7 @@ void CDatabaseSchema::LoadTrigger(const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!CanIAddAnotherTrigger(message)) {
+        if (!DocumentAdding::CanIAddAnotherTrigger(*this, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadTrigger().  Errors"), message, QStringLiteral("Triggers"));
             stop = true;
             return;
@@ -320,9 +322,10 @@ bool CDatabaseSchema::SaveAllTriggers(pugi::xml_node parent, QString indentation
     }
 }
 
-bool CDatabaseSchema::CanIAddAnotherStoredProcedure(QString& message) const
+bool DocumentAdding::CanIAddAnotherStoredProcedure(const CDatabaseSchema& document, QString& message)
 {
-    return CanAddAnotherObject(lngStoredProcedureCount(), MaximumStoredProcedureCount, QStringLiteral("Stored Procedures"), message);
+    return CanAddAnotherObject(document.lngStoredProcedureCount(), CDatabaseSchema::MaximumStoredProcedureCount,
+                               QStringLiteral("Stored Procedures"), message);
 }
 
 void CDatabaseSchema::LoadAllStoredProcedures(const pugi::xml_node& container, const QString& statusText)
@@ -346,7 +349,7 @@ void CDatabaseSchema::LoadStoredProcedure(const pugi::xml_node& element, bool& s
 {
     try {
         QString message;
-        if (!CanIAddAnotherStoredProcedure(message)) {
+        if (!DocumentAdding::CanIAddAnotherStoredProcedure(*this, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadStoredProcedure().  Error"), message, QStringLiteral("Stored Procedures"));
             stop = true;
             return;
@@ -380,9 +383,10 @@ bool CDatabaseSchema::SaveAllStoredProcedures(pugi::xml_node parent, QString ind
     }
 }
 
-bool CDatabaseSchema::CanIAddAnotherFunction(QString& message) const
+bool DocumentAdding::CanIAddAnotherFunction(const CDatabaseSchema& document, QString& message)
 {
-    return CanAddAnotherObject(lngFunctionCount(), MaximumFunctionCount, QStringLiteral("Functions"), message);
+    return CanAddAnotherObject(document.lngFunctionCount(), CDatabaseSchema::MaximumFunctionCount,
+                               QStringLiteral("Functions"), message);
 }
 
 void CDatabaseSchema::LoadAllFunctions(const pugi::xml_node& container, const QString& statusText)
@@ -406,7 +410,7 @@ void CDatabaseSchema::LoadFunction(const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!CanIAddAnotherFunction(message)) {
+        if (!DocumentAdding::CanIAddAnotherFunction(*this, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadFunction().  Error."), message, QStringLiteral("Functions"));
             stop = true;
             return;

@@ -16,6 +16,7 @@
 #include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CFunction.h"
 #include "CRule.h"
 #include "CStoredProcedure.h"
@@ -73,7 +74,7 @@ struct CodeObjectCollection<CStoredProcedure> {
     }
     static bool CanAdd(const CDatabaseSchema& document, QString& message)
     {
-        return document.CanIAddAnotherStoredProcedure(message);
+        return DocumentAdding::CanIAddAnotherStoredProcedure(document, message);
     }
     static bool Edit(CStoredProcedure& object) { return object.EditStoredProcedure(); }
 };
@@ -108,7 +109,7 @@ struct CodeObjectCollection<CFunction> {
     }
     static bool CanAdd(const CDatabaseSchema& document, QString& message)
     {
-        return document.CanIAddAnotherFunction(message);
+        return DocumentAdding::CanIAddAnotherFunction(document, message);
     }
     static bool Edit(CFunction& object) { return object.EditFunction(); }
 };
@@ -143,7 +144,7 @@ struct CodeObjectCollection<CTrigger> {
     }
     static bool CanAdd(const CDatabaseSchema& document, QString& message)
     {
-        return document.CanIAddAnotherTrigger(message);
+        return DocumentAdding::CanIAddAnotherTrigger(document, message);
     }
     static bool Edit(CTrigger& object) { return object.EditTrigger(); }
 };
@@ -172,7 +173,7 @@ struct CodeObjectCollection<CRule> {
     static void Bind(CRule& object, CDatabaseSchema* document, int32_t id) { object.SetDatabaseSchema(document, id); }
     static bool CanAdd(const CDatabaseSchema& document, QString& message)
     {
-        return document.CanIAddAnotherRule(message);
+        return DocumentAdding::CanIAddAnotherRule(document, message);
     }
     static bool Edit(CRule& object) { return object.EditRule(); }
 };
@@ -201,7 +202,7 @@ struct CodeObjectCollection<CType> {
     static void Bind(CType& object, CDatabaseSchema* document, int32_t id) { object.SetDatabaseSchema(document, id); }
     static bool CanAdd(const CDatabaseSchema& document, QString& message)
     {
-        return document.CanIAddAnotherType(message);
+        return DocumentAdding::CanIAddAnotherType(document, message);
     }
     static bool Edit(CType& object) { return object.EditType(); }
 };
@@ -236,7 +237,7 @@ struct CodeObjectCollection<CCheckConstraint> {
     }
     static bool CanAdd(const CDatabaseSchema& document, QString& message)
     {
-        return document.CanIAddAnotherCheckConstraint(message);
+        return DocumentAdding::CanIAddAnotherCheckConstraint(document, message);
     }
     static bool Edit(CCheckConstraint& object) { return object.EditCheckConstraint(); }
     // The parent table counts the new constraint's column uses, is drawn

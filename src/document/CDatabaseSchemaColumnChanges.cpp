@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaColumnChangesInternal.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
 
 #include "CColumn.h"
 #include "CForeignKey.h"
@@ -460,7 +461,9 @@ bool DocumentColumnChanges::ProcessForeignKeyColumnDataTypeChange(CDatabaseSchem
                                                                   int32_t columnIndex)
 {
     try {
-        if (!document.IsTableColumnReferencedByForeignKey(document.GetTableIndexFromID(tableID), columnIndex))
+        if (!DocumentReferenceCounts::IsTableColumnReferencedByForeignKey(document,
+                                                                          document.GetTableIndexFromID(tableID),
+                                                                          columnIndex))
             return true;
         int32_t answer = 2;
         if (std::unique_ptr<IKeyColumnResolutionDialog> dialog =

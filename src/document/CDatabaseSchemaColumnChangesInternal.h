@@ -60,5 +60,6 @@ struct DocumentColumnChanges {
     // built on it; no question.
     static bool DeleteAllViewColumnReferences(CDatabaseSchema& document, int32_t viewID, int32_t columnIndex);
     static bool SubstitutePrimaryKeyColumn(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex);
-
+    static bool ConfirmDeleteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex,
+                                                      int32_t columnIndex);
 };

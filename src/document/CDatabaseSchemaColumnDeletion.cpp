@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaColumnChangesInternal.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
 
 #include "CColumn.h"
 #include "CForeignKey.h"
@@ -81,7 +82,8 @@ bool DocumentColumnChanges::SubstituteAllTableColumnReferences(CDatabaseSchema& 
         int32_t substitute = 0;
         if (!document.GetSubstituteTableColumn(tableIndex, columnIndex, substitute))
             return false;
-        if (document.IsTableColumnReferencedByParentTableInForeignKey(tableIndex, substitute)) {
+        if (DocumentReferenceCounts::IsTableColumnReferencedByParentTableInForeignKey(document, tableIndex,
+                                                                                      substitute)) {
             MsgBox(QStringLiteral("You cannot choose a column that is already in the parent of a Foreign Key."),
                    vbOKOnly | vbInformation, QStringLiteral("Substitute Error"));
             document.RefreshTarget();
@@ -165,7 +167,7 @@ bool DocumentColumnChanges::DeleteAllTableColumnReferences(CDatabaseSchema& docu
         document.CheckColumnPosition(tableIndex, columnIndex, table);
         const int32_t tableID = table->lngTableID();
         const QString name = table->clsColumn(columnIndex)->strColumnName();
-        if (!document.ConfirmDeleteAllTableColumnReferences(tableIndex, columnIndex))
+        if (!DocumentColumnChanges::ConfirmDeleteAllTableColumnReferences(document, tableIndex, columnIndex))
             return false;
         return DeleteForeignKeyColumn(document, tableID, name, false) && DeleteUniqueConstraintColumn(document, tableID, name)
                && DeleteIndexColumn(document, tableID, name) && document.DeleteViewColumn(tableID, name);
@@ -177,11 +179,14 @@ bool DocumentColumnChanges::DeleteAllTableColumnReferences(CDatabaseSchema& docu
 
 // A column that is only a parent column of keys, or never the only column of
 // a use, goes without a second question: Delete was the confirmation.
-bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, int32_t columnIndex)
+bool DocumentColumnChanges::ConfirmDeleteAllTableColumnReferences(CDatabaseSchema& document, int32_t tableIndex,
+                                                                  int32_t columnIndex)
 {
     try {
-        const bool childColumn = IsTableColumnReferencedByChildTableInForeignKey(tableIndex, columnIndex);
-        const bool onlyColumn = IsTableColumnOnlyColumnReferenced(tableIndex, columnIndex);
+        const bool childColumn =
+            DocumentReferenceCounts::IsTableColumnReferencedByChildTableInForeignKey(document, tableIndex, columnIndex);
+        const bool onlyColumn =
+            DocumentReferenceCounts::IsTableColumnOnlyColumnReferenced(document, tableIndex, columnIndex);
         const QString tab(QLatin1Char('\t'));
         QString message;
         if (childColumn && !onlyColumn)
@@ -198,7 +203,7 @@ bool CDatabaseSchema::ConfirmDeleteAllTableColumnReferences(int32_t tableIndex, 
             return true;
         message += CRLF + CRLF + QStringLiteral("Are you sure?");
         const int answer = MsgBox(message, vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Delete references?"));
-        RefreshTarget();
+        document.RefreshTarget();
         return answer == vbYes;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ConfirmDeleteAllTableColumnReferences"));

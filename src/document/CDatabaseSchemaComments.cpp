@@ -92,7 +92,7 @@ void DocumentSnapshot::CopySelectedComments(CDatabaseSchema& document, const CDa
         // The source's selection order; an ID this document does not hold
         // is dropped.
         for (int32_t j = 1; j <= source.lngSelectedCommentCount(); ++j) {
-            const int32_t id = source.lngSelectedCommentID(j);
+            const int32_t id = DocumentSelection::lngSelectedCommentID(source, j);
             if (id > 0 && document.m_clsComments.IndexFromID(id) > 0)
                 document.SetSelectedComment(id, true, false, false, false);
         }
@@ -101,9 +101,10 @@ void DocumentSnapshot::CopySelectedComments(CDatabaseSchema& document, const CDa
     }
 }
 
-bool CDatabaseSchema::CanIAddAnotherComment(QString& message) const
+bool DocumentAdding::CanIAddAnotherComment(const CDatabaseSchema& document, QString& message)
 {
-    return CanAddAnotherObject(lngCommentCount(), MaximumCommentCount, QStringLiteral("Comments"), message);
+    return CanAddAnotherObject(document.lngCommentCount(), CDatabaseSchema::MaximumCommentCount,
+                               QStringLiteral("Comments"), message);
 }
 
 void CDatabaseSchema::GetNewCommentInformation(QString& title, QString& text, int32_t& commentID) const
@@ -121,10 +122,10 @@ void DocumentAdding::SetNewCommentInformation(CDatabaseSchema& document, const Q
     document.m_lngNewCommentID = commentID;
 }
 
-bool CDatabaseSchema::AreAnyCommentsDirty() const
+bool DocumentSnapshot::AreAnyCommentsDirty(const CDatabaseSchema& document)
 {
     try {
-        return m_clsComments.AnyChanged();
+        return document.m_clsComments.AnyChanged();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreAnyCommentsDirty"));
         return true;
@@ -156,7 +157,7 @@ void CDatabaseSchema::LoadComment(const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!CanIAddAnotherComment(message)) {
+        if (!DocumentAdding::CanIAddAnotherComment(*this, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadComment().  Error."), message,
                                  QStringLiteral("Comments"));
             stop = true;

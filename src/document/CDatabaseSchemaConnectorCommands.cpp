@@ -7,6 +7,7 @@
 // different is marked changed, so the document asks to be saved.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDraggingInternal.h"
 
 #include "CForeignKey.h"
 #include "CForeignKeyDrawing.h"
@@ -71,7 +72,7 @@ bool RunOnKeyHitLast(CDatabaseSchema& document, bool reset, const QString& proce
         copy = document.TakeSnapshot();
         QString name;
         int32_t index = 0;
-        if (document.WasAForeignKeyHitLast(name, index)) {
+        if (DocumentDragging::WasAForeignKeyHitLast(document, name, index)) {
             // A key deleted since the hit (index 0) leaves the result False.
             if (index > 0) {
                 CForeignKey* key = document.clsForeignKey(index);
@@ -158,8 +159,8 @@ bool RunOnSelectedTables(CDatabaseSchema& document, bool reset, const QString& s
     std::vector<int32_t> handled = NewLongArray();
     return RunWithPercentage(document, count, statusText, procedure, [&](int32_t position) {
         const int32_t tableID = document.lngSelectedTableID(position);
-        return reset ? document.ResetTableForeignKeysDisplayProperty(tableID, handled)
-                     : document.StraightenTableForeignKeyLines(tableID, handled);
+        return reset ? DocumentDragging::ResetTableForeignKeysDisplayProperty(document, tableID, handled)
+                     : DocumentDragging::StraightenTableForeignKeyLines(document, tableID, handled);
     });
 }
 
@@ -212,15 +213,17 @@ bool CDatabaseSchema::ResetSelectedTableForeignKeyEndPoints()
 
 // The keys of one table not yet in handledIDs; each done key's ID is
 // appended. False at the first key that fails.
-bool CDatabaseSchema::StraightenTableForeignKeyLines(int32_t tableID, std::vector<int32_t>& handledIDs)
+bool DocumentDragging::StraightenTableForeignKeyLines(CDatabaseSchema& document, int32_t tableID,
+                                                      std::vector<int32_t>& handledIDs)
 {
-    return ConnectorCommands_::RunOnTableKeys(*this, tableID, handledIDs, false,
+    return ConnectorCommands_::RunOnTableKeys(document, tableID, handledIDs, false,
                           QStringLiteral("CDatabaseSchema::StraightenTableForeignKeyLines"));
 }
 
-bool CDatabaseSchema::ResetTableForeignKeysDisplayProperty(int32_t tableID, std::vector<int32_t>& handledIDs)
+bool DocumentDragging::ResetTableForeignKeysDisplayProperty(CDatabaseSchema& document, int32_t tableID,
+                                                            std::vector<int32_t>& handledIDs)
 {
-    return ConnectorCommands_::RunOnTableKeys(*this, tableID, handledIDs, true,
+    return ConnectorCommands_::RunOnTableKeys(document, tableID, handledIDs, true,
                           QStringLiteral("CDatabaseSchema::ResetTableForeignKeysDisplayProperty"));
 }
 

@@ -139,19 +139,19 @@ bool CDatabaseSchema::CanIDragEntireSelectedForeignKey(int32_t shiftState, int32
         if (!ConnectorDrag_::VariantOfShiftState(shiftState).blnWholeConnector)
             return false;
         QString name;
-        if (!WasAForeignKeyHitLast(name, foreignKeyIndex) || foreignKeyIndex <= 0)
+        if (!DocumentDragging::WasAForeignKeyHitLast(*this, name, foreignKeyIndex) || foreignKeyIndex <= 0)
             return false;
-        return CanIDragEntireForeignKey(foreignKeyIndex);
+        return DocumentDragging::CanIDragEntireForeignKey(*this, foreignKeyIndex);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CanIDragEntireSelectedForeignKey"));
         return false;
     }
 }
 
-bool CDatabaseSchema::CanIDragEntireForeignKey(int32_t foreignKeyIndex)
+bool DocumentDragging::CanIDragEntireForeignKey(CDatabaseSchema& document, int32_t foreignKeyIndex)
 {
     try {
-        const CForeignKey* key = clsForeignKey(foreignKeyIndex);
+        const CForeignKey* key = document.clsForeignKey(foreignKeyIndex);
         const CForeignKeyDrawing* drawing = key ? key->clsForeignKeyDrawing() : nullptr;
         if (!drawing || !drawing->clsParentEndPoint() || !drawing->clsChildEndPoint())
             return false;

@@ -15,6 +15,8 @@
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "CViewColumn.h"
@@ -249,7 +251,7 @@ bool DocumentDeleting::DeleteTableReferences(CDatabaseSchema& document, int32_t 
         const std::function<bool()> steps[] = {
             [&] { return DeleteTriggerByParentObjectID(document, tableID); },
             [&] { return DeleteCheckConstraintByParentTableID(document, tableID); },
-            [&] { return document.DeleteForeignKeyByTableID(tableID, updatePrefix); },
+            [&] { return DocumentDeleting::DeleteForeignKeyByTableID(document, tableID, updatePrefix); },
             [&] { return document.DeleteUniqueConstraintByParentObjectID(tableID); },
             [&] { return DeleteIndexByParentObjectID(document, tableID); },
         };
@@ -422,7 +424,7 @@ bool DocumentDeleting::DeleteSelectedComments(CDatabaseSchema& document)
     try {
         return DeleteSelectedPass(
             QStringLiteral("Deleting Selected Comments"), 50, [&document] { return document.lngSelectedCommentCount(); },
-            [&document] { return document.lngSelectedCommentID(1); },
+            [&document] { return DocumentSelection::lngSelectedCommentID(document, 1); },
             [&document](int32_t id) {
                 bool ask = false;
                 return document.DeleteComment(id, ask, false);
@@ -435,10 +437,11 @@ bool DocumentDeleting::DeleteSelectedComments(CDatabaseSchema& document)
 
 // ---- A view column ------------------------------------------------------------------------------
 
-bool CDatabaseSchema::IsViewColumnReferenced(int32_t viewID, const QString& columnName)
+bool DocumentDeleting::IsViewColumnReferenced(CDatabaseSchema& document, int32_t viewID, const QString& columnName)
 {
     try {
-        return IsColumnReferencedByView(viewID, columnName) || IsColumnReferencedByIndex(viewID, columnName);
+        return DocumentReferenceCounts::IsColumnReferencedByView(document, viewID, columnName)
+               || DocumentReferenceCounts::IsColumnReferencedByIndex(document, viewID, columnName);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsViewColumnReferenced"));
         return false;
@@ -478,7 +481,7 @@ bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int
         const CViewColumn* column = clsView(position)->clsColumn(columnIndex);
         if (!column)
             return false;
-        if (!IsViewColumnReferenced(viewID, column->strColumnName()))
+        if (!DocumentDeleting::IsViewColumnReferenced(*this, viewID, column->strColumnName()))
             return true;
         if (confirm && !ConfirmDeleteViewColumn(viewID, columnIndex))
             return false;
@@ -500,30 +503,31 @@ bool CDatabaseSchema::RemoveViewColumnReferencesBeforeDelete(int32_t viewID, int
 // that box is selected). nothingHit is set when nothing was hit; confirm
 // asks first and comes back true when a deletion went ahead. False
 // under the formatting lock.
-bool CDatabaseSchema::DeleteLastHitObject(bool& nothingHit, bool& confirm)
+bool DocumentDeleting::DeleteLastHitObject(CDatabaseSchema& document, bool& nothingHit, bool& confirm)
 {
     try {
         nothingHit = false;
-        if (m_blnLockSchemaFormatting)
+        if (document.m_blnLockSchemaFormatting)
             return false;
-        if (m_udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0)
-            return DeleteForeignKey(m_udtSelectedForeignKeyEndPoint.lngForeignKeyID, confirm, true, true);
-        if (m_udtSelectedForeignKeyLine.lngForeignKeyID > 0)
-            return DeleteForeignKey(m_udtSelectedForeignKeyLine.lngForeignKeyID, confirm, true, true);
-        if (m_lngLastHitTableID > 0) {
-            if (IsTableSelected(m_lngLastHitTableID))
-                return DeleteSelectedObjects(confirm);
-            return DeleteTable(m_lngLastHitTableID, confirm, false, true);
+        if (document.m_udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0)
+            return document.DeleteForeignKey(document.m_udtSelectedForeignKeyEndPoint.lngForeignKeyID, confirm, true,
+                                             true);
+        if (document.m_udtSelectedForeignKeyLine.lngForeignKeyID > 0)
+            return document.DeleteForeignKey(document.m_udtSelectedForeignKeyLine.lngForeignKeyID, confirm, true, true);
+        if (document.m_lngLastHitTableID > 0) {
+            if (document.IsTableSelected(document.m_lngLastHitTableID))
+                return document.DeleteSelectedObjects(confirm);
+            return document.DeleteTable(document.m_lngLastHitTableID, confirm, false, true);
         }
-        if (m_lngLastHitViewID > 0) {
-            if (IsViewSelected(m_lngLastHitViewID))
-                return DeleteSelectedObjects(confirm);
-            return DeleteView(m_lngLastHitViewID, confirm, true);
+        if (document.m_lngLastHitViewID > 0) {
+            if (document.IsViewSelected(document.m_lngLastHitViewID))
+                return document.DeleteSelectedObjects(confirm);
+            return document.DeleteView(document.m_lngLastHitViewID, confirm, true);
         }
-        if (m_lngLastHitCommentID > 0) {
-            if (IsCommentSelected(m_lngLastHitCommentID))
-                return DeleteSelectedObjects(confirm);
-            return DeleteComment(m_lngLastHitCommentID, confirm, false);
+        if (document.m_lngLastHitCommentID > 0) {
+            if (document.IsCommentSelected(document.m_lngLastHitCommentID))
+                return document.DeleteSelectedObjects(confirm);
+            return document.DeleteComment(document.m_lngLastHitCommentID, confirm, false);
         }
         nothingHit = true;
         return false;
@@ -551,7 +555,7 @@ bool CDatabaseSchema::Delete(bool lastHitFirst, bool confirm)
         bool answer = confirm;
         bool nothingHit = false;
         if (lastHitFirst) {
-            deleted = DeleteLastHitObject(nothingHit, answer);
+            deleted = DocumentDeleting::DeleteLastHitObject(*this, nothingHit, answer);
             // Nothing hit and nothing selected: nothing to delete.
             if (!deleted && nothingHit && lngSelectedObjectCount() > 0) {
                 answer = confirm;
@@ -560,7 +564,7 @@ bool CDatabaseSchema::Delete(bool lastHitFirst, bool confirm)
         } else if (lngSelectedObjectCount() > 0) {
             deleted = DeleteSelectedObjects(answer);
         } else {
-            deleted = DeleteLastHitObject(nothingHit, answer);
+            deleted = DocumentDeleting::DeleteLastHitObject(*this, nothingHit, answer);
         }
         const bool declined = confirm && !answer;
         RestoreDatabaseSchema(snapshot.get(), !deleted && !nothingHit && !declined, true, true, false);

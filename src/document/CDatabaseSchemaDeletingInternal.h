@@ -1,8 +1,10 @@
 #pragma once
 // The questions and the removals behind the document's delete commands: the
 // confirmation of each kind, the objects that go with a table or view, the
-// selection's deletion, and what a rule or type leaves behind. A friend of the
-// document: the removals work on its collections.
+// selection's deletion and the last hit's, the keys of a table, whether a view
+// column, a data type or a unique constraint is still used, and what a rule or
+// type leaves behind. A friend of the document: the removals work on its
+// collections.
 
 #include <QString>
 
@@ -70,5 +72,13 @@ struct DocumentDeleting {
     // back when the removal fails.
     static bool DeleteOneObject(CDatabaseSchema& document, bool yes, bool& confirm, bool takeSnapshot,
                                 const QString& procedure, const std::function<bool()>& remove);
-
+    // True when a key holds the constraint's ID.
+    static bool IsUniqueConstraintReferencedByForeignKey(const CDatabaseSchema& document, int32_t uniqueConstraintID,
+                                                         bool includeUnresolved);
+    static bool IsDataTypeReferencedByTableColumn(const CDatabaseSchema& document, const QString& dataType);
+    // True when another view or an index uses the view's column.
+    static bool IsViewColumnReferenced(CDatabaseSchema& document, int32_t viewID, const QString& columnName);
+    static bool DeleteForeignKeyByTableID(CDatabaseSchema& document, int32_t tableID, bool updatePrefix);
+    // Deletes what was hit last.
+    static bool DeleteLastHitObject(CDatabaseSchema& document, bool& nothingHit, bool& confirm);
 };

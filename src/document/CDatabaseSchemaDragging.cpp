@@ -7,6 +7,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "CDatabaseSchemaSelectionInternal.h"
 
 #include "CComment.h"
@@ -102,7 +103,8 @@ void DocumentDragging::InitializeCommentDrag(CDatabaseSchema& document, udtRecta
         document.m_lngDragCommentIndexes.clear();
         const float zoom = document.sngClientAreaZoomPercentage();
         for (int32_t position = 1; position <= document.lngSelectedCommentCount(); ++position) {
-            const int32_t index = document.GetCommentIndexFromID(document.lngSelectedCommentID(position));
+            const int32_t index =
+                document.GetCommentIndexFromID(DocumentSelection::lngSelectedCommentID(document, position));
             CComment* comment = index > 0 ? document.clsComment(index) : nullptr;
             if (!comment)
                 continue;
@@ -187,7 +189,8 @@ udtPoint CDatabaseSchema::DragSelectedObjects(int32_t fromX, int32_t fromY, int3
         // The block, connectors included, stops at the schema rectangle.
         if (!IsRectangleEmpty(m_udtDragRectangle)) {
             const udtRectangle shifted = Dragging_::Shifted(m_udtDragRectangle, offset.x, offset.y);
-            const udtPoint corner = KeepObjectRectangleInSchemaRectangle(shifted, GetSchemaRectangle(true));
+            const udtPoint corner =
+                DocumentLayout::KeepObjectRectangleInSchemaRectangle(shifted, GetSchemaRectangle(true));
             offset.x = CheckedLong(int64_t(offset.x) + corner.x - shifted.left);
             offset.y = CheckedLong(int64_t(offset.y) + corner.y - shifted.top);
         }

@@ -5,6 +5,7 @@
 // renderer.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include "CCanvasPainter.h"
 #include "CComment.h"
@@ -356,7 +357,8 @@ void SmartDrawViews(CDatabaseSchema& document, udtRegion& area, std::vector<int3
         // A work list over the view stack: the views above each entry that
         // overlap the views' area join it.
         for (size_t entry = 0; entry < list.size(); ++entry) {
-            for (size_t above = size_t(document.GetViewZOrderPosition(list[entry])); above < stack.size(); ++above) {
+            for (size_t above = size_t(DocumentLayout::GetViewZOrderPosition(document, list[entry]));
+                 above < stack.size(); ++above) {
                 const int32_t position = stack[above];
                 if (IsListed(list, position))
                     continue;
@@ -414,19 +416,19 @@ void SmartDrawTables(CDatabaseSchema& document, udtRegion& area, std::vector<int
 // before them repainted are taken in too. Overlap counts a box's last
 // column and row. The window is told the rectangles painted. False,
 // painting nothing, for a snapshot or when all three lists are empty.
-bool CDatabaseSchema::SmartDrawDatabaseSchema(std::vector<int32_t>& tableIndexes, std::vector<int32_t>& viewIndexes,
-                                              std::vector<int32_t>& commentIndexes)
+bool DocumentLayout::SmartDrawDatabaseSchema(CDatabaseSchema& document, std::vector<int32_t>& tableIndexes,
+                                             std::vector<int32_t>& viewIndexes, std::vector<int32_t>& commentIndexes)
 {
     try {
-        if (m_blnCopy || (tableIndexes.empty() && viewIndexes.empty() && commentIndexes.empty()))
+        if (document.m_blnCopy || (tableIndexes.empty() && viewIndexes.empty() && commentIndexes.empty()))
             return false;
         udtRegion area;
         std::vector<udtRectangle> painted;
-        SmartDrawComments(*this, area, commentIndexes, painted);
-        SmartDrawViews(*this, area, viewIndexes, painted);
-        SmartDrawTables(*this, area, tableIndexes, painted);
-        if (m_frmTarget && !painted.empty())
-            m_frmTarget->RepaintRectangles(painted);
+        SmartDrawComments(document, area, commentIndexes, painted);
+        SmartDrawViews(document, area, viewIndexes, painted);
+        SmartDrawTables(document, area, tableIndexes, painted);
+        if (document.m_frmTarget && !painted.empty())
+            document.m_frmTarget->RepaintRectangles(painted);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDrawDatabaseSchema"));

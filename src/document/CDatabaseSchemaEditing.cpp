@@ -16,6 +16,7 @@
 #include "CCheckConstraint.h"
 #include "CComment.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaPropertiesInternal.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
 #include "CIndex.h"
@@ -118,7 +119,7 @@ bool CDatabaseSchema::EditTargetDatabase()
         dialog->GetFormValues(target);
         SetDatabaseTarget(target);
         // Every OK forgets the remembered login: the next connection asks again.
-        ForgetDatabaseLoginPassword();
+        DocumentProperties::ForgetDatabaseLoginPassword(*this);
         setBlnDirty(true);
         return true;
     } catch (...) {
@@ -222,8 +223,8 @@ bool CDatabaseSchema::EditBeforeAfterScripts(bool before)
             ownBefore[page] = PageOrKept(beforePages, page, ownBefore.at(page));
             ownAfter[page] = PageOrKept(afterPages, page, ownAfter.at(page));
         }
-        CompactBeforeScripts();
-        CompactAfterScripts();
+        DocumentProperties::CompactBeforeScripts(*this);
+        DocumentProperties::CompactAfterScripts(*this);
         ISchemaExplorer* explorer = nullptr;
         if (GetTargetFormSchemaExplorer(explorer))
             explorer->LoadSchemaExplorerNode(QStringLiteral("Scripts"), true);

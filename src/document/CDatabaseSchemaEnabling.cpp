@@ -4,6 +4,10 @@
 // A snapshot refreshes nothing.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaClipboardInternal.h"
+#include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 
 #include "IMainWindowServices.h"
 #include "modWriteLogUtilities.h"
@@ -15,7 +19,7 @@ bool WasAKeyHitLast(CDatabaseSchema& document)
 {
     QString name;
     int32_t foreignKeyIndex = 0;
-    return document.WasAForeignKeyHitLast(name, foreignKeyIndex);
+    return DocumentDragging::WasAForeignKeyHitLast(document, name, foreignKeyIndex);
 }
 
 } // namespace
@@ -33,7 +37,7 @@ void CDatabaseSchema::ConfigureCutCopyPastFunctionality()
         const bool cutAndCopy = lngSelectedObjectCount() > 0;
         const bool copyInsertStatement = lngSelectedTableCount() > 0;
         const bool copySQL = lngSelectedTableCount() + lngSelectedViewCount() > 0;
-        MainWindowServices().ConfigureCutCopyPastFunctionality(cutAndCopy, IsClipboardTextPastable(),
+        MainWindowServices().ConfigureCutCopyPastFunctionality(cutAndCopy, DocumentClipboard::IsClipboardTextPastable(),
                                                                copyInsertStatement, copySQL);
     } catch (...) {
         ReportFailure(QStringLiteral("modDatabaseSchemaUtilities::ConfigureCutCopyPastFunctionality"));
@@ -70,11 +74,11 @@ void CDatabaseSchema::ConfigureFormatFunctionality()
                 frontAndBack = true;
                 deleteObjects = true;
                 int32_t page = 0;
-                centerInPage = AreSelectedObjectsOnSamePage(page);
+                centerInPage = DocumentLayout::AreSelectedObjectsOnSamePage(*this, page);
             }
             straightenAll = lngForeignKeyCount() > 0;
             resetAll = straightenAll;
-            straightenSelected = DoSelectedTablesHaveForeignKeys();
+            straightenSelected = DocumentSelection::DoSelectedTablesHaveForeignKeys(*this);
             resetSelected = straightenSelected;
         }
         MainWindowServices().ConfigureAlignmentFunctionality(alignAndSpacing, centerInPage, centerInSchema,
@@ -95,7 +99,7 @@ void CDatabaseSchema::ConfigureRightClickForegnKeyFunctionality(bool& straighten
         reset = false;
         if (m_blnLockSchemaFormatting)
             return;
-        const bool keysHit = WasAKeyHitLast(*this) || DoSelectedTablesHaveForeignKeys();
+        const bool keysHit = WasAKeyHitLast(*this) || DocumentSelection::DoSelectedTablesHaveForeignKeys(*this);
         straighten = keysHit;
         reset = keysHit;
     } catch (...) {
@@ -103,15 +107,15 @@ void CDatabaseSchema::ConfigureRightClickForegnKeyFunctionality(bool& straighten
     }
 }
 
-bool CDatabaseSchema::DoSelectedTablesHaveForeignKeys()
+bool DocumentSelection::DoSelectedTablesHaveForeignKeys(CDatabaseSchema& document)
 {
     try {
-        const int32_t selected = lngSelectedTableCount();
+        const int32_t selected = document.lngSelectedTableCount();
         if (selected == 0)
             return false;
-        for (const CForeignKey* key : m_clsForeignKeys) {
+        for (const CForeignKey* key : document.m_clsForeignKeys) {
             for (int32_t position = 1; position <= selected; ++position) {
-                const int32_t tableID = lngSelectedTableID(position);
+                const int32_t tableID = document.lngSelectedTableID(position);
                 if (key->lngParentTableID() == tableID || key->lngChildTableID() == tableID)
                     return true;
             }

@@ -10,6 +10,8 @@
 #include "CCanvasPainter.h"
 #include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
+#include "CDatabaseSchemaKeysInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "IConnectorDrawer.h"
@@ -48,7 +50,7 @@ bool CDatabaseSchema::AddForeignKey(int32_t childTableID, int32_t parentTableID,
         AppendForeignKey(std::move(made));
         if (key->AddForeignKey(childTableID, parentTableID, childLock)) {
             QString message;
-            if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*key, message)) {
+            if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*this, *key, message)) {
                 WriteLog(QStringLiteral("CDatabaseSchema::AddForeignKey().") + CRLF + message, true);
             } else {
                 const int32_t id = key->lngForeignKeyID();
@@ -139,7 +141,7 @@ bool CDatabaseSchema::MoveForeignKeyCreationOrder(int32_t fromIndex, int32_t toI
         const int32_t childTableID = moved->lngChildTableID();
         const int32_t parentTableID = moved->lngParentTableID();
         UpdateTableReferencesPrefix(childTableID, true);
-        ResetForeignKeyReferenceCounts(childTableID, parentTableID);
+        DocumentReferenceCounts::ResetForeignKeyReferenceCounts(*this, childTableID, parentTableID);
         ISchemaExplorer* explorer = nullptr;
         if (GetTargetFormSchemaExplorer(explorer) && explorer)
             explorer->LoadSchemaExplorer(true);

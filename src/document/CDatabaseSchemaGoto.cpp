@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaGotoInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include "CComment.h"
 #include "CTable.h"
@@ -133,8 +134,8 @@ udtRectangle DocumentGoto::GotoTable(CDatabaseSchema& document, int32_t tableInd
             return udtRectangle();
         const int32_t tableID = table->lngTableID();
         return GotoBox(
-            document, table, document.GetTablePageNumber(tableID), [&] { document.SetSelectedTable(tableID, true, true, true, false); },
-            [&] { table->DrawTable(false); });
+            document, table, DocumentLayout::GetTablePageNumber(document, tableID),
+            [&] { document.SetSelectedTable(tableID, true, true, true, false); }, [&] { table->DrawTable(false); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GotoTable"));
         return udtRectangle();
@@ -149,8 +150,8 @@ udtRectangle DocumentGoto::GotoView(CDatabaseSchema& document, int32_t viewIndex
             return udtRectangle();
         const int32_t viewID = view->lngViewID();
         return GotoBox(
-            document, view, document.GetViewPageNumber(viewID), [&] { document.SetSelectedView(viewID, true, true, true, false); },
-            [&] { view->DrawView(false); });
+            document, view, DocumentLayout::GetViewPageNumber(document, viewID),
+            [&] { document.SetSelectedView(viewID, true, true, true, false); }, [&] { view->DrawView(false); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GotoView"));
         return udtRectangle();
@@ -165,7 +166,7 @@ udtRectangle DocumentGoto::GotoComment(CDatabaseSchema& document, int32_t commen
             return udtRectangle();
         const int32_t commentID = comment->lngCommentID();
         return GotoBox(
-            document, comment, document.GetCommentPageNumber(commentID),
+            document, comment, DocumentLayout::GetCommentPageNumber(document, commentID),
             [&] { document.SetSelectedComment(commentID, true, true, true, false); }, [&] { comment->DrawComment(false); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GotoComment"));

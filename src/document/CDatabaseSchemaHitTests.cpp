@@ -4,6 +4,7 @@
 // the front of its kind's stack.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaDraggingInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -169,12 +170,13 @@ bool CDatabaseSchema::PerformForeignKeyLineHitTest(int32_t x, int32_t y, bool re
     }
 }
 
-int32_t CDatabaseSchema::GetEndPointByCoordinates(int32_t x, int32_t y, bool& parentEndPoint)
+int32_t DocumentDragging::GetEndPointByCoordinates(CDatabaseSchema& document, int32_t x, int32_t y,
+                                                   bool& parentEndPoint)
 {
     parentEndPoint = false;
     try {
-        for (int32_t index = lngForeignKeyCount(); index >= 1; --index) {
-            const CForeignKey* key = clsForeignKey(index);
+        for (int32_t index = document.lngForeignKeyCount(); index >= 1; --index) {
+            const CForeignKey* key = document.clsForeignKey(index);
             if (!key || !HitTests_::AreBothTablesShown(*key))
                 continue;
             const CForeignKeyDrawing* drawing = key->clsForeignKeyDrawing();
@@ -198,7 +200,7 @@ bool CDatabaseSchema::PerformForeignKeyEndPointHitTest(int32_t x, int32_t y, boo
 {
     try {
         bool parentEndPoint = false;
-        const int32_t keyID = GetEndPointByCoordinates(x, y, parentEndPoint);
+        const int32_t keyID = DocumentDragging::GetEndPointByCoordinates(*this, x, y, parentEndPoint);
         const int32_t keyIndex = HitTests_::KeyIndexOrZero(*this, keyID);
         if (keyIndex == 0)
             return false;
@@ -216,21 +218,23 @@ bool CDatabaseSchema::PerformForeignKeyEndPointHitTest(int32_t x, int32_t y, boo
 
 // True when the end point or segment hit last names a key (index: its
 // collection index, 0 when it was deleted since).
-bool CDatabaseSchema::WasAForeignKeyHitLast(QString& name, int32_t& foreignKeyIndex)
+bool DocumentDragging::WasAForeignKeyHitLast(CDatabaseSchema& document, QString& name, int32_t& foreignKeyIndex)
 {
     name.clear();
     foreignKeyIndex = 0;
     try {
-        if (m_udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0) {
-            foreignKeyIndex = HitTests_::KeyIndexOrZero(*this, m_udtSelectedForeignKeyEndPoint.lngForeignKeyID);
+        if (document.m_udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0) {
+            foreignKeyIndex =
+                HitTests_::KeyIndexOrZero(document, document.m_udtSelectedForeignKeyEndPoint.lngForeignKeyID);
             if (foreignKeyIndex == 0)
                 return false;
-            name = clsForeignKey(foreignKeyIndex)->strForeignKeyName();
+            name = document.clsForeignKey(foreignKeyIndex)->strForeignKeyName();
             return true;
         }
-        if (m_udtSelectedForeignKeyLine.lngForeignKeyID > 0 && m_udtSelectedForeignKeyLine.lngLineIndex > 0) {
+        if (document.m_udtSelectedForeignKeyLine.lngForeignKeyID > 0
+            && document.m_udtSelectedForeignKeyLine.lngLineIndex > 0) {
             // A segment's key deleted since the hit still counts, with index 0.
-            foreignKeyIndex = HitTests_::KeyIndexOrZero(*this, m_udtSelectedForeignKeyLine.lngForeignKeyID);
+            foreignKeyIndex = HitTests_::KeyIndexOrZero(document, document.m_udtSelectedForeignKeyLine.lngForeignKeyID);
             return true;
         }
     } catch (...) {

@@ -13,6 +13,7 @@
 #include "CDatabaseSchemaNameLookup.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaKeysInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
@@ -173,15 +174,15 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool
 // Every key whose parent or child is the table, from the last to the first,
 // each without a question or a snapshot of its own (a key to the table itself
 // goes once); the first failure ends the walk.
-bool CDatabaseSchema::DeleteForeignKeyByTableID(int32_t tableID, bool updatePrefix)
+bool DocumentDeleting::DeleteForeignKeyByTableID(CDatabaseSchema& document, int32_t tableID, bool updatePrefix)
 {
     try {
         bool result = true;
-        for (int32_t i = lngForeignKeyCount(); i >= 1 && result; --i) {
-            const CForeignKey* key = i <= lngForeignKeyCount() ? m_clsForeignKeys.Item(i) : nullptr;
+        for (int32_t i = document.lngForeignKeyCount(); i >= 1 && result; --i) {
+            const CForeignKey* key = i <= document.lngForeignKeyCount() ? document.m_clsForeignKeys.Item(i) : nullptr;
             if (key && (key->lngParentTableID() == tableID || key->lngChildTableID() == tableID)) {
                 bool confirm = false;
-                result = DeleteForeignKey(key->lngForeignKeyID(), confirm, false, updatePrefix);
+                result = document.DeleteForeignKey(key->lngForeignKeyID(), confirm, false, updatePrefix);
             }
             CatchUp(i, 25);
         }
@@ -216,7 +217,7 @@ bool CDatabaseSchema::AddForeignKeySilently(int32_t childTableID, int32_t parent
             return false;
         }
         QString message;
-        if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*key, message)) {
+        if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*this, *key, message)) {
             WriteLog(QStringLiteral("CDatabaseSchema::AddForeignKeySilently().") + CRLF + message, false);
             takeOut();
             limitRefused = true;
@@ -256,7 +257,7 @@ bool CDatabaseSchema::ProcessNewUniqueConstraintColumnReferences(int32_t uniqueC
     std::unique_ptr<CDatabaseSchema> snapshot;
     std::unique_ptr<IKeyColumnResolutionDialog> dialog;
     try {
-        if (!IsUniqueConstraintReferencedByForeignKey(uniqueConstraintID, false)) {
+        if (!DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(*this, uniqueConstraintID, false)) {
             m_blnProcessingUniqueConstraintColumnChange = false;
             return true;
         }
@@ -296,7 +297,7 @@ bool CDatabaseSchema::ProcessDeletedUniqueConstraintColumn(int32_t uniqueConstra
     bool result = false;
     std::unique_ptr<CDatabaseSchema> snapshot;
     try {
-        if (!IsUniqueConstraintReferencedByForeignKey(uniqueConstraintID, false)) {
+        if (!DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(*this, uniqueConstraintID, false)) {
             m_blnProcessingUniqueConstraintColumnChange = false;
             return true;
         }
@@ -519,41 +520,43 @@ void DocumentSnapshot::RestoreForeignKeys(CDatabaseSchema& document, const CData
 
 // ---- Containers of the document file -----------------------------------------------
 
-int32_t CDatabaseSchema::GetTableForeignKeyCount(int32_t tableID) const
+int32_t DocumentKeys::GetTableForeignKeyCount(const CDatabaseSchema& document, int32_t tableID)
 {
     try {
         // The keys of each table are kept filed (a key on its own table once).
-        return int32_t(ForeignKeysOfTable(tableID).size());
+        return int32_t(document.ForeignKeysOfTable(tableID).size());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetTableForeignKeyCount"));
         return 0;
     }
 }
 
-bool CDatabaseSchema::IsTableForeignKeyCountAboveMaximum(int32_t tableID) const
+bool DocumentKeys::IsTableForeignKeyCountAboveMaximum(const CDatabaseSchema& document, int32_t tableID)
 {
-    return GetTableForeignKeyCount(tableID) > MaximumTableForeignKeyCount;
+    return GetTableForeignKeyCount(document, tableID) > CDatabaseSchema::MaximumTableForeignKeyCount;
 }
 
 // True, with the message filled, when the key's parent or child table is
 // over the limit (the key itself, already in the collection, counts).
-bool CDatabaseSchema::AreForeignKeyTablesAboveMaximumForeignKeyLimit(const CForeignKey& key, QString& message) const
+bool DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(const CDatabaseSchema& document,
+                                                                  const CForeignKey& key, QString& message)
 {
     try {
         // A side whose table this document does not hold (a pasted key's
         // parent table outside the text: ID 0) counts against no limit here.
         QString tables;
-        if (key.lngParentTableID() > 0 && IsTableForeignKeyCountAboveMaximum(key.lngParentTableID())) {
+        if (key.lngParentTableID() > 0 && IsTableForeignKeyCountAboveMaximum(document, key.lngParentTableID())) {
             const CTable* parent = key.tblParent();
             tables = QStringLiteral("    - ") + (parent ? parent->strTableName() : QString()) + CRLF;
         }
-        if (key.lngChildTableID() > 0 && IsTableForeignKeyCountAboveMaximum(key.lngChildTableID())) {
+        if (key.lngChildTableID() > 0 && IsTableForeignKeyCountAboveMaximum(document, key.lngChildTableID())) {
             const CTable* child = key.tblChild();
             tables += QStringLiteral("    - ") + (child ? child->strTableName() : QString()) + CRLF;
         }
         if (tables.isEmpty())
             return false;
-        message = QStringLiteral("The following Table(s) exceed the ") + QString::number(MaximumTableForeignKeyCount)
+        message = QStringLiteral("The following Table(s) exceed the ")
+                  + QString::number(CDatabaseSchema::MaximumTableForeignKeyCount)
                   + QStringLiteral(" Foreign Key limit:") + CRLF + tables + CRLF + key.strForeignKeyName()
                   + QStringLiteral(" will be deleted.");
         return true;
@@ -595,7 +598,7 @@ void CDatabaseSchema::LoadForeignKey(const pugi::xml_node& element)
         bool keep = loaded->LoadForeignKeyFromXMLNode(element);
         if (keep) {
             QString message;
-            if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*loaded, message)) {
+            if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*this, *loaded, message)) {
                 WriteLog(QStringLiteral("CDatabaseSchema::LoadForeignKey(") + loaded->strForeignKeyName()
                              + QStringLiteral(").  Error.") + CRLF + message,
                          true);

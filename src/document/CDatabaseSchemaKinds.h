@@ -420,7 +420,10 @@ struct SchemaObjectKind<CCheckConstraint> {
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Check Constraints..."); }
     static constexpr int32_t RestoreProgress = 36;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyCheckConstraintsDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document)
+    {
+        return DocumentSnapshot::AreAnyCheckConstraintsDirty(document);
+    }
     static udtNameObject NameEntry(const CCheckConstraint& constraint)
     {
         return udtNameObject{constraint.lngCheckConstraintID(), constraint.strCheckConstraintName(), QString()};
@@ -449,7 +452,7 @@ struct SchemaObjectKind<CComment> {
     }
     static QString RestoreStatus() { return QStringLiteral("Restoring Comments..."); }
     static constexpr int32_t RestoreProgress = 48;
-    static bool AnyChanged(const CDatabaseSchema& document) { return document.AreAnyCommentsDirty(); }
+    static bool AnyChanged(const CDatabaseSchema& document) { return DocumentSnapshot::AreAnyCommentsDirty(document); }
 };
 
 // ---- The list of kinds --------------------------------------------------------------

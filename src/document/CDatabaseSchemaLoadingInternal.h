@@ -51,4 +51,11 @@ struct DocumentLoading {
     // The root name of the table or view (by kind) a view source names.
     static bool GetViewSourceRootName(const CDatabaseSchema& document, int32_t objectID, int32_t kind,
                                       QString& rootName);
+    // Properties section parts (CDatabaseSchemaPropertiesElement.cpp).
+    static void LoadBeforeScriptPages(CDatabaseSchema& document, const pugi::xml_node& container);
+    static void LoadAfterScriptPages(CDatabaseSchema& document, const pugi::xml_node& container);
+    static void LoadDatabaseSchemaPageSetupProperties(CDatabaseSchema& document, const pugi::xml_node& element);
+    static void LoadCommentAppearance(CDatabaseSchema& document, const pugi::xml_node& element);
+    static void LoadTableAppearance(CDatabaseSchema& document, const pugi::xml_node& element);
+    static void LoadViewAppearance(CDatabaseSchema& document, const pugi::xml_node& element);
 };

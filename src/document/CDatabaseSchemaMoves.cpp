@@ -6,6 +6,8 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaDraggingInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -26,7 +28,7 @@ udtPoint HeldMovedCorner(CDatabaseSchema& document, udtRectangle rectangle, int3
     rectangle.right = CheckedLong(int64_t(rectangle.right) + dx);
     rectangle.top = CheckedLong(int64_t(rectangle.top) + dy);
     rectangle.bottom = CheckedLong(int64_t(rectangle.bottom) + dy);
-    return CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(rectangle, document.GetSchemaRectangle(true));
+    return DocumentLayout::KeepObjectRectangleInSchemaRectangle(rectangle, document.GetSchemaRectangle(true));
 }
 
 // Moves one box by (toX - fromX, toY - fromY), held inside the document's
@@ -68,8 +70,7 @@ bool MoveListed(const std::vector<int32_t>& ids, int32_t fromX, int32_t fromY, i
 
 // ---- Holding a box on the pages ----------------------------------------------------------
 
-udtPoint CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(const udtRectangle& rectangle,
-                                                               const udtRectangle& bounds)
+udtPoint DocumentLayout::KeepObjectRectangleInSchemaRectangle(const udtRectangle& rectangle, const udtRectangle& bounds)
 {
     udtPoint corner{rectangle.left, rectangle.top};
     try {
@@ -95,36 +96,39 @@ udtPoint CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(const udtRectangl
 
 // One box by collection position; false, with nothing changed, outside
 // 1 to the count or after a failure.
-bool CDatabaseSchema::MoveTable(int32_t tableIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY)
+bool DocumentLayout::MoveTable(CDatabaseSchema& document, int32_t tableIndex, int32_t fromX, int32_t fromY,
+                               int32_t& toX, int32_t& toY)
 {
     try {
-        if (tableIndex < 1 || tableIndex > lngTableCount())
+        if (tableIndex < 1 || tableIndex > document.lngTableCount())
             return false;
-        return MoveBox(*this, *m_clsTables.Item(tableIndex), fromX, fromY, toX, toY);
+        return MoveBox(document, *document.m_clsTables.Item(tableIndex), fromX, fromY, toX, toY);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::MoveTable"));
         return false;
     }
 }
 
-bool CDatabaseSchema::MoveView(int32_t viewIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY)
+bool DocumentLayout::MoveView(CDatabaseSchema& document, int32_t viewIndex, int32_t fromX, int32_t fromY, int32_t& toX,
+                              int32_t& toY)
 {
     try {
-        if (viewIndex < 1 || viewIndex > lngViewCount())
+        if (viewIndex < 1 || viewIndex > document.lngViewCount())
             return false;
-        return MoveBox(*this, *m_clsViews.Item(viewIndex), fromX, fromY, toX, toY);
+        return MoveBox(document, *document.m_clsViews.Item(viewIndex), fromX, fromY, toX, toY);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::MoveView"));
         return false;
     }
 }
 
-bool CDatabaseSchema::MoveComment(int32_t commentIndex, int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY)
+bool DocumentLayout::MoveComment(CDatabaseSchema& document, int32_t commentIndex, int32_t fromX, int32_t fromY,
+                                 int32_t& toX, int32_t& toY)
 {
     try {
-        if (commentIndex < 1 || commentIndex > lngCommentCount())
+        if (commentIndex < 1 || commentIndex > document.lngCommentCount())
             return false;
-        return MoveBox(*this, *m_clsComments.Item(commentIndex), fromX, fromY, toX, toY);
+        return MoveBox(document, *document.m_clsComments.Item(commentIndex), fromX, fromY, toX, toY);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::MoveComment"));
         return false;
@@ -140,38 +144,39 @@ bool CDatabaseSchema::MoveComment(int32_t commentIndex, int32_t fromX, int32_t f
 // that stood after the last table (MoveTableForeignKeys), or, with
 // resetEndPoints, the selected tables' keys are reset; straighten then
 // straightens the selected tables' keys.
-bool CDatabaseSchema::MoveTables(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY, int32_t& toX,
-                                 int32_t& toY, bool snapshot, bool resetEndPoints, bool straighten)
+bool DocumentLayout::MoveTables(CDatabaseSchema& document, const std::vector<int32_t>& tableIDs, int32_t fromX,
+                                int32_t fromY, int32_t& toX, int32_t& toY, bool snapshot, bool resetEndPoints,
+                                bool straighten)
 {
     std::unique_ptr<CDatabaseSchema> copy;
     bool result = false;
     try {
         if (snapshot)
-            copy = TakeSnapshot();
+            copy = document.TakeSnapshot();
         const bool moving = !tableIDs.empty() && (fromX != toX || fromY != toY);
         result = MoveListed(tableIDs, fromX, fromY, toX, toY, [&](int32_t id, int32_t& x, int32_t& y) {
-            return MoveTable(GetTableIndexFromID(id), fromX, fromY, x, y);
+            return MoveTable(document, document.GetTableIndexFromID(id), fromX, fromY, x, y);
         });
         if (result && moving) {
             // Reset and straightening act on the selected tables: only the
             // whole-selection move asks for either.
             if (resetEndPoints) {
-                ResetSelectedTableForeignKeyEndPoints();
+                document.ResetSelectedTableForeignKeyEndPoints();
             } else {
-                result = MoveTableForeignKeys(tableIDs, fromX, fromY, toX, toY);
+                result = DocumentDragging::MoveTableForeignKeys(document, tableIDs, fromX, fromY, toX, toY);
                 if (straighten) {
                     SetStatus(QStringLiteral("Straightening Foreign Key lines"));
-                    StraightenSelectedTableForeignKeyLines();
+                    document.StraightenSelectedTableForeignKeyLines();
                 }
             }
-            setBlnDirty(true);
+            document.setBlnDirty(true);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::MoveTables"));
         result = false;
     }
     if (copy)
-        RestoreDatabaseSchema(copy.get(), !result, true, true, false);
+        document.RestoreDatabaseSchema(copy.get(), !result, true, true, false);
     return result;
 }
 
@@ -179,8 +184,8 @@ bool CDatabaseSchema::MoveTables(const std::vector<int32_t>& tableIDs, int32_t f
 // toY - fromY): a key with both tables listed shifts whole, one with
 // one table has that end moved and its chain laid again. False for an
 // empty list.
-bool CDatabaseSchema::MoveTableForeignKeys(const std::vector<int32_t>& tableIDs, int32_t fromX, int32_t fromY,
-                                           int32_t toX, int32_t toY)
+bool DocumentDragging::MoveTableForeignKeys(CDatabaseSchema& document, const std::vector<int32_t>& tableIDs,
+                                            int32_t fromX, int32_t fromY, int32_t toX, int32_t toY)
 {
     try {
         if (tableIDs.empty())
@@ -190,13 +195,13 @@ bool CDatabaseSchema::MoveTableForeignKeys(const std::vector<int32_t>& tableIDs,
         const int32_t dy = CheckedLong(int64_t(toY) - fromY);
         std::vector<int32_t> listed = NewLongArray();
         listed.insert(listed.end(), tableIDs.begin(), tableIDs.end());
-        for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
-            CForeignKey* key = clsForeignKey(index);
+        for (int32_t index = 1; index <= document.lngForeignKeyCount(); ++index) {
+            CForeignKey* key = document.clsForeignKey(index);
             if (!key)
                 RaiseObjectNotSet();
             bool parent = false;
             bool child = false;
-            DocumentSelection::AreForeignKeyTablesInArray(*this, index, listed, parent, child);
+            DocumentSelection::AreForeignKeyTablesInArray(document, index, listed, parent, child);
             if (parent && child) {
                 key->DragParentAndChildTableEndPointsAndLines(dx, dy);
                 key->CommitDrag();
@@ -217,43 +222,43 @@ bool CDatabaseSchema::MoveTableForeignKeys(const std::vector<int32_t>& tableIDs,
     }
 }
 
-bool CDatabaseSchema::MoveViews(const std::vector<int32_t>& viewIDs, int32_t fromX, int32_t fromY, int32_t& toX,
-                                int32_t& toY, bool snapshot)
+bool DocumentLayout::MoveViews(CDatabaseSchema& document, const std::vector<int32_t>& viewIDs, int32_t fromX,
+                               int32_t fromY, int32_t& toX, int32_t& toY, bool snapshot)
 {
     std::unique_ptr<CDatabaseSchema> copy;
     bool result = false;
     try {
         if (snapshot)
-            copy = TakeSnapshot();
+            copy = document.TakeSnapshot();
         result = MoveListed(viewIDs, fromX, fromY, toX, toY, [&](int32_t id, int32_t& x, int32_t& y) {
-            return MoveView(GetViewIndexFromID(id), fromX, fromY, x, y);
+            return MoveView(document, document.GetViewIndexFromID(id), fromX, fromY, x, y);
         });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::MoveViews"));
         result = false;
     }
     if (copy)
-        RestoreDatabaseSchema(copy.get(), !result, true, true, false);
+        document.RestoreDatabaseSchema(copy.get(), !result, true, true, false);
     return result;
 }
 
-bool CDatabaseSchema::MoveComments(const std::vector<int32_t>& commentIDs, int32_t fromX, int32_t fromY,
-                                   int32_t& toX, int32_t& toY, bool snapshot)
+bool DocumentLayout::MoveComments(CDatabaseSchema& document, const std::vector<int32_t>& commentIDs, int32_t fromX,
+                                  int32_t fromY, int32_t& toX, int32_t& toY, bool snapshot)
 {
     std::unique_ptr<CDatabaseSchema> copy;
     bool result = false;
     try {
         if (snapshot)
-            copy = TakeSnapshot();
+            copy = document.TakeSnapshot();
         result = MoveListed(commentIDs, fromX, fromY, toX, toY, [&](int32_t id, int32_t& x, int32_t& y) {
-            return MoveComment(GetCommentIndexFromID(id), fromX, fromY, x, y);
+            return MoveComment(document, document.GetCommentIndexFromID(id), fromX, fromY, x, y);
         });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::MoveComments"));
         result = false;
     }
     if (copy)
-        RestoreDatabaseSchema(copy.get(), !result, true, true, false);
+        document.RestoreDatabaseSchema(copy.get(), !result, true, true, false);
     return result;
 }
 
@@ -276,7 +281,7 @@ bool CDatabaseSchema::MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t 
             // of its tables, as a drag shows it): the offset is shortened
             // once so that the block stays inside the schema rectangle, and
             // every box and key then moves by that one offset.
-            const udtRectangle block = GetSelectedObjectsRectangle(true);
+            const udtRectangle block = DocumentSelection::GetSelectedObjectsRectangle(*this, true);
             if (!IsRectangleEmpty(block)) {
                 const int32_t dx = CheckedLong(int64_t(toX) - fromX);
                 const int32_t dy = CheckedLong(int64_t(toY) - fromY);
@@ -285,9 +290,10 @@ bool CDatabaseSchema::MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t 
                 toY = CheckedLong(int64_t(fromY) + corner.y - block.top);
             }
             if (fromX != toX || fromY != toY) {
-                result = MoveTables(m_lngSelectedTableIDs, fromX, fromY, toX, toY, false, resetEndPoints, straighten)
-                         && MoveComments(m_lngSelectedCommentIDs, fromX, fromY, toX, toY, false)
-                         && MoveViews(m_lngSelectedViewIDs, fromX, fromY, toX, toY, false);
+                result = DocumentLayout::MoveTables(*this, m_lngSelectedTableIDs, fromX, fromY, toX, toY, false,
+                                                    resetEndPoints, straighten)
+                         && DocumentLayout::MoveComments(*this, m_lngSelectedCommentIDs, fromX, fromY, toX, toY, false)
+                         && DocumentLayout::MoveViews(*this, m_lngSelectedViewIDs, fromX, fromY, toX, toY, false);
             }
         }
     } catch (...) {

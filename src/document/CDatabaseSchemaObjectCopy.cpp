@@ -223,7 +223,7 @@ void CDatabaseSchema::CopySchemaObjectSQLToClipboard(int32_t kind, int32_t objec
 {
     try {
         CClipboard::Clear();
-        const QString text = SuperTrim(GetSchemaObjectSQL(kind, objectID, true));
+        const QString text = SuperTrim(DocumentSQL::GetSchemaObjectSQL(*this, kind, objectID, true));
         if (!text.isEmpty())
             CClipboard::SetText(text);
     } catch (...) {

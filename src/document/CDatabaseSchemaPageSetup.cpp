@@ -185,14 +185,15 @@ int32_t CDatabaseSchema::lngWidth()
     return DocumentPageSetup::GetPageSetupWidth(*this, setup, true);
 }
 
-udtRectangle CDatabaseSchema::GetPageSetupRectangle(udtPageSetup& setup, bool applyBorderBuffer)
+udtRectangle DocumentPageSetup::GetPageSetupRectangle(CDatabaseSchema& document, udtPageSetup& setup,
+                                                      bool applyBorderBuffer)
 {
     udtRectangle rect;
     try {
-        rect.bottom = DocumentPageSetup::GetPageSetupHeight(*this, setup, true);
-        rect.right = DocumentPageSetup::GetPageSetupWidth(*this, setup, true);
+        rect.bottom = DocumentPageSetup::GetPageSetupHeight(document, setup, true);
+        rect.right = DocumentPageSetup::GetPageSetupWidth(document, setup, true);
         if (applyBorderBuffer) {
-            const int32_t border = bytBorderBuffer();
+            const int32_t border = CDatabaseSchema::bytBorderBuffer();
             rect.left = border;
             rect.top = border;
             rect.right -= border;
@@ -210,10 +211,10 @@ udtRectangle CDatabaseSchema::GetPageSetupRectangle(udtPageSetup& setup, bool ap
 udtRectangle CDatabaseSchema::GetSchemaRectangle(bool applyBorderBuffer)
 {
     udtPageSetup setup = m_udtPageSetup;
-    return GetPageSetupRectangle(setup, applyBorderBuffer);
+    return DocumentPageSetup::GetPageSetupRectangle(*this, setup, applyBorderBuffer);
 }
 
-void CDatabaseSchema::setClsPrinterDialog(std::unique_ptr<IPrinterDialog> dialog)
+void DocumentPageSetup::setClsPrinterDialog(CDatabaseSchema& document, std::unique_ptr<IPrinterDialog> dialog)
 {
-    m_clsPrinterDialog = std::move(dialog);
+    document.m_clsPrinterDialog = std::move(dialog);
 }

@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include "CComment.h"
 #include "CTable.h"
@@ -42,61 +43,61 @@ int32_t PageGridIndex(int32_t coordinate, int32_t gridExtent, int32_t pages)
 // point's page is found from the page rectangles, both ends inclusive,
 // a shared edge going to the left or upper page; 0 for a point off the
 // grid. A box's page holds its top-left corner (0 for an ID of no box).
-int32_t CDatabaseSchema::GetPageNumber(int32_t x, int32_t y)
+int32_t DocumentLayout::GetPageNumber(CDatabaseSchema& document, int32_t x, int32_t y)
 {
     try {
-        const int32_t across = lngWidthInPages();
-        const int32_t down = lngHeightInPages();
+        const int32_t across = document.lngWidthInPages();
+        const int32_t down = document.lngHeightInPages();
         if (across < 1 || down < 1)
             return 0;
-        const int32_t column = PageGridIndex(x, lngWidth(), across);
-        const int32_t row = PageGridIndex(y, lngHeight(), down);
+        const int32_t column = PageGridIndex(x, document.lngWidth(), across);
+        const int32_t row = PageGridIndex(y, document.lngHeight(), down);
         if (column == 0 || row == 0)
             return 0;
         const int32_t page = (row - 1) * across + column;
-        return IsValidPageNumber(page) ? page : 0;
+        return document.IsValidPageNumber(page) ? page : 0;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetPageNumber"));
         return 0;
     }
 }
 
-int32_t CDatabaseSchema::GetTablePageNumber(int32_t tableID)
+int32_t DocumentLayout::GetTablePageNumber(CDatabaseSchema& document, int32_t tableID)
 {
     try {
-        const int32_t index = GetTableIndexFromID(tableID);
+        const int32_t index = document.GetTableIndexFromID(tableID);
         if (index == 0)
             return 0;
-        const udtRectangle box = clsTable(index)->GetBoundingRectangle();
-        return GetPageNumber(box.left, box.top);
+        const udtRectangle box = document.clsTable(index)->GetBoundingRectangle();
+        return GetPageNumber(document, box.left, box.top);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetTablePageNumber"));
         return 0;
     }
 }
 
-int32_t CDatabaseSchema::GetViewPageNumber(int32_t viewID)
+int32_t DocumentLayout::GetViewPageNumber(CDatabaseSchema& document, int32_t viewID)
 {
     try {
-        const int32_t index = GetViewIndexFromID(viewID);
+        const int32_t index = document.GetViewIndexFromID(viewID);
         if (index == 0)
             return 0;
-        const udtRectangle box = clsView(index)->GetBoundingRectangle();
-        return GetPageNumber(box.left, box.top);
+        const udtRectangle box = document.clsView(index)->GetBoundingRectangle();
+        return GetPageNumber(document, box.left, box.top);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetViewPageNumber"));
         return 0;
     }
 }
 
-int32_t CDatabaseSchema::GetCommentPageNumber(int32_t commentID)
+int32_t DocumentLayout::GetCommentPageNumber(CDatabaseSchema& document, int32_t commentID)
 {
     try {
-        const int32_t index = GetCommentIndexFromID(commentID);
+        const int32_t index = document.GetCommentIndexFromID(commentID);
         if (index == 0)
             return 0;
-        const udtRectangle box = clsComment(index)->GetBoundingRectangle();
-        return GetPageNumber(box.left, box.top);
+        const udtRectangle box = document.clsComment(index)->GetBoundingRectangle();
+        return GetPageNumber(document, box.left, box.top);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetCommentPageNumber"));
         return 0;
@@ -175,7 +176,7 @@ bool DocumentSelection::AreSelectedTablesOnSamePage(CDatabaseSchema& document, i
     try {
         return AreSelectedBoxesOnPage(
             document, document.lngSelectedTableCount(), pageNumber, [&document](int32_t n) { return document.lngSelectedTableID(n); },
-            [&document](int32_t id) { return document.GetTablePageNumber(id); });
+            [&document](int32_t id) { return DocumentLayout::GetTablePageNumber(document, id); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedTablesOnSamePage"));
         return false;
@@ -187,7 +188,7 @@ bool DocumentSelection::AreSelectedViewsOnSamePage(CDatabaseSchema& document, in
     try {
         return AreSelectedBoxesOnPage(
             document, document.lngSelectedViewCount(), pageNumber, [&document](int32_t n) { return document.lngSelectedViewID(n); },
-            [&document](int32_t id) { return document.GetViewPageNumber(id); });
+            [&document](int32_t id) { return DocumentLayout::GetViewPageNumber(document, id); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedViewsOnSamePage"));
         return false;
@@ -198,25 +199,26 @@ bool DocumentSelection::AreSelectedCommentsOnSamePage(CDatabaseSchema& document,
 {
     try {
         return AreSelectedBoxesOnPage(
-            document, document.lngSelectedCommentCount(), pageNumber, [&document](int32_t n) { return document.lngSelectedCommentID(n); },
-            [&document](int32_t id) { return document.GetCommentPageNumber(id); });
+            document, document.lngSelectedCommentCount(), pageNumber,
+            [&document](int32_t n) { return DocumentSelection::lngSelectedCommentID(document, n); },
+            [&document](int32_t id) { return DocumentLayout::GetCommentPageNumber(document, id); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedCommentsOnSamePage"));
         return false;
     }
 }
 
-bool CDatabaseSchema::AreSelectedObjectsOnSamePage(int32_t& pageNumber)
+bool DocumentLayout::AreSelectedObjectsOnSamePage(CDatabaseSchema& document, int32_t& pageNumber)
 {
     try {
         int32_t tablePage = 0;
-        if (!DocumentSelection::AreSelectedTablesOnSamePage(*this, tablePage))
+        if (!DocumentSelection::AreSelectedTablesOnSamePage(document, tablePage))
             return false;
         int32_t commentPage = tablePage;
-        if (!DocumentSelection::AreSelectedCommentsOnSamePage(*this, commentPage))
+        if (!DocumentSelection::AreSelectedCommentsOnSamePage(document, commentPage))
             return false;
-        pageNumber = IsValidPageNumber(tablePage) ? tablePage : commentPage;
-        return DocumentSelection::AreSelectedViewsOnSamePage(*this, pageNumber);
+        pageNumber = document.IsValidPageNumber(tablePage) ? tablePage : commentPage;
+        return DocumentSelection::AreSelectedViewsOnSamePage(document, pageNumber);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::AreSelectedObjectsOnSamePage"));
         return false;

@@ -21,6 +21,8 @@
 #include "CView.h"
 #include "CDatabaseSchemaPasteInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "IMainWindowServices.h"
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
@@ -92,38 +94,38 @@ void DocumentPaste::GetViewZOrderArray(const CDatabaseSchema& document, std::vec
 
 // ---- The merge ----------------------------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchema(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchema(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     bool result = false;
     std::unique_ptr<CDatabaseSchema> snapshot;
     try {
-        m_blnLoadingSchema = true;
-        m_lngPastedObjectNewIDs.clear();
-        snapshot = TakeSnapshot();
+        document.m_blnLoadingSchema = true;
+        document.m_lngPastedObjectNewIDs.clear();
+        snapshot = document.TakeSnapshot();
         if (!snapshot)
             RaiseObjectNotSet();
-        const int32_t offset = 20 * ++m_lngPasteCount;
-        DeselectAllObjects(true, false, false);
-        result = DocumentPaste::PasteDatabaseSchemaObjects(*this, pasted);
+        const int32_t offset = 20 * ++document.m_lngPasteCount;
+        document.DeselectAllObjects(true, false, false);
+        result = DocumentPaste::PasteDatabaseSchemaObjects(document, pasted);
         if (result) {
             SetStatus(QStringLiteral("Setting Paste Offset"));
-            MoveSelectedObjects(0, 0, offset, offset, false, false, false);
-            DocumentLoading::PerformPostLoadInitialization(*this);
-            BuildNameLookup();
+            document.MoveSelectedObjects(0, 0, offset, offset, false, false, false);
+            DocumentLoading::PerformPostLoadInitialization(document);
+            document.BuildNameLookup();
             ISchemaExplorer* explorer = nullptr;
-            if (GetTargetFormSchemaExplorer(explorer))
+            if (document.GetTargetFormSchemaExplorer(explorer))
                 explorer->LoadSchemaExplorer(true);
-            setBlnDirty(true);
+            document.setBlnDirty(true);
         }
-        RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
+        document.RestoreDatabaseSchema(snapshot.get(), !result, true, true, false);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchema"));
         result = false;
-        m_blnLoadingSchema = false;
-        RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
+        document.m_blnLoadingSchema = false;
+        document.RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
     }
-    m_lngPastedObjectNewIDs.clear();
-    m_blnLoadingSchema = false;
+    document.m_lngPastedObjectNewIDs.clear();
+    document.m_blnLoadingSchema = false;
     return result;
 }
 
@@ -138,7 +140,10 @@ bool DocumentPaste::PasteDatabaseSchemaObjects(CDatabaseSchema& document, CDatab
         static const Step steps[] = {
             {&PasteDatabaseSchemaRules, 28},
             {&PasteDatabaseSchemaTypes, 30},
-            {[](CDatabaseSchema& into, CDatabaseSchema& from) { return into.PasteDatabaseSchemaTables(from); }, 32},
+            {[](CDatabaseSchema& into, CDatabaseSchema& from) {
+                 return DocumentPaste::PasteDatabaseSchemaTables(into, from);
+             },
+             32},
             {&PasteDatabaseSchemaCheckConstraints, 34},
             {&PasteDatabaseSchemaUniqueConstraints, 36},
             {&PasteDatabaseSchemaForeignKeys, 38},
@@ -193,7 +198,7 @@ bool DocumentPaste::PasteRule(CDatabaseSchema& document, const CRule* rule, bool
             }
         }
         QString message;
-        if (!document.CanIAddAnotherRule(message)) {
+        if (!DocumentAdding::CanIAddAnotherRule(document, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteRule"), message, QStringLiteral("Rules"));
             stop = true;
             return false;
@@ -238,7 +243,7 @@ bool CDatabaseSchema::PasteType(const CType* type, bool& stop)
         if (GetTypeFromName(type->strTypeName()))
             return true;
         QString message;
-        if (!CanIAddAnotherType(message)) {
+        if (!DocumentAdding::CanIAddAnotherType(*this, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteType"), message, QStringLiteral("Types"));
             stop = true;
             return false;
@@ -280,17 +285,19 @@ bool CDatabaseSchema::PasteType(const CType* type, bool& stop)
 
 // ---- Tables ---------------------------------------------------------------------------------------
 
-bool CDatabaseSchema::PasteDatabaseSchemaTables(CDatabaseSchema& pasted)
+bool DocumentPaste::PasteDatabaseSchemaTables(CDatabaseSchema& document, CDatabaseSchema& pasted)
 {
     try {
         if (pasted.lngTableCount() == 0)
             return true;
-        DocumentPaste::DeletePastedDatabaseSchemaTablesThatDoNotFit(*this, pasted);
+        DocumentPaste::DeletePastedDatabaseSchemaTablesThatDoNotFit(document, pasted);
         if (pasted.lngTableCount() == 0)
             return true;
-        DocumentPaste::RepairPasteDatabaseSchemaTableNames(*this, pasted);
+        DocumentPaste::RepairPasteDatabaseSchemaTableNames(document, pasted);
         return pasting::RunPastePass(QStringLiteral("Pasting Tables"), pasted.lngTableCount(), 25,
-                            [&](int32_t i, bool& stop) { return DocumentPaste::PasteTable(*this, pasted.clsTable(i), stop); });
+                                     [&](int32_t i, bool& stop) {
+                                         return DocumentPaste::PasteTable(document, pasted.clsTable(i), stop);
+                                     });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaTables"));
         return false;
@@ -338,7 +345,8 @@ void DocumentPaste::RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& documen
         for (int32_t i = 1; i <= count; ++i) {
             SetStatusWithPercentage(stem, i, count);
             const CTable* table = pasted.clsTable(i);
-            if (table && pasted.IsTableReferencedByForeignKey(table->lngTableID(), false, true))
+            if (table
+                && DocumentReferenceCounts::IsTableReferencedByForeignKey(pasted, table->lngTableID(), false, true))
                 deferred.push_back(i);
             else
                 RepairPasteDatabaseSchemaTableName(document, pasted, i);
@@ -412,7 +420,7 @@ bool DocumentPaste::PasteTable(CDatabaseSchema& document, const CTable* table, b
         if (!table)
             return false;
         QString message;
-        if (!document.CanIAddAnotherTable(message)) {
+        if (!DocumentAdding::CanIAddAnotherTable(document, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteTable"), message, QStringLiteral("Tables"));
             stop = true;
             return false;
@@ -471,7 +479,7 @@ bool CDatabaseSchema::PasteFunction(const CFunction* function, bool& stop)
         if (!function)
             return false;
         QString message;
-        if (!CanIAddAnotherFunction(message)) {
+        if (!DocumentAdding::CanIAddAnotherFunction(*this, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteFunction"), message, QStringLiteral("Functions"));
             stop = true;
             return false;
@@ -534,7 +542,7 @@ bool CDatabaseSchema::PasteStoredProcedure(const CStoredProcedure* storedProcedu
         if (!storedProcedure)
             return false;
         QString message;
-        if (!CanIAddAnotherStoredProcedure(message)) {
+        if (!DocumentAdding::CanIAddAnotherStoredProcedure(*this, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteStoredProcedure"), message,
                              QStringLiteral("Stored Procedures"));
             stop = true;
@@ -645,7 +653,7 @@ bool DocumentPaste::PasteView(CDatabaseSchema& document, const CView* view, bool
         if (!view)
             return false;
         QString message;
-        if (!document.CanIAddAnotherView(message)) {
+        if (!DocumentAdding::CanIAddAnotherView(document, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteView"), message, QStringLiteral("Views"));
             stop = true;
             return false;
@@ -697,7 +705,7 @@ bool DocumentPaste::PasteComment(CDatabaseSchema& document, const CComment* comm
         if (!comment)
             return false;
         QString message;
-        if (!document.CanIAddAnotherComment(message)) {
+        if (!DocumentAdding::CanIAddAnotherComment(document, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteComment"), message, QStringLiteral("Comments"),
                              false);
             stop = true;
@@ -817,7 +825,7 @@ bool CDatabaseSchema::PasteTrigger(const CTrigger* trigger, bool& limitReached)
         if (!trigger)
             return false;
         QString message;
-        if (!CanIAddAnotherTrigger(message)) {
+        if (!DocumentAdding::CanIAddAnotherTrigger(*this, message)) {
             ReportPasteLimit(QStringLiteral("CDatabaseSchema::PasteTrigger"), message, QStringLiteral("Triggers"));
             UserInterface().ProcessEvents();
             limitReached = true;

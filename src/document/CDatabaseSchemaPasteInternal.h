@@ -1,8 +1,10 @@
-// The merge of a pasted document: the status frame every pass shares, and
-// the passes.
+// The merge of a pasted document: the status frame every pass shares, the
+// passes, the readers of a pasted text's objects and the count of pastes
+// since the last copy.
 
 #pragma once
 
+#include "CDatabaseSchema.h"
 #include "IUserInterface.h"
 #include "modUtilities.h"
 
@@ -113,5 +115,10 @@ struct DocumentPaste {
     // The new ID of a pasted table, view, rule or unique constraint during a
     // merge; 0 when it has none.
     static int32_t GetPastedObjectNewID(const CDatabaseSchema& document, int32_t pastedID);
-
+    static int32_t lngPasteCount(const CDatabaseSchema& document) { return document.m_lngPasteCount; }
+    static void setLngPasteCount(CDatabaseSchema& document, int32_t value) { document.m_lngPasteCount = value; }
+    static void LoadPastedDatabaseSchemaObjects(CDatabaseSchema& document, const pugi::xml_node& element);
+    static void LoadPastedForeignKey(CDatabaseSchema& document, const pugi::xml_node& element);
+    static bool PasteDatabaseSchema(CDatabaseSchema& document, CDatabaseSchema& pasted);
+    static bool PasteDatabaseSchemaTables(CDatabaseSchema& document, CDatabaseSchema& pasted);
 };

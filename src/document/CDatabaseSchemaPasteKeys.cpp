@@ -8,6 +8,8 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPasteInternal.h"
+#include "CDatabaseSchemaKeysInternal.h"
+#include "CDatabaseSchemaAddingInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CColumn.h"
@@ -47,7 +49,7 @@ bool CDatabaseSchema::PasteCheckConstraint(const CCheckConstraint* checkConstrai
         if (!checkConstraint)
             return false;
         QString message;
-        if (!CanIAddAnotherCheckConstraint(message)) {
+        if (!DocumentAdding::CanIAddAnotherCheckConstraint(*this, message)) {
             WriteLog(QStringLiteral("CDatabaseSchema::PasteCheckConstraint().") + CRLF + QStringLiteral("Error.  ")
                          + message + CRLF + CRLF + QStringLiteral("The rest of the Check Constraints will not be pasted."),
                      true);
@@ -186,7 +188,7 @@ bool CDatabaseSchema::PasteForeignKey(const CForeignKey* source, CForeignKey* ke
         if (!key->PasteForeignKey(source, this, parent->lngTableID(), childID, constraintID))
             return false;
         QString message;
-        if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*key, message)) {
+        if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*this, *key, message)) {
             WriteLog(QStringLiteral("CDatabaseSchema::PasteForeignKey().") + CRLF + message, true);
             return false;
         }

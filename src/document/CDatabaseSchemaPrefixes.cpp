@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPrefixesInternal.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
 
 #include "CForeignKey.h"
 #include "CTable.h"
@@ -96,7 +97,8 @@ QString DocumentPrefixes::BuildTableReferencesPrefix(CDatabaseSchema& document, 
             if (entry.lngChildTableID != tableID || entry.lngParentTableID == tableID)
                 continue;
             int32_t keyIndex = 0;
-            if (!document.IsValidForeignKeyID(entry.lngForeignKeyID, keyIndex) || !document.IsForeignKeyPartOfPrimaryKey(keyIndex, tableIndex))
+            if (!document.IsValidForeignKeyID(entry.lngForeignKeyID, keyIndex)
+                || !DocumentReferenceCounts::IsForeignKeyPartOfPrimaryKey(document, keyIndex, tableIndex))
                 continue;
             prefix += document.clsForeignKey(keyIndex)->strParentTableRootName();
             ++parents;

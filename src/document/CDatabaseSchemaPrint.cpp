@@ -3,6 +3,7 @@
 // number and the page count.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaPageSetupInternal.h"
 
 #include "IClock.h"
 #include "modUtilities.h"
@@ -20,7 +21,7 @@ QString CDatabaseSchema::GetHeaderForPrint(int32_t pageNumber)
 {
     try {
         const udtPageSetup setup = m_udtPageSetup;
-        return ParsePrintHints(pageNumber, setup.strPrintHeader);
+        return DocumentPageSetup::ParsePrintHints(*this, pageNumber, setup.strPrintHeader);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetHeaderForPrint"));
         return QString();
@@ -31,7 +32,7 @@ QString CDatabaseSchema::GetFooterForPrint(int32_t pageNumber)
 {
     try {
         const udtPageSetup setup = m_udtPageSetup;
-        return ParsePrintHints(pageNumber, setup.strPrintFooter);
+        return DocumentPageSetup::ParsePrintHints(*this, pageNumber, setup.strPrintFooter);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetFooterForPrint"));
         return QString();
@@ -41,7 +42,7 @@ QString CDatabaseSchema::GetFooterForPrint(int32_t pageNumber)
 // Each hint is replaced in turn, in any letter case, by its value taken at
 // this moment. A value goes in exactly as it is: a "$1" or "\1" in a file
 // name is text, not a back reference.
-QString CDatabaseSchema::ParsePrintHints(int32_t pageNumber, const QString& printText)
+QString DocumentPageSetup::ParsePrintHints(CDatabaseSchema& document, int32_t pageNumber, const QString& printText)
 {
     QString text = printText;
     try {
@@ -50,12 +51,12 @@ QString CDatabaseSchema::ParsePrintHints(int32_t pageNumber, const QString& prin
             std::function<QString()> value;
         };
         const Hint hints[] = {
-            {QStringLiteral("<Filename>"), [this] { return GetFileName(strPathAndFileName(), false); }},
-            {QStringLiteral("<Version>"), [this] { return strVersion().GetVersionString(); }},
+            {QStringLiteral("<Filename>"), [&document] { return GetFileName(document.strPathAndFileName(), false); }},
+            {QStringLiteral("<Version>"), [&document] { return document.strVersion().GetVersionString(); }},
             {QStringLiteral("<PrintDate>"),
              [] { return QLocale().toString(Clock().Now().date(), QStringLiteral("MMM dd, yyyy")); }},
             {QStringLiteral("<PageNumber>"), [pageNumber] { return QString::number(pageNumber); }},
-            {QStringLiteral("<PageCount>"), [this] { return QString::number(lngPageCount()); }},
+            {QStringLiteral("<PageCount>"), [&document] { return QString::number(document.lngPageCount()); }},
         };
         std::unique_ptr<CRegExp> regExp;
         for (const Hint& hint : hints) {

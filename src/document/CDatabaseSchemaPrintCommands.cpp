@@ -5,6 +5,7 @@
 // that the command's dialog is not available yet.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaPageSetupInternal.h"
 
 #include "IDatabaseSchemaPrinting.h"
 #include "IDialog.h"
@@ -29,9 +30,9 @@ void RunPrintCommand(CDatabaseSchema& document, const QString& procedure, const 
         controller->SetPrinter(document.clsPrinterDialog());
         command(*controller);
         if (std::unique_ptr<IPrinterDialog> chosen = controller->GetPrinter())
-            document.setClsPrinterDialog(std::move(chosen));
+            DocumentPageSetup::setClsPrinterDialog(document, std::move(chosen));
         else if (controller->DropsPrinter())
-            document.setClsPrinterDialog(nullptr);
+            DocumentPageSetup::setClsPrinterDialog(document, nullptr);
     } catch (...) {
         ReportFailure(procedure);
     }

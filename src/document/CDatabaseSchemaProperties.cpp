@@ -6,6 +6,7 @@
 #include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaPropertiesInternal.h"
 #include "CNamingConvention.h"
 #include "ISchemaExplorer.h"
 #include "modApplicationSettings.h"
@@ -129,12 +130,12 @@ bool udtDatabaseSchemaProperties::operator==(const udtDatabaseSchemaProperties& 
 
 // ---- Defaults and clearing ------------------------------------------------------
 
-void CDatabaseSchema::SetDatabaseSchemaDefaults()
+void DocumentProperties::SetDatabaseSchemaDefaults(CDatabaseSchema& document)
 {
     try {
-        ::udtDatabaseSchemaProperties& properties = m_udtDatabaseSchemaProperties;
-        m_enuGotoObjectType = enuSchemaObjectTable;
-        m_enuGenerateTo = GenerateToDatabase;
+        ::udtDatabaseSchemaProperties& properties = document.m_udtDatabaseSchemaProperties;
+        document.m_enuGotoObjectType = enuSchemaObjectTable;
+        document.m_enuGenerateTo = GenerateToDatabase;
         GetApplicationAppearanceStructures(properties.udtCommentAppearance, properties.udtSchemaForeignKeyAppearance,
                                            properties.udtSchemaTableAppearance, properties.udtSchemaViewAppearance);
         properties.lngUndoRedoLimit = lngGlobalUndoRedoLimit();
@@ -169,11 +170,11 @@ void CDatabaseSchema::SetDatabaseSchemaDefaults()
         setup.sngMargin = 0.5f;
         setup.sngPageHeight = 11.0f;
         setup.sngPageWidth = 8.5f;
-        if (!m_clsDatabaseSchemaPermissions)
-            m_clsDatabaseSchemaPermissions = std::make_unique<CDatabaseSchemaPermissions>();
-        if (!m_clsNamingConvention)
-            m_clsNamingConvention = std::make_unique<CNamingConvention>();
-        InitializePermissions(*m_clsDatabaseSchemaPermissions);
+        if (!document.m_clsDatabaseSchemaPermissions)
+            document.m_clsDatabaseSchemaPermissions = std::make_unique<CDatabaseSchemaPermissions>();
+        if (!document.m_clsNamingConvention)
+            document.m_clsNamingConvention = std::make_unique<CNamingConvention>();
+        InitializePermissions(*document.m_clsDatabaseSchemaPermissions);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SetDatabaseSchemaDefaults"));
     }
@@ -194,7 +195,7 @@ void DocumentSnapshot::ClearDatabaseSchemaProperties(CDatabaseSchema& document)
         properties.udtDatabase = udtServerConnection();
         properties.udtDatabase.lngType = 1;
         properties.udtDatabase.blnUseWindowsAuthentication = true;
-        document.ForgetDatabaseLoginPassword();
+        DocumentProperties::ForgetDatabaseLoginPassword(document);
         properties.udtPageSetup = ::udtPageSetup();
         properties.udtCommentAppearance = udtObjectAppearance();
         properties.udtSchemaForeignKeyAppearance = udtObjectAppearance();
@@ -354,21 +355,21 @@ bool CDatabaseSchema::setStrAfterScript(int32_t page, const QString& text)
 
 // Trims every page and closes the gaps, keeping the order; marks the
 // document changed.
-void CDatabaseSchema::CompactBeforeScripts()
+void DocumentProperties::CompactBeforeScripts(CDatabaseSchema& document)
 {
     try {
-        CompactStringArray(m_udtDatabaseSchemaProperties.strBeforeScripts);
-        setBlnDirty(true);
+        CompactStringArray(document.m_udtDatabaseSchemaProperties.strBeforeScripts);
+        document.setBlnDirty(true);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CompactBeforeScripts"));
     }
 }
 
-void CDatabaseSchema::CompactAfterScripts()
+void DocumentProperties::CompactAfterScripts(CDatabaseSchema& document)
 {
     try {
-        CompactStringArray(m_udtDatabaseSchemaProperties.strAfterScripts);
-        setBlnDirty(true);
+        CompactStringArray(document.m_udtDatabaseSchemaProperties.strAfterScripts);
+        document.setBlnDirty(true);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CompactAfterScripts"));
     }
@@ -539,7 +540,7 @@ void CDatabaseSchema::StoreDatabaseLoginPassword(const udtServerConnection& logi
         udtServerConnection& target = m_udtDatabaseSchemaProperties.udtDatabase;
         target.strServer = login.strServer;
         target.lngType = login.lngType;
-        ForgetDatabaseLoginPassword();
+        DocumentProperties::ForgetDatabaseLoginPassword(*this);
         if (login.blnUseWindowsAuthentication) {
             target.blnUseWindowsAuthentication = true;
             target.strLogin.clear();
@@ -582,12 +583,12 @@ bool CDatabaseSchema::GetRememberedLoginPassword(QString& password) const
     }
 }
 
-void CDatabaseSchema::ForgetDatabaseLoginPassword()
+void DocumentProperties::ForgetDatabaseLoginPassword(CDatabaseSchema& document)
 {
-    WipeText(m_rememberedLogin.strPassword);
-    m_rememberedLogin.strServer.clear();
-    m_rememberedLogin.strName.clear();
-    m_rememberedLogin.strLogin.clear();
-    m_rememberedLogin.blnHeld = false;
-    m_udtDatabaseSchemaProperties.udtDatabase.blnLoginStored = false;
+    WipeText(document.m_rememberedLogin.strPassword);
+    document.m_rememberedLogin.strServer.clear();
+    document.m_rememberedLogin.strName.clear();
+    document.m_rememberedLogin.strLogin.clear();
+    document.m_rememberedLogin.blnHeld = false;
+    document.m_udtDatabaseSchemaProperties.udtDatabase.blnLoginStored = false;
 }

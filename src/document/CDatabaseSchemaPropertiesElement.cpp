@@ -262,8 +262,8 @@ bool DocumentProperties::SaveDatabaseSchemaPropertiesItems(CDatabaseSchema& docu
 bool DocumentProperties::SaveBeforeAfterScripts(CDatabaseSchema& document, pugi::xml_node section, const QString& indentation)
 {
     try {
-        document.CompactAfterScripts();
-        document.CompactBeforeScripts();
+        DocumentProperties::CompactAfterScripts(document);
+        DocumentProperties::CompactBeforeScripts(document);
         SaveScriptContainer(section, QStringLiteral("strBeforeScripts"), document.m_udtDatabaseSchemaProperties.strBeforeScripts,
                             indentation);
         SaveScriptContainer(section, QStringLiteral("strAfterScripts"), document.m_udtDatabaseSchemaProperties.strAfterScripts,
@@ -390,16 +390,16 @@ bool CDatabaseSchema::LoadDatabaseSchemaProperties(pugi::xml_node element)
             const ::udtPageSetup& setup = properties.udtPageSetup;
             if (!pageSetupRead && setup.lngHeightInPages == 0 && setup.lngWidthInPages == 0
                 && setup.sngPageHeight == 0.0F && setup.sngPageWidth == 0.0F)
-                LoadDatabaseSchemaPageSetupProperties(none);
+                DocumentLoading::LoadDatabaseSchemaPageSetupProperties(*this, none);
             const udtObjectAppearance cleared;
             if (!appearanceRead[0] && properties.udtCommentAppearance == cleared)
-                LoadCommentAppearance(none);
+                DocumentLoading::LoadCommentAppearance(*this, none);
             if (!appearanceRead[1] && properties.udtSchemaForeignKeyAppearance == cleared)
                 DocumentLoading::LoadForeignKeyAppearance(*this, none);
             if (!appearanceRead[2] && properties.udtSchemaTableAppearance == cleared)
-                LoadTableAppearance(none);
+                DocumentLoading::LoadTableAppearance(*this, none);
             if (!appearanceRead[3] && properties.udtSchemaViewAppearance == cleared)
-                LoadViewAppearance(none);
+                DocumentLoading::LoadViewAppearance(*this, none);
         });
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (IsSkippedNode(child))
@@ -431,9 +431,9 @@ bool CDatabaseSchema::LoadDatabaseSchemaProperties(pugi::xml_node element)
             } else if (name == QStringLiteral("STRDESCRIPTION")) {
                 properties.strDescription = RepairSingleLineFeedCharacters(text());
             } else if (name == QStringLiteral("STRBEFORESCRIPTS")) {
-                LoadBeforeScriptPages(child);
+                DocumentLoading::LoadBeforeScriptPages(*this, child);
             } else if (name == QStringLiteral("STRAFTERSCRIPTS")) {
-                LoadAfterScriptPages(child);
+                DocumentLoading::LoadAfterScriptPages(*this, child);
             } else if (name == QStringLiteral("STRBEFORESCRIPT")) {
                 properties.strBeforeScripts[1] =
                     ReadSQLText(child, opening + QStringLiteral("  "), QStringLiteral("The Before Script page 1"));
@@ -444,19 +444,19 @@ bool CDatabaseSchema::LoadDatabaseSchemaProperties(pugi::xml_node element)
                 if (!DocumentLoading::LoadDatabaseTarget(*this, child))
                     return false;
             } else if (name == QStringLiteral("PAGESETUP")) {
-                LoadDatabaseSchemaPageSetupProperties(child);
+                DocumentLoading::LoadDatabaseSchemaPageSetupProperties(*this, child);
                 pageSetupRead = true;
             } else if (name == QStringLiteral("COMMENTAPPEARANCE")) {
-                LoadCommentAppearance(child);
+                DocumentLoading::LoadCommentAppearance(*this, child);
                 appearanceRead[0] = true;
             } else if (name == QStringLiteral("FOREIGNKEYAPPEARANCE")) {
                 DocumentLoading::LoadForeignKeyAppearance(*this, child);
                 appearanceRead[1] = true;
             } else if (name == QStringLiteral("TABLEAPPEARANCE")) {
-                LoadTableAppearance(child);
+                DocumentLoading::LoadTableAppearance(*this, child);
                 appearanceRead[2] = true;
             } else if (name == QStringLiteral("VIEWAPPEARANCE")) {
-                LoadViewAppearance(child);
+                DocumentLoading::LoadViewAppearance(*this, child);
                 appearanceRead[3] = true;
             } else if (name == QStringLiteral("LNGUNDOREDOLIMIT")) {
                 setLngSchemaUndoRedoLimit(ReadDocumentWholeNumber(text()));
@@ -516,29 +516,29 @@ bool DocumentLoading::LoadDatabaseTarget(CDatabaseSchema& document, const pugi::
     }
 }
 
-void CDatabaseSchema::LoadBeforeScriptPages(const pugi::xml_node& container)
+void DocumentLoading::LoadBeforeScriptPages(CDatabaseSchema& document, const pugi::xml_node& container)
 {
-    LoadScriptPages(container, m_udtDatabaseSchemaProperties.strBeforeScripts, QStringLiteral("Before"),
+    LoadScriptPages(container, document.m_udtDatabaseSchemaProperties.strBeforeScripts, QStringLiteral("Before"),
                     QStringLiteral("CDatabaseSchema::LoadBeforeScriptPages"),
-                    GetFileName(m_udtDatabaseSchemaProperties.strPathAndFileName, false));
+                    GetFileName(document.m_udtDatabaseSchemaProperties.strPathAndFileName, false));
 }
 
-void CDatabaseSchema::LoadAfterScriptPages(const pugi::xml_node& container)
+void DocumentLoading::LoadAfterScriptPages(CDatabaseSchema& document, const pugi::xml_node& container)
 {
-    LoadScriptPages(container, m_udtDatabaseSchemaProperties.strAfterScripts, QStringLiteral("After"),
+    LoadScriptPages(container, document.m_udtDatabaseSchemaProperties.strAfterScripts, QStringLiteral("After"),
                     QStringLiteral("CDatabaseSchema::LoadAfterScriptPages"),
-                    GetFileName(m_udtDatabaseSchemaProperties.strPathAndFileName, false));
+                    GetFileName(document.m_udtDatabaseSchemaProperties.strPathAndFileName, false));
 }
 
-void CDatabaseSchema::LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node& element)
+void DocumentLoading::LoadDatabaseSchemaPageSetupProperties(CDatabaseSchema& document, const pugi::xml_node& element)
 {
     try {
-        ::udtPageSetup& setup = m_udtDatabaseSchemaProperties.udtPageSetup;
+        ::udtPageSetup& setup = document.m_udtDatabaseSchemaProperties.udtPageSetup;
         const auto attribute = [&element](const char* name, const QString& defaultText, bool clean) {
             return GetAttribute(element, QString::fromLatin1(name), defaultText, clean);
         };
-        setLngHeightInPages(ReadLeadingWholeNumber(attribute("lngHeightInPages", QStringLiteral("2"), true)));
-        setLngWidthInPages(ReadLeadingWholeNumber(attribute("lngWidthInPages", QStringLiteral("2"), true)));
+        document.setLngHeightInPages(ReadLeadingWholeNumber(attribute("lngHeightInPages", QStringLiteral("2"), true)));
+        document.setLngWidthInPages(ReadLeadingWholeNumber(attribute("lngWidthInPages", QStringLiteral("2"), true)));
         setup.lngPageOrientation = ReadLeadingWholeNumber(attribute("lngPageOrientation", QStringLiteral("1"), true));
         setup.sngPageHeight = ReadDocumentDecimal(attribute("sngPageHeight", DocumentDecimalText(11.0f), false));
         setup.sngPageWidth = ReadDocumentDecimal(attribute("sngPageWidth", DocumentDecimalText(8.5f), false));
@@ -556,12 +556,12 @@ void CDatabaseSchema::LoadDatabaseSchemaPageSetupProperties(const pugi::xml_node
             headerText(attribute("strPrintHeader", QStringLiteral("<Filename>     <Version>     <PrintDate>"), false));
         setup.strPrintFooter =
             headerText(attribute("strPrintFooter", QStringLiteral("<PageNumber> of <PageCount>"), false));
-        m_blnLockSchemaFormatting = ReadElementFlag(attribute("blnLockFormatting", FlagText(false), true));
+        document.m_blnLockSchemaFormatting = ReadElementFlag(attribute("blnLockFormatting", FlagText(false), true));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaPageSetupProperties"));
         // What was read before the failure is kept, but never outside the
         // page limits.
-        HoldPageSetupLimits(m_udtDatabaseSchemaProperties.udtPageSetup);
+        HoldPageSetupLimits(document.m_udtDatabaseSchemaProperties.udtPageSetup);
     }
 }
 
@@ -580,9 +580,9 @@ const std::array<udtObjectAppearance, 4>& BuiltInAppearanceRecords()
 
 } // namespace
 
-void CDatabaseSchema::LoadCommentAppearance(const pugi::xml_node& element)
+void DocumentLoading::LoadCommentAppearance(CDatabaseSchema& document, const pugi::xml_node& element)
 {
-    LoadAppearance(element, m_udtDatabaseSchemaProperties.udtCommentAppearance, udtGlobalCommentAppearance,
+    LoadAppearance(element, document.m_udtDatabaseSchemaProperties.udtCommentAppearance, udtGlobalCommentAppearance,
                    QStringLiteral("CDatabaseSchema::LoadCommentAppearance"), BuiltInAppearanceRecords()[0], true);
 }
 
@@ -593,14 +593,14 @@ void DocumentLoading::LoadForeignKeyAppearance(CDatabaseSchema& document, const 
                    BuiltInAppearanceRecords()[1], false);
 }
 
-void CDatabaseSchema::LoadTableAppearance(const pugi::xml_node& element)
+void DocumentLoading::LoadTableAppearance(CDatabaseSchema& document, const pugi::xml_node& element)
 {
-    LoadAppearance(element, m_udtDatabaseSchemaProperties.udtSchemaTableAppearance, udtGlobalTableAppearance,
+    LoadAppearance(element, document.m_udtDatabaseSchemaProperties.udtSchemaTableAppearance, udtGlobalTableAppearance,
                    QStringLiteral("CDatabaseSchema::LoadTableAppearance"), BuiltInAppearanceRecords()[2], true);
 }
 
-void CDatabaseSchema::LoadViewAppearance(const pugi::xml_node& element)
+void DocumentLoading::LoadViewAppearance(CDatabaseSchema& document, const pugi::xml_node& element)
 {
-    LoadAppearance(element, m_udtDatabaseSchemaProperties.udtSchemaViewAppearance, udtGlobalViewAppearance,
+    LoadAppearance(element, document.m_udtDatabaseSchemaProperties.udtSchemaViewAppearance, udtGlobalViewAppearance,
                    QStringLiteral("CDatabaseSchema::LoadViewAppearance"), BuiltInAppearanceRecords()[3], true);
 }

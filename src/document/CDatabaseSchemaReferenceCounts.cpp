@@ -4,6 +4,7 @@
 // keys between two tables; and whether a key takes part in a primary key.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
 
 #include "CColumn.h"
 #include "CForeignKey.h"
@@ -56,18 +57,19 @@ bool IsSharedOrSameText(const QString& text1, const QString& text2)
 int32_t CDatabaseSchema::GetColumnReferenceCount(int32_t tableID, const QString& columnName)
 {
     // Each part reports its own failure and gives what it had counted.
-    int32_t count = GetColumnForeignKeyReferenceCount(tableID, columnName);
-    count += GetColumnUniqueConstraintReferenceCount(tableID, columnName);
-    count += GetColumnIndexReferenceCount(tableID, columnName);
-    count += GetColumnViewReferenceCount(tableID, columnName);
+    int32_t count = DocumentReferenceCounts::GetColumnForeignKeyReferenceCount(*this, tableID, columnName);
+    count += DocumentReferenceCounts::GetColumnUniqueConstraintReferenceCount(*this, tableID, columnName);
+    count += DocumentReferenceCounts::GetColumnIndexReferenceCount(*this, tableID, columnName);
+    count += DocumentReferenceCounts::GetColumnViewReferenceCount(*this, tableID, columnName);
     return count;
 }
 
-int32_t CDatabaseSchema::GetColumnForeignKeyReferenceCount(int32_t tableID, const QString& columnName)
+int32_t DocumentReferenceCounts::GetColumnForeignKeyReferenceCount(CDatabaseSchema& document, int32_t tableID,
+                                                                   const QString& columnName)
 {
     int32_t count = 0;
     try {
-        for (const CForeignKey* key : m_clsForeignKeys) {
+        for (const CForeignKey* key : document.m_clsForeignKeys) {
             if (KeyUsesTableColumn(*key, tableID, columnName))
                 ++count;
         }
@@ -78,12 +80,13 @@ int32_t CDatabaseSchema::GetColumnForeignKeyReferenceCount(int32_t tableID, cons
     }
 }
 
-int32_t CDatabaseSchema::GetColumnUniqueConstraintReferenceCount(int32_t tableID, const QString& columnName)
+int32_t DocumentReferenceCounts::GetColumnUniqueConstraintReferenceCount(CDatabaseSchema& document, int32_t tableID,
+                                                                         const QString& columnName)
 {
     int32_t count = 0;
     try {
         int32_t position = 0;
-        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+        for (const CUniqueConstraint* constraint : document.m_clsUniqueConstraints) {
             if (constraint->lngParentTableID() == tableID
                 && constraint->IsTableColumnReferenced(tableID, columnName, position))
                 ++count;
@@ -95,11 +98,12 @@ int32_t CDatabaseSchema::GetColumnUniqueConstraintReferenceCount(int32_t tableID
     }
 }
 
-int32_t CDatabaseSchema::GetColumnIndexReferenceCount(int32_t tableID, const QString& columnName)
+int32_t DocumentReferenceCounts::GetColumnIndexReferenceCount(CDatabaseSchema& document, int32_t tableID,
+                                                              const QString& columnName)
 {
     int32_t count = 0;
     try {
-        for (const CIndex* index : IndexesOfTable(tableID)) {
+        for (const CIndex* index : document.IndexesOfTable(tableID)) {
             if (index->IsColumnReferenced(tableID, columnName))
                 ++count;
         }
@@ -110,14 +114,15 @@ int32_t CDatabaseSchema::GetColumnIndexReferenceCount(int32_t tableID, const QSt
     }
 }
 
-int32_t CDatabaseSchema::GetColumnViewReferenceCount(int32_t objectID, const QString& columnName)
+int32_t DocumentReferenceCounts::GetColumnViewReferenceCount(CDatabaseSchema& document, int32_t objectID,
+                                                             const QString& columnName)
 {
     int32_t count = 0;
     try {
         // A view column counts once per source of the object it reaches
         // through that source's alias: one table under two aliases counts
         // per alias.
-        for (const CView* view : m_clsViews) {
+        for (const CView* view : document.m_clsViews) {
             for (int32_t f = 1; f <= view->lngFromObjectCount(); ++f) {
                 const udtFromObject source = view->udtFromObject(f);
                 if (source.lngObjectID != objectID)
@@ -376,14 +381,15 @@ void CDatabaseSchema::ResetAllTableColumnReferenceCounts()
 
 // ---- Keys between two tables ------------------------------------------------------------
 
-void CDatabaseSchema::ResetForeignKeyReferenceCounts(int32_t childTableID, int32_t parentTableID)
+void DocumentReferenceCounts::ResetForeignKeyReferenceCounts(CDatabaseSchema& document, int32_t childTableID,
+                                                             int32_t parentTableID)
 {
     try {
-        int32_t ordinal = GetTableForeignKeyReferenceCount(childTableID, parentTableID, 0);
+        int32_t ordinal = document.GetTableForeignKeyReferenceCount(childTableID, parentTableID, 0);
         if (ordinal <= 1)
             return;
-        for (int32_t i = lngForeignKeyCount(); i >= 1 && ordinal >= 1; --i) {
-            CForeignKey* key = m_clsForeignKeys.Item(i);
+        for (int32_t i = document.lngForeignKeyCount(); i >= 1 && ordinal >= 1; --i) {
+            CForeignKey* key = document.m_clsForeignKeys.Item(i);
             if (key->lngChildTableID() != childTableID || key->lngParentTableID() != parentTableID)
                 continue;
             const bool dirty = key->blnDirty();
@@ -396,11 +402,12 @@ void CDatabaseSchema::ResetForeignKeyReferenceCounts(int32_t childTableID, int32
     }
 }
 
-bool CDatabaseSchema::IsForeignKeyPartOfPrimaryKey(int32_t foreignKeyIndex, int32_t tableIndex)
+bool DocumentReferenceCounts::IsForeignKeyPartOfPrimaryKey(CDatabaseSchema& document, int32_t foreignKeyIndex,
+                                                           int32_t tableIndex)
 {
     try {
-        const CForeignKey* key = clsForeignKey(foreignKeyIndex);
-        const CTable* table = clsTable(tableIndex);
+        const CForeignKey* key = document.clsForeignKey(foreignKeyIndex);
+        const CTable* table = document.clsTable(tableIndex);
         if (!key || !table)
             RaiseObjectNotSet();
         bool result = false;
@@ -416,10 +423,11 @@ bool CDatabaseSchema::IsForeignKeyPartOfPrimaryKey(int32_t foreignKeyIndex, int3
     }
 }
 
-bool CDatabaseSchema::IsTableReferencedByForeignKey(int32_t tableID, bool parentSide, bool childSide)
+bool DocumentReferenceCounts::IsTableReferencedByForeignKey(CDatabaseSchema& document, int32_t tableID, bool parentSide,
+                                                            bool childSide)
 {
     try {
-        for (const CForeignKey* key : m_clsForeignKeys) {
+        for (const CForeignKey* key : document.m_clsForeignKeys) {
             if ((parentSide && key->lngParentTableID() == tableID) || (childSide && key->lngChildTableID() == tableID))
                 return true;
         }
@@ -439,23 +447,25 @@ bool CDatabaseSchema::IsTableColumnReferenced(int32_t tableIndex, int32_t column
         CheckColumnPosition(tableIndex, columnIndex, table);
         const int32_t tableID = table->lngTableID();
         const QString name = table->clsColumn(columnIndex)->strColumnName();
-        return IsTableColumnReferencedByForeignKey(tableIndex, columnIndex)
-               || IsColumnReferencedByUniqueConstraint(tableID, name) || IsColumnReferencedByIndex(tableID, name)
-               || IsColumnReferencedByView(tableID, name);
+        return DocumentReferenceCounts::IsTableColumnReferencedByForeignKey(*this, tableIndex, columnIndex)
+               || IsColumnReferencedByUniqueConstraint(tableID, name)
+               || DocumentReferenceCounts::IsColumnReferencedByIndex(*this, tableID, name)
+               || DocumentReferenceCounts::IsColumnReferencedByView(*this, tableID, name);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnReferenced"));
         return false;
     }
 }
 
-bool CDatabaseSchema::IsTableColumnReferencedByForeignKey(int32_t tableIndex, int32_t columnIndex)
+bool DocumentReferenceCounts::IsTableColumnReferencedByForeignKey(CDatabaseSchema& document, int32_t tableIndex,
+                                                                  int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
+        document.CheckColumnPosition(tableIndex, columnIndex, table);
         const int32_t tableID = table->lngTableID();
         const QString name = table->clsColumn(columnIndex)->strColumnName();
-        for (const CForeignKey* key : m_clsForeignKeys) {
+        for (const CForeignKey* key : document.m_clsForeignKeys) {
             if (KeyUsesTableColumn(*key, tableID, name))
                 return true;
         }
@@ -481,10 +491,11 @@ bool CDatabaseSchema::IsColumnReferencedByUniqueConstraint(int32_t tableID, cons
     }
 }
 
-bool CDatabaseSchema::IsColumnReferencedByIndex(int32_t objectID, const QString& columnName)
+bool DocumentReferenceCounts::IsColumnReferencedByIndex(CDatabaseSchema& document, int32_t objectID,
+                                                        const QString& columnName)
 {
     try {
-        for (const CIndex* index : IndexesOfTable(objectID)) {
+        for (const CIndex* index : document.IndexesOfTable(objectID)) {
             if (index->IsColumnReferenced(objectID, columnName))
                 return true;
         }
@@ -495,10 +506,11 @@ bool CDatabaseSchema::IsColumnReferencedByIndex(int32_t objectID, const QString&
     }
 }
 
-bool CDatabaseSchema::IsColumnReferencedByView(int32_t objectID, const QString& columnName)
+bool DocumentReferenceCounts::IsColumnReferencedByView(CDatabaseSchema& document, int32_t objectID,
+                                                       const QString& columnName)
 {
     try {
-        for (const CView* view : m_clsViews) {
+        for (const CView* view : document.m_clsViews) {
             if (view->IsFromObjectColumnReferenced(objectID, columnName))
                 return true;
         }
@@ -509,14 +521,15 @@ bool CDatabaseSchema::IsColumnReferencedByView(int32_t objectID, const QString& 
     }
 }
 
-bool CDatabaseSchema::IsTableColumnReferencedByParentTableInForeignKey(int32_t tableIndex, int32_t columnIndex)
+bool DocumentReferenceCounts::IsTableColumnReferencedByParentTableInForeignKey(CDatabaseSchema& document,
+                                                                               int32_t tableIndex, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
+        document.CheckColumnPosition(tableIndex, columnIndex, table);
         const int32_t tableID = table->lngTableID();
         const QString name = table->clsColumn(columnIndex)->strColumnName();
-        for (const CForeignKey* key : m_clsForeignKeys) {
+        for (const CForeignKey* key : document.m_clsForeignKeys) {
             if (key->lngParentTableID() == tableID && IsPairColumn(*key, name, true))
                 return true;
         }
@@ -527,14 +540,15 @@ bool CDatabaseSchema::IsTableColumnReferencedByParentTableInForeignKey(int32_t t
     }
 }
 
-bool CDatabaseSchema::IsTableColumnReferencedByChildTableInForeignKey(int32_t tableIndex, int32_t columnIndex)
+bool DocumentReferenceCounts::IsTableColumnReferencedByChildTableInForeignKey(CDatabaseSchema& document,
+                                                                              int32_t tableIndex, int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
+        document.CheckColumnPosition(tableIndex, columnIndex, table);
         const int32_t tableID = table->lngTableID();
         const QString name = table->clsColumn(columnIndex)->strColumnName();
-        for (const CForeignKey* key : m_clsForeignKeys) {
+        for (const CForeignKey* key : document.m_clsForeignKeys) {
             if (key->lngChildTableID() == tableID && IsPairColumn(*key, name, false))
                 return true;
         }
@@ -545,25 +559,29 @@ bool CDatabaseSchema::IsTableColumnReferencedByChildTableInForeignKey(int32_t ta
     }
 }
 
-bool CDatabaseSchema::IsTableColumnOnlyColumnReferenced(int32_t tableIndex, int32_t columnIndex)
+bool DocumentReferenceCounts::IsTableColumnOnlyColumnReferenced(CDatabaseSchema& document, int32_t tableIndex,
+                                                                int32_t columnIndex)
 {
     try {
         CTable* table = nullptr;
-        CheckColumnPosition(tableIndex, columnIndex, table);
+        document.CheckColumnPosition(tableIndex, columnIndex, table);
         const int32_t tableID = table->lngTableID();
         const QString name = table->clsColumn(columnIndex)->strColumnName();
-        return IsTableColumnOnlyColumnInForeignKey(tableID, name) || IsColumnOnlyColumnInUniqueConstraint(tableID, name)
-               || IsColumnOnlyColumnInReference(tableID, name) || IsColumnOnlyColumnReferncedInView(tableID, name);
+        return IsTableColumnOnlyColumnInForeignKey(document, tableID, name)
+               || IsColumnOnlyColumnInUniqueConstraint(document, tableID, name)
+               || IsColumnOnlyColumnInReference(document, tableID, name)
+               || IsColumnOnlyColumnReferncedInView(document, tableID, name);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsTableColumnOnlyColumnReferenced"));
         return false;
     }
 }
 
-bool CDatabaseSchema::IsTableColumnOnlyColumnInForeignKey(int32_t tableID, const QString& columnName)
+bool DocumentReferenceCounts::IsTableColumnOnlyColumnInForeignKey(CDatabaseSchema& document, int32_t tableID,
+                                                                  const QString& columnName)
 {
     try {
-        for (const CForeignKey* key : m_clsForeignKeys) {
+        for (const CForeignKey* key : document.m_clsForeignKeys) {
             if (key->lngColumnCount() == 1 && KeyUsesTableColumn(*key, tableID, columnName))
                 return true;
         }
@@ -574,11 +592,12 @@ bool CDatabaseSchema::IsTableColumnOnlyColumnInForeignKey(int32_t tableID, const
     }
 }
 
-bool CDatabaseSchema::IsColumnOnlyColumnInUniqueConstraint(int32_t tableID, const QString& columnName)
+bool DocumentReferenceCounts::IsColumnOnlyColumnInUniqueConstraint(CDatabaseSchema& document, int32_t tableID,
+                                                                   const QString& columnName)
 {
     try {
         int32_t position = 0;
-        for (const CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+        for (const CUniqueConstraint* constraint : document.m_clsUniqueConstraints) {
             if (constraint->lngColumnCount() == 1 && constraint->IsTableColumnReferenced(tableID, columnName, position))
                 return true;
         }
@@ -589,10 +608,11 @@ bool CDatabaseSchema::IsColumnOnlyColumnInUniqueConstraint(int32_t tableID, cons
     }
 }
 
-bool CDatabaseSchema::IsColumnOnlyColumnInReference(int32_t objectID, const QString& columnName)
+bool DocumentReferenceCounts::IsColumnOnlyColumnInReference(CDatabaseSchema& document, int32_t objectID,
+                                                            const QString& columnName)
 {
     try {
-        for (const CIndex* index : IndexesOfTable(objectID)) {
+        for (const CIndex* index : document.IndexesOfTable(objectID)) {
             if (index->lngColumnCount() == 1 && index->IsColumnReferenced(objectID, columnName))
                 return true;
         }
@@ -603,10 +623,11 @@ bool CDatabaseSchema::IsColumnOnlyColumnInReference(int32_t objectID, const QStr
     }
 }
 
-bool CDatabaseSchema::IsColumnOnlyColumnReferncedInView(int32_t objectID, const QString& columnName)
+bool DocumentReferenceCounts::IsColumnOnlyColumnReferncedInView(CDatabaseSchema& document, int32_t objectID,
+                                                                const QString& columnName)
 {
     try {
-        for (const CView* view : m_clsViews) {
+        for (const CView* view : document.m_clsViews) {
             bool anySubColumn = false;
             for (int32_t c = 1; c <= view->lngColumnCount() && !anySubColumn; ++c)
                 anySubColumn = view->clsColumn(c)->lngSubColumnCount() > 0;

@@ -5,6 +5,9 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaRepairInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaPageSetupInternal.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -59,7 +62,7 @@ template <typename Box, typename MoveOne>
 void RepairBox(Box& box, const udtRectangle& page, MoveOne&& moveOne)
 {
     const udtRectangle rectangle = box.GetBoundingRectangle();
-    const udtPoint corner = CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(rectangle, page);
+    const udtPoint corner = DocumentLayout::KeepObjectRectangleInSchemaRectangle(rectangle, page);
     if (corner.x == rectangle.left && corner.y == rectangle.top)
         return;
     int32_t toX = corner.x;
@@ -80,7 +83,7 @@ void CDatabaseSchema::RepairDisconnectedSchemaObjects(udtPageSetup setup, bool s
         if (m_blnCopy || !m_frmTarget)
             return;
         Repair_::ShowRepairStatus(showStatus, statusText, " 0%");
-        const udtRectangle page = GetPageSetupRectangle(setup, true);
+        const udtRectangle page = DocumentPageSetup::GetPageSetupRectangle(*this, setup, true);
         const int32_t total = lngTableCount() + lngViewCount() + lngCommentCount();
         int32_t done = 0;
         if (total > 0) {
@@ -111,21 +114,22 @@ void DocumentRepair::RepairDisconnectedTable(CDatabaseSchema& document, int32_t 
         // The table and the end-point boxes its keys have on it come back
         // together; the keys follow the table's move.
         udtRectangle block = table->GetBoundingRectangle();
-        const udtRectangle ends = document.GetTableForeignKeyEndPointBoundingRectangle(table->lngTableID());
+        const udtRectangle ends =
+            DocumentDragging::GetTableForeignKeyEndPointBoundingRectangle(document, table->lngTableID());
         if (!IsRectangleEmpty(ends)) {
             // The box's rectangle counts whatever its size (its right and
             // bottom are its last column and row).
             block = udtRectangle{std::min(block.left, ends.left), std::min(block.top, ends.top),
                                  std::max(block.right, ends.right), std::max(block.bottom, ends.bottom)};
         }
-        const udtPoint corner = CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(block, page);
+        const udtPoint corner = DocumentLayout::KeepObjectRectangleInSchemaRectangle(block, page);
         if (corner.x == block.left && corner.y == block.top)
             return;
         const int32_t fromX = table->lngLeft();
         const int32_t fromY = table->lngTop();
         int32_t toX = CheckedLong(int64_t(fromX) + corner.x - block.left);
         int32_t toY = CheckedLong(int64_t(fromY) + corner.y - block.top);
-        document.MoveTables({table->lngTableID()}, fromX, fromY, toX, toY, false, false, false);
+        DocumentLayout::MoveTables(document, {table->lngTableID()}, fromX, fromY, toX, toY, false, false, false);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedTable"));
     }
@@ -138,7 +142,7 @@ void DocumentRepair::RepairDisconnectedView(CDatabaseSchema& document, int32_t v
         if (!view)
             return;
         Repair_::RepairBox(*view, page, [&](int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY) {
-            document.MoveView(viewIndex, fromX, fromY, toX, toY);
+            DocumentLayout::MoveView(document, viewIndex, fromX, fromY, toX, toY);
         });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedView"));
@@ -152,7 +156,7 @@ void DocumentRepair::RepairDisconnectedComment(CDatabaseSchema& document, int32_
         if (!comment)
             return;
         Repair_::RepairBox(*comment, page, [&](int32_t fromX, int32_t fromY, int32_t& toX, int32_t& toY) {
-            document.MoveComment(commentIndex, fromX, fromY, toX, toY);
+            DocumentLayout::MoveComment(document, commentIndex, fromX, fromY, toX, toY);
         });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RepairDisconnectedComment"));
@@ -169,7 +173,7 @@ void DocumentRepair::StraightenDisconnectedForeignKeys(CDatabaseSchema& document
             if (!key)
                 continue;
             const udtRectangle connector = key->GetBoundingRectangle();
-            const udtPoint corner = CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(connector, area);
+            const udtPoint corner = DocumentLayout::KeepObjectRectangleInSchemaRectangle(connector, area);
             if (corner.x != connector.left || corner.y != connector.top) {
                 // A fresh chain between the end points where they stand; the
                 // key counts as changed when it came out different.
@@ -186,12 +190,12 @@ void DocumentRepair::StraightenDisconnectedForeignKeys(CDatabaseSchema& document
 
 // The union of the end-point boxes the keys have on a table (both ends
 // of a key on its own table); empty when none.
-udtRectangle CDatabaseSchema::GetTableForeignKeyEndPointBoundingRectangle(int32_t tableID)
+udtRectangle DocumentDragging::GetTableForeignKeyEndPointBoundingRectangle(CDatabaseSchema& document, int32_t tableID)
 {
     udtRectangle rectangle;
     try {
-        for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
-            const CForeignKey* key = clsForeignKey(index);
+        for (int32_t index = 1; index <= document.lngForeignKeyCount(); ++index) {
+            const CForeignKey* key = document.clsForeignKey(index);
             const CForeignKeyDrawing* drawing = key ? key->clsForeignKeyDrawing() : nullptr;
             if (!drawing)
                 continue;

@@ -11,6 +11,7 @@
 #include "CCheckConstraint.h"
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaKeysInternal.h"
 #include "CFunction.h"
 #include "CIndex.h"
 #include "CRule.h"
@@ -231,7 +232,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseRule(const QString& name, const QSt
         *this, {QStringLiteral("ReverseEngineerDatabaseRule"), QStringLiteral("Rule: "),
                 QStringLiteral("No more Rules will be Reverse Engineered"),
                 QStringLiteral("CDatabaseSchema::ReverseEngineerDatabaseRule(") + name + QStringLiteral(").  ")},
-        name, stop, [this](QString& message) { return CanIAddAnotherRule(message); },
+        name, stop, [this](QString& message) { return DocumentAdding::CanIAddAnotherRule(*this, message); },
         [this] {
             auto rule = std::make_unique<CRule>();
             rule->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
@@ -245,16 +246,20 @@ bool CDatabaseSchema::ReverseEngineerDatabaseRule(const QString& name, const QSt
 bool CDatabaseSchema::ReverseEngineerDatabaseType(::udtTypeProperties& record, const QString& ruleName, bool& stop)
 {
     return ImportLimitedObject<CType>(
-        *this, {QStringLiteral("ReverseEngineerDatabaseType"), QStringLiteral("Type: "),
-                QStringLiteral("No more Types will be Reverse Engineered")},
-        record.strRootName, stop, [this](QString& message) { return CanIAddAnotherType(message); },
+        *this,
+        {QStringLiteral("ReverseEngineerDatabaseType"), QStringLiteral("Type: "),
+         QStringLiteral("No more Types will be Reverse Engineered")},
+        record.strRootName, stop,
+        [this](QString& message) { return DocumentAdding::CanIAddAnotherType(*this, message); },
         [this] {
             auto type = std::make_unique<CType>();
             type->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
             return m_clsTypes.Item(AppendType(std::move(type)));
         },
         [&](CType& type) { return type.ReverseEngineerType(record, ruleName); },
-        [this](CType& type) { m_udtNewType = {type.strTypeName(), type.lngTypeID()}; },
+        [this](CType& type) {
+            m_udtNewType = {type.strTypeName(), type.lngTypeID()};
+        },
         [this] { ClearRemoved(RemoveTypeAt(lngTypeCount())); });
 }
 
@@ -262,9 +267,11 @@ bool CDatabaseSchema::ReverseEngineerDatabaseTable(::udtTableProperties& record,
                                                    std::vector<::udtColumnProperties>& columns, bool& stop)
 {
     return ImportLimitedObject<CTable>(
-        *this, {QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Table: "),
-                QStringLiteral("No more Tables will be Reverse Engineered")},
-        record.strRootName, stop, [this](QString& message) { return CanIAddAnotherTable(message); },
+        *this,
+        {QStringLiteral("ReverseEngineerDatabaseTable"), QStringLiteral("Table: "),
+         QStringLiteral("No more Tables will be Reverse Engineered")},
+        record.strRootName, stop,
+        [this](QString& message) { return DocumentAdding::CanIAddAnotherTable(*this, message); },
         [this] {
             auto table = std::make_unique<CTable>();
             table->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
@@ -274,16 +281,20 @@ bool CDatabaseSchema::ReverseEngineerDatabaseTable(::udtTableProperties& record,
             return added;
         },
         [&](CTable& table) { return table.ReverseEngineerTable(record, columns); },
-        [this](CTable& table) { DocumentAdding::SetNewTableInformation(*this, table.strTableName(), table.lngTableID()); },
+        [this](CTable& table) {
+            DocumentAdding::SetNewTableInformation(*this, table.strTableName(), table.lngTableID());
+        },
         [this] { ClearRemoved(RemoveTableAt(lngTableCount())); });
 }
 
 bool CDatabaseSchema::ReverseEngineerDatabaseView(::udtViewProperties& record, bool& stop)
 {
     return ImportLimitedObject<CView>(
-        *this, {QStringLiteral("ReverseEngineerDatabaseView"), QStringLiteral("View: "),
-                QStringLiteral("No more Views will be Reverse Engineered")},
-        record.strRootName, stop, [this](QString& message) { return CanIAddAnotherView(message); },
+        *this,
+        {QStringLiteral("ReverseEngineerDatabaseView"), QStringLiteral("View: "),
+         QStringLiteral("No more Views will be Reverse Engineered")},
+        record.strRootName, stop,
+        [this](QString& message) { return DocumentAdding::CanIAddAnotherView(*this, message); },
         [this] {
             auto view = std::make_unique<CView>();
             view->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
@@ -303,7 +314,7 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseTrigger(int32_t tableID, ::udt
         *this, {QStringLiteral("ReverseEngineerTableDatabaseTrigger"), QStringLiteral("Trigger: "),
                 QStringLiteral("No more Triggers will be Reverse Engineered")},
         record.strRootName, stop,
-        [this](QString& message) { return CanIAddAnotherTrigger(message); },
+        [this](QString& message) { return DocumentAdding::CanIAddAnotherTrigger(*this, message); },
         [this, tableID]() -> CTrigger* {
             // A trigger without its table is passed over without a word.
             if (tableID <= 0)
@@ -323,7 +334,7 @@ bool CDatabaseSchema::ReverseEngineerViewDatabaseTrigger(int32_t viewID, ::udtTr
         *this, {QStringLiteral("ReverseEngineerViewDatabaseTrigger"), QStringLiteral("Trigger: "),
                 QStringLiteral("No more Triggers will be Reverse Engineered")},
         record.strRootName, stop,
-        [this](QString& message) { return CanIAddAnotherTrigger(message); },
+        [this](QString& message) { return DocumentAdding::CanIAddAnotherTrigger(*this, message); },
         [this, viewID]() -> CTrigger* {
             if (viewID <= 0)
                 return nullptr;
@@ -340,9 +351,11 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseCheckConstraint(int32_t tableI
                                                                   ::udtCheckConstraintProperties& record, bool& stop)
 {
     return ImportLimitedObject<CCheckConstraint>(
-        *this, {QStringLiteral("ReverseEngineerTableDatabaseCheckConstraint"), QStringLiteral("Check Constraint: "),
-                QStringLiteral("No more Check Constraints will be Reverse Engineered")},
-        record.strRootName, stop, [this](QString& message) { return CanIAddAnotherCheckConstraint(message); },
+        *this,
+        {QStringLiteral("ReverseEngineerTableDatabaseCheckConstraint"), QStringLiteral("Check Constraint: "),
+         QStringLiteral("No more Check Constraints will be Reverse Engineered")},
+        record.strRootName, stop,
+        [this](QString& message) { return DocumentAdding::CanIAddAnotherCheckConstraint(*this, message); },
         [this] {
             auto constraint = std::make_unique<CCheckConstraint>();
             constraint->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
@@ -360,7 +373,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseStoredProcedure(const QString& name
     return ImportLimitedObject<CStoredProcedure>(
         *this, {QStringLiteral("ReverseEngineerDatabaseStoredProcedure"), QStringLiteral("Stored Procedure: "),
                 QStringLiteral("No more Stored Procedures with be Reverse Engineered")},
-        name, stop, [this](QString& message) { return CanIAddAnotherStoredProcedure(message); },
+        name, stop, [this](QString& message) { return DocumentAdding::CanIAddAnotherStoredProcedure(*this, message); },
         [this] {
             auto procedure = std::make_unique<CStoredProcedure>();
             procedure->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
@@ -378,7 +391,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseFunction(const QString& name, const
     return ImportLimitedObject<CFunction>(
         *this, {QStringLiteral("ReverseEngineerDatabaseFunction"), QStringLiteral("Function: "),
                 QStringLiteral("No more Functions will be Reverse Engineered")},
-        name, stop, [this](QString& message) { return CanIAddAnotherFunction(message); },
+        name, stop, [this](QString& message) { return DocumentAdding::CanIAddAnotherFunction(*this, message); },
         [this] {
             auto function = std::make_unique<CFunction>();
             function->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
@@ -498,7 +511,7 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseForeignKey(const QString& chil
             return false;
         }
         QString message;
-        if (AreForeignKeyTablesAboveMaximumForeignKeyLimit(*key, message)) {
+        if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*this, *key, message)) {
             WriteLog(QStringLiteral("CDatabaseSchema::ReverseEngineerTableDatabaseForeignKey().  Error.") + CRLF
                          + message + CRLF + CRLF
                          + QStringLiteral("No more Foreign Keys will be Reverse Engineered for this Table"),

@@ -4,6 +4,8 @@
 // selected however the band moves; a cancelled band puts it back.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include "modWriteLogUtilities.h"
 
@@ -15,16 +17,16 @@ void CDatabaseSchema::BeginFrameSelect(int32_t shiftState)
 {
     try {
         if (shiftState == CtrlMask) {
-            BackupSelectedTableIDs();
-            BackupSelectedCommentIDs();
-            BackupSelectedViewIDs();
+            DocumentSelection::BackupSelectedTableIDs(*this);
+            DocumentSelection::BackupSelectedCommentIDs(*this);
+            DocumentSelection::BackupSelectedViewIDs(*this);
             // The boxes keep their selected look: the band's first move
             // redraws only those whose selection changes.
             DeselectAllObjects(true, false, false);
         } else {
-            ClearSelectedTableIDBackup(false);
-            ClearSelectedCommentIDBackup(false);
-            ClearSelectedViewIDBackup(false);
+            DocumentSelection::ClearSelectedTableIDBackup(*this, false);
+            DocumentSelection::ClearSelectedCommentIDBackup(*this, false);
+            DocumentSelection::ClearSelectedViewIDBackup(*this, false);
             DeselectAllObjects(true, false, true);
         }
     } catch (...) {
@@ -39,12 +41,12 @@ bool CDatabaseSchema::FrameSelect(int32_t left, int32_t top, int32_t right, int3
         std::vector<int32_t> views;
         std::vector<int32_t> comments;
         const udtRegion band = udtRegion::FromCorners(left, top, right, bottom);
-        FrameSelectTables(band, tables, true);
-        FrameSelectViews(band, views, true);
-        FrameSelectComments(band, comments, true);
+        DocumentSelection::FrameSelectTables(*this, band, tables, true);
+        DocumentSelection::FrameSelectViews(*this, band, views, true);
+        DocumentSelection::FrameSelectComments(*this, band, comments, true);
         if (tables.empty() && views.empty() && comments.empty())
             return false;
-        return SmartDrawDatabaseSchema(tables, views, comments);
+        return DocumentLayout::SmartDrawDatabaseSchema(*this, tables, views, comments);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::FrameSelect"));
         return false;
@@ -59,9 +61,9 @@ void CDatabaseSchema::EndFrameSelect(bool keep)
         const bool reselect = !keep;
         if (!keep)
             DeselectAllObjects(true, false, true);
-        ClearSelectedTableIDBackup(reselect);
-        ClearSelectedCommentIDBackup(reselect);
-        ClearSelectedViewIDBackup(reselect);
+        DocumentSelection::ClearSelectedTableIDBackup(*this, reselect);
+        DocumentSelection::ClearSelectedCommentIDBackup(*this, reselect);
+        DocumentSelection::ClearSelectedViewIDBackup(*this, reselect);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::EndFrameSelect"));
     }

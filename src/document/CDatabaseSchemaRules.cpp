@@ -12,6 +12,7 @@
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CRule.h"
 #include "CType.h"
 #include "modWriteLogUtilities.h"
@@ -93,7 +94,7 @@ void CDatabaseSchema::LoadRule(const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!CanIAddAnotherRule(message)) {
+        if (!DocumentAdding::CanIAddAnotherRule(*this, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadRule().  Error."), message, QStringLiteral("Rules"));
             stop = true;
             return;
@@ -129,9 +130,10 @@ bool CDatabaseSchema::SaveAllRules(pugi::xml_node parent, QString indentation, c
     }
 }
 
-bool CDatabaseSchema::CanIAddAnotherRule(QString& message) const
+bool DocumentAdding::CanIAddAnotherRule(const CDatabaseSchema& document, QString& message)
 {
-    return CanAddAnotherObject(lngRuleCount(), MaximumRuleCount, QStringLiteral("Rules"), message);
+    return CanAddAnotherObject(document.lngRuleCount(), CDatabaseSchema::MaximumRuleCount, QStringLiteral("Rules"),
+                               message);
 }
 
 // ---- Commands ------------------------------------------------------------------------------

@@ -146,17 +146,17 @@ void CDatabaseSchema::GetSQL(const std::vector<int32_t>& checkConstraintIDs, con
             *output = NewStringArray();
         // Each pass traps its own faults, so one kind's failure leaves the
         // next kinds to run.
-        GetCheckConstraintsSQL(checkConstraintIDs, checkConstraintSQL);
-        GetForeignKeysSQL(foreignKeyIDs, foreignKeySQL);
-        GetFunctionsSQL(functionIDs, functionSQL);
-        GetIndexesSQL(indexIDs, indexSQL);
-        GetRulesSQL(ruleIDs, ruleSQL);
-        GetStoredProceduresSQL(storedProcedureIDs, storedProcedureSQL);
+        DocumentSQL::GetCheckConstraintsSQL(*this, checkConstraintIDs, checkConstraintSQL);
+        DocumentSQL::GetForeignKeysSQL(*this, foreignKeyIDs, foreignKeySQL);
+        DocumentSQL::GetFunctionsSQL(*this, functionIDs, functionSQL);
+        DocumentSQL::GetIndexesSQL(*this, indexIDs, indexSQL);
+        DocumentSQL::GetRulesSQL(*this, ruleIDs, ruleSQL);
+        DocumentSQL::GetStoredProceduresSQL(*this, storedProcedureIDs, storedProcedureSQL);
         GetTablesSQL(tableIDs, tableSQL);
-        GetTriggersSQL(triggerIDs, triggerSQL);
-        GetTypesSQL(typeIDs, typeSQL);
-        GetUniqueConstraintsSQL(uniqueConstraintIDs, uniqueConstraintSQL);
-        GetViewsSQL(viewIDs, viewSQL);
+        DocumentSQL::GetTriggersSQL(*this, triggerIDs, triggerSQL);
+        DocumentSQL::GetTypesSQL(*this, typeIDs, typeSQL);
+        DocumentSQL::GetUniqueConstraintsSQL(*this, uniqueConstraintIDs, uniqueConstraintSQL);
+        DocumentSQL::GetViewsSQL(*this, viewIDs, viewSQL);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetSQL"));
     }
@@ -197,60 +197,62 @@ void CDatabaseSchema::GetPermissionSQL(bool functions, bool storedProcedures, bo
 // SQL" with " 0%", the running percentage and " 100%"; nothing shown
 // for an empty list. Tables share one name width and one data-type
 // width over the whole list.
-void CDatabaseSchema::GetCheckConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetCheckConstraintsSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                         QStringList& statements)
 {
-    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetCheckConstraintsSQL"),
+    RunObjectPass(document, ids, statements, QStringLiteral("CDatabaseSchema::GetCheckConstraintsSQL"),
                   QStringLiteral("Generating Check Constraint SQL"), true,
                   &CDatabaseSchema::GetCheckConstraintIndexFromID, &CDatabaseSchema::clsCheckConstraint,
                   [](CCheckConstraint& object) { return object.GenerateSQL(); });
 }
 
-void CDatabaseSchema::GetForeignKeysSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetForeignKeysSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
 {
-    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetForeignKeysSQL"),
+    RunObjectPass(document, ids, statements, QStringLiteral("CDatabaseSchema::GetForeignKeysSQL"),
                   QStringLiteral("Generating Foreign Key SQL"), true, &CDatabaseSchema::GetForeignKeyIndexFromID,
                   &CDatabaseSchema::clsForeignKey, [](CForeignKey& object) { return object.GenerateSQL(); });
 }
 
-void CDatabaseSchema::GetFunctionsSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetFunctionsSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
 {
-    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetFunctionsSQL"),
+    RunObjectPass(document, ids, statements, QStringLiteral("CDatabaseSchema::GetFunctionsSQL"),
                   QStringLiteral("Generating Function SQL"), true, &CDatabaseSchema::GetFunctionIndexFromID,
                   &CDatabaseSchema::clsFunction, [](CFunction& object) { return object.GenerateSQL(); });
 }
 
-void CDatabaseSchema::GetIndexesSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetIndexesSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
 {
-    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetIndexesSQL"),
+    RunObjectPass(document, ids, statements, QStringLiteral("CDatabaseSchema::GetIndexesSQL"),
                   QStringLiteral("Generating Index SQL"), false, &CDatabaseSchema::GetIndexIndexFromID,
                   &CDatabaseSchema::clsIndex, [](CIndex& object) { return object.GenerateSQL(); });
 }
 
-void CDatabaseSchema::GetRulesSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetRulesSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
 {
-    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetRulesSQL"),
+    RunObjectPass(document, ids, statements, QStringLiteral("CDatabaseSchema::GetRulesSQL"),
                   QStringLiteral("Generating Rule SQL"), true, &CDatabaseSchema::GetRuleIndexFromID,
                   &CDatabaseSchema::clsRule, [](CRule& object) { return object.GenerateSQL(); });
 }
 
-void CDatabaseSchema::GetStoredProceduresSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetStoredProceduresSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                         QStringList& statements)
 {
-    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetStoredProceduresSQL"),
+    RunObjectPass(document, ids, statements, QStringLiteral("CDatabaseSchema::GetStoredProceduresSQL"),
                   QStringLiteral("Generating Stored Procedure SQL"), true,
                   &CDatabaseSchema::GetStoredProcedureIndexFromID, &CDatabaseSchema::clsStoredProcedure,
                   [](CStoredProcedure& object) { return object.GenerateSQL(); });
 }
 
-void CDatabaseSchema::GetTriggersSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetTriggersSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
 {
-    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetTriggersSQL"),
+    RunObjectPass(document, ids, statements, QStringLiteral("CDatabaseSchema::GetTriggersSQL"),
                   QStringLiteral("Generating Trigger SQL"), true, &CDatabaseSchema::GetTriggerIndexFromID,
                   &CDatabaseSchema::clsTrigger, [](CTrigger& object) { return object.GenerateSQL(); });
 }
 
-void CDatabaseSchema::GetTypesSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetTypesSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
 {
-    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetTypesSQL"),
+    RunObjectPass(document, ids, statements, QStringLiteral("CDatabaseSchema::GetTypesSQL"),
                   QStringLiteral("Generating Type SQL"), true, &CDatabaseSchema::GetTypeIndexFromID,
                   &CDatabaseSchema::clsType, [](CType& object) { return object.GenerateSQL(); });
     // A type the server cannot create gives no statement (it reported why).
@@ -260,18 +262,19 @@ void CDatabaseSchema::GetTypesSQL(const std::vector<int32_t>& ids, QStringList& 
     }
 }
 
-void CDatabaseSchema::GetUniqueConstraintsSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetUniqueConstraintsSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                          QStringList& statements)
 {
-    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetUniqueConstraintsSQL"),
+    RunObjectPass(document, ids, statements, QStringLiteral("CDatabaseSchema::GetUniqueConstraintsSQL"),
                   QStringLiteral("Generating Unique Constraint SQL"), true,
                   &CDatabaseSchema::GetUniqueConstraintIndexFromID, &CDatabaseSchema::clsUniqueConstraint,
                   [](CUniqueConstraint& object) { return object.GenerateSQL(); });
 }
 
-void CDatabaseSchema::GetViewsSQL(const std::vector<int32_t>& ids, QStringList& statements)
+void DocumentSQL::GetViewsSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements)
 {
     // A composed view's text is followed by its additional user SQL.
-    RunObjectPass(*this, ids, statements, QStringLiteral("CDatabaseSchema::GetViewsSQL"),
+    RunObjectPass(document, ids, statements, QStringLiteral("CDatabaseSchema::GetViewsSQL"),
                   QStringLiteral("Generating View SQL"), true, &CDatabaseSchema::GetViewIndexFromID,
                   &CDatabaseSchema::clsView, [](CView& object) { return object.GenerateSQL(true); });
 }
@@ -345,7 +348,7 @@ void DocumentSQL::GetTablesPermissionSQL(CDatabaseSchema& document, const std::v
 {
     try {
         for (int32_t i = 1; i <= UBound(ids); ++i)
-            document.GetTablePermissionSQL(ids[size_t(i)], statements);
+            DocumentSQL::GetTablePermissionSQL(document, ids[size_t(i)], statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetTablesPermissionSQL"));
     }
@@ -408,17 +411,17 @@ void DocumentSQL::GetProcedurePermissionSQL(CDatabaseSchema& document, int32_t s
     }
 }
 
-void CDatabaseSchema::GetTablePermissionSQL(int32_t tableID, QStringList& statements)
+void DocumentSQL::GetTablePermissionSQL(CDatabaseSchema& document, int32_t tableID, QStringList& statements)
 {
     try {
-        const int32_t position = GetTableIndexFromID(tableID);
+        const int32_t position = document.GetTableIndexFromID(tableID);
         if (position <= 0)
             return;
-        CTable* table = clsTable(position);
-        if (!table || !m_clsDatabaseSchemaPermissions)
+        CTable* table = document.clsTable(position);
+        if (!table || !document.m_clsDatabaseSchemaPermissions)
             RaiseObjectNotSet();
         QStringList grants;
-        m_clsDatabaseSchemaPermissions->GenerateTablePermissionSQL(table->SQLTableNameWithOwner(), grants);
+        document.m_clsDatabaseSchemaPermissions->GenerateTablePermissionSQL(table->SQLTableNameWithOwner(), grants);
         ConcatenateArrayOfStrings(statements.isEmpty() ? NewStringArray() : statements, grants, statements);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetTablePermissionSQL"));
@@ -469,48 +472,54 @@ bool DocumentSelection::AreForeignKeyTablesInArray(const CDatabaseSchema& docume
 // appended in the collection's order: keys between two listed tables,
 // the unique constraints, check constraints and indexes of listed
 // tables, the triggers on listed tables or views.
-void CDatabaseSchema::GetTableForeignKeySQL(const std::vector<int32_t>& tableIDs, QStringList& statements)
+void DocumentSQL::GetTableForeignKeySQL(CDatabaseSchema& document, const std::vector<int32_t>& tableIDs,
+                                        QStringList& statements)
 {
-    AppendDependants(m_clsForeignKeys, statements, QStringLiteral("CDatabaseSchema::GetTableForeignKeySQL"), false,
-                     [this, &tableIDs](const CForeignKey&, int32_t position) {
+    AppendDependants(document.m_clsForeignKeys, statements, QStringLiteral("CDatabaseSchema::GetTableForeignKeySQL"),
+                     false, [&document, &tableIDs](const CForeignKey&, int32_t position) {
                          bool parent = false;
                          bool child = false;
-                         DocumentSelection::AreForeignKeyTablesInArray(*this, position, tableIDs, parent, child);
+                         DocumentSelection::AreForeignKeyTablesInArray(document, position, tableIDs, parent, child);
                          return parent && child;
                      });
 }
 
-void CDatabaseSchema::GetTableUniqueConstraintSQL(const std::vector<int32_t>& tableIDs, QStringList& statements)
+void DocumentSQL::GetTableUniqueConstraintSQL(CDatabaseSchema& document, const std::vector<int32_t>& tableIDs,
+                                              QStringList& statements)
 {
-    AppendDependants(m_clsUniqueConstraints, statements,
+    AppendDependants(document.m_clsUniqueConstraints, statements,
                      QStringLiteral("CDatabaseSchema::GetTableUniqueConstraintSQL"), true,
                      [&tableIDs](const CUniqueConstraint& constraint, int32_t) {
                          return IsInList(constraint.lngParentTableID(), tableIDs);
                      });
 }
 
-void CDatabaseSchema::GetTableCheckConstraintSQL(const std::vector<int32_t>& tableIDs, QStringList& statements)
+void DocumentSQL::GetTableCheckConstraintSQL(CDatabaseSchema& document, const std::vector<int32_t>& tableIDs,
+                                             QStringList& statements)
 {
-    AppendDependants(m_clsCheckConstraints, statements, QStringLiteral("CDatabaseSchema::GetTableCheckConstraintSQL"),
-                     false, [&tableIDs](const CCheckConstraint& constraint, int32_t) {
+    AppendDependants(document.m_clsCheckConstraints, statements,
+                     QStringLiteral("CDatabaseSchema::GetTableCheckConstraintSQL"), false,
+                     [&tableIDs](const CCheckConstraint& constraint, int32_t) {
                          return IsInList(constraint.lngParentTableID(), tableIDs);
                      });
 }
 
-void CDatabaseSchema::GetTableIndexSQL(const std::vector<int32_t>& tableIDs, QStringList& statements)
+void DocumentSQL::GetTableIndexSQL(CDatabaseSchema& document, const std::vector<int32_t>& tableIDs,
+                                   QStringList& statements)
 {
-    AppendDependants(m_clsIndexes, statements, QStringLiteral("CDatabaseSchema::GetTableIndexSQL"), false,
+    AppendDependants(document.m_clsIndexes, statements, QStringLiteral("CDatabaseSchema::GetTableIndexSQL"), false,
                      [&tableIDs](const CIndex& index, int32_t) {
                          return IsInList(index.lngParentTableID(), tableIDs);
                      });
 }
 
-void CDatabaseSchema::GetTableViewTriggerSQL(const std::vector<int32_t>& objectIDs, QStringList& statements)
+void DocumentSQL::GetTableViewTriggerSQL(CDatabaseSchema& document, const std::vector<int32_t>& objectIDs,
+                                         QStringList& statements)
 {
     if (UBound(objectIDs) <= 0)
         return;
-    AppendDependants(m_clsTriggers, statements, QStringLiteral("CDatabaseSchema::GetTableViewTriggerSQL"), true,
-                     [&objectIDs](const CTrigger& trigger, int32_t) {
+    AppendDependants(document.m_clsTriggers, statements, QStringLiteral("CDatabaseSchema::GetTableViewTriggerSQL"),
+                     true, [&objectIDs](const CTrigger& trigger, int32_t) {
                          return IsInList(trigger.lngParentTableID(), objectIDs);
                      });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of the document's SQL text: the permissions of each kind, the
-// SQL of one object for a generation run, and the XML nodes of the objects a
+// SQL of one object for a generation run, the statement lists of each kind and
+// of what belongs to the listed tables, and the XML nodes of the objects a
 // generation run or a copy lists. A friend of the document: the pieces read its
 // collections.
 
@@ -69,5 +70,35 @@ struct DocumentSQL {
                                int32_t typeID);
     static bool AddViewXMLNode(CDatabaseSchema& document, XMLDocument& xml, pugi::xml_node objects,
                                int32_t viewID);
-
+    static void GetCheckConstraintsSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                       QStringList& statements);
+    static void GetForeignKeysSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements);
+    static void GetFunctionsSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements);
+    static void GetIndexesSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements);
+    static void GetRulesSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements);
+    static void GetStoredProceduresSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                       QStringList& statements);
+    static void GetTriggersSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements);
+    static void GetTypesSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements);
+    static void GetUniqueConstraintsSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids,
+                                        QStringList& statements);
+    static void GetViewsSQL(CDatabaseSchema& document, const std::vector<int32_t>& ids, QStringList& statements);
+    static void GetTablePermissionSQL(CDatabaseSchema& document, int32_t tableID, QStringList& statements);
+    static void GetTableForeignKeySQL(CDatabaseSchema& document, const std::vector<int32_t>& tableIDs,
+                                      QStringList& statements);
+    static void GetTableUniqueConstraintSQL(CDatabaseSchema& document, const std::vector<int32_t>& tableIDs,
+                                            QStringList& statements);
+    static void GetTableCheckConstraintSQL(CDatabaseSchema& document, const std::vector<int32_t>& tableIDs,
+                                           QStringList& statements);
+    static void GetTableIndexSQL(CDatabaseSchema& document, const std::vector<int32_t>& tableIDs,
+                                 QStringList& statements);
+    static void GetTableViewTriggerSQL(CDatabaseSchema& document, const std::vector<int32_t>& objectIDs,
+                                       QStringList& statements);
+    static void GetSelectedTableRuleAndTypeSQL(CDatabaseSchema& document, QStringList& rules, QStringList& types);
+    // One object's SQL by kind code; empty for an unknown code or ID.
+    static QString GetSchemaObjectSQL(CDatabaseSchema& document, int32_t kind, int32_t objectID,
+                                      bool includeSectionHeader);
+    // The table's own column widths.
+    static QString GetTableSQL(CDatabaseSchema& document, int32_t tableID, bool includeSectionHeader);
+    static QString GetSelectedTableInsertStatements(CDatabaseSchema& document);
 };

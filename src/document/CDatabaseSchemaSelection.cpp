@@ -11,6 +11,7 @@
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CView.h"
@@ -127,7 +128,7 @@ void RedrawChangedBoxes(CDatabaseSchema& document, const std::vector<int32_t>& t
     std::vector<int32_t> tableIndexes = tables;
     std::vector<int32_t> viewIndexes = views;
     std::vector<int32_t> commentIndexes = comments;
-    document.SmartDrawDatabaseSchema(tableIndexes, viewIndexes, commentIndexes);
+    DocumentLayout::SmartDrawDatabaseSchema(document, tableIndexes, viewIndexes, commentIndexes);
 }
 
 template <typename T>
@@ -398,10 +399,10 @@ CTable* CDatabaseSchema::clsSelectedTable(int32_t position)
     }
 }
 
-void CDatabaseSchema::DeselectAllTables(bool configureMenus)
+void DocumentSelection::DeselectAllTables(CDatabaseSchema& document, bool configureMenus)
 {
     try {
-        DeselectAllStep<CTable>(*this, configureMenus);
+        DeselectAllStep<CTable>(document, configureMenus);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllTables"));
     }
@@ -420,11 +421,11 @@ void CDatabaseSchema::SelectAllTables(bool configureMenus, bool deselectAllFirst
 // whose ID the backup holds, ends selected as far as the limit allows
 // (a box selected already stays so); the collection index of each box
 // whose selection changed is appended to changedIndexes once.
-void CDatabaseSchema::FrameSelectTables(const udtRegion& region, std::vector<int32_t>& changedIndexes,
-                                        bool onlyDisplayed)
+void DocumentSelection::FrameSelectTables(CDatabaseSchema& document, const udtRegion& region,
+                                          std::vector<int32_t>& changedIndexes, bool onlyDisplayed)
 {
     try {
-        FrameSelectStep<CTable>(*this, region, changedIndexes, onlyDisplayed, &CDatabaseSchema::SetSelectedTable);
+        FrameSelectStep<CTable>(document, region, changedIndexes, onlyDisplayed, &CDatabaseSchema::SetSelectedTable);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::FrameSelectTables"));
     }
@@ -432,10 +433,10 @@ void CDatabaseSchema::FrameSelectTables(const udtRegion& region, std::vector<int
 
 // Deselects the selected boxes (the ID list stays) and gives the
 // collection indexes of those the window shows at least in part.
-void CDatabaseSchema::SmartDeselectAllTables(std::vector<int32_t>& changedIndexes)
+void DocumentSelection::SmartDeselectAllTables(CDatabaseSchema& document, std::vector<int32_t>& changedIndexes)
 {
     try {
-        SmartDeselectAllStep<CTable>(*this, changedIndexes);
+        SmartDeselectAllStep<CTable>(document, changedIndexes);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDeselectAllTables"));
     }
@@ -444,19 +445,19 @@ void CDatabaseSchema::SmartDeselectAllTables(std::vector<int32_t>& changedIndexe
 // The backup: a copy of the selection list, kept from the backup to the
 // clear. Clearing with restore selects the saved IDs again through the
 // select step (existence, display and the limit count again).
-void CDatabaseSchema::BackupSelectedTableIDs()
+void DocumentSelection::BackupSelectedTableIDs(CDatabaseSchema& document)
 {
     try {
-        BackupStep<CTable>(*this);
+        BackupStep<CTable>(document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::BackupSelectedTableIDs"));
     }
 }
 
-void CDatabaseSchema::ClearSelectedTableIDBackup(bool restore)
+void DocumentSelection::ClearSelectedTableIDBackup(CDatabaseSchema& document, bool restore)
 {
     try {
-        ClearBackupStep<CTable>(*this, restore, &CDatabaseSchema::SetSelectedTable);
+        ClearBackupStep<CTable>(document, restore, &CDatabaseSchema::SetSelectedTable);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearSelectedTableIDBackup"));
     }
@@ -519,10 +520,10 @@ CView* CDatabaseSchema::clsSelectedView(int32_t position)
     }
 }
 
-void CDatabaseSchema::DeselectAllViews(bool configureMenus)
+void DocumentSelection::DeselectAllViews(CDatabaseSchema& document, bool configureMenus)
 {
     try {
-        DeselectAllStep<CView>(*this, configureMenus);
+        DeselectAllStep<CView>(document, configureMenus);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DeselectAllViews"));
     }
@@ -537,38 +538,38 @@ void CDatabaseSchema::SelectAllViews(bool configureMenus, bool deselectAllFirst)
     }
 }
 
-void CDatabaseSchema::FrameSelectViews(const udtRegion& region, std::vector<int32_t>& changedIndexes,
-                                       bool onlyDisplayed)
+void DocumentSelection::FrameSelectViews(CDatabaseSchema& document, const udtRegion& region,
+                                         std::vector<int32_t>& changedIndexes, bool onlyDisplayed)
 {
     try {
-        FrameSelectStep<CView>(*this, region, changedIndexes, onlyDisplayed, &CDatabaseSchema::SetSelectedView);
+        FrameSelectStep<CView>(document, region, changedIndexes, onlyDisplayed, &CDatabaseSchema::SetSelectedView);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::FrameSelectViews"));
     }
 }
 
-void CDatabaseSchema::SmartDeselectAllViews(std::vector<int32_t>& changedIndexes)
+void DocumentSelection::SmartDeselectAllViews(CDatabaseSchema& document, std::vector<int32_t>& changedIndexes)
 {
     try {
-        SmartDeselectAllStep<CView>(*this, changedIndexes);
+        SmartDeselectAllStep<CView>(document, changedIndexes);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDeselectAllViews"));
     }
 }
 
-void CDatabaseSchema::BackupSelectedViewIDs()
+void DocumentSelection::BackupSelectedViewIDs(CDatabaseSchema& document)
 {
     try {
-        BackupStep<CView>(*this);
+        BackupStep<CView>(document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::BackupSelectedViewIDs"));
     }
 }
 
-void CDatabaseSchema::ClearSelectedViewIDBackup(bool restore)
+void DocumentSelection::ClearSelectedViewIDBackup(CDatabaseSchema& document, bool restore)
 {
     try {
-        ClearBackupStep<CView>(*this, restore, &CDatabaseSchema::SetSelectedView);
+        ClearBackupStep<CView>(document, restore, &CDatabaseSchema::SetSelectedView);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearSelectedViewIDBackup"));
     }
@@ -616,15 +617,15 @@ bool CDatabaseSchema::IsCommentSelected(int32_t commentID) const
     return Holds(m_lngSelectedCommentIDs, commentID);
 }
 
-int32_t CDatabaseSchema::lngSelectedCommentID(int32_t position) const
+int32_t DocumentSelection::lngSelectedCommentID(const CDatabaseSchema& document, int32_t position)
 {
-    return IDAt(m_lngSelectedCommentIDs, position);
+    return IDAt(document.m_lngSelectedCommentIDs, position);
 }
 
-CComment* CDatabaseSchema::clsSelectedComment(int32_t position)
+CComment* DocumentSelection::clsSelectedComment(CDatabaseSchema& document, int32_t position)
 {
     try {
-        return SelectedObjectAt<CComment>(*this, position);
+        return SelectedObjectAt<CComment>(document, position);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::clsSelectedComment::Get"));
         return nullptr;
@@ -649,39 +650,39 @@ void CDatabaseSchema::SelectAllComments(bool configureMenus, bool deselectAllFir
     }
 }
 
-void CDatabaseSchema::FrameSelectComments(const udtRegion& region, std::vector<int32_t>& changedIndexes,
-                                          bool onlyDisplayed)
+void DocumentSelection::FrameSelectComments(CDatabaseSchema& document, const udtRegion& region,
+                                            std::vector<int32_t>& changedIndexes, bool onlyDisplayed)
 {
     try {
-        FrameSelectStep<CComment>(*this, region, changedIndexes, onlyDisplayed,
+        FrameSelectStep<CComment>(document, region, changedIndexes, onlyDisplayed,
                                   &CDatabaseSchema::SetSelectedComment);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::FrameSelectComments"));
     }
 }
 
-void CDatabaseSchema::SmartDeselectAllComments(std::vector<int32_t>& changedIndexes)
+void DocumentSelection::SmartDeselectAllComments(CDatabaseSchema& document, std::vector<int32_t>& changedIndexes)
 {
     try {
-        SmartDeselectAllStep<CComment>(*this, changedIndexes);
+        SmartDeselectAllStep<CComment>(document, changedIndexes);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SmartDeselectAllComments"));
     }
 }
 
-void CDatabaseSchema::BackupSelectedCommentIDs()
+void DocumentSelection::BackupSelectedCommentIDs(CDatabaseSchema& document)
 {
     try {
-        BackupStep<CComment>(*this);
+        BackupStep<CComment>(document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::BackupSelectedCommentIDs"));
     }
 }
 
-void CDatabaseSchema::ClearSelectedCommentIDBackup(bool restore)
+void DocumentSelection::ClearSelectedCommentIDBackup(CDatabaseSchema& document, bool restore)
 {
     try {
-        ClearBackupStep<CComment>(*this, restore, &CDatabaseSchema::SetSelectedComment);
+        ClearBackupStep<CComment>(document, restore, &CDatabaseSchema::SetSelectedComment);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearSelectedCommentIDBackup"));
     }
@@ -696,8 +697,8 @@ void CDatabaseSchema::DeselectAllObjects(bool clearLastHits, bool configureMenus
             DocumentSelection::SmartDeselectAllObjects(*this);
         } else {
             DocumentSelection::DeselectAllComments(*this, false);
-            DeselectAllTables(false);
-            DeselectAllViews(false);
+            DocumentSelection::DeselectAllTables(*this, false);
+            DocumentSelection::DeselectAllViews(*this, false);
         }
         if (clearLastHits)
             ClearAllLastHitFlags();
@@ -714,9 +715,9 @@ void DocumentSelection::SmartDeselectAllObjects(CDatabaseSchema& document)
         std::vector<int32_t> tables;
         std::vector<int32_t> views;
         std::vector<int32_t> comments;
-        document.SmartDeselectAllTables(tables);
-        document.SmartDeselectAllViews(views);
-        document.SmartDeselectAllComments(comments);
+        DocumentSelection::SmartDeselectAllTables(document, tables);
+        DocumentSelection::SmartDeselectAllViews(document, views);
+        DocumentSelection::SmartDeselectAllComments(document, comments);
         document.m_lngSelectedTableIDs.clear();
         document.m_lngSelectedViewIDs.clear();
         document.m_lngSelectedCommentIDs.clear();
@@ -744,16 +745,16 @@ void CDatabaseSchema::SelectAllObjects()
 void CDatabaseSchema::InvertSelection(bool configureMenus)
 {
     try {
-        BackupSelectedCommentIDs();
-        BackupSelectedTableIDs();
-        BackupSelectedViewIDs();
+        DocumentSelection::BackupSelectedCommentIDs(*this);
+        DocumentSelection::BackupSelectedTableIDs(*this);
+        DocumentSelection::BackupSelectedViewIDs(*this);
         DeselectAllObjects(true, false, false);
         InvertStep<CComment>(*this, &CDatabaseSchema::SetSelectedComment);
         InvertStep<CTable>(*this, &CDatabaseSchema::SetSelectedTable);
         InvertStep<CView>(*this, &CDatabaseSchema::SetSelectedView);
-        ClearSelectedCommentIDBackup(false);
-        ClearSelectedTableIDBackup(false);
-        ClearSelectedViewIDBackup(false);
+        DocumentSelection::ClearSelectedCommentIDBackup(*this, false);
+        DocumentSelection::ClearSelectedTableIDBackup(*this, false);
+        DocumentSelection::ClearSelectedViewIDBackup(*this, false);
         if (configureMenus)
             ConfigureMenus(*this);
     } catch (...) {
@@ -783,24 +784,25 @@ bool DocumentSelection::CanISelectAnotherObject(const CDatabaseSchema& document)
 // The union of the selected boxes' bounding rectangles (tables, views,
 // comments), with includeForeignKeys also of the dragging rectangles of
 // the selected tables' keys; the empty rectangle when nothing is selected.
-udtRectangle CDatabaseSchema::GetSelectedObjectsRectangle(bool includeForeignKeys)
+udtRectangle DocumentSelection::GetSelectedObjectsRectangle(CDatabaseSchema& document, bool includeForeignKeys)
 {
     udtRectangle rectangle;
     try {
-        UniteSelectedBoxes<CTable>(*this, rectangle);
-        UniteSelectedBoxes<CView>(*this, rectangle);
-        UniteSelectedBoxes<CComment>(*this, rectangle);
+        UniteSelectedBoxes<CTable>(document, rectangle);
+        UniteSelectedBoxes<CView>(document, rectangle);
+        UniteSelectedBoxes<CComment>(document, rectangle);
         // The connectors of the selected tables as a drag carries them: the
         // whole connector between two selected tables, the end-point box on
         // the one selected table otherwise.
-        if (includeForeignKeys && !m_lngSelectedTableIDs.empty()) {
+        if (includeForeignKeys && !document.m_lngSelectedTableIDs.empty()) {
             std::vector<int32_t> tableIDs = NewLongArray();
-            tableIDs.insert(tableIDs.end(), m_lngSelectedTableIDs.begin(), m_lngSelectedTableIDs.end());
-            for (int32_t index = 1; index <= lngForeignKeyCount(); ++index) {
+            tableIDs.insert(tableIDs.end(), document.m_lngSelectedTableIDs.begin(),
+                            document.m_lngSelectedTableIDs.end());
+            for (int32_t index = 1; index <= document.lngForeignKeyCount(); ++index) {
                 bool parent = false;
                 bool child = false;
-                if (DocumentSelection::AreForeignKeyTablesInArray(*this, index, tableIDs, parent, child))
-                    rectangle = UnionRectangles(rectangle, clsForeignKey(index)->GetDraggingRectangle());
+                if (DocumentSelection::AreForeignKeyTablesInArray(document, index, tableIDs, parent, child))
+                    rectangle = UnionRectangles(rectangle, document.clsForeignKey(index)->GetDraggingRectangle());
             }
         }
     } catch (...) {

@@ -2,8 +2,11 @@
 // The steps of the selection that only the document's own commands take: one
 // box or every comment left out of the selection, the deselection that redraws
 // only what changed, the limit test, the keys between selected tables and the
-// same-page tests of the format commands. A friend of the document: the steps
-// keep its selection lists.
+// same-page tests of the format commands, each kind's share of the rubber band
+// with its backup, the selected comments by position and the selection's
+// rectangle. A friend of the document: the steps keep its selection lists.
+
+#include "CDatabaseSchema.h"
 
 #include <QString>
 
@@ -31,5 +34,40 @@ struct DocumentSelection {
     static bool AreSelectedTablesOnSamePage(CDatabaseSchema& document, int32_t& pageNumber);
     static bool AreSelectedViewsOnSamePage(CDatabaseSchema& document, int32_t& pageNumber);
     static bool AreSelectedCommentsOnSamePage(CDatabaseSchema& document, int32_t& pageNumber);
-
+    static void DeselectAllTables(CDatabaseSchema& document, bool configureMenus);
+    // One kind's share of the rubber band; changed boxes' positions appended.
+    static void FrameSelectTables(CDatabaseSchema& document, const udtRegion& region,
+                                  std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
+    static void SmartDeselectAllTables(CDatabaseSchema& document, std::vector<int32_t>& changedIndexes);
+    // The backup a rubber band starts from.
+    static void BackupSelectedTableIDs(CDatabaseSchema& document);
+    static void ClearSelectedTableIDBackup(CDatabaseSchema& document, bool restore);
+    static const std::vector<int32_t>& lngSelectedTableIDBackup(const CDatabaseSchema& document)
+    {
+        return document.m_lngSelectedTableIDBackup;
+    }
+    static void FrameSelectViews(CDatabaseSchema& document, const udtRegion& region,
+                                 std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
+    static void SmartDeselectAllViews(CDatabaseSchema& document, std::vector<int32_t>& changedIndexes);
+    static void BackupSelectedViewIDs(CDatabaseSchema& document);
+    static void ClearSelectedViewIDBackup(CDatabaseSchema& document, bool restore);
+    static const std::vector<int32_t>& lngSelectedViewIDBackup(const CDatabaseSchema& document)
+    {
+        return document.m_lngSelectedViewIDBackup;
+    }
+    static int32_t lngSelectedCommentID(const CDatabaseSchema& document, int32_t position);
+    static CComment* clsSelectedComment(CDatabaseSchema& document, int32_t position);
+    static void FrameSelectComments(CDatabaseSchema& document, const udtRegion& region,
+                                    std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
+    static void SmartDeselectAllComments(CDatabaseSchema& document, std::vector<int32_t>& changedIndexes);
+    static void BackupSelectedCommentIDs(CDatabaseSchema& document);
+    static void ClearSelectedCommentIDBackup(CDatabaseSchema& document, bool restore);
+    static const std::vector<int32_t>& lngSelectedCommentIDBackup(const CDatabaseSchema& document)
+    {
+        return document.m_lngSelectedCommentIDBackup;
+    }
+    static udtRectangle GetSelectedObjectsRectangle(CDatabaseSchema& document, bool includeForeignKeys);
+    static void DeselectAllViews(CDatabaseSchema& document, bool configureMenus);
+    // Whether some foreign key has a selected table as parent or child.
+    static bool DoSelectedTablesHaveForeignKeys(CDatabaseSchema& document);
 };

@@ -12,6 +12,7 @@
 #include "CClipboard.h"
 #include "CColumn.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 #include "CFunction.h"
 #include "CIndex.h"
 #include "CRule.h"
@@ -123,10 +124,10 @@ QString CDatabaseSchema::GetSelectedObjectsSQL()
         for (const udtViewFunctionStep& step : viewOrder)
             orderedViewIDs.push_back(step.lngObjectID);
         orderedViewIDs.insert(orderedViewIDs.end(), unplaced.begin() + (unplaced.empty() ? 0 : 1), unplaced.end());
-        GetViewsSQL(orderedViewIDs, views);
+        DocumentSQL::GetViewsSQL(*this, orderedViewIDs, views);
         // The triggers of the selected tables, then those of the selected views.
-        GetTableViewTriggerSQL(tableIDs, triggers);
-        GetTableViewTriggerSQL(viewIDs, triggers);
+        DocumentSQL::GetTableViewTriggerSQL(*this, tableIDs, triggers);
+        DocumentSQL::GetTableViewTriggerSQL(*this, viewIDs, triggers);
 
         const std::array<std::pair<QString, const QStringList*>, 9> sections = {{
             {QStringLiteral("Rules"), &rules},
@@ -174,11 +175,11 @@ void DocumentSQL::GetSelectedTableSQL(CDatabaseSchema& document, QStringList& ta
         for (const CTable* table : selected)
             tables.append(table->GenerateSQL(nameWidth, dataTypeWidth));
 
-        document.GetTableForeignKeySQL(tableIDs, foreignKeys);
-        document.GetTableUniqueConstraintSQL(tableIDs, uniqueConstraints);
-        document.GetTableCheckConstraintSQL(tableIDs, checkConstraints);
-        document.GetTableIndexSQL(tableIDs, indexes);
-        document.GetSelectedTableRuleAndTypeSQL(rules, types);
+        DocumentSQL::GetTableForeignKeySQL(document, tableIDs, foreignKeys);
+        DocumentSQL::GetTableUniqueConstraintSQL(document, tableIDs, uniqueConstraints);
+        DocumentSQL::GetTableCheckConstraintSQL(document, tableIDs, checkConstraints);
+        DocumentSQL::GetTableIndexSQL(document, tableIDs, indexes);
+        DocumentSQL::GetSelectedTableRuleAndTypeSQL(document, rules, types);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetSelectedTableSQL"));
     }
@@ -186,23 +187,23 @@ void DocumentSQL::GetSelectedTableSQL(CDatabaseSchema& document, QStringList& ta
 
 // The types the selected tables' columns use (first use, document table
 // order) and the rules bound to them, each once.
-void CDatabaseSchema::GetSelectedTableRuleAndTypeSQL(QStringList& rules, QStringList& types)
+void DocumentSQL::GetSelectedTableRuleAndTypeSQL(CDatabaseSchema& document, QStringList& rules, QStringList& types)
 {
     try {
         std::vector<int32_t> emittedRuleIDs = NewLongArray();
         std::vector<int32_t> emittedTypeIDs = NewLongArray();
         // Document table order, not selection order: a type comes where a
         // column first uses it.
-        for (const auto& table : m_clsTables) {
-            if (!IsTableSelected(table->lngTableID()))
+        for (const auto& table : document.m_clsTables) {
+            if (!document.IsTableSelected(table->lngTableID()))
                 continue;
             for (int32_t column = 1; column <= table->lngColumnCount(); ++column) {
                 const QString dataType = table->clsColumn(column)->strDataType();
-                if (!IsDuplicateTypeName(dataType, 0, false))
+                if (!document.IsDuplicateTypeName(dataType, 0, false))
                     continue;
-                const CType* type = GetTypeFromName(dataType);
+                const CType* type = document.GetTypeFromName(dataType);
                 if (type)
-                    DocumentSQL::GetTableRuleAndTypeSQL(*this, *type, rules, types, emittedRuleIDs, emittedTypeIDs);
+                    DocumentSQL::GetTableRuleAndTypeSQL(document, *type, rules, types, emittedRuleIDs, emittedTypeIDs);
             }
         }
     } catch (...) {
@@ -243,38 +244,39 @@ void DocumentSQL::GetTableRuleAndTypeSQL(CDatabaseSchema& document, const CType&
 
 // ---- One object's SQL ------------------------------------------------------------------
 
-QString CDatabaseSchema::GetSchemaObjectSQL(int32_t kind, int32_t objectID, bool includeSectionHeader)
+QString DocumentSQL::GetSchemaObjectSQL(CDatabaseSchema& document, int32_t kind, int32_t objectID,
+                                        bool includeSectionHeader)
 {
     try {
         switch (kind) {
         case enuSchemaObjectAfterScript:
-            return GetAllAfterScriptPages(true);
+            return document.GetAllAfterScriptPages(true);
         case enuSchemaObjectBeforeScript:
-            return GetAllBeforeScriptPages(true);
+            return document.GetAllBeforeScriptPages(true);
         case enuSchemaObjectCheckConstraint:
-            return DocumentSQL::GetCheckConstraintSQL(*this, objectID, includeSectionHeader);
+            return DocumentSQL::GetCheckConstraintSQL(document, objectID, includeSectionHeader);
         case enuSchemaObjectComment:
             return QString();
         case enuSchemaObjectForeignKey:
-            return DocumentSQL::GetForeignKeySQL(*this, objectID, includeSectionHeader);
+            return DocumentSQL::GetForeignKeySQL(document, objectID, includeSectionHeader);
         case enuSchemaObjectFunction:
-            return DocumentSQL::GetFunctionSQL(*this, objectID, includeSectionHeader);
+            return DocumentSQL::GetFunctionSQL(document, objectID, includeSectionHeader);
         case enuSchemaObjectIndex:
-            return DocumentSQL::GetIndexSQL(*this, objectID, includeSectionHeader);
+            return DocumentSQL::GetIndexSQL(document, objectID, includeSectionHeader);
         case enuSchemaObjectRule:
-            return DocumentSQL::GetRuleSQL(*this, objectID, includeSectionHeader);
+            return DocumentSQL::GetRuleSQL(document, objectID, includeSectionHeader);
         case enuSchemaObjectStoredProcedure:
-            return DocumentSQL::GetStoredProcedureSQL(*this, objectID, includeSectionHeader);
+            return DocumentSQL::GetStoredProcedureSQL(document, objectID, includeSectionHeader);
         case enuSchemaObjectTable:
-            return GetTableSQL(objectID, includeSectionHeader);
+            return GetTableSQL(document, objectID, includeSectionHeader);
         case enuSchemaObjectTrigger:
-            return DocumentSQL::GetTriggerSQL(*this, objectID, includeSectionHeader);
+            return DocumentSQL::GetTriggerSQL(document, objectID, includeSectionHeader);
         case enuSchemaObjectUniqueConstraint:
-            return DocumentSQL::GetUniqueConstraintSQL(*this, objectID, includeSectionHeader);
+            return DocumentSQL::GetUniqueConstraintSQL(document, objectID, includeSectionHeader);
         case enuSchemaObjectType:
-            return DocumentSQL::GetTypeSQL(*this, objectID, includeSectionHeader);
+            return DocumentSQL::GetTypeSQL(document, objectID, includeSectionHeader);
         case enuSchemaObjectView:
-            return DocumentSQL::GetViewSQL(*this, objectID, includeSectionHeader);
+            return DocumentSQL::GetViewSQL(document, objectID, includeSectionHeader);
         default:
             WriteLog(QStringLiteral("CDatabaseSchema::GetSchemaObjectSQL().  Error: ") + CRLF
                          + QStringLiteral("Unknown Object Type: ") + QString::number(kind),
@@ -334,11 +336,11 @@ QString DocumentSQL::GetStoredProcedureSQL(CDatabaseSchema& document, int32_t st
                         [](CStoredProcedure& object) { return object.GenerateSQL(); });
 }
 
-QString CDatabaseSchema::GetTableSQL(int32_t tableID, bool includeSectionHeader)
+QString DocumentSQL::GetTableSQL(CDatabaseSchema& document, int32_t tableID, bool includeSectionHeader)
 {
     // Widths 0: the table lines its columns up by its own longest name and
     // data type.
-    return OneObjectSQL(*this, tableID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetTableSQL"),
+    return OneObjectSQL(document, tableID, includeSectionHeader, QStringLiteral("CDatabaseSchema::GetTableSQL"),
                         QStringLiteral("Tables"), &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable,
                         [](CTable& object) {
                             int32_t nameWidth = 0;
@@ -381,15 +383,15 @@ QString DocumentSQL::GetViewSQL(CDatabaseSchema& document, int32_t viewID, bool 
 
 // The INSERT templates of the selected tables in selection order, each
 // followed by two CR LF.
-QString CDatabaseSchema::GetSelectedTableInsertStatements()
+QString DocumentSQL::GetSelectedTableInsertStatements(CDatabaseSchema& document)
 {
     try {
         QString text;
-        for (int32_t position = 1; position <= lngSelectedTableCount(); ++position) {
-            const int32_t tableIndex = m_clsTables.IndexFromID(lngSelectedTableID(position));
+        for (int32_t position = 1; position <= document.lngSelectedTableCount(); ++position) {
+            const int32_t tableIndex = document.m_clsTables.IndexFromID(document.lngSelectedTableID(position));
             if (tableIndex <= 0)
                 continue;
-            text += m_clsTables.Item(tableIndex)->GenerateInsertStatment(true) + CRLF + CRLF;
+            text += document.m_clsTables.Item(tableIndex)->GenerateInsertStatment(true) + CRLF + CRLF;
         }
         return text;
     } catch (...) {
@@ -419,29 +421,29 @@ void CDatabaseSchema::CopyInsertStatement(int32_t tableID)
     try {
         CClipboard::Clear();
         if (tableID > 0) {
-            BackupSelectedCommentIDs();
-            BackupSelectedTableIDs();
-            BackupSelectedViewIDs();
+            DocumentSelection::BackupSelectedCommentIDs(*this);
+            DocumentSelection::BackupSelectedTableIDs(*this);
+            DocumentSelection::BackupSelectedViewIDs(*this);
             selectionBackedUp = true;
             SetSelectedTable(tableID, true, true, false, false);
         }
-        const QString text = TrimBlanks(GetSelectedTableInsertStatements());
+        const QString text = TrimBlanks(DocumentSQL::GetSelectedTableInsertStatements(*this));
         if (!text.isEmpty())
             CClipboard::SetText(text);
         if (selectionBackedUp) {
             selectionBackedUp = false;
-            ClearSelectedCommentIDBackup(true);
-            ClearSelectedTableIDBackup(true);
-            ClearSelectedViewIDBackup(true);
+            DocumentSelection::ClearSelectedCommentIDBackup(*this, true);
+            DocumentSelection::ClearSelectedTableIDBackup(*this, true);
+            DocumentSelection::ClearSelectedViewIDBackup(*this, true);
         }
         ConfigureCutCopyPastFunctionality();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyInsertStatement"));
         if (selectionBackedUp) {
             try {
-                ClearSelectedCommentIDBackup(true);
-                ClearSelectedTableIDBackup(true);
-                ClearSelectedViewIDBackup(true);
+                DocumentSelection::ClearSelectedCommentIDBackup(*this, true);
+                DocumentSelection::ClearSelectedTableIDBackup(*this, true);
+                DocumentSelection::ClearSelectedViewIDBackup(*this, true);
             } catch (...) {
             }
         }

@@ -71,4 +71,7 @@ struct DocumentSnapshot {
     static void RestoreListed(CDatabaseSchema& document, const CDatabaseSchema& snapshot);
     template <typename T>
     static bool AreAnyListedDirty(const CDatabaseSchema& document);
+    static bool AreAnyCheckConstraintsDirty(const CDatabaseSchema& document);
+    static bool AreAnyCommentsDirty(const CDatabaseSchema& document);
+    static void CopyDatabaseSchemaProperties(CDatabaseSchema& document, CDatabaseSchema& source);
 };

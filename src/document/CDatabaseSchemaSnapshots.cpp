@@ -9,6 +9,7 @@
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
@@ -61,7 +62,7 @@ void CDatabaseSchema::CopyDatabaseSchema(CDatabaseSchema& source)
     try {
         if (fromLiveDocument)
             UserInterface().SetMousePointer(vbHourglass);
-        CopyDatabaseSchemaProperties(source);
+        DocumentSnapshot::CopyDatabaseSchemaProperties(*this, source);
         DocumentSnapshot::CopyDatabaseSchemaObjects(*this, source);
         setBlnCopy(true);
         if (fromLiveDocument)
@@ -73,18 +74,18 @@ void CDatabaseSchema::CopyDatabaseSchema(CDatabaseSchema& source)
     }
 }
 
-void CDatabaseSchema::CopyDatabaseSchemaProperties(CDatabaseSchema& source)
+void DocumentSnapshot::CopyDatabaseSchemaProperties(CDatabaseSchema& document, CDatabaseSchema& source)
 {
     try {
         // The record holds no password: the remembered login stays with the
         // source. The version is a value of the record (its parts and its
         // changed flag).
-        m_udtDatabaseSchemaProperties = source.m_udtDatabaseSchemaProperties;
-        DocumentSnapshot::CopyNamingConventionOf(*this, source);
+        document.m_udtDatabaseSchemaProperties = source.m_udtDatabaseSchemaProperties;
+        DocumentSnapshot::CopyNamingConventionOf(document, source);
         // Stored as read, without what writing the flag does to the objects.
-        m_blnDirty = source.blnDirty();
-        m_blnLockSchemaFormatting = source.m_blnLockSchemaFormatting;
-        DocumentSnapshot::CopyPermissionsOf(*this, source);
+        document.m_blnDirty = source.blnDirty();
+        document.m_blnLockSchemaFormatting = source.m_blnLockSchemaFormatting;
+        DocumentSnapshot::CopyPermissionsOf(document, source);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyDatabaseSchemaProperties"));
     }
@@ -147,7 +148,7 @@ void DocumentSnapshot::CopySelectedTables(CDatabaseSchema& document, const CData
 {
     try {
         document.m_lngLastHitTableID = source.lngLastHitTableID();
-        document.DeselectAllTables(false);
+        DocumentSelection::DeselectAllTables(document, false);
         for (int32_t j = 1; j <= source.lngSelectedTableCount(); ++j) {
             const int32_t id = source.lngSelectedTableID(j);
             if (id <= 0)

@@ -157,9 +157,10 @@ bool CDatabaseSchema::DoesTableHaveIdentityColumn(int32_t tableID, int32_t colum
     }
 }
 
-bool CDatabaseSchema::CanIAddAnotherTable(QString& message) const
+bool DocumentAdding::CanIAddAnotherTable(const CDatabaseSchema& document, QString& message)
 {
-    return CanAddAnotherObject(lngTableCount(), MaximumTableCount, QStringLiteral("Tables"), message);
+    return CanAddAnotherObject(document.lngTableCount(), CDatabaseSchema::MaximumTableCount, QStringLiteral("Tables"),
+                               message);
 }
 
 int32_t CDatabaseSchema::AppendTable(std::unique_ptr<CTable> table)
@@ -215,7 +216,7 @@ void CDatabaseSchema::LoadTable(const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!CanIAddAnotherTable(message)) {
+        if (!DocumentAdding::CanIAddAnotherTable(*this, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadTable().  Error."), message,
                                  QStringLiteral("Tables"));
             stop = true;

@@ -17,6 +17,7 @@
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CType.h"
@@ -137,7 +138,7 @@ void CDatabaseSchema::LoadType(const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!CanIAddAnotherType(message)) {
+        if (!DocumentAdding::CanIAddAnotherType(*this, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadType().  Error."), message, QStringLiteral("Types"));
             stop = true;
             return;
@@ -229,10 +230,10 @@ bool DocumentDeleting::ConfirmDeleteType(CDatabaseSchema& document, bool confirm
     return pattern::ConfirmDelete<CType>(document, confirm, name);
 }
 
-bool CDatabaseSchema::IsDataTypeReferencedByTableColumn(const QString& dataType) const
+bool DocumentDeleting::IsDataTypeReferencedByTableColumn(const CDatabaseSchema& document, const QString& dataType)
 {
     try {
-        for (const CTable* table : m_clsTables) {
+        for (const CTable* table : document.m_clsTables) {
             const int32_t count = table->lngColumnCount();
             for (int32_t c = 1; c <= count; ++c) {
                 const CColumn* column = table->clsColumn(c);
@@ -253,7 +254,7 @@ bool DocumentDeleting::RemoveTypeReferencesBeforeDelete(CDatabaseSchema& documen
     try {
         if (!type)
             RaiseObjectNotSet();
-        if (!document.IsDataTypeReferencedByTableColumn(type->strTypeName()))
+        if (!DocumentDeleting::IsDataTypeReferencedByTableColumn(document, type->strTypeName()))
             return true;
         snapshot = document.TakeSnapshot();
         if (!snapshot)

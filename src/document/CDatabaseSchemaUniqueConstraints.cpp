@@ -25,6 +25,7 @@
 #include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaKeysInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
@@ -77,19 +78,19 @@ std::unique_ptr<CUniqueConstraint> CDatabaseSchema::RemoveUniqueConstraintAt(int
     return m_clsUniqueConstraints.RemoveAt(index);
 }
 
-CUniqueConstraint* CDatabaseSchema::GetUniqueConstraintFromName(const QString& name, bool compareFullNames,
-                                                                int32_t excludeID) const
+CUniqueConstraint* DocumentKeys::GetUniqueConstraintFromName(const CDatabaseSchema& document, const QString& name,
+                                                             bool compareFullNames, int32_t excludeID)
 {
     try {
         int32_t i = 0;
-        for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
+        for (CUniqueConstraint* constraint : document.m_clsUniqueConstraints) {
             const QString candidate = compareFullNames ? constraint->strUniqueConstraintName()
                                                           : constraint->udtUniqueConstraintProperties().strRootName;
             if (IsSameText(candidate, name, 1) && constraint->lngUniqueConstraintID() != excludeID)
                 return constraint;
             CatchUp(++i, 25);
         }
-        if (!m_blnLoadingSchema)
+        if (!document.m_blnLoadingSchema)
             WriteLog(QStringLiteral("CDatabaseSchema::GetUniqueConstraintFromName().  Error.") + CRLF
                          + QStringLiteral("Unique Constraint Not Found: ") + name,
                      true);
@@ -291,25 +292,26 @@ bool CDatabaseSchema::ManageUniqueConstraints()
 
 // True when a key holds the constraint's ID; with includeUnresolved also
 // when a key not yet resolved (ID 0) names its root name.
-bool CDatabaseSchema::IsUniqueConstraintReferencedByForeignKey(int32_t uniqueConstraintID,
-                                                               bool includeUnresolved) const
+bool DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(const CDatabaseSchema& document,
+                                                                int32_t uniqueConstraintID, bool includeUnresolved)
 {
     try {
         // A key holding the ID answers; with includeUnresolved, so does a
         // key resolved to no constraint (0) under the constraint's root name.
-        for (const CForeignKey* key : m_clsForeignKeys) {
+        for (const CForeignKey* key : document.m_clsForeignKeys) {
             if (key->lngConstraintID() == uniqueConstraintID)
                 return true;
         }
         if (!includeUnresolved)
             return false;
         int32_t index = 0;
-        if (!IsValidUniqueConstraintID(uniqueConstraintID, index))
+        if (!document.IsValidUniqueConstraintID(uniqueConstraintID, index))
             return false;
-        const QString rootName = m_clsUniqueConstraints.Item(index)->udtUniqueConstraintProperties().strRootName;
+        const QString rootName =
+            document.m_clsUniqueConstraints.Item(index)->udtUniqueConstraintProperties().strRootName;
         if (rootName.isEmpty())
             return false;
-        for (const CForeignKey* key : m_clsForeignKeys) {
+        for (const CForeignKey* key : document.m_clsForeignKeys) {
             if (key->lngConstraintID() == 0 && IsSameText(key->strConstraintRootName(), rootName, 1))
                 return true;
         }
@@ -327,7 +329,7 @@ bool DocumentDeleting::ConfirmDeleteUniqueConstraint(CDatabaseSchema& document, 
         return true;
     try {
         QString prompt = QStringLiteral("Delete Unique Constraint: ") + name + CRLF;
-        if (document.IsUniqueConstraintReferencedByForeignKey(uniqueConstraintID, false))
+        if (DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(document, uniqueConstraintID, false))
             prompt += CRLF + QStringLiteral("One or more Foreign Key Constraints depend on this Unique Constraint.") + CRLF
                       + QStringLiteral("These Foreign Keys will also be deleted if you continue.") + CRLF + CRLF;
         prompt += CRLF + QStringLiteral("Are you sure?");

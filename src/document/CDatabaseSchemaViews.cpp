@@ -11,6 +11,8 @@
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "CIndex.h"
 #include "CTrigger.h"
 #include "CView.h"
@@ -72,7 +74,7 @@ std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
     MarkViewNamesStale();
     std::unique_ptr<CView> view = m_clsViews.RemoveAt(index);
     if (view)
-        DeleteViewZOrder(index);
+        DocumentLayout::DeleteViewZOrder(*this, index);
     return view;
 }
 
@@ -283,7 +285,7 @@ void DocumentSnapshot::CopySelectedViews(CDatabaseSchema& document, const CDatab
 {
     try {
         document.m_lngLastHitViewID = source.m_lngLastHitViewID;
-        document.DeselectAllViews(false);
+        DocumentSelection::DeselectAllViews(document, false);
         // The source's selection order; an ID this document does not hold
         // is dropped.
         for (int32_t j = 1; j <= source.lngSelectedViewCount(); ++j) {
@@ -363,9 +365,10 @@ bool CDatabaseSchema::ConfirmDeleteViewFromObject(int32_t viewID, const QString&
 
 // ---- Container of the document file --------------------------------------------------------
 
-bool CDatabaseSchema::CanIAddAnotherView(QString& message) const
+bool DocumentAdding::CanIAddAnotherView(const CDatabaseSchema& document, QString& message)
 {
-    return CanAddAnotherObject(lngViewCount(), MaximumViewCount, QStringLiteral("Views"), message);
+    return CanAddAnotherObject(document.lngViewCount(), CDatabaseSchema::MaximumViewCount, QStringLiteral("Views"),
+                               message);
 }
 
 void CDatabaseSchema::LoadAllViews(const pugi::xml_node& container, const QString& statusText)
@@ -392,7 +395,7 @@ void CDatabaseSchema::LoadAllViews(const pugi::xml_node& container, bool validat
             [&] {
                 if (validate)
                     ValidateAllViews(statusText + QStringLiteral(" - Validating Views"));
-                SortAndSaveViewZOrders(zOrders);
+                DocumentLayout::SortAndSaveViewZOrders(*this, zOrders);
             });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllViews"));
@@ -403,7 +406,7 @@ void CDatabaseSchema::LoadView(const pugi::xml_node& element, std::vector<int32_
 {
     try {
         QString message;
-        if (!CanIAddAnotherView(message)) {
+        if (!DocumentAdding::CanIAddAnotherView(*this, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadView().  Errors"), message,
                                  QStringLiteral("Views"));
             stop = true;
@@ -433,7 +436,8 @@ bool CDatabaseSchema::SaveAllViews(pugi::xml_node parent, QString indentation, c
         int32_t position = 0;
         return WriteObjectContainer(parent, indentation, QStringLiteral("Views"), QStringLiteral("Views"), statusText,
                                     m_clsViews, [&](CView& view, pugi::xml_node container, const QString& indent) {
-                                        return view.SaveView(container, indent, GetViewZOrderPosition(++position));
+                                        return view.SaveView(container, indent,
+                                                             DocumentLayout::GetViewZOrderPosition(*this, ++position));
                                     });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllViews"));

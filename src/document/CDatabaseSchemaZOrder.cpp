@@ -7,6 +7,8 @@
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "modUtilities.h"
@@ -21,12 +23,12 @@
 // changes nothing. Only the table and comment stack moves (and so
 // SendTableToBack, BringCommentToFront, SendCommentToBack) mark the
 // document changed; the commands over the selection mark it once.
-void CDatabaseSchema::BringTableToFront(int32_t tableID)
+void DocumentLayout::BringTableToFront(CDatabaseSchema& document, int32_t tableID)
 {
     try {
-        for (int32_t position = lngTableCount(); position >= 1; --position) {
-            if (m_clsTables.Item(position)->lngTableID() == tableID) {
-                m_clsTables.Move(position, lngTableCount());
+        for (int32_t position = document.lngTableCount(); position >= 1; --position) {
+            if (document.m_clsTables.Item(position)->lngTableID() == tableID) {
+                document.m_clsTables.Move(position, document.lngTableCount());
                 return;
             }
         }
@@ -35,11 +37,11 @@ void CDatabaseSchema::BringTableToFront(int32_t tableID)
     }
 }
 
-void CDatabaseSchema::SendTableToBack(int32_t tableID)
+void DocumentLayout::SendTableToBack(CDatabaseSchema& document, int32_t tableID)
 {
     try {
         // An unknown table (position 0) leaves the stack as it is.
-        MoveTableZOrder(GetTableIndexFromID(tableID), 1);
+        MoveTableZOrder(document, document.GetTableIndexFromID(tableID), 1);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SendTableToBack"));
     }
@@ -50,15 +52,15 @@ void CDatabaseSchema::SendTableToBack(int32_t tableID)
 // marked changed (also when nothing moved). Tables: a present position
 // outside 1 to the count changes and marks nothing; the new position is
 // held to 1 to the count. Comments: both positions are held so.
-void CDatabaseSchema::MoveTableZOrder(int32_t fromPosition, int32_t toPosition)
+void DocumentLayout::MoveTableZOrder(CDatabaseSchema& document, int32_t fromPosition, int32_t toPosition)
 {
     try {
-        const int32_t count = lngTableCount();
+        const int32_t count = document.lngTableCount();
         if (count == 0 || fromPosition < 1 || fromPosition > count)
             return;
         RangeCheck(toPosition, 1, count, true, true, false);
-        m_clsTables.Move(fromPosition, toPosition);
-        setBlnDirty(true);
+        document.m_clsTables.Move(fromPosition, toPosition);
+        document.setBlnDirty(true);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::MoveTableZOrder"));
     }
@@ -66,14 +68,14 @@ void CDatabaseSchema::MoveTableZOrder(int32_t fromPosition, int32_t toPosition)
 
 // ---- Comments ----------------------------------------------------------------------------
 
-void CDatabaseSchema::BringCommentToFront(int32_t commentID)
+void DocumentLayout::BringCommentToFront(CDatabaseSchema& document, int32_t commentID)
 {
     try {
-        const int32_t count = lngCommentCount();
+        const int32_t count = document.lngCommentCount();
         for (int32_t position = count; position >= 1; --position) {
-            if (m_clsComments.Item(position)->lngCommentID() == commentID) {
+            if (document.m_clsComments.Item(position)->lngCommentID() == commentID) {
                 if (position != count)
-                    MoveCommentZOrder(position, count);
+                    MoveCommentZOrder(document, position, count);
                 return;
             }
         }
@@ -82,13 +84,13 @@ void CDatabaseSchema::BringCommentToFront(int32_t commentID)
     }
 }
 
-void CDatabaseSchema::SendCommentToBack(int32_t commentID)
+void DocumentLayout::SendCommentToBack(CDatabaseSchema& document, int32_t commentID)
 {
     try {
-        for (int32_t position = 1; position <= lngCommentCount(); ++position) {
-            if (m_clsComments.Item(position)->lngCommentID() == commentID) {
+        for (int32_t position = 1; position <= document.lngCommentCount(); ++position) {
+            if (document.m_clsComments.Item(position)->lngCommentID() == commentID) {
                 if (position != 1)
-                    MoveCommentZOrder(position, 1);
+                    MoveCommentZOrder(document, position, 1);
                 return;
             }
         }
@@ -97,16 +99,16 @@ void CDatabaseSchema::SendCommentToBack(int32_t commentID)
     }
 }
 
-void CDatabaseSchema::MoveCommentZOrder(int32_t fromPosition, int32_t toPosition)
+void DocumentLayout::MoveCommentZOrder(CDatabaseSchema& document, int32_t fromPosition, int32_t toPosition)
 {
     try {
-        const int32_t count = lngCommentCount();
+        const int32_t count = document.lngCommentCount();
         if (count == 0)
             return;
         RangeCheck(fromPosition, 1, count, true, true, false);
         RangeCheck(toPosition, 1, count, true, true, false);
-        m_clsComments.Move(fromPosition, toPosition);
-        setBlnDirty(true);
+        document.m_clsComments.Move(fromPosition, toPosition);
+        document.setBlnDirty(true);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::MoveCommentZOrder"));
     }
@@ -118,19 +120,22 @@ void CDatabaseSchema::MoveCommentZOrder(int32_t fromPosition, int32_t toPosition
 // from the values the views stored.
 
 
-int32_t CDatabaseSchema::GetViewZOrderPosition(int32_t viewIndex) const
+int32_t DocumentLayout::GetViewZOrderPosition(const CDatabaseSchema& document, int32_t viewIndex)
 {
-    const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
-    return found == m_lngViewZOrderIndexes.end() ? 0 : int32_t(found - m_lngViewZOrderIndexes.begin()) + 1;
+    const auto found =
+        std::find(document.m_lngViewZOrderIndexes.begin(), document.m_lngViewZOrderIndexes.end(), viewIndex);
+    return found == document.m_lngViewZOrderIndexes.end()
+               ? 0
+               : int32_t(found - document.m_lngViewZOrderIndexes.begin()) + 1;
 }
 
 // After the view at viewIndex left the collection: its entry goes and
 // the entries above viewIndex come down by one.
-bool CDatabaseSchema::DeleteViewZOrder(int32_t viewIndex)
+bool DocumentLayout::DeleteViewZOrder(CDatabaseSchema& document, int32_t viewIndex)
 {
     try {
-        std::erase(m_lngViewZOrderIndexes, viewIndex);
-        for (int32_t& entry : m_lngViewZOrderIndexes) {
+        std::erase(document.m_lngViewZOrderIndexes, viewIndex);
+        for (int32_t& entry : document.m_lngViewZOrderIndexes) {
             if (entry > viewIndex)
                 --entry;
         }
@@ -144,10 +149,10 @@ bool CDatabaseSchema::DeleteViewZOrder(int32_t viewIndex)
 // Rebuilds the stack from the stored value of each view (by position;
 // resized to the view count, negatives as 0): ascending values, equal
 // values in creation order.
-void CDatabaseSchema::SortAndSaveViewZOrders(std::vector<int32_t>& zOrders)
+void DocumentLayout::SortAndSaveViewZOrders(CDatabaseSchema& document, std::vector<int32_t>& zOrders)
 {
     try {
-        zOrders.resize(size_t(lngViewCount()), 0);
+        zOrders.resize(size_t(document.lngViewCount()), 0);
         std::vector<int32_t> indexes(zOrders.size());
         for (size_t i = 0; i < indexes.size(); ++i) {
             zOrders[i] = std::max(zOrders[i], 0);
@@ -157,33 +162,35 @@ void CDatabaseSchema::SortAndSaveViewZOrders(std::vector<int32_t>& zOrders)
         // bottom in that order.
         std::stable_sort(indexes.begin(), indexes.end(),
                          [&](int32_t a, int32_t b) { return zOrders[size_t(a - 1)] < zOrders[size_t(b - 1)]; });
-        m_lngViewZOrderIndexes = std::move(indexes);
+        document.m_lngViewZOrderIndexes = std::move(indexes);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SortAndSaveViewZOrders"));
     }
 }
 
-void CDatabaseSchema::BringViewToFront(int32_t viewID)
+void DocumentLayout::BringViewToFront(CDatabaseSchema& document, int32_t viewID)
 {
     try {
-        const int32_t viewIndex = GetViewIndexFromID(viewID);
-        const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
-        if (viewIndex == 0 || found == m_lngViewZOrderIndexes.end())
+        const int32_t viewIndex = document.GetViewIndexFromID(viewID);
+        const auto found =
+            std::find(document.m_lngViewZOrderIndexes.begin(), document.m_lngViewZOrderIndexes.end(), viewIndex);
+        if (viewIndex == 0 || found == document.m_lngViewZOrderIndexes.end())
             return;
-        std::rotate(found, found + 1, m_lngViewZOrderIndexes.end());
+        std::rotate(found, found + 1, document.m_lngViewZOrderIndexes.end());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::BringViewToFront"));
     }
 }
 
-void CDatabaseSchema::SendViewToBack(int32_t viewID)
+void DocumentLayout::SendViewToBack(CDatabaseSchema& document, int32_t viewID)
 {
     try {
-        const int32_t viewIndex = GetViewIndexFromID(viewID);
-        const auto found = std::find(m_lngViewZOrderIndexes.begin(), m_lngViewZOrderIndexes.end(), viewIndex);
-        if (viewIndex == 0 || found == m_lngViewZOrderIndexes.end())
+        const int32_t viewIndex = document.GetViewIndexFromID(viewID);
+        const auto found =
+            std::find(document.m_lngViewZOrderIndexes.begin(), document.m_lngViewZOrderIndexes.end(), viewIndex);
+        if (viewIndex == 0 || found == document.m_lngViewZOrderIndexes.end())
             return;
-        std::rotate(m_lngViewZOrderIndexes.begin(), found, found + 1);
+        std::rotate(document.m_lngViewZOrderIndexes.begin(), found, found + 1);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SendViewToBack"));
     }
@@ -195,7 +202,7 @@ void CDatabaseSchema::SendViewToBack(int32_t viewID)
 
 namespace ZOrder_ {
 
-using StackOne = void (CDatabaseSchema::*)(int32_t);
+using StackOne = void (*)(CDatabaseSchema&, int32_t);
 
 // Stacks every selected table, then comment, then view with the kind's own
 // step, unless formatting is locked; the Format commands are refreshed in
@@ -206,11 +213,11 @@ void StackSelectedObjects(CDatabaseSchema& document, StackOne table, StackOne co
     try {
         if (!document.blnLockSchemaFormatting()) {
             for (int32_t position = document.lngSelectedTableCount(); position >= 1; --position)
-                (document.*table)(document.lngSelectedTableID(position));
+                table(document, document.lngSelectedTableID(position));
             for (int32_t position = document.lngSelectedCommentCount(); position >= 1; --position)
-                (document.*comment)(document.lngSelectedCommentID(position));
+                comment(document, DocumentSelection::lngSelectedCommentID(document, position));
             for (int32_t position = document.lngSelectedViewCount(); position >= 1; --position)
-                (document.*view)(document.lngSelectedViewID(position));
+                view(document, document.lngSelectedViewID(position));
             document.setBlnDirty(true);
         }
     } catch (...) {
@@ -227,14 +234,14 @@ void StackSelectedObjects(CDatabaseSchema& document, StackOne table, StackOne co
 // refreshed either way.
 void CDatabaseSchema::SendSelectedObjectsToBack()
 {
-    ZOrder_::StackSelectedObjects(*this, &CDatabaseSchema::SendTableToBack, &CDatabaseSchema::SendCommentToBack,
-                                  &CDatabaseSchema::SendViewToBack,
+    ZOrder_::StackSelectedObjects(*this, &DocumentLayout::SendTableToBack, &DocumentLayout::SendCommentToBack,
+                                  &DocumentLayout::SendViewToBack,
                                   QStringLiteral("CDatabaseSchema::SendSelectedObjectsToBack"));
 }
 
 void CDatabaseSchema::BringSelectedObjectsToFront()
 {
-    ZOrder_::StackSelectedObjects(*this, &CDatabaseSchema::BringTableToFront, &CDatabaseSchema::BringCommentToFront,
-                                  &CDatabaseSchema::BringViewToFront,
+    ZOrder_::StackSelectedObjects(*this, &DocumentLayout::BringTableToFront, &DocumentLayout::BringCommentToFront,
+                                  &DocumentLayout::BringViewToFront,
                                   QStringLiteral("CDatabaseSchema::BringSelectedObjectsToFront"));
 }

@@ -9,6 +9,8 @@
 
 #include "CComment.h"
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IUserInterface.h"
@@ -143,7 +145,7 @@ int32_t GetReference(AlignMember member, CDatabaseSchema* document)
         case 2:
             return ReferenceOf(member, PlaceOf(d.clsSelectedView(views)));
         case 3:
-            return ReferenceOf(member, PlaceOf(d.clsSelectedComment(comments)));
+            return ReferenceOf(member, PlaceOf(DocumentSelection::clsSelectedComment(d, comments)));
         default:
             return 0;
         }
@@ -195,22 +197,22 @@ bool AlignSelection(AlignMember member, CDatabaseSchema* document)
                          [&](int32_t i) { return d.clsSelectedTable(i); },
                          [](const CTable& t) { return t.lngTableID(); },
                          [&](const std::vector<int32_t>& ids, int32_t x, int32_t y, int32_t& toX, int32_t& toY) {
-                             return d.MoveTables(ids, x, y, toX, toY, false, false, false);
+                             return DocumentLayout::MoveTables(d, ids, x, y, toX, toY, false, false, false);
                          },
                          stem + QStringLiteral("Tables"))
                      && AlignSelectedKind<CView>(
                          member, d.lngSelectedViewCount(), reference, [&](int32_t i) { return d.clsSelectedView(i); },
                          [](const CView& v) { return v.lngViewID(); },
                          [&](const std::vector<int32_t>& ids, int32_t x, int32_t y, int32_t& toX, int32_t& toY) {
-                             return d.MoveViews(ids, x, y, toX, toY, false);
+                             return DocumentLayout::MoveViews(d, ids, x, y, toX, toY, false);
                          },
                          stem + QStringLiteral("Views"))
                      && AlignSelectedKind<CComment>(
                          member, d.lngSelectedCommentCount(), reference,
-                         [&](int32_t i) { return d.clsSelectedComment(i); },
+                         [&](int32_t i) { return DocumentSelection::clsSelectedComment(d, i); },
                          [](const CComment& c) { return c.lngCommentID(); },
                          [&](const std::vector<int32_t>& ids, int32_t x, int32_t y, int32_t& toX, int32_t& toY) {
-                             return d.MoveComments(ids, x, y, toX, toY, false);
+                             return DocumentLayout::MoveComments(d, ids, x, y, toX, toY, false);
                          },
                          stem + QStringLiteral("Comments"));
             if (result)

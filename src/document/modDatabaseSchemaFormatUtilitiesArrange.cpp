@@ -11,6 +11,8 @@
 
 #include "CComment.h"
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaArrangeOrderInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IDatabaseSchemaWindow.h"
@@ -76,19 +78,19 @@ const ArrangeKind kTables{
     "Tables", "ArrangeTable", true, [](const CDatabaseSchema& d) { return d.lngTableCount(); },
     [](const CDatabaseSchema& d, int32_t i) { return d.clsTable(i)->GetBoundingRectangle(); },
     [](CDatabaseSchema& d, int32_t i, int32_t x, int32_t y, int32_t& toX, int32_t& toY) {
-        return d.MoveTable(i, x, y, toX, toY);
+        return DocumentLayout::MoveTable(d, i, x, y, toX, toY);
     }};
 const ArrangeKind kViews{
     "Views", "ArrangeView", false, [](const CDatabaseSchema& d) { return d.lngViewCount(); },
     [](const CDatabaseSchema& d, int32_t i) { return d.clsView(i)->GetBoundingRectangle(); },
     [](CDatabaseSchema& d, int32_t i, int32_t x, int32_t y, int32_t& toX, int32_t& toY) {
-        return d.MoveView(i, x, y, toX, toY);
+        return DocumentLayout::MoveView(d, i, x, y, toX, toY);
     }};
 const ArrangeKind kComments{
     "Comments", "ArrangeComment", false, [](const CDatabaseSchema& d) { return d.lngCommentCount(); },
     [](const CDatabaseSchema& d, int32_t i) { return d.clsComment(i)->GetBoundingRectangle(); },
     [](CDatabaseSchema& d, int32_t i, int32_t x, int32_t y, int32_t& toX, int32_t& toY) {
-        return d.MoveComment(i, x, y, toX, toY);
+        return DocumentLayout::MoveComment(d, i, x, y, toX, toY);
     }};
 
 void ShowArrangeStatus(const QString& text)
@@ -375,7 +377,7 @@ bool ArrangeDatabaseSchema(CDatabaseSchema* document, bool showStatus, bool show
             state.blnArrangeShowStatus = showStatus;
             state.blnArrangeShowProgress = showProgress;
             ShowArrangeProgress(0);
-            document->SortObjectsForArrangement(showStatus);
+            DocumentArrangeOrder::SortObjectsForArrangement(*document, showStatus);
             ShowArrangeStatus(QStringLiteral("Arranging Database Schema"));
             ShowArrangeProgress(30);
             if (ArrangeDatabaseSchemaObjects()) {

@@ -5,6 +5,8 @@
 #include "modDatabaseSchemaFormatUtilities.h"
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "IUserInterface.h"
 #include "modForeignKeyDrawingUtilities.h"
 #include "modUtilities.h"
@@ -23,7 +25,7 @@ bool CenterSelection(CDatabaseSchema* document, bool inPage, bool horizontal, co
         if (!d.blnLockSchemaFormatting() && d.lngSelectedObjectCount() > 0) {
             int32_t pageNumber = 0;
             bool onOnePage = true;
-            if (inPage && !d.AreSelectedObjectsOnSamePage(pageNumber)) {
+            if (inPage && !DocumentLayout::AreSelectedObjectsOnSamePage(d, pageNumber)) {
                 onOnePage = false;
                 MsgBox(QStringLiteral("All selected Tables/Views/Comments must be on the same page to center in "
                                       "the page."),
@@ -31,7 +33,7 @@ bool CenterSelection(CDatabaseSchema* document, bool inPage, bool horizontal, co
                 d.RefreshTarget();
             }
             if (onOnePage) {
-                const udtRectangle selection = d.GetSelectedObjectsRectangle(false);
+                const udtRectangle selection = DocumentSelection::GetSelectedObjectsRectangle(d, false);
                 const udtRectangle target = inPage ? d.GetSchemaPageRectangle(pageNumber) : d.GetSchemaRectangle(false);
                 int32_t toX = selection.left;
                 int32_t toY = selection.top;

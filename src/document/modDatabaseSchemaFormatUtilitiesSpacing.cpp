@@ -10,6 +10,8 @@
 
 #include "CComment.h"
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IUserInterface.h"
@@ -133,11 +135,12 @@ bool MoveSpacingItem(CDatabaseSchema* document, const udtSpacingItem& item, int3
         const udtRectangle& from = item.udtBoundingRectangle;
         switch (item.lngObjectType) {
         case kTableKind:
-            return document->MoveTables(ids, from.left, from.top, newLeft, newTop, false, false, false);
+            return DocumentLayout::MoveTables(*document, ids, from.left, from.top, newLeft, newTop, false, false,
+                                              false);
         case kCommentKind:
-            return document->MoveComments(ids, from.left, from.top, newLeft, newTop, false);
+            return DocumentLayout::MoveComments(*document, ids, from.left, from.top, newLeft, newTop, false);
         case kViewKind:
-            return document->MoveViews(ids, from.left, from.top, newLeft, newTop, false);
+            return DocumentLayout::MoveViews(*document, ids, from.left, from.top, newLeft, newTop, false);
         default:
             return false;
         }
@@ -243,8 +246,10 @@ bool BuildSelectedObjectSpacingArray(CDatabaseSchema* document, SpacingItems& it
             items, d.lngSelectedTableCount(), kTableKind, [&](int32_t i) { return d.lngSelectedTableID(i); },
             [&](int32_t i) { return d.clsSelectedTable(i); }, "BuildSelectedTableSpacingArray");
         AppendSelectedKind<CComment>(
-            items, d.lngSelectedCommentCount(), kCommentKind, [&](int32_t i) { return d.lngSelectedCommentID(i); },
-            [&](int32_t i) { return d.clsSelectedComment(i); }, "AppendSelectedCommentSpacingArray");
+            items, d.lngSelectedCommentCount(), kCommentKind,
+            [&](int32_t i) { return DocumentSelection::lngSelectedCommentID(d, i); },
+            [&](int32_t i) { return DocumentSelection::clsSelectedComment(d, i); },
+            "AppendSelectedCommentSpacingArray");
         AppendSelectedKind<CView>(
             items, d.lngSelectedViewCount(), kViewKind, [&](int32_t i) { return d.lngSelectedViewID(i); },
             [&](int32_t i) { return d.clsSelectedView(i); }, "AppendSelectedViewSpacingArray");

@@ -196,7 +196,7 @@ void frmDatabaseSchema::InitializeExplorerPanel()
 {
     m_picExplorerSizingBar->installEventFilter(new CExplorerGripFilter(this, m_picExplorerSizingBar));
     m_picExplorerSizingBar->setMouseTracking(true);
-    m_schemaExplorer = std::make_shared<CSchemaExplorer>(*this);
+    m_schemaExplorer = std::make_shared<CSchemaExplorer>(*this, m_tvwSchemaExplorer);
     connect(m_tvwSchemaExplorer, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* node) { tvwSchemaExplorer_Expand(node); });
     connect(m_tvwSchemaExplorer, &QTreeWidget::itemCollapsed, this,

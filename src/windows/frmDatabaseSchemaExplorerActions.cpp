@@ -86,7 +86,8 @@ void frmDatabaseSchema::DeleteSelectedSchemaExplorerObject()
             neighbour = node->parent();
         const QString neighbourKey = CTreeView::Key(neighbour);
         const bool deleted = RunCommand("DeleteSelectedSchemaExplorerObject", ExplorerChangeFrame(), [&] {
-            const bool done = modSchemaExplorerUtilities::DeleteSchemaExplorerObject(*m_dbsDatabaseSchema, node);
+            const bool done = modSchemaExplorerUtilities::DeleteSchemaExplorerObject(*m_dbsDatabaseSchema, m_tvwSchemaExplorer,
+                                                                                    node);
             update();
             return done;
         });

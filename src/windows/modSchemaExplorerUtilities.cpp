@@ -233,58 +233,40 @@ bool RunExplorerFolderLoader(CDatabaseSchema& document, CTreeView* tree, const Q
 
 // ---- The explorer object ----
 
-CTreeView* CSchemaExplorer::Tree() const
-{
-    return m_window.tvwSchemaExplorer();
-}
-
 bool CSchemaExplorer::AddSchemaExplorerObjectName(int32_t kind, int32_t objectID, const QString& name, bool select)
 {
     CDatabaseSchema* document = m_window.dbsDatabaseSchema();
     return document
-           && modSchemaExplorerUtilities::AddSchemaExplorerObjectName(*document, Tree(), kind, objectID, name, select);
+           && modSchemaExplorerUtilities::AddSchemaExplorerObjectName(*document, m_tree, kind, objectID, name, select);
 }
 
 bool CSchemaExplorer::UpdateSchemaExplorerObjectName(int32_t kind, int32_t objectID, const QString& name, bool select)
 {
     CDatabaseSchema* document = m_window.dbsDatabaseSchema();
     return document
-           && modSchemaExplorerUtilities::UpdateSchemaExplorerObjectName(*document, Tree(), kind, objectID, name, select);
+           && modSchemaExplorerUtilities::UpdateSchemaExplorerObjectName(*document, m_tree, kind, objectID, name,
+                                                                         select);
 }
 
 bool CSchemaExplorer::RemoveSchemaExplorerObject(int32_t kind, int32_t objectID)
 {
     CDatabaseSchema* document = m_window.dbsDatabaseSchema();
-    return document && modSchemaExplorerUtilities::RemoveSchemaExplorerObject(*document, Tree(), kind, objectID);
+    return document && modSchemaExplorerUtilities::RemoveSchemaExplorerObject(*document, m_tree, kind, objectID);
 }
 
 void CSchemaExplorer::LoadSchemaExplorer(bool keepSelection)
 {
     if (CDatabaseSchema* document = m_window.dbsDatabaseSchema())
-        modSchemaExplorerUtilities::LoadSchemaExplorer(*document, Tree(), keepSelection);
+        modSchemaExplorerUtilities::LoadSchemaExplorer(*document, m_tree, keepSelection);
 }
 
 void CSchemaExplorer::LoadSchemaExplorerNode(const QString& folderKey, bool keepSelection)
 {
     if (CDatabaseSchema* document = m_window.dbsDatabaseSchema())
-        modSchemaExplorerUtilities::LoadSchemaExplorerNode(*document, Tree(), folderKey, keepSelection);
+        modSchemaExplorerUtilities::LoadSchemaExplorerNode(*document, m_tree, folderKey, keepSelection);
 }
 
 namespace modSchemaExplorerUtilities {
-
-CTreeView* GetSchemaExplorerTree(const CDatabaseSchema& document)
-{
-    try {
-        ISchemaExplorer* explorer = nullptr;
-        if (!document.GetTargetFormSchemaExplorer(explorer) || !explorer)
-            return nullptr;
-        auto* own = dynamic_cast<CSchemaExplorer*>(explorer);
-        return own ? own->Tree() : nullptr;
-    } catch (...) {
-        ReportFailure(ExplorerProcedure("GetSchemaExplorerTree"));
-        return nullptr;
-    }
-}
 
 // ---- Building blocks ----
 
@@ -495,11 +477,6 @@ void LoadSchemaExplorerObjects(CDatabaseSchema& document, CTreeView* tree)
 
 // ---- Rebuild and reload ----
 
-void LoadSchemaExplorer(CDatabaseSchema& document, bool keepSelection)
-{
-    LoadSchemaExplorer(document, GetSchemaExplorerTree(document), keepSelection);
-}
-
 void LoadSchemaExplorer(CDatabaseSchema& document, CTreeView* tree, bool keepSelection)
 {
     if (!tree)
@@ -523,11 +500,6 @@ void LoadSchemaExplorer(CDatabaseSchema& document, CTreeView* tree, bool keepSel
         ShowSchemaExplorerTree(tree);
         SetScreenMousePointer(previousPointer);
     }
-}
-
-void LoadSchemaExplorerNode(CDatabaseSchema& document, const QString& folderKey, bool keepSelection)
-{
-    LoadSchemaExplorerNode(document, GetSchemaExplorerTree(document), folderKey, keepSelection);
 }
 
 void LoadSchemaExplorerNode(CDatabaseSchema& document, CTreeView* tree, const QString& folderKey, bool keepSelection)
@@ -564,12 +536,6 @@ void LoadSchemaExplorerNode(CDatabaseSchema& document, CTreeView* tree, const QS
 
 // ---- Notifications ----
 
-bool UpdateSchemaExplorerObjectName(CDatabaseSchema& document, int32_t kind, int32_t objectID, const QString& name,
-                                    bool select)
-{
-    return UpdateSchemaExplorerObjectName(document, GetSchemaExplorerTree(document), kind, objectID, name, select);
-}
-
 bool UpdateSchemaExplorerObjectName(CDatabaseSchema&, CTreeView* tree, int32_t kind, int32_t objectID,
                                     const QString& name, bool select)
 {
@@ -591,12 +557,6 @@ bool UpdateSchemaExplorerObjectName(CDatabaseSchema&, CTreeView* tree, int32_t k
         ReportFailure(ExplorerProcedure("UpdateSchemaExplorerObjectName"));
         return false;
     }
-}
-
-bool AddSchemaExplorerObjectName(CDatabaseSchema& document, int32_t kind, int32_t objectID, const QString& name,
-                                 bool select)
-{
-    return AddSchemaExplorerObjectName(document, GetSchemaExplorerTree(document), kind, objectID, name, select);
 }
 
 bool AddSchemaExplorerObjectName(CDatabaseSchema& document, CTreeView* tree, int32_t kind, int32_t objectID,
@@ -628,11 +588,6 @@ bool AddSchemaExplorerObjectName(CDatabaseSchema& document, CTreeView* tree, int
         ReportFailure(ExplorerProcedure("AddSchemaExplorerObjectName"));
         return false;
     }
-}
-
-bool RemoveSchemaExplorerObject(CDatabaseSchema& document, int32_t kind, int32_t objectID)
-{
-    return RemoveSchemaExplorerObject(document, GetSchemaExplorerTree(document), kind, objectID);
 }
 
 bool RemoveSchemaExplorerObject(CDatabaseSchema& document, CTreeView* tree, int32_t kind, int32_t objectID)

@@ -2,10 +2,9 @@
 // The schema explorer's tree: thirteen kind folders, object nodes loaded only
 // while their folder is open, the whole-tree rebuild and one-folder reload,
 // and the add, rename and remove notifications the document sends. The
-// explorer object hands its window's tree to the procedures; the document
-// asks for that object only while it has a window and is not deleting its
-// selection. The forms taking only a document reach the tree through the
-// document, so a snapshot leaves the tree alone.
+// explorer object holds its window's tree and hands it to the procedures;
+// the document asks for that object only while it has a window and is not
+// deleting its selection, so a snapshot leaves the tree alone.
 
 #include "CTreeView.h"
 #include "ISchemaExplorer.h"
@@ -17,12 +16,11 @@ class CDatabaseSchema;
 class frmDatabaseSchema;
 
 // The explorer object of a document window: what the document sees of its
-// tree. Each call runs the same-named procedure below with the window's
-// document.
+// tree. Each call runs the same-named procedure below on the tree with the
+// window's document.
 class CSchemaExplorer : public ISchemaExplorer {
 public:
-    explicit CSchemaExplorer(frmDatabaseSchema& window) : m_window(window) {}
-    CTreeView* Tree() const;
+    CSchemaExplorer(frmDatabaseSchema& window, CTreeView* tree) : m_window(window), m_tree(tree) {}
     bool AddSchemaExplorerObjectName(int32_t kind, int32_t objectID, const QString& name, bool select) override;
     bool UpdateSchemaExplorerObjectName(int32_t kind, int32_t objectID, const QString& name, bool select) override;
     bool RemoveSchemaExplorerObject(int32_t kind, int32_t objectID) override;
@@ -31,19 +29,12 @@ public:
 
 private:
     frmDatabaseSchema& m_window;
+    CTreeView* m_tree;
 };
 
 namespace modSchemaExplorerUtilities {
 
-// The document's tree, or null (no window, a snapshot, a deletion running).
-CTreeView* GetSchemaExplorerTree(const CDatabaseSchema& document);
-
 // ---- Notifications ----
-bool UpdateSchemaExplorerObjectName(CDatabaseSchema& document, int32_t kind, int32_t objectID,
-                                    const QString& name, bool select);
-bool AddSchemaExplorerObjectName(CDatabaseSchema& document, int32_t kind, int32_t objectID,
-                                 const QString& name, bool select);
-bool RemoveSchemaExplorerObject(CDatabaseSchema& document, int32_t kind, int32_t objectID);
 bool UpdateSchemaExplorerObjectName(CDatabaseSchema& document, CTreeView* tree, int32_t kind, int32_t objectID,
                                     const QString& name, bool select);
 bool AddSchemaExplorerObjectName(CDatabaseSchema& document, CTreeView* tree, int32_t kind, int32_t objectID,
@@ -51,8 +42,6 @@ bool AddSchemaExplorerObjectName(CDatabaseSchema& document, CTreeView* tree, int
 bool RemoveSchemaExplorerObject(CDatabaseSchema& document, CTreeView* tree, int32_t kind, int32_t objectID);
 
 // ---- Loads ----
-void LoadSchemaExplorer(CDatabaseSchema& document, bool keepSelection);
-void LoadSchemaExplorerNode(CDatabaseSchema& document, const QString& folderKey, bool keepSelection);
 void LoadSchemaExplorer(CDatabaseSchema& document, CTreeView* tree, bool keepSelection);
 void LoadSchemaExplorerNode(CDatabaseSchema& document, CTreeView* tree, const QString& folderKey, bool keepSelection);
 void LoadSchemaExplorerObjects(CDatabaseSchema& document, CTreeView* tree);
@@ -92,7 +81,8 @@ void ConfigureSchemaExplorerFunctinality(const CDatabaseSchema& document, const 
                                          bool& properties, bool& deleteObject, bool& gotoObject, bool& copy,
                                          bool& copyInsertStatement, bool& copySQL);
 bool AddSchemaExplorerObject(CDatabaseSchema& document, const QTreeWidgetItem* node);
-bool DeleteSchemaExplorerObject(CDatabaseSchema& document, const QTreeWidgetItem* node);
+// The tree stands frozen while the object goes.
+bool DeleteSchemaExplorerObject(CDatabaseSchema& document, CTreeView* tree, const QTreeWidgetItem* node);
 void CopySchemaExplorerTableInsertStatement(CDatabaseSchema& document, const QTreeWidgetItem* node);
 void CopySchemaExplorerObjectToClipboard(CDatabaseSchema& document, const QTreeWidgetItem* node);
 void CopySchemaExplorerObjectSQL(CDatabaseSchema& document, const QTreeWidgetItem* node);

@@ -142,7 +142,7 @@ bool AddSchemaExplorerObject(CDatabaseSchema& document, const QTreeWidgetItem* n
     }
 }
 
-bool DeleteSchemaExplorerObject(CDatabaseSchema& document, const QTreeWidgetItem* node)
+bool DeleteSchemaExplorerObject(CDatabaseSchema& document, CTreeView* tree, const QTreeWidgetItem* node)
 {
     try {
         if (!node)
@@ -152,7 +152,7 @@ bool DeleteSchemaExplorerObject(CDatabaseSchema& document, const QTreeWidgetItem
             UserInterface().Beep();
             return false;
         }
-        FreezeSchemaExplorerDisplay(GetSchemaExplorerTree(document));
+        FreezeSchemaExplorerDisplay(tree);
         bool deleted = false;
         if (const udtSchemaKindRow* row = SchemaKindRowOf(ExplorerTagCode(node)))
             deleted = row->Delete(document, objectID);

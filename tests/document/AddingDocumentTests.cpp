@@ -6,6 +6,7 @@
 #include "document/AddDeleteTestFixture.h"
 
 #include "CDatabaseSchemaNameLookup.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "IManageDialogs.h"
 
 #include <functional>
@@ -229,10 +230,10 @@ TEST_F(AddingDocumentTest, MovingAViewInTheCreationOrderKeepsEveryViewsStackPosi
     for (const char* name : {"A", "B", "C", "D", "E"})
         views.push_back(AddView(QString::fromLatin1(name)));
     // Stacked bottom to top: C, A, E, B, D.
-    dbs->BringViewToFront(views[0]->lngViewID());
-    dbs->BringViewToFront(views[4]->lngViewID());
-    dbs->BringViewToFront(views[1]->lngViewID());
-    dbs->BringViewToFront(views[3]->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, views[0]->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, views[4]->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, views[1]->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, views[3]->lngViewID());
     const auto stackNames = [&] {
         QStringList names;
         for (const int32_t index : dbs->lngViewZOrderIndexes())

@@ -3,6 +3,8 @@
 // their children, and the view stack rewritten to the new creation order.
 
 #include "document/ArrangeTestFixture.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaArrangeOrderInternal.h"
 
 #include "modDatabaseSchemaUtilities.h"
 
@@ -86,7 +88,7 @@ TEST_F(ArrangementOrderTest, ParentsComeBeforeTheirChildrenAndEachParentsChildre
             tables.insert(name, SizedTable(name));
         for (const auto& key : c.keys)
             SilentKey(tables.value(QString::fromLatin1(key.first)), tables.value(QString::fromLatin1(key.second)));
-        dbs->SortTablesForArrangement(false);
+        DocumentArrangeOrder::SortTablesForArrangement(*dbs, false);
         EXPECT_EQ(TableNames(*dbs), c.order);
     }
 }
@@ -97,12 +99,12 @@ TEST_F(ArrangementOrderTest, TheWholeOrderSortsEveryKindAndRewritesTheViewStack)
     SizedTable(QStringLiteral("Customers"));
     for (const char* name : {"Gamma", "Alpha", "Beta"})
         SizedView(QString::fromLatin1(name));
-    dbs->BringViewToFront(dbs->clsView(1)->lngViewID());   // stack 2, 3, 1
+    DocumentLayout::BringViewToFront(*dbs, dbs->clsView(1)->lngViewID());   // stack 2, 3, 1
     AddComment(QStringLiteral("Second"));
     AddComment(QStringLiteral("First"));
     ui().Clear();
 
-    dbs->SortObjectsForArrangement(true);
+    DocumentArrangeOrder::SortObjectsForArrangement(*dbs, true);
     EXPECT_EQ(TableNames(*dbs), (QStringList{"Customers", "Orders"}));
     QStringList views;
     for (const CView* view : dbs->Views())

@@ -5,6 +5,9 @@
 // order, last hits, the view stack).
 
 #include "CComment.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "model/ViewTestFixture.h"
 #include "modXMLUtilities.h"
 
@@ -211,15 +214,16 @@ TEST_F(BoxCollectionTest, CapacityLimitsAndTheirRefusalsWhileLoading)
     };
     const Kind kinds[] = {
         {"Tables", 300, [&](int32_t i) { AddTable(QStringLiteral("T") + QString::number(i)); },
-         [&] { return dbs->lngTableCount(); }, [&](QString& m) { return dbs->CanIAddAnotherTable(m); },
+         [&] { return dbs->lngTableCount(); }, [&](QString& m) { return DocumentAdding::CanIAddAnotherTable(*dbs, m); },
          [&](const pugi::xml_node& c) { dbs->LoadAllTables(c, QStringLiteral("Loading")); }, "Table",
          "CDatabaseSchema::LoadTable().  Error."},
         {"Views", 300, [&](int32_t i) { AddView(QStringLiteral("V") + QString::number(i)); },
-         [&] { return dbs->lngViewCount(); }, [&](QString& m) { return dbs->CanIAddAnotherView(m); },
+         [&] { return dbs->lngViewCount(); }, [&](QString& m) { return DocumentAdding::CanIAddAnotherView(*dbs, m); },
          [&](const pugi::xml_node& c) { dbs->LoadAllViews(c, false, QStringLiteral("Loading")); }, "View",
          "CDatabaseSchema::LoadView().  Errors"},
         {"Comments", 600, [&](int32_t i) { AddComment(QStringLiteral("C") + QString::number(i)); },
-         [&] { return dbs->lngCommentCount(); }, [&](QString& m) { return dbs->CanIAddAnotherComment(m); },
+         [&] { return dbs->lngCommentCount(); },
+         [&](QString& m) { return DocumentAdding::CanIAddAnotherComment(*dbs, m); },
          [&](const pugi::xml_node& c) { dbs->LoadAllComments(c, QStringLiteral("Loading")); }, "Comment",
          "CDatabaseSchema::LoadComment().  Error."},
     };
@@ -288,7 +292,7 @@ TEST_F(BoxCollectionTest, SectionsReadBackToTheSameBytesWithFreshIDsStacksAndNeg
     CView* first = AddCustomerView(QStringLiteral("First"));
     AddCustomerView(QStringLiteral("Second"));
     AddCustomerView(QStringLiteral("Third"));
-    dbs->BringViewToFront(first->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, first->lngViewID());
     const std::vector<int32_t> stack = dbs->lngViewZOrderIndexes();
     ASSERT_EQ(stack, (std::vector<int32_t>{2, 3, 1}));
     AddComment(QStringLiteral("Back"));
@@ -436,7 +440,7 @@ TEST_F(BoxCollectionTest, SnapshotsKeepIDsOrderSelectionOrderLastHitsAndTheViewS
         comment->setLngTop(500);
         comments.push_back(comment);
     }
-    dbs->BringViewToFront(views[0]->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, views[0]->lngViewID());
 
     // Selected out of creation order; the second of each kind then leaves
     // its collection without being deselected.
@@ -473,7 +477,7 @@ TEST_F(BoxCollectionTest, SnapshotsKeepIDsOrderSelectionOrderLastHitsAndTheViewS
         for (int32_t j = 1; j <= d.lngSelectedViewCount(); ++j)
             all << QStringLiteral("v") + QString::number(d.lngSelectedViewID(j));
         for (int32_t j = 1; j <= d.lngSelectedCommentCount(); ++j)
-            all << QStringLiteral("c") + QString::number(d.lngSelectedCommentID(j));
+            all << QStringLiteral("c") + QString::number(DocumentSelection::lngSelectedCommentID(d, j));
         all << QStringLiteral("hits %1 %2 %3").arg(d.lngLastHitTableID()).arg(d.lngLastHitViewID()).arg(d.lngLastHitCommentID());
         return all;
     };
@@ -523,7 +527,7 @@ TEST_F(BoxCollectionTest, SnapshotsKeepIDsOrderSelectionOrderLastHitsAndTheViewS
         // restore brings the snapshot's back.
         dbs->DeselectAllObjects(true, false, false);
         dbs->SetSelectedComment(comments[2]->lngCommentID(), true, false, false, false);
-        dbs->SendViewToBack(views[0]->lngViewID());
+        DocumentLayout::SendViewToBack(*dbs, views[0]->lngViewID());
         dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
         EXPECT_TRUE(ShownMessages().isEmpty());
         EXPECT_EQ(ids(*dbs), objects);

@@ -2,6 +2,7 @@
 // going to an object.
 
 #include "document/BoxTestFixture.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include <limits>
 
@@ -29,7 +30,7 @@ TEST_F(MovesTest, ARectangleIsHeldInsideTheBoundsNearEdgeWinning)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(CDatabaseSchema::KeepObjectRectangleInSchemaRectangle(c.rectangle, kArea), c.corner);
+        EXPECT_EQ(DocumentLayout::KeepObjectRectangleInSchemaRectangle(c.rectangle, kArea), c.corner);
     }
 }
 
@@ -44,8 +45,9 @@ TEST_F(MovesTest, ACommentMoveIsShortenedAtTheEdgeAndHandedOnToTheNext)
 
     int32_t toX = 100;
     int32_t toY = 0;
-    EXPECT_TRUE(dbs->MoveComments({second->lngCommentID(), first->lngCommentID(), third->lngCommentID()}, 0, 0, toX,
-                                  toY, false));
+    EXPECT_TRUE(DocumentLayout::MoveComments(*dbs,
+                                             {second->lngCommentID(), first->lngCommentID(), third->lngCommentID()}, 0,
+                                             0, toX, toY, false));
     EXPECT_EQ(toX, 60);
     EXPECT_EQ(toY, 0);
     EXPECT_EQ(second->lngLeft(), 114);   // moved before the shortening
@@ -57,7 +59,7 @@ TEST_F(MovesTest, ACommentMoveIsShortenedAtTheEdgeAndHandedOnToTheNext)
     for (const std::vector<int32_t>& ids : {std::vector<int32_t>{}, std::vector<int32_t>{first->lngCommentID()}}) {
         toX = ids.empty() ? 50 : 10;
         toY = ids.empty() ? 50 : 10;
-        EXPECT_TRUE(dbs->MoveComments(ids, 10, 10, toX, toY, false));
+        EXPECT_TRUE(DocumentLayout::MoveComments(*dbs, ids, 10, 10, toX, toY, false));
     }
     EXPECT_EQ(first->lngLeft(), 507);
 
@@ -65,16 +67,16 @@ TEST_F(MovesTest, ACommentMoveIsShortenedAtTheEdgeAndHandedOnToTheNext)
     ui().Clear();
     toX = 5;
     toY = 5;
-    EXPECT_FALSE(dbs->MoveComment(0, 0, 0, toX, toY));
-    EXPECT_FALSE(dbs->MoveComment(4, 0, 0, toX, toY));
-    EXPECT_FALSE(dbs->MoveView(1, 0, 0, toX, toY));
+    EXPECT_FALSE(DocumentLayout::MoveComment(*dbs, 0, 0, 0, toX, toY));
+    EXPECT_FALSE(DocumentLayout::MoveComment(*dbs, 4, 0, 0, toX, toY));
+    EXPECT_FALSE(DocumentLayout::MoveView(*dbs, 1, 0, 0, toX, toY));
     EXPECT_EQ(toX, 5);
     EXPECT_TRUE(ui().messageBoxes.empty());
 
     // Overflow: logged, False, the comment stays.
     toX = std::numeric_limits<int32_t>::max();
     toY = 0;
-    EXPECT_FALSE(dbs->MoveComment(1, -10, 0, toX, toY));
+    EXPECT_FALSE(DocumentLayout::MoveComment(*dbs, 1, -10, 0, toX, toY));
     EXPECT_EQ(first->lngLeft(), 507);
     EXPECT_EQ(ui().messageBoxes.size(), 1u);
 }
@@ -90,8 +92,8 @@ TEST_F(MovesTest, AListStopsAtAnUnknownIDAndItsSnapshotPutsTheMovedBack)
         Place(view, 100, 100);
         int32_t toX = 10;
         int32_t toY = 20;
-        EXPECT_FALSE(dbs->MoveComments({note->lngCommentID(), 999}, 0, 0, toX, toY, snapshot));
-        EXPECT_FALSE(dbs->MoveViews({view->lngViewID(), 999}, 0, 0, toX, toY, snapshot));
+        EXPECT_FALSE(DocumentLayout::MoveComments(*dbs, {note->lngCommentID(), 999}, 0, 0, toX, toY, snapshot));
+        EXPECT_FALSE(DocumentLayout::MoveViews(*dbs, {view->lngViewID(), 999}, 0, 0, toX, toY, snapshot));
         const int32_t expected = snapshot ? 100 : 110;
         EXPECT_EQ(dbs->clsComment(1)->lngLeft(), expected);
         EXPECT_EQ(dbs->clsView(1)->lngLeft(), expected);

@@ -3,6 +3,7 @@
 // the document keeps.
 
 #include "DocumentTestFixture.h"
+#include "CDatabaseSchemaPageSetupInternal.h"
 
 #include "IPrinterDialog.h"
 #include "support/FakePrinterMetrics.h"
@@ -107,7 +108,7 @@ TEST_F(PageSetupTest, LayingOutThePagesNeverChangesTheStoredPageSetup)
     EXPECT_EQ(dbs->GetSchemaRectangle(false).bottom, 1008);
     // ... and a page setup handed over explicitly takes it in place ...
     udtPageSetup handed = dbs->GetPageSetup();
-    EXPECT_EQ(dbs->GetPageSetupRectangle(handed, false).bottom, 1008);
+    EXPECT_EQ(DocumentPageSetup::GetPageSetupRectangle(*dbs, handed, false).bottom, 1008);
     EXPECT_FLOAT_EQ(handed.sngMargin, 0.25f);
     // ... while the document keeps its own margin.
     EXPECT_FLOAT_EQ(dbs->GetPageSetup().sngMargin, 0.1f);
@@ -168,7 +169,7 @@ TEST_F(PageSetupTest, AnUnreadablePrinterIsLoggedTwicePerDocument)
 TEST_F(PageSetupTest, ThePrinterDialogStaysWithTheLiveDocument)
 {
     bool released = false;
-    dbs->setClsPrinterDialog(std::make_unique<FlaggedPrinterDialog>(released));
+    DocumentPageSetup::setClsPrinterDialog(*dbs, std::make_unique<FlaggedPrinterDialog>(released));
     IPrinterDialog* dialog = dbs->clsPrinterDialog();
     ASSERT_NE(dialog, nullptr);
 

@@ -3,6 +3,7 @@
 // names), page number and page count, and values inserted as they are.
 
 #include "DocumentTestFixture.h"
+#include "CDatabaseSchemaPageSetupInternal.h"
 
 #include "support/FakeClock.h"
 
@@ -68,7 +69,7 @@ TEST_F(PrintHintsTest, HintsAreReplacedForThePage)
         SCOPED_TRACE(c.what);
         dbs->setStrPathAndFileName(c.path);
         dbs->strVersion().LoadFromString(c.version, false);
-        EXPECT_EQ(dbs->ParsePrintHints(c.page, c.text), c.expected);
+        EXPECT_EQ(DocumentPageSetup::ParsePrintHints(*dbs, c.page, c.text), c.expected);
     }
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
@@ -112,7 +113,7 @@ TEST_F(PrintHintsTest, ThePrintDateUsesTheLocaleMonthNames)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
         ScopedDefaultLocale locale(c.locale);
-        EXPECT_EQ(dbs->ParsePrintHints(1, QStringLiteral("<PrintDate>")), c.expected);
+        EXPECT_EQ(DocumentPageSetup::ParsePrintHints(*dbs, 1, QStringLiteral("<PrintDate>")), c.expected);
     }
     EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
 }

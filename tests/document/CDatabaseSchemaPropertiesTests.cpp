@@ -3,6 +3,8 @@
 // script pages, appearances and options, and the remembered login.
 
 #include "DocumentTestFixture.h"
+#include "CDatabaseSchemaPropertiesInternal.h"
+#include "CDatabaseSchemaPasteInternal.h"
 
 #include "CVersion.h"
 #include "modDocumentValues.h"
@@ -118,7 +120,7 @@ TEST_F(PropertiesTest, NewClearedAndResetDocumentsHoldTheirStatedValues)
             document.setStrGenerateToFilePath(QStringLiteral("C:\\Out"));
             document.setStrAfterScript(3, QStringLiteral("PRINT 1"));
             document.setLngGotoObjectID(9);
-            document.setLngPasteCount(4);
+            DocumentPaste::setLngPasteCount(document, 4);
             document.StoreDatabaseLoginPassword(udtServerConnection{1, false, QStringLiteral("srv"), QString(),
                                                                     QStringLiteral("sa"), false},
                                                 QStringLiteral("secret"));
@@ -137,7 +139,7 @@ TEST_F(PropertiesTest, NewClearedAndResetDocumentsHoldTheirStatedValues)
         EXPECT_EQ(document.enuGenerateTo(), GenerateToDatabase);
         EXPECT_EQ(document.strGenerateToFilePath(), QString());
         EXPECT_EQ(document.lngGotoObjectID(), 0);
-        EXPECT_EQ(document.lngPasteCount(), 0);
+        EXPECT_EQ(DocumentPaste::lngPasteCount(document), 0);
         EXPECT_FALSE(target.blnLoginStored);
         EXPECT_TRUE(target.blnUseWindowsAuthentication);
         EXPECT_EQ(target.strServer + target.strName + target.strLogin, QString());
@@ -357,12 +359,12 @@ TEST_F(PropertiesTest, ScriptPagesCompactJoinAndTestEmptiness)
     EXPECT_EQ(dbs->strAfterScript(3), QStringLiteral("Q"));   // joining works on a copy
 
     dbs->setBlnDirty(false);
-    dbs->CompactAfterScripts();
+    DocumentProperties::CompactAfterScripts(*dbs);
     EXPECT_EQ(dbs->strAfterScript(2), QStringLiteral("Q"));
     EXPECT_EQ(dbs->strAfterScript(3), QString());
     EXPECT_TRUE(dbs->blnDirty());
     dbs->setBlnDirty(false);
-    dbs->CompactAfterScripts();                           // already compact: still marks
+    DocumentProperties::CompactAfterScripts(*dbs);                           // already compact: still marks
     EXPECT_TRUE(dbs->blnDirty());
 
     // Ten pages joined with "GO" give ten GO lines; none give the empty text.
@@ -930,7 +932,7 @@ TEST_F(PropertiesTest, RememberedPasswordIsOfferedOnlyForItsOwnTarget)
 
     // Forgetting, and Clear, wipe it.
     dbs->StoreDatabaseLoginPassword(serverLogin, QStringLiteral("again"));
-    dbs->ForgetDatabaseLoginPassword();
+    DocumentProperties::ForgetDatabaseLoginPassword(*dbs);
     EXPECT_FALSE(dbs->GetDatabaseTarget().blnLoginStored);
     EXPECT_FALSE(dbs->GetRememberedLoginPassword(password));
     dbs->StoreDatabaseLoginPassword(serverLogin, QStringLiteral("again"));

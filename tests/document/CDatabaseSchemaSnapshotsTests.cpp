@@ -7,6 +7,8 @@
 
 #include "CDatabaseSchemaNameLookup.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 #include "document/DocumentDigest.h"
 #include "document/DocumentTestFixture.h"
 #include "support/FakeClock.h"
@@ -87,9 +89,9 @@ TEST_F(DocumentTest, SnapshotStaysAsTakenAndARestoreBringsEveryPartBack)
     dbs->clsDatabaseSchemaPermissions()->setBlnDirty(true);
     dbs->clsNamingConvention()->setStrFilename(QStringLiteral("Other.xnc"));
     dbs->strVersion().setStrMajor(QStringLiteral("7"));
-    dbs->DeselectAllTables(false);
+    DocumentSelection::DeselectAllTables(*dbs, false);
     dbs->SetSelectedTable(made.customers->lngTableID(), true, false, false, false);
-    dbs->DeselectAllViews(false);
+    DocumentSelection::DeselectAllViews(*dbs, false);
     dbs->lngNewSchemaObjectIndex();
     dbs->setStrPathAndFileName(QStringLiteral("/docs/renamed.xtwr"));
     EXPECT_EQ(Digest(*snapshot), before) << "the snapshot shares nothing with the document";
@@ -292,7 +294,7 @@ TEST_F(DocumentTest, NoSnapshotOrPropertiesCopyHoldsTheRememberedPassword)
         // A copy of the snapshot's properties record into another document
         // carries no password either.
         CDatabaseSchema other;
-        other.CopyDatabaseSchemaProperties(*snapshot);
+        DocumentSnapshot::CopyDatabaseSchemaProperties(other, *snapshot);
         EXPECT_FALSE(other.GetRememberedLoginPassword(password));
 
         dbs->SetDatabaseTarget({1, true, QStringLiteral("other"), QString(), QString(), false});

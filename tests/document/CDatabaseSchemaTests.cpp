@@ -4,6 +4,7 @@
 #include "DocumentTestFixture.h"
 
 #include "CDatabaseSchemaNameLookup.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 #include "CForeignKey.h"
 #include "CUniqueConstraint.h"
 #include "modUtilities.h"
@@ -672,7 +673,7 @@ TEST_F(DocumentTest, RestorePutsTablesIndexesCounterAndSelectionBack)
     CTable* extra = AddTable(QStringLiteral("Extra"), {{QStringLiteral("ExtraID"), QStringLiteral("Integer")}});
     AddIndex(extra, {QStringLiteral("ExtraID")});
     dbs->DeleteIndex(dbs->clsIndex(1)->lngIndexID(), false);
-    dbs->DeselectAllTables(false);
+    DocumentSelection::DeselectAllTables(*dbs, false);
     window.calls.clear();
 
     dbs->RestoreDatabaseSchema(snapshot.get(), true, true, true, false);

@@ -1,6 +1,7 @@
 // Stacking of tables and comments, and the draw passes over the three kinds.
 
 #include "document/BoxTestFixture.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 
 #include <functional>
 
@@ -29,33 +30,33 @@ TEST_F(ZOrderTest, TablesAndCommentsGoToTheFrontAndBackPastTheOthers)
     const Step steps[] = {
         {"top table to the front, bottom comment to the back: nothing moves",
          [&] {
-             dbs->BringTableToFront(c->lngTableID());
-             dbs->SendCommentToBack(first->lngCommentID());
+             DocumentLayout::BringTableToFront(*dbs, c->lngTableID());
+             DocumentLayout::SendCommentToBack(*dbs, first->lngCommentID());
          },
          {QStringLiteral("Customers"), QStringLiteral("Orders"), QStringLiteral("A"), QStringLiteral("B"),
           QStringLiteral("C")},
          start, false},
         {"A to the front",
          [&] {
-             dbs->BringTableToFront(a->lngTableID());
-             dbs->BringCommentToFront(first->lngCommentID());
+             DocumentLayout::BringTableToFront(*dbs, a->lngTableID());
+             DocumentLayout::BringCommentToFront(*dbs, first->lngCommentID());
          },
          {QStringLiteral("Customers"), QStringLiteral("Orders"), QStringLiteral("B"), QStringLiteral("C"),
           QStringLiteral("A")},
          {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}, true},
         {"C to the back",
          [&] {
-             dbs->SendTableToBack(c->lngTableID());
-             dbs->SendCommentToBack(third->lngCommentID());
+             DocumentLayout::SendTableToBack(*dbs, c->lngTableID());
+             DocumentLayout::SendCommentToBack(*dbs, third->lngCommentID());
          },
          {QStringLiteral("C"), QStringLiteral("Customers"), QStringLiteral("Orders"), QStringLiteral("B"),
           QStringLiteral("A")},
          {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")}, true},
         {"unknown IDs", [&] {
-             dbs->BringTableToFront(999);
-             dbs->SendTableToBack(999);
-             dbs->BringCommentToFront(999);
-             dbs->SendCommentToBack(999);
+             DocumentLayout::BringTableToFront(*dbs, 999);
+             DocumentLayout::SendTableToBack(*dbs, 999);
+             DocumentLayout::BringCommentToFront(*dbs, 999);
+             DocumentLayout::SendCommentToBack(*dbs, 999);
          },
          {QStringLiteral("C"), QStringLiteral("Customers"), QStringLiteral("Orders"), QStringLiteral("B"),
           QStringLiteral("A")},
@@ -80,11 +81,11 @@ TEST_F(ZOrderTest, StackMovesShiftTheBoxesBetweenAndHoldPositions)
     AddTable(QStringLiteral("T4"));
     AddTable(QStringLiteral("T5"));
     // The table of position 5 to position 2: 2, 3 and 4 move up one place.
-    dbs->MoveTableZOrder(5, 2);
+    DocumentLayout::MoveTableZOrder(*dbs, 5, 2);
     EXPECT_EQ(TableStack(), (QStringList{QStringLiteral("Customers"), QStringLiteral("T5"), QStringLiteral("Orders"),
                                          QStringLiteral("T3"), QStringLiteral("T4")}));
     // A new position beyond the stack is held to its top.
-    dbs->MoveTableZOrder(1, 99);
+    DocumentLayout::MoveTableZOrder(*dbs, 1, 99);
     EXPECT_EQ(TableStack().last(), QStringLiteral("Customers"));
 
     // A present position that no table has changes nothing and marks nothing,
@@ -92,12 +93,12 @@ TEST_F(ZOrderTest, StackMovesShiftTheBoxesBetweenAndHoldPositions)
     const QStringList before = TableStack();
     for (int32_t unknown : {0, -1, 6}) {
         dbs->setBlnDirty(false);
-        dbs->MoveTableZOrder(unknown, 1);
+        DocumentLayout::MoveTableZOrder(*dbs, unknown, 1);
         EXPECT_EQ(TableStack(), before) << unknown;
         EXPECT_FALSE(dbs->blnDirty()) << unknown;
     }
     dbs->setBlnDirty(false);
-    dbs->MoveTableZOrder(3, 3);
+    DocumentLayout::MoveTableZOrder(*dbs, 3, 3);
     EXPECT_TRUE(dbs->blnDirty());
 
     // Comments hold both positions: 5 to 0 of three acts as 3 to 1.
@@ -105,7 +106,7 @@ TEST_F(ZOrderTest, StackMovesShiftTheBoxesBetweenAndHoldPositions)
     AddComment(QStringLiteral("B"));
     AddComment(QStringLiteral("C"));
     dbs->setBlnDirty(false);
-    dbs->MoveCommentZOrder(5, 0);
+    DocumentLayout::MoveCommentZOrder(*dbs, 5, 0);
     EXPECT_EQ(CommentStack(), (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_TRUE(dbs->blnDirty());
 }
@@ -124,14 +125,14 @@ TEST_F(ZOrderTest, DrawPassesPaintBottomToTopWhatShowsOrAllWhenForced)
     udtTableProperties record = hidden->udtTableProperties();
     record.blnDisplay = false;
     hidden->setUdtTableProperties(record);
-    dbs->SendTableToBack(orders->lngTableID());
+    DocumentLayout::SendTableToBack(*dbs, orders->lngTableID());
     AddComment(QStringLiteral("High"), 20, 20);
     AddComment(QStringLiteral("Low"), 20, 600);
     CView* first = AddView(QStringLiteral("First"));
     CView* second = AddView(QStringLiteral("Second"));
     Place(first, 40, 40);
     Place(second, 60, 60);
-    dbs->SendViewToBack(second->lngViewID());
+    DocumentLayout::SendViewToBack(*dbs, second->lngViewID());
     window.allVisible = false;
     window.visibleArea = udtRectangle{0, 0, 500, 500};
     ASSERT_FALSE(hidden->blnDisplay());
@@ -208,7 +209,7 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
     std::vector<int32_t> views;
     std::vector<int32_t> comments{2};
     renderer.draws.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("comment Changed"), QStringLiteral("comment Over"),
                                                     QStringLiteral("comment Chain"), QStringLiteral("comment Touch"),
                                                     QStringLiteral("view Across"), QStringLiteral("table Crossing")}));
@@ -218,7 +219,7 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
 
     // Listed tables and views are painted bottom to top of their stacks; a
     // view outside the visible canvas is not painted, a table is.
-    dbs->SendViewToBack(AddView(QStringLiteral("Second"))->lngViewID());
+    DocumentLayout::SendViewToBack(*dbs, AddView(QStringLiteral("Second"))->lngViewID());
     Place(customers, 600, 900);
     window.allVisible = false;
     window.visibleArea = udtRectangle{0, 0, 700, 800};
@@ -226,7 +227,7 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
     views = {1, 2};
     comments.clear();
     renderer.draws.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("view Second"), QStringLiteral("view Across"),
                                                     QStringLiteral("table Customers"), QStringLiteral("table Orders"),
                                                     QStringLiteral("table Crossing")}));
@@ -234,17 +235,17 @@ TEST_F(ZOrderTest, SmartRedrawTakesInTheShownBoxesAboveThatOverlap)
     Place(view, 500, 900);
     renderer.draws.clear();
     tables.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_TRUE(renderer.draws.empty());
 
     // Nothing listed, or a snapshot: nothing is painted and the answer is False.
     std::vector<int32_t> none;
     std::vector<int32_t> empty;
     std::vector<int32_t> alsoEmpty;
-    EXPECT_FALSE(dbs->SmartDrawDatabaseSchema(none, empty, alsoEmpty));
+    EXPECT_FALSE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, none, empty, alsoEmpty));
     std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
     tables = {1};
-    EXPECT_FALSE(snapshot->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_FALSE(DocumentLayout::SmartDrawDatabaseSchema(*snapshot, tables, views, comments));
     EXPECT_TRUE(renderer.draws.empty());
 }
 

@@ -4,6 +4,7 @@
 // load, and the changed flag.
 
 #include "model/CheckConstraintTestFixture.h"
+#include "CDatabaseSchemaSnapshotInternal.h"
 
 #include "modUtilities.h"
 #include "modXMLUtilities.h"
@@ -112,8 +113,8 @@ TEST_F(CheckConstraintDocumentTest, ADocumentHoldingThemRoundTripsAndIndexesItsN
     EXPECT_TRUE(loaded->IsDuplicateObjectName(plain->strCheckConstraintName().toLower(), 0));
     EXPECT_TRUE(loaded->IsDuplicateObjectName(QStringLiteral("CKCODESET"), 0));
     EXPECT_FALSE(loaded->IsDuplicateObjectName(QStringLiteral("Read me"), 0));
-    EXPECT_FALSE(loaded->AreAnyCheckConstraintsDirty());
-    EXPECT_FALSE(loaded->AreAnyCommentsDirty());
+    EXPECT_FALSE(DocumentSnapshot::AreAnyCheckConstraintsDirty(*loaded));
+    EXPECT_FALSE(DocumentSnapshot::AreAnyCommentsDirty(*loaded));
 }
 
 TEST_F(CheckConstraintDocumentTest, SnapshotsHoldThemAndRestoresRefillTheSameObjects)

@@ -5,6 +5,9 @@
 // the rollback of a merge that fails.
 
 #include "CClipboard.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaPasteInternal.h"
+#include "CDatabaseSchemaClipboardInternal.h"
 #include "document/DocumentDigest.h"
 #include "document/DocumentTestFixture.h"
 
@@ -113,7 +116,7 @@ TEST_F(ClipboardExchangeTest, TheSelectionsTextEqualsTheGoldenTextAndKeepsEveryC
     made.orders->setBlnDirty(true);
     made.key->setBlnDirty(true);
     made.rule->setBlnDirty(false);
-    const QString text = dbs->GetSelectedObjectsXMLForCopy();
+    const QString text = DocumentClipboard::GetSelectedObjectsXMLForCopy(*dbs);
     EXPECT_EQ(text, Golden(QStringLiteral("ClipboardObjectsText.xml"), text));
     EXPECT_TRUE(made.orders->blnDirty());
     EXPECT_TRUE(made.key->blnDirty());
@@ -163,7 +166,7 @@ TEST_F(ClipboardExchangeTest, WhatTheTextHoldsFollowsTheSelection)
     for (const Case& c : cases) {
         dbs->DeselectAllObjects(true, false, false);
         c.select();
-        const QString text = dbs->GetSelectedObjectsXMLForCopy();
+        const QString text = DocumentClipboard::GetSelectedObjectsXMLForCopy(*dbs);
         for (const QString& part : c.present)
             EXPECT_TRUE(text.contains(part)) << c.what << ": " << part.toStdString();
         for (const QString& part : c.absent)
@@ -174,16 +177,16 @@ TEST_F(ClipboardExchangeTest, WhatTheTextHoldsFollowsTheSelection)
     // and starts the offsets again.
     dbs->DeselectAllObjects(true, false, false);
     CClipboard::SetText(QStringLiteral("left over"));
-    dbs->setLngPasteCount(3);
+    DocumentPaste::setLngPasteCount(*dbs, 3);
     ui().Clear();
     dbs->Copy();
     EXPECT_TRUE(ui().statusTexts.isEmpty());
     EXPECT_TRUE(CClipboard::GetText().isEmpty());
-    EXPECT_EQ(dbs->lngPasteCount(), 0);
+    EXPECT_EQ(DocumentPaste::lngPasteCount(*dbs), 0);
     EXPECT_FALSE(dbs->Paste());
     EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("Paste Failed - Invalid Clipboard Format"))
         << "an empty clipboard offers no text";
-    EXPECT_EQ(dbs->lngPasteCount(), 0);
+    EXPECT_EQ(DocumentPaste::lngPasteCount(*dbs), 0);
 }
 
 // ---- Paste ----------------------------------------------------------------------------------------
@@ -232,11 +235,11 @@ TEST_F(ClipboardExchangeTest, PastedIntoAnEmptyDocumentTheObjectsEqualTheSourceB
     EXPECT_EQ(other->clsView(1)->strViewName(), QStringLiteral("Orders_1"));
     EXPECT_FALSE(other->clsView(1)->udtViewProperties().blnManualEdit) << "the view resolved against the copies";
     EXPECT_TRUE(other->blnDirty());
-    EXPECT_EQ(other->lngPasteCount(), 1);
+    EXPECT_EQ(DocumentPaste::lngPasteCount(*other), 1);
 
     // The text copied from the pasted objects is the text pasted, but for
     // the positions.
-    const QString again = other->GetSelectedObjectsXMLForCopy();
+    const QString again = DocumentClipboard::GetSelectedObjectsXMLForCopy(*other);
     EXPECT_EQ(again.count(QStringLiteral("<Table>")), 2);
     EXPECT_EQ(again.count(QStringLiteral("<Trigger ")), 2);
 }
@@ -369,7 +372,7 @@ TEST_F(ClipboardExchangeTest, OffsetsFollowTheReceivingDocumentsPasteCount)
     ui().Clear();
     EXPECT_FALSE(dbs->Paste());
     EXPECT_EQ(ui().statusTexts.last(), QStringLiteral("Paste Failed - Schema Locked"));
-    EXPECT_EQ(dbs->lngPasteCount(), 1);
+    EXPECT_EQ(DocumentPaste::lngPasteCount(*dbs), 1);
     CClipboard::Clear();
     const int32_t tables = dbs->lngTableCount();
     EXPECT_FALSE(dbs->Cut());
@@ -409,7 +412,7 @@ TEST_F(ClipboardExchangeTest, AFailingMergeLeavesTheDocumentExactlyAsItWas)
     // A pasted check constraint whose table is gone from the pasted
     // document cannot be placed: the paste fails after tables were merged.
     SelectSample();
-    const QString text = dbs->GetSelectedObjectsXMLForCopy();
+    const QString text = DocumentClipboard::GetSelectedObjectsXMLForCopy(*dbs);
     auto pasted = std::make_unique<CDatabaseSchema>();
     ASSERT_TRUE(pasted->LoadDatabaseSchemaFromClipboardText(text, dbs.get()));
     const int32_t ordersIndex = pasted->GetTableIndexFromID(pasted->clsCheckConstraint(1)->lngParentTableID());
@@ -417,10 +420,10 @@ TEST_F(ClipboardExchangeTest, AFailingMergeLeavesTheDocumentExactlyAsItWas)
     std::unique_ptr<CTable> orphaned = pasted->RemoveTableAt(ordersIndex);
 
     const QString before = documenttest::Digest(*dbs);
-    const int32_t pasteCount = dbs->lngPasteCount();
-    EXPECT_FALSE(dbs->PasteDatabaseSchema(*pasted));
+    const int32_t pasteCount = DocumentPaste::lngPasteCount(*dbs);
+    EXPECT_FALSE(DocumentPaste::PasteDatabaseSchema(*dbs, *pasted));
     EXPECT_EQ(documenttest::Digest(*dbs), before);
-    EXPECT_EQ(dbs->lngPasteCount(), pasteCount + 1) << "the count is not part of the snapshot";
+    EXPECT_EQ(DocumentPaste::lngPasteCount(*dbs), pasteCount + 1) << "the count is not part of the snapshot";
     EXPECT_FALSE(dbs->blnLoadingSchema());
     orphaned->Clear();
     pasted->Clear(false);
@@ -440,7 +443,7 @@ TEST_F(ClipboardExchangeTest, LimitsDropWhatDoesNotFitAndThePasteGoesOn)
     ASSERT_TRUE(unique->SetParentTable(parent->lngTableID()));
     ASSERT_TRUE(unique->AddColumn(parent->lngTableID(), QStringLiteral("Code")));
     source->SetSelectedTable(parent->lngTableID(), true, false, false, false);
-    QString text = source->GetSelectedObjectsXMLForCopy();
+    QString text = DocumentClipboard::GetSelectedObjectsXMLForCopy(*source);
     // The pasted constraint names a column the table does not have.
     const int32_t start = text.indexOf(QStringLiteral("<UniqueConstraint "));
     ASSERT_GE(start, 0);
@@ -491,7 +494,7 @@ TEST_F(ClipboardExchangeTest, TablesBeyondTheLimitAreTakenFromTheEndOfThePastedS
                  pasted.get());
     ui().Clear();
     target->setBlnLoadingSchema(true);
-    EXPECT_TRUE(target->PasteDatabaseSchemaTables(*pasted));
+    EXPECT_TRUE(DocumentPaste::PasteDatabaseSchemaTables(*target, *pasted));
     target->setBlnLoadingSchema(false);
     EXPECT_EQ(target->lngTableCount(), CDatabaseSchema::MaximumTableCount);
     QStringList merged = TableNames(*target).mid(CDatabaseSchema::MaximumTableCount - 5);
@@ -578,14 +581,15 @@ TEST_F(ClipboardExchangeTest, PasteIsOfferedOnlyForTextWithThisProgramsDocumentR
     };
     for (const Case& c : cases) {
         CClipboard::SetText(c.text);
-        EXPECT_EQ(CDatabaseSchema::IsClipboardTextPastable(), c.offered) << c.what;
+        EXPECT_EQ(DocumentClipboard::IsClipboardTextPastable(), c.offered) << c.what;
         ui().Clear();
-        const int32_t count = dbs->lngPasteCount();
+        const int32_t count = DocumentPaste::lngPasteCount(*dbs);
         ui().queuedAnswers = {vbNo};
         EXPECT_EQ(dbs->Paste(), c.offered) << c.what;
         EXPECT_EQ(ui().statusTexts.last(), c.offered ? QStringLiteral("Paste Completed") : QStringLiteral("Paste Failed"))
             << c.what;
-        EXPECT_EQ(dbs->lngPasteCount(), count + (c.offered ? 1 : 0)) << c.what << ": only a loaded text counts";
+        EXPECT_EQ(DocumentPaste::lngPasteCount(*dbs), count + (c.offered ? 1 : 0))
+            << c.what << ": only a loaded text counts";
     }
     EXPECT_TRUE(Titles().filter(QStringLiteral("Review Errors?")).isEmpty()) << "a failed paste drops its messages";
 }
@@ -594,7 +598,7 @@ TEST_F(ClipboardExchangeTest, AKeyFindsItsParentAndTheKeyItReferencesInTheReceiv
 {
     // Orders copied without its parent table Customers.
     dbs->SetSelectedTable(made.orders->lngTableID(), true, false, false, false);
-    const QString copied = dbs->GetSelectedObjectsXMLForCopy();
+    const QString copied = DocumentClipboard::GetSelectedObjectsXMLForCopy(*dbs);
     const QString pkKey = QStringLiteral("strConstraint=\"PrimaryKeyConstraint\"");
     const QString pkPair = QStringLiteral("strParentTableColumnName=\"CustomerID\"");
     ASSERT_TRUE(copied.contains(pkKey));
@@ -684,9 +688,9 @@ TEST_F(ClipboardExchangeTest, PastedViewsKeepTheirStackingInFrontOfTheDocumentsV
         ASSERT_TRUE(added->AddViewSilently(table->lngTableID()));
         views.push_back(added);
     }
-    source->BringViewToFront(views[1]->lngViewID());
-    source->BringViewToFront(views[2]->lngViewID());
-    source->BringViewToFront(views[0]->lngViewID());
+    DocumentLayout::BringViewToFront(*source, views[1]->lngViewID());
+    DocumentLayout::BringViewToFront(*source, views[2]->lngViewID());
+    DocumentLayout::BringViewToFront(*source, views[0]->lngViewID());
     // Back to front: views[1], views[2], views[0].
     for (CView* view : views)
         source->SetSelectedView(view->lngViewID(), true, false, false, false);
@@ -779,7 +783,7 @@ TEST_F(ClipboardExchangeTest, TextOfPastedObjectsMovedBackIsTheTextCopied)
     std::unique_ptr<CDatabaseSchema> third = NewDocument();
     ASSERT_TRUE(third->Paste());
     ASSERT_TRUE(third->MoveSelectedObjects(40, 40, 0, 0, false, false, false));
-    EXPECT_EQ(third->GetSelectedObjectsXMLForCopy(), copied);
+    EXPECT_EQ(DocumentClipboard::GetSelectedObjectsXMLForCopy(*third), copied);
 }
 
 // A pasted view that reads another pasted view reads that view's copy, and

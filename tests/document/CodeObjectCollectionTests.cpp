@@ -8,6 +8,7 @@
 // dialog's result. Then what only triggers and rules do.
 
 #include "CCheckConstraint.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CFunction.h"
 #include "CRule.h"
 #include "CStoredProcedure.h"
@@ -110,7 +111,7 @@ protected:
             k.remove = [&d](int32_t id, bool confirm) { return d.DeleteStoredProcedure(id, confirm); };
             k.manage = [&d] { return d.ManageStoredProcedures(); };
             k.newInformation = [&d](QString& name, int32_t& id) { d.GetNewStoredProcedureInformation(name, id); };
-            k.canAdd = [&d](QString& message) { return d.CanIAddAnotherStoredProcedure(message); };
+            k.canAdd = [&d](QString& message) { return DocumentAdding::CanIAddAnotherStoredProcedure(d, message); };
             k.count = [&d] { return d.lngStoredProcedureCount(); };
             k.idAt = [&d](int32_t i) { return d.clsStoredProcedure(i)->lngStoredProcedureID(); };
             k.nameAt = [&d](int32_t i) { return d.clsStoredProcedure(i)->strStoredProcedureName(); };
@@ -144,7 +145,7 @@ protected:
             k.remove = [&d](int32_t id, bool confirm) { return d.DeleteFunction(id, confirm); };
             k.manage = [&d] { return d.ManageFunctions(); };
             k.newInformation = [&d](QString& name, int32_t& id) { d.GetNewFunctionInformation(name, id); };
-            k.canAdd = [&d](QString& message) { return d.CanIAddAnotherFunction(message); };
+            k.canAdd = [&d](QString& message) { return DocumentAdding::CanIAddAnotherFunction(d, message); };
             k.count = [&d] { return d.lngFunctionCount(); };
             k.idAt = [&d](int32_t i) { return d.clsFunction(i)->lngFunctionID(); };
             k.nameAt = [&d](int32_t i) { return d.clsFunction(i)->strFunctionName(); };
@@ -181,7 +182,7 @@ protected:
             k.remove = [&d](int32_t id, bool confirm) { return d.DeleteTrigger(id, confirm); };
             k.manage = [&d] { return d.ManageTriggers(); };
             k.newInformation = [&d](QString& name, int32_t& id) { d.GetNewTriggerInformation(name, id); };
-            k.canAdd = [&d](QString& message) { return d.CanIAddAnotherTrigger(message); };
+            k.canAdd = [&d](QString& message) { return DocumentAdding::CanIAddAnotherTrigger(d, message); };
             k.count = [&d] { return d.lngTriggerCount(); };
             k.idAt = [&d](int32_t i) { return d.clsTrigger(i)->lngTriggerID(); };
             k.nameAt = [&d](int32_t i) { return d.clsTrigger(i)->strTriggerName(); };
@@ -215,7 +216,7 @@ protected:
             k.remove = [&d](int32_t id, bool confirm) { return d.DeleteRule(id, confirm); };
             k.manage = [&d] { return d.ManageRules(); };
             k.newInformation = [&d](QString& name, int32_t& id) { d.GetNewRuleInformation(name, id); };
-            k.canAdd = [&d](QString& message) { return d.CanIAddAnotherRule(message); };
+            k.canAdd = [&d](QString& message) { return DocumentAdding::CanIAddAnotherRule(d, message); };
             k.count = [&d] { return d.lngRuleCount(); };
             k.idAt = [&d](int32_t i) { return d.clsRule(i)->lngRuleID(); };
             k.nameAt = [&d](int32_t i) { return d.clsRule(i)->strRuleName(); };
@@ -267,7 +268,7 @@ protected:
             k.remove = [&d](int32_t id, bool confirm) { return d.DeleteCheckConstraint(id, confirm, true); };
             k.manage = [&d] { return d.ManageCheckConstraints(); };
             k.newInformation = [&d](QString& name, int32_t& id) { d.GetNewCheckConstraintInformation(name, id); };
-            k.canAdd = [&d](QString& message) { return d.CanIAddAnotherCheckConstraint(message); };
+            k.canAdd = [&d](QString& message) { return DocumentAdding::CanIAddAnotherCheckConstraint(d, message); };
             k.count = [&d] { return d.lngCheckConstraintCount(); };
             k.idAt = [&d](int32_t i) { return d.clsCheckConstraint(i)->lngCheckConstraintID(); };
             k.nameAt = [&d](int32_t i) { return d.clsCheckConstraint(i)->strCheckConstraintName(); };
@@ -306,7 +307,7 @@ protected:
             k.remove = [&d](int32_t id, bool confirm) { return d.DeleteType(id, confirm); };
             k.manage = [&d] { return d.ManageTypes(); };
             k.newInformation = [&d](QString& name, int32_t& id) { d.GetNewTypeInformation(name, id); };
-            k.canAdd = [&d](QString& message) { return d.CanIAddAnotherType(message); };
+            k.canAdd = [&d](QString& message) { return DocumentAdding::CanIAddAnotherType(d, message); };
             k.count = [&d] { return d.lngTypeCount(); };
             k.idAt = [&d](int32_t i) { return d.clsType(i)->lngTypeID(); };
             k.nameAt = [&d](int32_t i) { return d.clsType(i)->strTypeName(); };

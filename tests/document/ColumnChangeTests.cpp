@@ -5,6 +5,7 @@
 // and the table byte for byte as before the edit.
 
 #include "App.h"
+#include "CDatabaseSchemaColumnChangesInternal.h"
 #include "CIndex.h"
 #include "CViewColumn.h"
 #include "model/ViewTestFixture.h"
@@ -398,8 +399,9 @@ TEST_F(ColumnChangeTest, DeleteQuestionNamesWhatGoesCompletely)
         ui().queuedAnswers = {vbNo};
         CTable* table = c.ofOrders ? orders : customers;
         const int32_t tableIndex = dbs->GetTableIndexFromID(table->lngTableID());
-        const bool answer =
-            dbs->ConfirmDeleteAllTableColumnReferences(tableIndex, table->IsColumnInTable(QLatin1String(c.column)));
+        const bool answer = DocumentColumnChanges::ConfirmDeleteAllTableColumnReferences(*dbs, tableIndex,
+                                                                                         table->IsColumnInTable(
+                                                                                             QLatin1String(c.column)));
         EXPECT_EQ(answer, c.prompt.isEmpty());
         if (c.prompt.isEmpty()) {
             EXPECT_TRUE(ui().messageBoxes.empty());
@@ -429,7 +431,9 @@ TEST_F(ColumnChangeTest, DeleteQuestionForAChildColumnBesideOthers)
     ui().queuedAnswers = {vbNo};
     const int32_t tableIndex = dbs->GetTableIndexFromID(orders->lngTableID());
 
-    EXPECT_FALSE(dbs->ConfirmDeleteAllTableColumnReferences(tableIndex, orders->IsColumnInTable(QStringLiteral("AltID"))));
+    EXPECT_FALSE(
+        DocumentColumnChanges::ConfirmDeleteAllTableColumnReferences(*dbs, tableIndex,
+                                                                     orders->IsColumnInTable(QStringLiteral("AltID"))));
 
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
     EXPECT_EQ(ui().messageBoxes[0].prompt,

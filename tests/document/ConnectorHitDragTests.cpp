@@ -3,6 +3,7 @@
 // whole key with their clip strips and commits.
 
 #include "document/BoxTestFixture.h"
+#include "CDatabaseSchemaDraggingInternal.h"
 #include "support/FakeConnectorDrawer.h"
 
 namespace ConnectorHitDragTests_ {
@@ -67,7 +68,7 @@ protected:
     void SelectEnd(const CForeignKey* target, bool parent)
     {
         dbs->ClearAllLastHitFlags();
-        dbs->setUdtSelectedForeignKeyEndPoint({target->lngForeignKeyID(), parent});
+        DocumentDragging::setUdtSelectedForeignKeyEndPoint(*dbs, {target->lngForeignKeyID(), parent});
     }
     static udtPoint DragAnchor(const CForeignKeyEndPoint* endPoint)
     {
@@ -93,10 +94,10 @@ TEST_F(ConnectorHitDragTest, TablesAreHitFromTheFrontAndARecordingMissForgetsEve
     EXPECT_TRUE(dbs->PerformTableHitTest(200, 120, true, name, description));
     EXPECT_EQ(name, QStringLiteral("Customers"));
 
-    dbs->setUdtSelectedForeignKeyLine({key->lngForeignKeyID(), 1});
+    DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), 1});
     EXPECT_FALSE(dbs->PerformTableHitTest(650, 650, true, name, description));
     EXPECT_EQ(dbs->lngLastHitTableID(), 0);
-    EXPECT_EQ(dbs->udtSelectedForeignKeyLine(), CDatabaseSchema::udtSelectedForeignKeyLineRecord());
+    EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs), CDatabaseSchema::udtSelectedForeignKeyLineRecord());
 }
 
 TEST_F(ConnectorHitDragTest, SegmentsAreHitInTheirBandLowerIndexAndLaterKeyFirst)
@@ -138,10 +139,11 @@ TEST_F(ConnectorHitDragTest, SegmentsAreHitInTheirBandLowerIndexAndLaterKeyFirst
     EXPECT_TRUE(dbs->PerformForeignKeyLineHitTest(500, 320, true, name, type));
     EXPECT_EQ(name, key->strForeignKeyName());
     EXPECT_EQ(type, int32_t(enuLineVertical));
-    EXPECT_EQ(dbs->udtSelectedForeignKeyLine(), (CDatabaseSchema::udtSelectedForeignKeyLineRecord{first, 2}));
+    EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs),
+              (CDatabaseSchema::udtSelectedForeignKeyLineRecord{first, 2}));
     // A recording miss changes no last hit, nor the outputs.
     EXPECT_FALSE(dbs->PerformForeignKeyLineHitTest(700, 900, true, name, type));
-    EXPECT_EQ(dbs->udtSelectedForeignKeyLine().lngForeignKeyID, first);
+    EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs).lngForeignKeyID, first);
     EXPECT_EQ(type, int32_t(enuLineVertical));
 
     // A hidden table hides its keys' segments: the first key's segment 3
@@ -158,43 +160,43 @@ TEST_F(ConnectorHitDragTest, EndPointsAreHitParentFirstAndTheHitIsRemembered)
     // Both end boxes over one spot: the parent end wins.
     Ends(key, enuOrientationEast, 100, 249, enuOrientationWest, 100, 264);
     bool parent = false;
-    EXPECT_EQ(dbs->GetEndPointByCoordinates(255, 102, parent), key->lngForeignKeyID());
+    EXPECT_EQ(DocumentDragging::GetEndPointByCoordinates(*dbs, 255, 102, parent), key->lngForeignKeyID());
     EXPECT_TRUE(parent);
-    EXPECT_EQ(dbs->GetEndPointByCoordinates(264, 102, parent), key->lngForeignKeyID());
+    EXPECT_EQ(DocumentDragging::GetEndPointByCoordinates(*dbs, 264, 102, parent), key->lngForeignKeyID());
     EXPECT_FALSE(parent) << "only the child box reaches 264";
-    EXPECT_EQ(dbs->GetEndPointByCoordinates(700, 700, parent), 0);
+    EXPECT_EQ(DocumentDragging::GetEndPointByCoordinates(*dbs, 700, 700, parent), 0);
 
     dbs->setLngLastHitTableID(customers->lngTableID());
     QString name;
     EXPECT_TRUE(dbs->PerformForeignKeyEndPointHitTest(255, 102, true, name));
     EXPECT_EQ(name, key->strForeignKeyName());
-    EXPECT_EQ(dbs->udtSelectedForeignKeyEndPoint(),
+    EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs),
               (CDatabaseSchema::udtSelectedForeignKeyEndPointRecord{key->lngForeignKeyID(), true}));
     EXPECT_EQ(dbs->lngLastHitTableID(), 0);
     EXPECT_FALSE(dbs->PerformForeignKeyEndPointHitTest(700, 700, true, name));
-    EXPECT_EQ(dbs->udtSelectedForeignKeyEndPoint().lngForeignKeyID, key->lngForeignKeyID());
+    EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs).lngForeignKeyID, key->lngForeignKeyID());
 
     Hide(customers, true);
-    EXPECT_EQ(dbs->GetEndPointByCoordinates(255, 102, parent), 0);
+    EXPECT_EQ(DocumentDragging::GetEndPointByCoordinates(*dbs, 255, 102, parent), 0);
 }
 
 TEST_F(ConnectorHitDragTest, TheLastHitKeyOutlivesItsSegmentButNotItsEndPoint)
 {
     QString name;
     int32_t index = 0;
-    EXPECT_FALSE(dbs->WasAForeignKeyHitLast(name, index));
+    EXPECT_FALSE(DocumentDragging::WasAForeignKeyHitLast(*dbs, name, index));
 
     SelectEnd(key, false);
-    EXPECT_TRUE(dbs->WasAForeignKeyHitLast(name, index));
+    EXPECT_TRUE(DocumentDragging::WasAForeignKeyHitLast(*dbs, name, index));
     EXPECT_EQ(index, 1);
     EXPECT_EQ(name, key->strForeignKeyName());
 
     std::unique_ptr<CForeignKey> gone = dbs->RemoveForeignKeyAt(1);
-    EXPECT_FALSE(dbs->WasAForeignKeyHitLast(name, index));
+    EXPECT_FALSE(DocumentDragging::WasAForeignKeyHitLast(*dbs, name, index));
     EXPECT_EQ(index, 0);
     dbs->ClearAllLastHitFlags();
-    dbs->setUdtSelectedForeignKeyLine({gone->lngForeignKeyID(), 2});
-    EXPECT_TRUE(dbs->WasAForeignKeyHitLast(name, index));
+    DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {gone->lngForeignKeyID(), 2});
+    EXPECT_TRUE(DocumentDragging::WasAForeignKeyHitLast(*dbs, name, index));
     EXPECT_EQ(index, 0);
     EXPECT_TRUE(name.isEmpty());
     EXPECT_TRUE(ui().messageBoxes.empty()) << "a deleted key is no failure";
@@ -245,9 +247,9 @@ TEST_F(ConnectorHitDragTest, OnlyCtrlDragsAWholeKeyWithParallelEnds)
     Ends(key, enuOrientationNorth, 50, 100, enuOrientationWest, 127, 400);
     int32_t index = 0;
     EXPECT_FALSE(dbs->CanIDragEntireSelectedForeignKey(2, index));
-    EXPECT_FALSE(dbs->CanIDragEntireForeignKey(1));
+    EXPECT_FALSE(DocumentDragging::CanIDragEntireForeignKey(*dbs, 1));
     Ends(key, enuOrientationNorth, 50, 100, enuOrientationSouth, 159, 450);
-    EXPECT_TRUE(dbs->CanIDragEntireForeignKey(1));
+    EXPECT_TRUE(DocumentDragging::CanIDragEntireForeignKey(*dbs, 1));
 }
 
 TEST_F(ConnectorHitDragTest, TheModifierStateChoosesWholeKeySnapAndReroute)
@@ -293,7 +295,7 @@ TEST_F(ConnectorHitDragTest, TheModifierStateChoosesWholeKeySnapAndReroute)
     // A segment hit last is dragged across.
     ASSERT_TRUE(key->StraightenLineSegments());
     dbs->ClearAllLastHitFlags();
-    dbs->setUdtSelectedForeignKeyLine({key->lngForeignKeyID(), 1});
+    DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), 1});
     dbs->DragSelectedForeignKey(0, 0, 0, 320, 200);
     EXPECT_GT(key->clsForeignKeyDrawing()->lngDraggingLineCount(), 0);
     key->TerminateDrag();
@@ -344,9 +346,9 @@ TEST_F(ConnectorHitDragTest, TheSelectedElementsTableAndSegment)
 
     dbs->ClearAllLastHitFlags();
     const int32_t count = key->clsForeignKeyDrawing()->lngForeignKeyLineCount();
-    dbs->setUdtSelectedForeignKeyLine({key->lngForeignKeyID(), count});
+    DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), count});
     EXPECT_EQ(dbs->GetSelectedForeignKeyLine(), key->clsForeignKeyDrawing()->udtForeignKeyLine(count));
-    dbs->setUdtSelectedForeignKeyLine({key->lngForeignKeyID(), count + 1});
+    DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), count + 1});
     EXPECT_EQ(dbs->GetSelectedForeignKeyLine(), udtForeignKeyLine());
 }
 
@@ -361,18 +363,18 @@ TEST_F(ConnectorHitDragTest, CommitsApplyTheDragAndAlwaysEndTheDragState)
     EXPECT_TRUE(dbs->CommitForeignKeyEndPointDrag());
     EXPECT_EQ(DragAnchor(key->clsForeignKeyDrawing()->clsChildEndPoint()), dragged);
     EXPECT_TRUE(dbs->blnDirty());
-    EXPECT_TRUE(dbs->lngDragTableIndexes().empty());
+    EXPECT_TRUE(DocumentDragging::lngDragTableIndexes(*dbs).empty());
     EXPECT_EQ(customers->dragImage(), nullptr);
 
     // The key deleted during the drag: False, and the drag state still ends.
     dbs->InitializeObjectDrag();
     dbs->ClearAllLastHitFlags();
-    dbs->setUdtSelectedForeignKeyLine({key->lngForeignKeyID(), 1});
+    DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), 1});
     dbs->DragSelectedForeignKey(0, 0, 0, 320, 200);
     std::unique_ptr<CForeignKey> gone = dbs->RemoveForeignKeyAt(1);
     EXPECT_FALSE(dbs->CommitForeignKeyLineDrag());
-    EXPECT_TRUE(dbs->lngDragTableIndexes().empty());
-    EXPECT_EQ(dbs->udtDragRectangle(), udtRectangle());
+    EXPECT_TRUE(DocumentDragging::lngDragTableIndexes(*dbs).empty());
+    EXPECT_EQ(DocumentDragging::udtDragRectangle(*dbs), udtRectangle());
     EXPECT_FALSE(dbs->CommitForeignKeyEndPointDrag());
 }
 

@@ -5,6 +5,7 @@
 #include "document/AddDeleteTestFixture.h"
 
 #include "CDatabaseSchemaNameLookup.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 #include <algorithm>
 #include <functional>
@@ -255,12 +256,12 @@ TEST_F(DeletingDocumentTest, AViewColumnInUseLeavesItsUsesOnlyAfterConfirmationO
     const int32_t baseID = base->lngViewID();
 
     // Notes is used by no other view and no index: no question.
-    EXPECT_FALSE(dbs->IsViewColumnReferenced(baseID, QStringLiteral("Notes")));
+    EXPECT_FALSE(DocumentDeleting::IsViewColumnReferenced(*dbs, baseID, QStringLiteral("Notes")));
     EXPECT_TRUE(dbs->RemoveViewColumnReferencesBeforeDelete(baseID, 3, true));
     EXPECT_EQ(viewDialogs.confirmDeleteColumn.shown, 0);
 
     // Code is used by Top: No keeps it there.
-    EXPECT_TRUE(dbs->IsViewColumnReferenced(baseID, QStringLiteral("Code")));
+    EXPECT_TRUE(DocumentDeleting::IsViewColumnReferenced(*dbs, baseID, QStringLiteral("Code")));
     viewDialogs.confirmDeleteColumn.result = 2;
     EXPECT_FALSE(dbs->RemoveViewColumnReferencesBeforeDelete(baseID, 1, true));
     EXPECT_EQ(viewDialogs.confirmDeleteColumn.shown, 1);

@@ -2,6 +2,10 @@
 // Format, Edit and right-click commands, and the go-to of pages and objects.
 
 #include "document/BoxTestFixture.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaPropertiesInternal.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 #include "support/FakeConnectorDrawer.h"
 
 #include "CClipboard.h"
@@ -96,10 +100,10 @@ TEST_F(CommandEntryTest, DeleteTakesTheSelectionOrWhatWasHitLastAndNeverFallsThr
          },
          true, {QStringLiteral("Customers"), QStringLiteral("Note")}},
         {"menu with nothing selected and a segment selected", false, false, false, {},
-         [&] { dbs->setUdtSelectedForeignKeyLine({keyID, 1}); }, true,
+         [&] { DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {keyID, 1}); }, true,
          {QStringLiteral("Customers"), QStringLiteral("Orders"), QStringLiteral("Note")}},
         {"right-click with an end point selected", false, true, false, {},
-         [&] { dbs->setUdtSelectedForeignKeyEndPoint({keyID, true}); }, true,
+         [&] { DocumentDragging::setUdtSelectedForeignKeyEndPoint(*dbs, {keyID, true}); }, true,
          {QStringLiteral("Customers"), QStringLiteral("Orders"), QStringLiteral("Note")}},
         {"right-click on a table of a selection of three boxes", false, true, false, {},
          [&] {
@@ -275,7 +279,7 @@ TEST_F(CommandEntryTest, TheFormatCommandsFollowTheSelectionPagesKeysAndLock)
         {"nothing selected, keys in the document", [] {},
          {false, false, false, false, true, false, true, false, false, false}},
         {"nothing selected and a segment selected",
-         [&] { dbs->setUdtSelectedForeignKeyLine({key->lngForeignKeyID(), 1}); },
+         [&] { DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), 1}); },
          {false, false, false, false, true, false, true, false, false, true}},
         {"locked with a selection",
          [&] {
@@ -299,7 +303,7 @@ TEST_F(CommandEntryTest, TheFormatCommandsFollowTheSelectionPagesKeysAndLock)
     // A document without keys offers no key command; a snapshot refreshes
     // nothing.
     dbs->DeselectAllObjects(true, false, false);
-    ASSERT_TRUE(dbs->DeleteForeignKeyByTableID(orders->lngTableID(), false));
+    ASSERT_TRUE(DocumentDeleting::DeleteForeignKeyByTableID(*dbs, orders->lngTableID(), false));
     mainWindow.alignmentCalls.clear();
     dbs->ConfigureFormatFunctionality();
     EXPECT_EQ(mainWindow.alignmentCalls.back(), (Flags{false, false, false, false, false, false, false, false, false,
@@ -322,15 +326,24 @@ TEST_F(CommandEntryTest, TheRightClickFlagsFollowTheKeyHitLastOrTheSelectedTable
     };
     const Case cases[] = {
         {"nothing", [] {}, false, false, false},
-        {"a segment hit last", [&] { dbs->setUdtSelectedForeignKeyLine({key->lngForeignKeyID(), 1}); }, false, false,
-         true},
-        {"an end point hit last", [&] { dbs->setUdtSelectedForeignKeyEndPoint({key->lngForeignKeyID(), false}); },
+        {"a segment hit last",
+         [&] {
+             DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), 1});
+         },
          false, false, true},
-        {"the parent table selected", [&] { dbs->SetSelectedTable(customers->lngTableID(), true, false, false, false); },
-         false, true, true},
+        {"an end point hit last",
+         [&] {
+             DocumentDragging::setUdtSelectedForeignKeyEndPoint(*dbs, {key->lngForeignKeyID(), false});
+         },
+         false, false, true},
+        {"the parent table selected",
+         [&] { dbs->SetSelectedTable(customers->lngTableID(), true, false, false, false); }, false, true, true},
         {"only the comment selected", [&] { dbs->SetSelectedComment(note->lngCommentID(), true, false, false, false); },
          false, false, false},
-        {"locked with a segment hit last", [&] { dbs->setUdtSelectedForeignKeyLine({key->lngForeignKeyID(), 1}); },
+        {"locked with a segment hit last",
+         [&] {
+             DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), 1});
+         },
          true, false, false},
     };
     for (const Case& c : cases) {
@@ -343,7 +356,7 @@ TEST_F(CommandEntryTest, TheRightClickFlagsFollowTheKeyHitLastOrTheSelectedTable
         dbs->ConfigureRightClickForegnKeyFunctionality(straighten, reset);
         EXPECT_EQ(straighten, c.flags);
         EXPECT_EQ(reset, c.flags);
-        EXPECT_EQ(dbs->DoSelectedTablesHaveForeignKeys(), c.haveKeys);
+        EXPECT_EQ(DocumentSelection::DoSelectedTablesHaveForeignKeys(*dbs), c.haveKeys);
     }
     dbs->setBlnLockSchemaFormatting(false);
 }
@@ -464,7 +477,7 @@ TEST_F(GotoTest, AKeyLeavesNothingSelectedAndIsFramedThreePixelsOutside)
 TEST_F(GotoTest, TheDialogOpensOnTheLastTargetAndUnknownKindsChangeNothing)
 {
     CDatabaseSchema fresh;
-    fresh.SetDatabaseSchemaDefaults();
+    DocumentProperties::SetDatabaseSchemaDefaults(fresh);
     EXPECT_FALSE(fresh.SchemaGoto());
     int32_t kind = 11;
     ASSERT_TRUE(dbs->SchemaGotoObject(orders->lngTableID(), kind));
@@ -478,7 +491,7 @@ TEST_F(GotoTest, TheDialogOpensOnTheLastTargetAndUnknownKindsChangeNothing)
     // The dialog's choice of an object goes to it.
     DefaultDiagramDialogs().gotoAnswers.push_back({4, note->lngCommentID()});
     EXPECT_TRUE(dbs->SchemaGoto());
-    EXPECT_EQ(dbs->lngSelectedCommentID(1), note->lngCommentID());
+    EXPECT_EQ(DocumentSelection::lngSelectedCommentID(*dbs, 1), note->lngCommentID());
 
     window.viewCalls.clear();
     for (int32_t other : {0, 1, 12, 99}) {

@@ -3,6 +3,7 @@
 // and the formatting lock.
 
 #include "modWriteLogUtilities.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "document/BoxTestFixture.h"
 #include "support/FakeConnectorDrawer.h"
 
@@ -35,7 +36,7 @@ TEST_F(RedrawTest, TheFullRedrawDrawsKeysThenCommentsViewsAndTablesWithItsStatus
     CView* back = AddView(QStringLiteral("Back"));
     Place(front, 300, 600);
     Place(back, 300, 700);
-    dbs->SendViewToBack(back->lngViewID());
+    DocumentLayout::SendViewToBack(*dbs, back->lngViewID());
     dbs->DrawDatabaseSchema(true, false);
     SilentKey(orders, customers);
     // Orders lies out of view: drawn only when forced. Its key reaches into
@@ -110,7 +111,7 @@ TEST_F(RedrawTest, TheSmartRedrawTakesInBoxesOverWhatItRepaintedAndReportsThePai
     std::vector<int32_t> views;
     std::vector<int32_t> comments{dbs->GetCommentIndexFromID(under->lngCommentID())};
     renderer.draws.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("comment Under"), QStringLiteral("view Over")}));
     ASSERT_EQ(window.repaintReports.size(), 1U);
     EXPECT_EQ(window.repaintReports.back(),
@@ -120,7 +121,7 @@ TEST_F(RedrawTest, TheSmartRedrawTakesInBoxesOverWhatItRepaintedAndReportsThePai
     views.clear();
     comments.clear();
     renderer.draws.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("table Customers"), QStringLiteral("table Orders")}));
     EXPECT_EQ(window.repaintReports.back(),
               (std::vector<udtRectangle>{customers->GetBoundingRectangle(), orders->GetBoundingRectangle()}));
@@ -129,11 +130,11 @@ TEST_F(RedrawTest, TheSmartRedrawTakesInBoxesOverWhatItRepaintedAndReportsThePai
     // reports nothing.
     tables = {dbs->GetTableIndexFromID(orders->lngTableID())};
     renderer.draws.clear();
-    EXPECT_TRUE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_TRUE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(renderer.draws, (std::vector<QString>{QStringLiteral("table Orders")}));
     const size_t reports = window.repaintReports.size();
     tables.clear();
-    EXPECT_FALSE(dbs->SmartDrawDatabaseSchema(tables, views, comments));
+    EXPECT_FALSE(DocumentLayout::SmartDrawDatabaseSchema(*dbs, tables, views, comments));
     EXPECT_EQ(window.repaintReports.size(), reports);
 }
 
@@ -174,7 +175,7 @@ TEST_F(PagesTest, PointsFindThePageWhoseRectangleHoldsThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        EXPECT_EQ(dbs->GetPageNumber(c.x, c.y), c.page);
+        EXPECT_EQ(DocumentLayout::GetPageNumber(*dbs, c.x, c.y), c.page);
     }
 }
 
@@ -212,13 +213,13 @@ TEST_F(PagesTest, ABoxIsOnThePageOfItsTopLeftCorner)
     CComment* note = AddComment(QStringLiteral("Note"), 20, 250);
     CView* view = AddView(QStringLiteral("Far"));
     Place(view, 760, 20);
-    EXPECT_EQ(dbs->GetTablePageNumber(customers->lngTableID()), 2);
-    EXPECT_EQ(dbs->GetCommentPageNumber(note->lngCommentID()), 5);
-    EXPECT_EQ(dbs->GetViewPageNumber(view->lngViewID()), 4);
+    EXPECT_EQ(DocumentLayout::GetTablePageNumber(*dbs, customers->lngTableID()), 2);
+    EXPECT_EQ(DocumentLayout::GetCommentPageNumber(*dbs, note->lngCommentID()), 5);
+    EXPECT_EQ(DocumentLayout::GetViewPageNumber(*dbs, view->lngViewID()), 4);
     ResetWriteLogState();
-    EXPECT_EQ(dbs->GetTablePageNumber(9999), 0);
-    EXPECT_EQ(dbs->GetViewPageNumber(9999), 0);
-    EXPECT_EQ(dbs->GetCommentPageNumber(9999), 0);
+    EXPECT_EQ(DocumentLayout::GetTablePageNumber(*dbs, 9999), 0);
+    EXPECT_EQ(DocumentLayout::GetViewPageNumber(*dbs, 9999), 0);
+    EXPECT_EQ(DocumentLayout::GetCommentPageNumber(*dbs, 9999), 0);
 }
 
 TEST_F(PagesTest, TheSelectionIsOnOnePageWhenEveryKindSharesThePage)
@@ -263,7 +264,7 @@ TEST_F(PagesTest, TheSelectionIsOnOnePageWhenEveryKindSharesThePage)
         if (c.selectView)
             dbs->SetSelectedView(view->lngViewID(), true, false, false, false);
         int32_t page = -1;
-        EXPECT_EQ(dbs->AreSelectedObjectsOnSamePage(page), c.same);
+        EXPECT_EQ(DocumentLayout::AreSelectedObjectsOnSamePage(*dbs, page), c.same);
         if (c.same) {
             EXPECT_EQ(page, c.page);
         }

@@ -8,6 +8,7 @@
 #include "CCheckConstraint.h"
 #include "CComment.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaSelectionInternal.h"
 #include "CFunction.h"
 #include "CRule.h"
 #include "CStoredProcedure.h"
@@ -698,7 +699,7 @@ TEST_F(DocumentEditingTest, CommandRefreshersFollowTheSelectionAndTheLockButNotI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         mainWindow.Clear();
-        dbs->DeselectAllTables(false);
+        DocumentSelection::DeselectAllTables(*dbs, false);
         if (c.selectedTables >= 1)
             dbs->SetSelectedTable(customers->lngTableID(), true, false, false, false);
         if (c.selectedTables >= 2)

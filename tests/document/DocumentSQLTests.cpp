@@ -6,6 +6,7 @@
 
 #include "CClipboard.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaSQLInternal.h"
 #include "DocumentTestFixture.h"
 #include "ISQLGenerator.h"
 #include "modSQLUtilities.h"
@@ -110,27 +111,27 @@ TEST_F(DocumentSQLTest, EveryKindsPassGivesTheStatementsOfTheIDsFoundInListOrder
     CDatabaseSchema& d = *dbs;
     const Case cases[] = {
         {"Generating Check Constraint SQL", made.check->lngCheckConstraintID(), [&] { return made.check->GenerateSQL(); },
-         [&](const auto& ids, auto& out) { d.GetCheckConstraintsSQL(ids, out); }},
+         [&](const auto& ids, auto& out) { DocumentSQL::GetCheckConstraintsSQL(d, ids, out); }},
         {"Generating Foreign Key SQL", made.key->lngForeignKeyID(), [&] { return made.key->GenerateSQL(); },
-         [&](const auto& ids, auto& out) { d.GetForeignKeysSQL(ids, out); }},
+         [&](const auto& ids, auto& out) { DocumentSQL::GetForeignKeysSQL(d, ids, out); }},
         {"Generating Function SQL", made.function->lngFunctionID(), [&] { return made.function->GenerateSQL(); },
-         [&](const auto& ids, auto& out) { d.GetFunctionsSQL(ids, out); }},
+         [&](const auto& ids, auto& out) { DocumentSQL::GetFunctionsSQL(d, ids, out); }},
         {"Generating Index SQL", made.index->lngIndexID(), [&] { return made.index->GenerateSQL(); },
-         [&](const auto& ids, auto& out) { d.GetIndexesSQL(ids, out); }},
+         [&](const auto& ids, auto& out) { DocumentSQL::GetIndexesSQL(d, ids, out); }},
         {"Generating Rule SQL", made.rule->lngRuleID(), [&] { return made.rule->GenerateSQL(); },
-         [&](const auto& ids, auto& out) { d.GetRulesSQL(ids, out); }},
+         [&](const auto& ids, auto& out) { DocumentSQL::GetRulesSQL(d, ids, out); }},
         {"Generating Stored Procedure SQL", made.procedure->lngStoredProcedureID(),
          [&] { return made.procedure->GenerateSQL(); },
-         [&](const auto& ids, auto& out) { d.GetStoredProceduresSQL(ids, out); }},
+         [&](const auto& ids, auto& out) { DocumentSQL::GetStoredProceduresSQL(d, ids, out); }},
         {"Generating Trigger SQL", made.trigger->lngTriggerID(), [&] { return made.trigger->GenerateSQL(); },
-         [&](const auto& ids, auto& out) { d.GetTriggersSQL(ids, out); }},
+         [&](const auto& ids, auto& out) { DocumentSQL::GetTriggersSQL(d, ids, out); }},
         {"Generating Type SQL", made.type->lngTypeID(), [&] { return made.type->GenerateSQL(); },
-         [&](const auto& ids, auto& out) { d.GetTypesSQL(ids, out); }},
+         [&](const auto& ids, auto& out) { DocumentSQL::GetTypesSQL(d, ids, out); }},
         {"Generating Unique Constraint SQL", made.constraint->lngUniqueConstraintID(),
          [&] { return made.constraint->GenerateSQL(); },
-         [&](const auto& ids, auto& out) { d.GetUniqueConstraintsSQL(ids, out); }},
+         [&](const auto& ids, auto& out) { DocumentSQL::GetUniqueConstraintsSQL(d, ids, out); }},
         {"Generating View SQL", made.view->lngViewID(), [&] { return made.view->GenerateSQL(true); },
-         [&](const auto& ids, auto& out) { d.GetViewsSQL(ids, out); }},
+         [&](const auto& ids, auto& out) { DocumentSQL::GetViewsSQL(d, ids, out); }},
         {"Generating Table SQL", made.orders->lngTableID(),
          [&] {
              int32_t name = 0;
@@ -195,7 +196,7 @@ TEST_F(DocumentSQLTest, TablesOfOneListShareTheWidestColumnNameAndDataType)
     const QString narrowOwn = narrowNames->GenerateSQL(name, type);
     EXPECT_EQ(out, Statements({narrowOwn}));
     EXPECT_NE(narrowOwn, narrowShared);
-    EXPECT_EQ(dbs->GetTableSQL(narrowNames->lngTableID(), false), narrowOwn);
+    EXPECT_EQ(DocumentSQL::GetTableSQL(*dbs, narrowNames->lngTableID(), false), narrowOwn);
 }
 
 TEST_F(DocumentSQLTest, GetSQLFillsElevenListsInKindOrderAndEmptiesThoseWithoutIDs)
@@ -266,8 +267,8 @@ TEST_F(DocumentSQLTest, GrantsAreEveryTemplateRowForEachObjectInIDOrderAndOnlyFo
                                  + made.view->SQLViewNameWithOwner() + QStringLiteral(" TO reader")}));
 
     // The single-object operations append; an unknown ID adds nothing.
-    dbs->GetTablePermissionSQL(made.orders->lngTableID(), tables);
-    dbs->GetTablePermissionSQL(999999, tables);
+    DocumentSQL::GetTablePermissionSQL(*dbs, made.orders->lngTableID(), tables);
+    DocumentSQL::GetTablePermissionSQL(*dbs, 999999, tables);
     EXPECT_EQ(tables, Statements({QStringLiteral("GRANT INSERT, SELECT, UPDATE") + CRLF + QStringLiteral("ON ")
                                   + made.orders->SQLTableNameWithOwner() + QStringLiteral(" TO clerk")}));
 }
@@ -300,24 +301,25 @@ TEST_F(DocumentSQLTest, DependantsAreTakenOnlyForListedParentsInCollectionOrder)
     CDatabaseSchema& d = *dbs;
     const Case cases[] = {
         {"keys, both tables", IDs({orders, customers}),
-         [&](const auto& ids, auto& out) { d.GetTableForeignKeySQL(ids, out); },
+         [&](const auto& ids, auto& out) { DocumentSQL::GetTableForeignKeySQL(d, ids, out); },
          Statements({made.key->GenerateSQL(), self->GenerateSQL()})},
-        {"keys, child only", IDs({orders}), [&](const auto& ids, auto& out) { d.GetTableForeignKeySQL(ids, out); },
+        {"keys, child only", IDs({orders}),
+         [&](const auto& ids, auto& out) { DocumentSQL::GetTableForeignKeySQL(d, ids, out); },
          Statements({self->GenerateSQL()})},
-        {"keys, parent only", IDs({customers}), [&](const auto& ids, auto& out) { d.GetTableForeignKeySQL(ids, out); },
-         NewStringArray()},
+        {"keys, parent only", IDs({customers}),
+         [&](const auto& ids, auto& out) { DocumentSQL::GetTableForeignKeySQL(d, ids, out); }, NewStringArray()},
         {"unique constraints", IDs({customers}),
-         [&](const auto& ids, auto& out) { d.GetTableUniqueConstraintSQL(ids, out); },
+         [&](const auto& ids, auto& out) { DocumentSQL::GetTableUniqueConstraintSQL(d, ids, out); },
          Statements({made.constraint->GenerateSQL()})},
         {"indexes of another table", IDs({customers}),
-         [&](const auto& ids, auto& out) { d.GetTableIndexSQL(ids, out); }, NewStringArray()},
-        {"indexes", IDs({orders}), [&](const auto& ids, auto& out) { d.GetTableIndexSQL(ids, out); },
+         [&](const auto& ids, auto& out) { DocumentSQL::GetTableIndexSQL(d, ids, out); }, NewStringArray()},
+        {"indexes", IDs({orders}), [&](const auto& ids, auto& out) { DocumentSQL::GetTableIndexSQL(d, ids, out); },
          Statements({made.index->GenerateSQL()})},
         {"triggers of tables, then of views", IDs({customers}),
          [&](const auto& ids, auto& out) {
-             d.GetTableViewTriggerSQL(ids, out);
-             d.GetTableViewTriggerSQL(IDs({made.view->lngViewID()}), out);
-             d.GetTableViewTriggerSQL(NewLongArray(), out);
+             DocumentSQL::GetTableViewTriggerSQL(d, ids, out);
+             DocumentSQL::GetTableViewTriggerSQL(d, IDs({made.view->lngViewID()}), out);
+             DocumentSQL::GetTableViewTriggerSQL(d, NewLongArray(), out);
          },
          Statements({made.trigger->GenerateSQL(), onView->GenerateSQL()})},
     };
@@ -331,7 +333,7 @@ TEST_F(DocumentSQLTest, DependantsAreTakenOnlyForListedParentsInCollectionOrder)
     }
     ASSERT_EQ(made.check->lngParentTableID(), orders);
     QStringList checks = NewStringArray();
-    dbs->GetTableCheckConstraintSQL(IDs({orders}), checks);
+    DocumentSQL::GetTableCheckConstraintSQL(*dbs, IDs({orders}), checks);
     EXPECT_EQ(checks, Statements({made.check->GenerateSQL()}));
 }
 
@@ -395,7 +397,7 @@ TEST_F(DocumentSQLTest, EachUsedTypeAndBoundRuleComesOnceInFirstUseOrder)
     SelectTables({made.orders, made.customers});
     QStringList rules = NewStringArray();
     QStringList types = NewStringArray();
-    dbs->GetSelectedTableRuleAndTypeSQL(rules, types);
+    DocumentSQL::GetSelectedTableRuleAndTypeSQL(*dbs, rules, types);
     EXPECT_EQ(rules, Statements({made.rule->GenerateSQL()}));
     EXPECT_EQ(types, Statements({made.type->GenerateSQL(), price->GenerateSQL()}));
 }
@@ -431,19 +433,22 @@ TEST_F(DocumentSQLTest, OneObjectsSQLByKindCodeWithItsBanner)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        EXPECT_EQ(dbs->GetSchemaObjectSQL(c.kind, c.id, true), BuildSQLSectionHeader(c.title) + c.text);
-        EXPECT_EQ(dbs->GetSchemaObjectSQL(c.kind, c.id, false), c.text);
+        EXPECT_EQ(DocumentSQL::GetSchemaObjectSQL(*dbs, c.kind, c.id, true), BuildSQLSectionHeader(c.title) + c.text);
+        EXPECT_EQ(DocumentSQL::GetSchemaObjectSQL(*dbs, c.kind, c.id, false), c.text);
         // An ID of another kind gives nothing, banner included.
-        EXPECT_EQ(dbs->GetSchemaObjectSQL(c.kind, made.comment->lngCommentID(), true), QString());
+        EXPECT_EQ(DocumentSQL::GetSchemaObjectSQL(*dbs, c.kind, made.comment->lngCommentID(), true), QString());
     }
-    EXPECT_EQ(dbs->GetSchemaObjectSQL(enuSchemaObjectBeforeScript, 0, true), dbs->GetAllBeforeScriptPages(true));
-    EXPECT_EQ(dbs->GetSchemaObjectSQL(enuSchemaObjectAfterScript, 0, false), dbs->GetAllAfterScriptPages(true));
+    EXPECT_EQ(DocumentSQL::GetSchemaObjectSQL(*dbs, enuSchemaObjectBeforeScript, 0, true),
+              dbs->GetAllBeforeScriptPages(true));
+    EXPECT_EQ(DocumentSQL::GetSchemaObjectSQL(*dbs, enuSchemaObjectAfterScript, 0, false),
+              dbs->GetAllAfterScriptPages(true));
     EXPECT_TRUE(dbs->GetAllAfterScriptPages(true).contains(QLatin1String("GO")));
 
     ui().messageBoxes.clear();
-    EXPECT_EQ(dbs->GetSchemaObjectSQL(enuSchemaObjectComment, made.comment->lngCommentID(), true), QString());
+    EXPECT_EQ(DocumentSQL::GetSchemaObjectSQL(*dbs, enuSchemaObjectComment, made.comment->lngCommentID(), true),
+              QString());
     EXPECT_TRUE(Prompts().isEmpty());
-    EXPECT_EQ(dbs->GetSchemaObjectSQL(enuSchemaObjectSchemaProperties, 0, true), QString());
+    EXPECT_EQ(DocumentSQL::GetSchemaObjectSQL(*dbs, enuSchemaObjectSchemaProperties, 0, true), QString());
     ASSERT_EQ(Prompts().size(), 1);
     EXPECT_TRUE(Prompts().first().startsWith(QLatin1String("CDatabaseSchema::GetSchemaObjectSQL().  Error: ")));
     EXPECT_TRUE(Prompts().first().endsWith(CRLF + QStringLiteral("Unknown Object Type: 9")));
@@ -451,11 +456,11 @@ TEST_F(DocumentSQLTest, OneObjectsSQLByKindCodeWithItsBanner)
 
 TEST_F(DocumentSQLTest, InsertTemplatesOfTheSelectedTablesInSelectionOrder)
 {
-    EXPECT_EQ(dbs->GetSelectedTableInsertStatements(), QString());
+    EXPECT_EQ(DocumentSQL::GetSelectedTableInsertStatements(*dbs), QString());
     SelectTables({made.orders, made.customers});
     dbs->SelectView(made.view->lngViewID(), false);
     const QString blank = CRLF + CRLF;
-    EXPECT_EQ(dbs->GetSelectedTableInsertStatements(), made.orders->GenerateInsertStatment(true) + blank
+    EXPECT_EQ(DocumentSQL::GetSelectedTableInsertStatements(*dbs), made.orders->GenerateInsertStatment(true) + blank
                                                            + made.customers->GenerateInsertStatment(true) + blank);
 }
 

@@ -11,6 +11,8 @@
 #include "support/FakeConnectorDrawer.h"
 
 #include "CDatabaseSchemaNameLookup.h"
+#include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaKeysInternal.h"
 #include "enuSchemaObjectType.h"
 #include "modForeignKeyDrawingUtilities.h"
 
@@ -120,14 +122,14 @@ TEST_F(ForeignKeyCommandTest, DeletingAKeyForgetsOnlyItsOwnLastHitRecords)
     for (const Case& c : {Case{h, h, 0, 0}, Case{h, o, 0, o}, Case{o, h, o, 0}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.endPointKey).arg(c.lineKey).toStdString());
         auto copy = dbs->TakeSnapshot();
-        dbs->setUdtSelectedForeignKeyEndPoint({c.endPointKey, true});
-        dbs->setUdtSelectedForeignKeyLine({c.lineKey, 3});
+        DocumentDragging::setUdtSelectedForeignKeyEndPoint(*dbs, {c.endPointKey, true});
+        DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {c.lineKey, 3});
         bool confirm = false;
         ASSERT_TRUE(dbs->DeleteForeignKey(h, confirm, false, true));
-        EXPECT_EQ(dbs->udtSelectedForeignKeyEndPoint().lngForeignKeyID, c.endPointAfter);
-        EXPECT_TRUE(dbs->udtSelectedForeignKeyEndPoint().blnParentEndPoint);
-        EXPECT_EQ(dbs->udtSelectedForeignKeyLine().lngForeignKeyID, c.lineAfter);
-        EXPECT_EQ(dbs->udtSelectedForeignKeyLine().lngLineIndex, 3);
+        EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs).lngForeignKeyID, c.endPointAfter);
+        EXPECT_TRUE(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs).blnParentEndPoint);
+        EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs).lngForeignKeyID, c.lineAfter);
+        EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs).lngLineIndex, 3);
         dbs->RestoreDatabaseSchema(copy.get(), true, true, false, false);
         ASSERT_EQ(dbs->lngForeignKeyCount(), 2);
     }
@@ -148,8 +150,8 @@ TEST_F(ForeignKeyCommandTest, AddThroughTheEditorKeepsTheKeyOnlyOnOkWithinTheLim
         Silent(fillerA, customers);
         Silent(orders, fillerB);
     }
-    ASSERT_EQ(dbs->GetTableForeignKeyCount(customers->lngTableID()), 50);
-    ASSERT_EQ(dbs->GetTableForeignKeyCount(orders->lngTableID()), 50);
+    ASSERT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, customers->lngTableID()), 50);
+    ASSERT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, orders->lngTableID()), 50);
     ui().messageBoxes.clear();
 
     // The editor adds the child column "Ref" to the child table; a key not
@@ -233,7 +235,7 @@ TEST_F(ForeignKeyCommandTest, AKeyToItsOwnTableCountsOnceTowardsTheLimit)
         Silent(filler, customers);
     ScriptEditor(customers, customers, QStringLiteral("CustomerID"), QStringLiteral("ParentID"));
     ASSERT_TRUE(dbs->AddForeignKey(0, 0, false)) << ShownMessages().join(QStringLiteral("|")).toStdString();
-    EXPECT_EQ(dbs->GetTableForeignKeyCount(customers->lngTableID()), 50);
+    EXPECT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, customers->lngTableID()), 50);
     EXPECT_FALSE(dbs->AddForeignKey(0, 0, false));
     ASSERT_EQ(ShownMessages().size(), 1);
     EXPECT_TRUE(ShownMessages().first().contains(QStringLiteral("limit:\r\n    - Customers\r\n    - Customers\r\n")))
@@ -247,7 +249,7 @@ TEST_F(ForeignKeyCommandTest, AKeyToItsOwnTableCountsOnceTowardsTheLimit)
     EXPECT_TRUE(limited);
     EXPECT_TRUE(ShownMessages().isEmpty());
     EXPECT_EQ(NextID(), next + 1);
-    EXPECT_EQ(dbs->GetTableForeignKeyCount(customers->lngTableID()), 50);
+    EXPECT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, customers->lngTableID()), 50);
 }
 
 TEST_F(ForeignKeyCommandTest, InsertPutsTheNewKeyNextToTheReference)

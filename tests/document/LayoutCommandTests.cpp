@@ -2,6 +2,8 @@
 // z-order commands over the selection and the rubber band.
 
 #include "document/BoxTestFixture.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaDraggingInternal.h"
 
 namespace LayoutCommandTests_ {
 
@@ -152,7 +154,7 @@ TEST_F(LayoutCommandTest, ResettingPlacesTheEndPointsOfItsScopeBackOnTheBorders)
     EXPECT_FALSE(OnBorders(1));
 
     // The end point hit last names its key alone.
-    dbs->setUdtSelectedForeignKeyEndPoint({keySelf->lngForeignKeyID(), true});
+    DocumentDragging::setUdtSelectedForeignKeyEndPoint(*dbs, {keySelf->lngForeignKeyID(), true});
     EXPECT_TRUE(dbs->ResetSelectedForeignKeyEndPoints());
     EXPECT_TRUE(OnBorders(3));
     EXPECT_FALSE(OnBorders(2));
@@ -168,10 +170,10 @@ TEST_F(LayoutCommandTest, ResettingPlacesTheEndPointsOfItsScopeBackOnTheBorders)
 TEST_F(LayoutCommandTest, TheTableStepHandlesEachKeyOnce)
 {
     std::vector<int32_t> handled = NewLongArray();
-    EXPECT_TRUE(dbs->StraightenTableForeignKeyLines(orders->lngTableID(), handled));
+    EXPECT_TRUE(DocumentDragging::StraightenTableForeignKeyLines(*dbs, orders->lngTableID(), handled));
     EXPECT_EQ(handled, (std::vector<int32_t>{0, keyOrders->lngForeignKeyID(), keyLines->lngForeignKeyID()}));
     // Lines' key to Orders is done already; its key to itself comes once.
-    EXPECT_TRUE(dbs->ResetTableForeignKeysDisplayProperty(lines->lngTableID(), handled));
+    EXPECT_TRUE(DocumentDragging::ResetTableForeignKeysDisplayProperty(*dbs, lines->lngTableID(), handled));
     EXPECT_EQ(handled, (std::vector<int32_t>{0, keyOrders->lngForeignKeyID(), keyLines->lngForeignKeyID(),
                                              keySelf->lngForeignKeyID()}));
 }
@@ -324,7 +326,7 @@ TEST_F(LayoutCommandTest, TheBandSelectsWhatItTouchesAndCancellingPutsTheEarlier
         QStringList after = selectedTables();
         after.sort();
         EXPECT_EQ(after, c.afterEnd);
-        EXPECT_TRUE(dbs->lngSelectedTableIDBackup().empty());
+        EXPECT_TRUE(DocumentSelection::lngSelectedTableIDBackup(*dbs).empty());
     }
 
     // A hidden box is never framed.

@@ -4,6 +4,9 @@
 // limits, and the stacking of views.
 
 #include "CFunction.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaKeysInternal.h"
+#include "CDatabaseSchemaAddingInternal.h"
 #include "CStoredProcedure.h"
 #include "model/TriggerTestFixture.h"
 #include "modUtilities.h"
@@ -133,7 +136,7 @@ TEST_F(ObjectContainerTest, EveryContainerRoundTripsToTheSameBytes)
     Constraint(customers, {QStringLiteral("Code")});
     CView* first = AddView(QStringLiteral("First"));
     AddView(QStringLiteral("Second"));
-    dbs->BringViewToFront(first->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, first->lngViewID());
     ASSERT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{2, 1}));
     SilentTrigger(customers->lngTableID());
     AddProcedure(QStringLiteral("P1"));
@@ -193,20 +196,24 @@ TEST_F(ObjectContainerTest, CapacityLimitsRefuseTheRestOfAContainer)
         std::function<void(const pugi::xml_node&)> load;
         QString heading;
     } kinds[] = {
-        {"Views", [&] { AddView(); }, [&](QString& m) { return dbs->CanIAddAnotherView(m); },
+        {"Views", [&] { AddView(); }, [&](QString& m) { return DocumentAdding::CanIAddAnotherView(*dbs, m); },
          "<Views><View/><View/></Views>", [&](const pugi::xml_node& c) { dbs->LoadAllViews(c, QString()); },
          "CDatabaseSchema::LoadView().  Errors"},
-        {"Triggers", [&] { NewTrigger(dbs.get()); }, [&](QString& m) { return dbs->CanIAddAnotherTrigger(m); },
+        {"Triggers", [&] { NewTrigger(dbs.get()); },
+         [&](QString& m) { return DocumentAdding::CanIAddAnotherTrigger(*dbs, m); },
          "<Triggers><Trigger/><Trigger/></Triggers>",
-         [&](const pugi::xml_node& c) { dbs->LoadAllTriggers(c, QString()); }, "CDatabaseSchema::LoadTrigger().  Errors"},
+         [&](const pugi::xml_node& c) { dbs->LoadAllTriggers(c, QString()); },
+         "CDatabaseSchema::LoadTrigger().  Errors"},
         {"Stored Procedures", [&] { AddProcedure(QStringLiteral("P")); },
-         [&](QString& m) { return dbs->CanIAddAnotherStoredProcedure(m); },
+         [&](QString& m) { return DocumentAdding::CanIAddAnotherStoredProcedure(*dbs, m); },
          "<StoredProcedures><StoredProcedure/><StoredProcedure/></StoredProcedures>",
          [&](const pugi::xml_node& c) { dbs->LoadAllStoredProcedures(c, QString()); },
          "CDatabaseSchema::LoadStoredProcedure().  Error"},
-        {"Functions", [&] { AddFunction(QStringLiteral("F")); }, [&](QString& m) { return dbs->CanIAddAnotherFunction(m); },
+        {"Functions", [&] { AddFunction(QStringLiteral("F")); },
+         [&](QString& m) { return DocumentAdding::CanIAddAnotherFunction(*dbs, m); },
          "<Functions><Function/><Function/></Functions>",
-         [&](const pugi::xml_node& c) { dbs->LoadAllFunctions(c, QString()); }, "CDatabaseSchema::LoadFunction().  Error."},
+         [&](const pugi::xml_node& c) { dbs->LoadAllFunctions(c, QString()); },
+         "CDatabaseSchema::LoadFunction().  Error."},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.plural.toStdString());
@@ -237,13 +244,13 @@ TEST_F(ObjectContainerTest, ATableTakesPartInAtMostFiftyForeignKeys)
     Append(other, Column(QStringLiteral("OtherID"), QStringLiteral("Integer"), true));
     // A key to its own table counts once.
     SilentKey(customers, customers);
-    EXPECT_EQ(dbs->GetTableForeignKeyCount(customers->lngTableID()), 1);
+    EXPECT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, customers->lngTableID()), 1);
     for (int32_t i = 1; i < 50; ++i)
         SilentKey(orders, customers);
-    EXPECT_EQ(dbs->GetTableForeignKeyCount(customers->lngTableID()), 50);
-    EXPECT_FALSE(dbs->IsTableForeignKeyCountAboveMaximum(customers->lngTableID()));
+    EXPECT_EQ(DocumentKeys::GetTableForeignKeyCount(*dbs, customers->lngTableID()), 50);
+    EXPECT_FALSE(DocumentKeys::IsTableForeignKeyCountAboveMaximum(*dbs, customers->lngTableID()));
     QString message;
-    EXPECT_FALSE(dbs->AreForeignKeyTablesAboveMaximumForeignKeyLimit(*dbs->clsForeignKey(2), message));
+    EXPECT_FALSE(DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*dbs, *dbs->clsForeignKey(2), message));
     EXPECT_TRUE(message.isEmpty());
 
     const struct {
@@ -256,20 +263,20 @@ TEST_F(ObjectContainerTest, ATableTakesPartInAtMostFiftyForeignKeys)
     };
     for (const auto& c : cases) {
         CForeignKey* key = SilentKey(c.child, c.parent);
-        EXPECT_TRUE(dbs->IsTableForeignKeyCountAboveMaximum(customers->lngTableID()));
+        EXPECT_TRUE(DocumentKeys::IsTableForeignKeyCountAboveMaximum(*dbs, customers->lngTableID()));
         message.clear();
-        EXPECT_TRUE(dbs->AreForeignKeyTablesAboveMaximumForeignKeyLimit(*key, message));
+        EXPECT_TRUE(DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*dbs, *key, message));
         EXPECT_EQ(message, QStringLiteral("The following Table(s) exceed the 50 Foreign Key limit:\r\n") + c.tables
                                + CRLF + key->strForeignKeyName() + QStringLiteral(" will be deleted."));
         dbs->RemoveForeignKeyAt(dbs->lngForeignKeyCount());
     }
 
     // Both tables over the limit: the parent first.
-    while (dbs->GetTableForeignKeyCount(other->lngTableID()) < 50)
+    while (DocumentKeys::GetTableForeignKeyCount(*dbs, other->lngTableID()) < 50)
         SilentKey(other, other);
     CForeignKey* both = SilentKey(other, customers);
     message.clear();
-    EXPECT_TRUE(dbs->AreForeignKeyTablesAboveMaximumForeignKeyLimit(*both, message));
+    EXPECT_TRUE(DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*dbs, *both, message));
     EXPECT_EQ(message, QStringLiteral("The following Table(s) exceed the 50 Foreign Key limit:\r\n    - Customers\r\n"
                                       "    - Other\r\n\r\n")
                            + both->strForeignKeyName() + QStringLiteral(" will be deleted."));
@@ -316,28 +323,28 @@ TEST_F(ObjectContainerTest, TheViewStackFollowsStoredValuesDeletionsAndMoves)
     };
     for (const auto& s : sorts) {
         std::vector<int32_t> stored = s.stored;
-        dbs->SortAndSaveViewZOrders(stored);
+        DocumentLayout::SortAndSaveViewZOrders(*dbs, stored);
         EXPECT_EQ(dbs->lngViewZOrderIndexes(), s.stack);
     }
 
     // The stack 4, 2, 1, 3 less the view at position 2 is 3, 1, 2.
     std::vector<int32_t> stored{3, 2, 4, 1};
-    dbs->SortAndSaveViewZOrders(stored);
+    DocumentLayout::SortAndSaveViewZOrders(*dbs, stored);
     ASSERT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{4, 2, 1, 3}));
     std::unique_ptr<CView> removed = dbs->RemoveViewAt(2);
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{3, 1, 2}));
-    EXPECT_EQ(dbs->GetViewZOrderPosition(1), 2);
+    EXPECT_EQ(DocumentLayout::GetViewZOrderPosition(*dbs, 1), 2);
 
-    dbs->BringViewToFront(dbs->clsView(1)->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, dbs->clsView(1)->lngViewID());
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{3, 2, 1}));
-    dbs->SendViewToBack(dbs->clsView(2)->lngViewID());
+    DocumentLayout::SendViewToBack(*dbs, dbs->clsView(2)->lngViewID());
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{2, 3, 1}));
-    dbs->SendViewToBack(dbs->clsView(2)->lngViewID());
+    DocumentLayout::SendViewToBack(*dbs, dbs->clsView(2)->lngViewID());
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{2, 3, 1}));
 
     // Snapshots carry the stack.
     std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
-    dbs->BringViewToFront(dbs->clsView(2)->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, dbs->clsView(2)->lngViewID());
     dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false);
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{2, 3, 1}));
 }

@@ -3,6 +3,8 @@
 // the paste counter untouched), or its SQL under its banner.
 
 #include "CClipboard.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaPasteInternal.h"
 #include "DocumentTestFixture.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
@@ -46,7 +48,7 @@ TEST_F(ObjectCopyTest, ATableComesWithoutItsDependantsAndPastesBack)
 {
     made.customers->setBlnDirty(false);
     made.orders->setBlnDirty(true);
-    dbs->setLngPasteCount(3);
+    DocumentPaste::setLngPasteCount(*dbs, 3);
     dbs->CopySchemaObjectToClipboard(enuSchemaObjectTable, made.orders->lngTableID());
     const QString text = CClipboard::GetText();
     EXPECT_TRUE(text.startsWith(QLatin1String("<?xml")));
@@ -55,7 +57,7 @@ TEST_F(ObjectCopyTest, ATableComesWithoutItsDependantsAndPastesBack)
     for (const char* absent : {"<Indexes>", "<ForeignKeys>", "<CheckConstraints>", "<Triggers>", "<Types>", "<Rules>"})
         EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
     EXPECT_TRUE(made.orders->blnDirty());
-    EXPECT_EQ(dbs->lngPasteCount(), 3);
+    EXPECT_EQ(DocumentPaste::lngPasteCount(*dbs), 3);
 
     CDatabaseSchema pasted;
     ASSERT_TRUE(pasted.LoadDatabaseSchemaFromClipboardText(text));
@@ -76,8 +78,8 @@ TEST_F(ObjectCopyTest, EachCopyableKindWritesItsContainerAndAViewStandsFirstInIt
     auto second = std::make_unique<CView>();
     second->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
     dbs->AppendView(std::move(second));
-    dbs->SendViewToBack(dbs->clsView(2)->lngViewID());
-    ASSERT_EQ(dbs->GetViewZOrderPosition(1), 2);
+    DocumentLayout::SendViewToBack(*dbs, dbs->clsView(2)->lngViewID());
+    ASSERT_EQ(DocumentLayout::GetViewZOrderPosition(*dbs, 1), 2);
 
     struct Case {
         int32_t kind;

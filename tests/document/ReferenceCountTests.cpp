@@ -5,6 +5,7 @@
 // the keys between two tables and the primary-key test of a key.
 
 #include "CViewColumn.h"
+#include "CDatabaseSchemaReferenceCountsInternal.h"
 #include "TestSupport.h"
 #include "model/ViewTestFixture.h"
 
@@ -125,28 +126,38 @@ TEST_F(ReferenceCountTest, EveryCountAndEveryTestOfEveryColumn)
         const int32_t position = table->IsColumnInTable(name);
         ASSERT_GT(position, 0);
 
-        EXPECT_EQ(dbs->GetColumnForeignKeyReferenceCount(id, name), c.keys);
-        EXPECT_EQ(dbs->GetColumnUniqueConstraintReferenceCount(id, name), c.constraints);
-        EXPECT_EQ(dbs->GetColumnIndexReferenceCount(id, name), c.indexes);
-        EXPECT_EQ(dbs->GetColumnViewReferenceCount(id, name), c.views);
+        EXPECT_EQ(DocumentReferenceCounts::GetColumnForeignKeyReferenceCount(*dbs, id, name), c.keys);
+        EXPECT_EQ(DocumentReferenceCounts::GetColumnUniqueConstraintReferenceCount(*dbs, id, name), c.constraints);
+        EXPECT_EQ(DocumentReferenceCounts::GetColumnIndexReferenceCount(*dbs, id, name), c.indexes);
+        EXPECT_EQ(DocumentReferenceCounts::GetColumnViewReferenceCount(*dbs, id, name), c.views);
         EXPECT_EQ(dbs->GetColumnReferenceCount(id, name), c.keys + c.constraints + c.indexes + c.views);
 
         QString used;
-        used += dbs->IsTableColumnReferencedByForeignKey(t, position) ? QLatin1Char('K') : QLatin1Char('-');
-        used += dbs->IsTableColumnReferencedByParentTableInForeignKey(t, position) ? QLatin1Char('P') : QLatin1Char('-');
-        used += dbs->IsTableColumnReferencedByChildTableInForeignKey(t, position) ? QLatin1Char('C') : QLatin1Char('-');
+        used += DocumentReferenceCounts::IsTableColumnReferencedByForeignKey(*dbs, t, position) ? QLatin1Char('K')
+                                                                                                : QLatin1Char('-');
+        used += DocumentReferenceCounts::IsTableColumnReferencedByParentTableInForeignKey(*dbs, t, position)
+                    ? QLatin1Char('P')
+                    : QLatin1Char('-');
+        used += DocumentReferenceCounts::IsTableColumnReferencedByChildTableInForeignKey(*dbs, t, position)
+                    ? QLatin1Char('C')
+                    : QLatin1Char('-');
         used += dbs->IsColumnReferencedByUniqueConstraint(id, name) ? QLatin1Char('U') : QLatin1Char('-');
-        used += dbs->IsColumnReferencedByIndex(id, name) ? QLatin1Char('I') : QLatin1Char('-');
-        used += dbs->IsColumnReferencedByView(id, name) ? QLatin1Char('V') : QLatin1Char('-');
+        used +=
+            DocumentReferenceCounts::IsColumnReferencedByIndex(*dbs, id, name) ? QLatin1Char('I') : QLatin1Char('-');
+        used += DocumentReferenceCounts::IsColumnReferencedByView(*dbs, id, name) ? QLatin1Char('V') : QLatin1Char('-');
         EXPECT_EQ(used, QString::fromLatin1(c.used));
         QString only;
-        only += dbs->IsTableColumnOnlyColumnInForeignKey(id, name) ? QLatin1Char('K') : QLatin1Char('-');
-        only += dbs->IsColumnOnlyColumnInUniqueConstraint(id, name) ? QLatin1Char('U') : QLatin1Char('-');
-        only += dbs->IsColumnOnlyColumnInReference(id, name) ? QLatin1Char('I') : QLatin1Char('-');
-        only += dbs->IsColumnOnlyColumnReferncedInView(id, name) ? QLatin1Char('V') : QLatin1Char('-');
+        only += DocumentReferenceCounts::IsTableColumnOnlyColumnInForeignKey(*dbs, id, name) ? QLatin1Char('K')
+                                                                                             : QLatin1Char('-');
+        only += DocumentReferenceCounts::IsColumnOnlyColumnInUniqueConstraint(*dbs, id, name) ? QLatin1Char('U')
+                                                                                              : QLatin1Char('-');
+        only += DocumentReferenceCounts::IsColumnOnlyColumnInReference(*dbs, id, name) ? QLatin1Char('I')
+                                                                                       : QLatin1Char('-');
+        only += DocumentReferenceCounts::IsColumnOnlyColumnReferncedInView(*dbs, id, name) ? QLatin1Char('V')
+                                                                                           : QLatin1Char('-');
         EXPECT_EQ(only, QString::fromLatin1(c.only));
         EXPECT_EQ(dbs->IsTableColumnReferenced(t, position), c.referenced);
-        EXPECT_EQ(dbs->IsTableColumnOnlyColumnReferenced(t, position), c.onlyReferenced);
+        EXPECT_EQ(DocumentReferenceCounts::IsTableColumnOnlyColumnReferenced(*dbs, t, position), c.onlyReferenced);
     }
     EXPECT_TRUE(ShownMessages().isEmpty());
 }
@@ -192,7 +203,7 @@ TEST_F(ReferenceCountTest, KeysBetweenTwoTablesAreNumberedInCollectionOrderKeepi
     second->setBlnDirty(true);
     const int32_t otherOrdinal = toOrders->lngReferenceCount();
 
-    dbs->ResetForeignKeyReferenceCounts(orders->lngTableID(), customers->lngTableID());
+    DocumentReferenceCounts::ResetForeignKeyReferenceCounts(*dbs, orders->lngTableID(), customers->lngTableID());
     EXPECT_EQ(toCustomers->lngReferenceCount(), 1);
     EXPECT_EQ(second->lngReferenceCount(), 2);
     EXPECT_FALSE(toCustomers->blnDirty());
@@ -204,7 +215,7 @@ TEST_F(ReferenceCountTest, KeysBetweenTwoTablesAreNumberedInCollectionOrderKeepi
     bool confirm = false;
     ASSERT_TRUE(dbs->DeleteForeignKey(second->lngForeignKeyID(), confirm, false, false));
     toCustomers->setLngReferenceCount(2);
-    dbs->ResetForeignKeyReferenceCounts(orders->lngTableID(), customers->lngTableID());
+    DocumentReferenceCounts::ResetForeignKeyReferenceCounts(*dbs, orders->lngTableID(), customers->lngTableID());
     EXPECT_EQ(toCustomers->lngReferenceCount(), 2);
 }
 
@@ -220,17 +231,19 @@ TEST_F(ReferenceCountTest, AKeyIsPartOfAPrimaryKeyWhenAnyChildColumnIsAKeyColumn
                                               {QStringLiteral("LineNo"), QStringLiteral("Second")}});
     ASSERT_TRUE(key);
     const int32_t k = dbs->GetForeignKeyIndexFromID(key->lngForeignKeyID());
-    EXPECT_TRUE(dbs->IsForeignKeyPartOfPrimaryKey(k, TableIndex(lines)));
+    EXPECT_TRUE(DocumentReferenceCounts::IsForeignKeyPartOfPrimaryKey(*dbs, k, TableIndex(lines)));
     // Asked with a table that has none of its child columns.
-    EXPECT_FALSE(dbs->IsForeignKeyPartOfPrimaryKey(k, TableIndex(customers)));
-    EXPECT_FALSE(dbs->IsForeignKeyPartOfPrimaryKey(dbs->GetForeignKeyIndexFromID(toCustomers->lngForeignKeyID()),
-                                                   TableIndex(orders)));
+    EXPECT_FALSE(DocumentReferenceCounts::IsForeignKeyPartOfPrimaryKey(*dbs, k, TableIndex(customers)));
+    EXPECT_FALSE(DocumentReferenceCounts::IsForeignKeyPartOfPrimaryKey(*dbs,
+                                                                       dbs->GetForeignKeyIndexFromID(
+                                                                           toCustomers->lngForeignKeyID()),
+                                                                       TableIndex(orders)));
 
     const int32_t id = lines->lngTableID();
-    EXPECT_TRUE(dbs->IsTableReferencedByForeignKey(id, false, true));
-    EXPECT_FALSE(dbs->IsTableReferencedByForeignKey(id, true, false));
-    EXPECT_TRUE(dbs->IsTableReferencedByForeignKey(pairs->lngTableID(), true, false));
-    EXPECT_FALSE(dbs->IsTableReferencedByForeignKey(orders->lngTableID(), false, false));
+    EXPECT_TRUE(DocumentReferenceCounts::IsTableReferencedByForeignKey(*dbs, id, false, true));
+    EXPECT_FALSE(DocumentReferenceCounts::IsTableReferencedByForeignKey(*dbs, id, true, false));
+    EXPECT_TRUE(DocumentReferenceCounts::IsTableReferencedByForeignKey(*dbs, pairs->lngTableID(), true, false));
+    EXPECT_FALSE(DocumentReferenceCounts::IsTableReferencedByForeignKey(*dbs, orders->lngTableID(), false, false));
 }
 
 // A table counts the uses of all its columns in one pass, matching names as

@@ -3,6 +3,9 @@
 // pulls tables back with their end points.
 
 #include "document/BoxTestFixture.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaDraggingInternal.h"
 #include "support/FakeConnectorDrawer.h"
 
 namespace SelectionDragTests_ {
@@ -80,8 +83,8 @@ TEST_F(SelectionDragTest, TheSelectionMovesAsOneBlockByTheOffsetTheDragShowed)
     CComment* note = AddComment(QStringLiteral("Note"), 300, 600);
     SelectTables({customers, orders});
     dbs->SetSelectedComment(note->lngCommentID(), true, false, false, false);
-    const udtRectangle block = dbs->GetSelectedObjectsRectangle(true);
-    const udtRectangle boxes = dbs->GetSelectedObjectsRectangle(false);
+    const udtRectangle block = DocumentSelection::GetSelectedObjectsRectangle(*dbs, true);
+    const udtRectangle boxes = DocumentSelection::GetSelectedObjectsRectangle(*dbs, false);
     ASSERT_GE(block.right, boxes.right);
     const udtPoint linesEnd = Anchor(ChildEnd(keyLines));
 
@@ -96,7 +99,7 @@ TEST_F(SelectionDragTest, TheSelectionMovesAsOneBlockByTheOffsetTheDragShowed)
     EXPECT_EQ(customers->lngLeft(), 14 + preview.x);
     EXPECT_EQ(orders->lngLeft(), 400 + preview.x);
     EXPECT_EQ(note->lngLeft(), 300 + preview.x);
-    EXPECT_EQ(dbs->GetSelectedObjectsRectangle(true).right, 706);
+    EXPECT_EQ(DocumentSelection::GetSelectedObjectsRectangle(*dbs, true).right, 706);
     // The keys' end points stay on their tables' borders; Lines' own end stays.
     EXPECT_TRUE(IsOnTableBorder(ParentEnd(keyOrders), customers));
     EXPECT_TRUE(IsOnTableBorder(ChildEnd(keyOrders), orders));
@@ -125,7 +128,7 @@ TEST_F(SelectionDragTest, KeysFollowTheirMovedTables)
     EXPECT_TRUE(dbs->blnDirty());
 
     // No list: nothing to carry.
-    EXPECT_FALSE(dbs->MoveTableForeignKeys({}, 0, 0, 5, 5));
+    EXPECT_FALSE(DocumentDragging::MoveTableForeignKeys(*dbs, {}, 0, 0, 5, 5));
 }
 
 TEST_F(SelectionDragTest, ResetAndStraightenActOnTheSelectedTablesKeys)
@@ -162,7 +165,7 @@ TEST_F(SelectionDragTest, PreparingRecordsTheBoxesInDrawingOrderAndTheKeysOfTheS
     CView* two = AddView(QStringLiteral("Two"));
     Place(one, 300, 500);
     Place(two, 300, 800);
-    dbs->SendViewToBack(two->lngViewID());
+    DocumentLayout::SendViewToBack(*dbs, two->lngViewID());
     dbs->SetSelectedComment(second->lngCommentID(), true, false, false, false);
     dbs->SetSelectedComment(first->lngCommentID(), true, false, false, false);
     dbs->SetSelectedView(one->lngViewID(), true, false, false, false);
@@ -171,23 +174,23 @@ TEST_F(SelectionDragTest, PreparingRecordsTheBoxesInDrawingOrderAndTheKeysOfTheS
     window.zoom = 0.5f;
 
     dbs->InitializeObjectDrag();
-    EXPECT_EQ(dbs->lngDragCommentIndexes(), (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(dbs->lngDragViewIndexes(), (std::vector<int32_t>{2, 1}));
-    EXPECT_EQ(dbs->lngDragTableIndexes(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(DocumentDragging::lngDragCommentIndexes(*dbs), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(DocumentDragging::lngDragViewIndexes(*dbs), (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(DocumentDragging::lngDragTableIndexes(*dbs), (std::vector<int32_t>{1, 2}));
     using Record = CDatabaseSchema::udtDragForeignKey;
-    EXPECT_EQ(dbs->udtDragForeignKeys(), (std::vector<Record>{{1, true, true}, {2, true, false}}));
+    EXPECT_EQ(DocumentDragging::udtDragForeignKeys(*dbs), (std::vector<Record>{{1, true, true}, {2, true, false}}));
     EXPECT_EQ(renderer.dragImages, 6);
     EXPECT_FLOAT_EQ(renderer.lastDragZoom, 0.5f);
-    EXPECT_EQ(dbs->udtDragRectangle(), dbs->GetSelectedObjectsRectangle(true));
+    EXPECT_EQ(DocumentDragging::udtDragRectangle(*dbs), DocumentSelection::GetSelectedObjectsRectangle(*dbs, true));
     dbs->TerminateObjectDrag();
 
     // Comments only: no table list and no key records.
-    dbs->DeselectAllTables(false);
-    dbs->DeselectAllViews(false);
+    DocumentSelection::DeselectAllTables(*dbs, false);
+    DocumentSelection::DeselectAllViews(*dbs, false);
     dbs->InitializeObjectDrag();
-    EXPECT_TRUE(dbs->lngDragTableIndexes().empty());
-    EXPECT_TRUE(dbs->udtDragForeignKeys().empty());
-    EXPECT_EQ(dbs->lngDragCommentIndexes().size(), 2u);
+    EXPECT_TRUE(DocumentDragging::lngDragTableIndexes(*dbs).empty());
+    EXPECT_TRUE(DocumentDragging::udtDragForeignKeys(*dbs).empty());
+    EXPECT_EQ(DocumentDragging::lngDragCommentIndexes(*dbs).size(), 2u);
     dbs->TerminateObjectDrag();
 }
 
@@ -252,9 +255,9 @@ TEST_F(SelectionDragTest, EndingFreesEveryImageAndKeyCopyFromAnyState)
             EXPECT_EQ(key->clsForeignKeyDrawing()->clsDraggingParentEndPoint(), nullptr);
             EXPECT_EQ(key->clsForeignKeyDrawing()->clsDraggingChildEndPoint(), nullptr);
         }
-        EXPECT_TRUE(dbs->lngDragTableIndexes().empty());
-        EXPECT_TRUE(dbs->udtDragForeignKeys().empty());
-        EXPECT_EQ(dbs->udtDragRectangle(), udtRectangle());
+        EXPECT_TRUE(DocumentDragging::lngDragTableIndexes(*dbs).empty());
+        EXPECT_TRUE(DocumentDragging::udtDragForeignKeys(*dbs).empty());
+        EXPECT_EQ(DocumentDragging::udtDragRectangle(*dbs), udtRectangle());
     }
 }
 
@@ -281,8 +284,8 @@ TEST_F(SelectionDragTest, AKeyOnItsOwnTableBringsBothEndBoxes)
     const udtRectangle expected = UnionRectangles(
         UnionRectangles(ChildEnd(keyLines)->GetBoundingRectangle(true), ParentEnd(keySelf)->GetBoundingRectangle(true)),
         ChildEnd(keySelf)->GetBoundingRectangle(true));
-    EXPECT_EQ(dbs->GetTableForeignKeyEndPointBoundingRectangle(lines->lngTableID()), expected);
-    EXPECT_EQ(dbs->GetTableForeignKeyEndPointBoundingRectangle(999), udtRectangle());
+    EXPECT_EQ(DocumentDragging::GetTableForeignKeyEndPointBoundingRectangle(*dbs, lines->lngTableID()), expected);
+    EXPECT_EQ(DocumentDragging::GetTableForeignKeyEndPointBoundingRectangle(*dbs, 999), udtRectangle());
 }
 
 TEST_F(SelectionDragTest, AConnectorLeavingTheAreaIsStraightenedAndMarked)

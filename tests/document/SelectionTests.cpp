@@ -4,6 +4,9 @@
 // last-hit record.
 
 #include "DocumentTestFixture.h"
+#include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaDraggingInternal.h"
 #include "IMainWindowServices.h"
 #include "udtRegion.h"
 
@@ -126,7 +129,7 @@ protected:
         for (int32_t i = 1; i <= dbs->lngSelectedViewCount(); ++i)
             ids.push_back(dbs->lngSelectedViewID(i));
         for (int32_t i = 1; i <= dbs->lngSelectedCommentCount(); ++i)
-            ids.push_back(dbs->lngSelectedCommentID(i));
+            ids.push_back(DocumentSelection::lngSelectedCommentID(*dbs, i));
         return ids;
     }
     // Every flag in step with the lists.
@@ -178,7 +181,7 @@ TEST_F(SelectionTest, SelectAndDeselectKeepListsAndFlagsInStep)
     }
     EXPECT_EQ(dbs->lngSelectedTableID(0), 0);
     EXPECT_EQ(dbs->lngSelectedViewID(1), 0);
-    EXPECT_EQ(dbs->clsSelectedComment(1), nullptr);
+    EXPECT_EQ(DocumentSelection::clsSelectedComment(*dbs, 1), nullptr);
 }
 
 TEST_F(SelectionTest, SelectionOrderAndStaleIDs)
@@ -198,20 +201,20 @@ TEST_F(SelectionTest, SelectionOrderAndStaleIDs)
     EXPECT_EQ(dbs->clsSelectedView(2), nullptr);
     EXPECT_EQ(dbs->lngSelectedViewCount(), 2);
     EXPECT_EQ(dbs->clsSelectedView(2), second);
-    EXPECT_EQ(dbs->GetSelectedObjectsRectangle(false), (udtRectangle{200, 14, 499, 53}));
+    EXPECT_EQ(DocumentSelection::GetSelectedObjectsRectangle(*dbs, false), (udtRectangle{200, 14, 499, 53}));
 }
 
 TEST_F(SelectionTest, SelectedObjectsRectangle)
 {
-    EXPECT_EQ(dbs->GetSelectedObjectsRectangle(true), udtRectangle());
+    EXPECT_EQ(DocumentSelection::GetSelectedObjectsRectangle(*dbs, true), udtRectangle());
     CTable* table = Table(QStringLiteral("Orders"), 14, 14);
     CView* view = View(QStringLiteral("Open"), 300, 200, 50, 20);
     CComment* comment = Comment(QStringLiteral("Note"), QString(), 40, 500, 30, 10);
     dbs->SetSelectedTable(table->lngTableID(), true, false, false, false);
-    EXPECT_EQ(dbs->GetSelectedObjectsRectangle(false), (udtRectangle{14, 14, 113, 53}));
+    EXPECT_EQ(DocumentSelection::GetSelectedObjectsRectangle(*dbs, false), (udtRectangle{14, 14, 113, 53}));
     dbs->SetSelectedView(view->lngViewID(), true, false, false, false);
     dbs->SetSelectedComment(comment->lngCommentID(), true, false, false, false);
-    EXPECT_EQ(dbs->GetSelectedObjectsRectangle(false), (udtRectangle{14, 14, 349, 509}));
+    EXPECT_EQ(DocumentSelection::GetSelectedObjectsRectangle(*dbs, false), (udtRectangle{14, 14, 349, 509}));
 }
 
 TEST_F(SelectionTest, SelectAllInvertAndDeselectAll)
@@ -239,8 +242,8 @@ TEST_F(SelectionTest, SelectAllInvertAndDeselectAll)
     dbs->InvertSelection(true);
     EXPECT_EQ(Selected(), (std::vector<int32_t>{shownTable->lngTableID()}));
     ExpectFlagsInStep();
-    EXPECT_TRUE(dbs->lngSelectedTableIDBackup().empty());
-    EXPECT_TRUE(dbs->lngSelectedCommentIDBackup().empty());
+    EXPECT_TRUE(DocumentSelection::lngSelectedTableIDBackup(*dbs).empty());
+    EXPECT_TRUE(DocumentSelection::lngSelectedCommentIDBackup(*dbs).empty());
 
     // Deselect All keeps the last hits unless asked.
     QString name;
@@ -264,14 +267,14 @@ TEST_F(SelectionTest, BackupsRestoreThroughTheSelectStep)
         kind.setSelected(*dbs, c.id, true);
         kind.setSelected(*dbs, a.id, true);
         auto backup = [&] {
-            dbs->BackupSelectedTableIDs();
-            dbs->BackupSelectedViewIDs();
-            dbs->BackupSelectedCommentIDs();
+            DocumentSelection::BackupSelectedTableIDs(*dbs);
+            DocumentSelection::BackupSelectedViewIDs(*dbs);
+            DocumentSelection::BackupSelectedCommentIDs(*dbs);
         };
         auto clear = [&](bool restore) {
-            dbs->ClearSelectedTableIDBackup(restore);
-            dbs->ClearSelectedViewIDBackup(restore);
-            dbs->ClearSelectedCommentIDBackup(restore);
+            DocumentSelection::ClearSelectedTableIDBackup(*dbs, restore);
+            DocumentSelection::ClearSelectedViewIDBackup(*dbs, restore);
+            DocumentSelection::ClearSelectedCommentIDBackup(*dbs, restore);
         };
         backup();
         dbs->DeselectAllObjects(false, false, false);
@@ -300,14 +303,14 @@ TEST_F(SelectionTest, FrameSelectionSelectsWhatTheBandTouches)
     Table(QStringLiteral("Hidden"), 210, 20, 100, 40, false);
     CView* back = View(QStringLiteral("Back"), 14, 100);
     CView* front = View(QStringLiteral("Front"), 60, 100);
-    dbs->SendViewToBack(front->lngViewID());   // stacking differs from creation order
+    DocumentLayout::SendViewToBack(*dbs, front->lngViewID());   // stacking differs from creation order
     CComment* note = Comment(QStringLiteral("Note"), QString(), 14, 300);
 
     // Ctrl held: the earlier selection is in the backup.
     dbs->SetSelectedTable(right->lngTableID(), true, false, false, false);
-    dbs->BackupSelectedTableIDs();
-    dbs->BackupSelectedViewIDs();
-    dbs->BackupSelectedCommentIDs();
+    DocumentSelection::BackupSelectedTableIDs(*dbs);
+    DocumentSelection::BackupSelectedViewIDs(*dbs);
+    DocumentSelection::BackupSelectedCommentIDs(*dbs);
     dbs->DeselectAllObjects(true, false, false);
 
     // A band from (113, 0) to (201, 120), corners given the other way
@@ -318,9 +321,9 @@ TEST_F(SelectionTest, FrameSelectionSelectsWhatTheBandTouches)
     std::vector<int32_t> tables{dbs->GetTableIndexFromID(middle->lngTableID())};   // already listed
     std::vector<int32_t> views;
     std::vector<int32_t> comments;
-    dbs->FrameSelectTables(band, tables, true);
-    dbs->FrameSelectViews(band, views, true);
-    dbs->FrameSelectComments(band, comments, true);
+    DocumentSelection::FrameSelectTables(*dbs, band, tables, true);
+    DocumentSelection::FrameSelectViews(*dbs, band, views, true);
+    DocumentSelection::FrameSelectComments(*dbs, band, comments, true);
     EXPECT_EQ(Selected(), (std::vector<int32_t>{right->lngTableID(), middle->lngTableID(), front->lngViewID()}));
     EXPECT_EQ(tables, (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(views, (std::vector<int32_t>{2}));
@@ -332,9 +335,9 @@ TEST_F(SelectionTest, FrameSelectionSelectsWhatTheBandTouches)
     const udtRegion elsewhere = udtRegion::FromCorners(0, 290, 50, 310);
     tables.clear();
     views.clear();
-    dbs->FrameSelectTables(elsewhere, tables, true);
-    dbs->FrameSelectViews(elsewhere, views, true);
-    dbs->FrameSelectComments(elsewhere, comments, true);
+    DocumentSelection::FrameSelectTables(*dbs, elsewhere, tables, true);
+    DocumentSelection::FrameSelectViews(*dbs, elsewhere, views, true);
+    DocumentSelection::FrameSelectComments(*dbs, elsewhere, comments, true);
     EXPECT_EQ(Selected(), (std::vector<int32_t>{right->lngTableID(), note->lngCommentID()}));
     EXPECT_EQ(tables, (std::vector<int32_t>{2}));
     EXPECT_EQ(views, (std::vector<int32_t>{2}));
@@ -342,7 +345,7 @@ TEST_F(SelectionTest, FrameSelectionSelectsWhatTheBandTouches)
     EXPECT_FALSE(left->blnSelected() || back->blnSelected());
 
     tables.clear();
-    dbs->FrameSelectTables(udtRegion::FromCorners(205, 15, 215, 30), tables, false);
+    DocumentSelection::FrameSelectTables(*dbs, udtRegion::FromCorners(205, 15, 215, 30), tables, false);
     EXPECT_FALSE(dbs->IsTableSelected(dbs->clsTable(4)->lngTableID()));
     ExpectFlagsInStep();
 }
@@ -371,9 +374,9 @@ TEST_F(SelectionTest, TheLimitOf1200)
     std::vector<int32_t> views;
     std::vector<int32_t> comments;
     const udtRegion band = udtRegion::FromCorners(0, 0, 500, 500);
-    dbs->FrameSelectTables(band, tables, true);
-    dbs->FrameSelectViews(band, views, true);
-    dbs->FrameSelectComments(band, comments, true);
+    DocumentSelection::FrameSelectTables(*dbs, band, tables, true);
+    DocumentSelection::FrameSelectViews(*dbs, band, views, true);
+    DocumentSelection::FrameSelectComments(*dbs, band, comments, true);
     EXPECT_EQ(dbs->lngSelectedCommentCount(), 1200);
     EXPECT_FALSE(table->blnSelected() || view->blnSelected());
     EXPECT_TRUE(tables.empty() && views.empty() && comments.empty());
@@ -415,7 +418,7 @@ TEST_F(SelectionTest, HitTestsLookFromTheFront)
     // Views follow the stack, not creation order.
     EXPECT_TRUE(dbs->PerformViewHitTest(330, 30, true, name, description));
     EXPECT_EQ(name, newer->strViewName());
-    dbs->BringViewToFront(older->lngViewID());
+    DocumentLayout::BringViewToFront(*dbs, older->lngViewID());
     EXPECT_TRUE(dbs->PerformViewHitTest(330, 30, true, name, description));
     EXPECT_EQ(name, older->strViewName());
     EXPECT_EQ(dbs->lngLastHitViewID(), older->lngViewID());
@@ -456,16 +459,18 @@ TEST_F(SelectionTest, RecordingMissClearsEveryLastHit)
     };
     for (const auto& miss : misses) {
         ASSERT_TRUE(dbs->PerformTableHitTest(20, 20, true, name, description));
-        dbs->setUdtSelectedForeignKeyEndPoint({7, true});
-        dbs->setUdtSelectedForeignKeyLine({8, 2});
+        DocumentDragging::setUdtSelectedForeignKeyEndPoint(*dbs, {7, true});
+        DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {8, 2});
         EXPECT_EQ(dbs->lngLastHitTableID(), table->lngTableID());
         EXPECT_FALSE(miss());
         EXPECT_EQ(dbs->lngLastHitTableID(), 0);
         EXPECT_EQ(dbs->lngLastHitViewID(), 0);
         EXPECT_EQ(dbs->lngLastHitCommentID(), 0);
-        EXPECT_EQ(dbs->udtSelectedForeignKeyLine(), (CDatabaseSchema::udtSelectedForeignKeyLineRecord{}));
+        EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs),
+                  (CDatabaseSchema::udtSelectedForeignKeyLineRecord{}));
         // The end flag stays; without a key it means nothing.
-        EXPECT_EQ(dbs->udtSelectedForeignKeyEndPoint(), (CDatabaseSchema::udtSelectedForeignKeyEndPointRecord{0, true}));
+        EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs),
+                  (CDatabaseSchema::udtSelectedForeignKeyEndPointRecord{0, true}));
     }
 }
 
@@ -476,7 +481,7 @@ TEST_F(SelectionTest, SmartDeselectListsTheChangedBoxes)
     CView* first = View(QStringLiteral("First"), 14, 100);
     CView* second = View(QStringLiteral("Second"), 200, 100);
     CComment* comment = Comment(QStringLiteral("Note"), QString(), 14, 300);
-    dbs->SendViewToBack(second->lngViewID());
+    DocumentLayout::SendViewToBack(*dbs, second->lngViewID());
     for (CView* view : {first, second})
         dbs->SetSelectedView(view->lngViewID(), true, false, false, false);
     dbs->SetSelectedTable(table->lngTableID(), true, false, false, false);
@@ -488,9 +493,9 @@ TEST_F(SelectionTest, SmartDeselectListsTheChangedBoxes)
     std::vector<int32_t> tables{9};
     std::vector<int32_t> views;
     std::vector<int32_t> comments;
-    dbs->SmartDeselectAllTables(tables);
-    dbs->SmartDeselectAllViews(views);
-    dbs->SmartDeselectAllComments(comments);
+    DocumentSelection::SmartDeselectAllTables(*dbs, tables);
+    DocumentSelection::SmartDeselectAllViews(*dbs, views);
+    DocumentSelection::SmartDeselectAllComments(*dbs, comments);
     EXPECT_EQ(tables, (std::vector<int32_t>{2}));
     EXPECT_EQ(views, (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(comments, (std::vector<int32_t>{1}));
@@ -500,7 +505,7 @@ TEST_F(SelectionTest, SmartDeselectListsTheChangedBoxes)
     // Without a window nothing shows, so nothing is listed; the flags go.
     dbs->SetSelectedTable(table->lngTableID(), true, false, false, false);
     dbs->setFrmTarget(nullptr);
-    dbs->SmartDeselectAllTables(tables);
+    DocumentSelection::SmartDeselectAllTables(*dbs, tables);
     EXPECT_TRUE(tables.empty());
     EXPECT_FALSE(table->blnSelected());
 

@@ -3,6 +3,7 @@
 // column refuses, and the column editor's data type list with the types.
 
 #include "CType.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 #include "model/KeyTestFixture.h"
 #include "modUtilities.h"
 #include "support/FakeDataTypeListTarget.h"
@@ -79,7 +80,7 @@ TEST_F(TypeDeletionTest, TheFixtureUsesTheTypeEverywhere)
     EXPECT_EQ(key->udtForeignKeyColumn(1).strParentTableColumnDataType, QStringLiteral("Sku"));
     EXPECT_EQ(constraint->udtUniqueConstraintColumn(1).strDataType.toLower(), QStringLiteral("sku"));
     EXPECT_EQ(ColumnOf(lines, QStringLiteral("ProductCode"))->strDataType(), QStringLiteral("Sku"));
-    EXPECT_TRUE(dbs->IsDataTypeReferencedByTableColumn(QStringLiteral("SKU")));
+    EXPECT_TRUE(DocumentDeleting::IsDataTypeReferencedByTableColumn(*dbs, QStringLiteral("SKU")));
 }
 
 TEST_F(TypeDeletionTest, CancelKeepsTheTypeAndChangesNothing)

@@ -6,6 +6,7 @@
 #include "document/AddDeleteTestFixture.h"
 
 #include "CDatabaseSchemaNameLookup.h"
+#include "CDatabaseSchemaDeletingInternal.h"
 
 namespace {
 
@@ -517,8 +518,10 @@ TEST_F(UniqueConstraintColumnTest, AnUnreferencedConstraintChangesWithoutAQuesti
     EXPECT_EQ(Columns(other), QStringLiteral("CustomerID"));
     EXPECT_TRUE(ui().messageBoxes.empty());
     EXPECT_EQ(editors.substituteDeleteCancelCalls, 0);
-    EXPECT_FALSE(dbs->IsUniqueConstraintReferencedByForeignKey(other->lngUniqueConstraintID(), false));
-    EXPECT_TRUE(dbs->IsUniqueConstraintReferencedByForeignKey(constraint->lngUniqueConstraintID(), false));
+    EXPECT_FALSE(
+        DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(*dbs, other->lngUniqueConstraintID(), false));
+    EXPECT_TRUE(
+        DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(*dbs, constraint->lngUniqueConstraintID(), false));
 }
 
 // Which constraints the keys hold is gathered once and again after a key is
@@ -531,10 +534,10 @@ TEST_F(UniqueConstraintColumnTest, TheKeysOfAConstraintFollowEveryChangeOfTheKey
     const int32_t otherID = other->lngUniqueConstraintID();
     const auto expectReferenced = [&](const char* step, bool first, bool second) {
         SCOPED_TRACE(step);
-        EXPECT_EQ(dbs->IsUniqueConstraintReferencedByForeignKey(id, false), first);
-        EXPECT_EQ(dbs->IsUniqueConstraintReferencedByForeignKey(id, true), first);
-        EXPECT_EQ(dbs->IsUniqueConstraintReferencedByForeignKey(otherID, false), second);
-        EXPECT_EQ(dbs->IsUniqueConstraintReferencedByForeignKey(otherID, true), second);
+        EXPECT_EQ(DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(*dbs, id, false), first);
+        EXPECT_EQ(DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(*dbs, id, true), first);
+        EXPECT_EQ(DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(*dbs, otherID, false), second);
+        EXPECT_EQ(DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(*dbs, otherID, true), second);
     };
     expectReferenced("as built", true, false);
 
@@ -576,7 +579,8 @@ TEST_F(UniqueConstraintColumnTest, TheKeysOfAConstraintFollowEveryChangeOfTheKey
     const QString thirdRoot = third->udtUniqueConstraintProperties().strRootName;
     ASSERT_FALSE(thirdRoot.isEmpty());
     EXPECT_EQ(unresolved->strConstraintRootName(), thirdRoot);
-    EXPECT_FALSE(dbs->IsUniqueConstraintReferencedByForeignKey(third->lngUniqueConstraintID(), false));
-    EXPECT_TRUE(dbs->IsUniqueConstraintReferencedByForeignKey(third->lngUniqueConstraintID(), true));
+    EXPECT_FALSE(
+        DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(*dbs, third->lngUniqueConstraintID(), false));
+    EXPECT_TRUE(DocumentDeleting::IsUniqueConstraintReferencedByForeignKey(*dbs, third->lngUniqueConstraintID(), true));
     expectReferenced("with a key holding none", true, false);
 }

@@ -319,14 +319,17 @@ TEST_F(ExplorerTreeTest, TheNotificationsAnswerAsTheTreeAllows)
     EXPECT_TRUE(LogText().contains(QStringLiteral(
         "modSchemaExplorerUtilities::BuildSchemaExplorerObjectNodeKey().  Error.\r\nUnknown Object Type: 9")));
 
-    // A snapshot reaches no tree.
+    // A snapshot reaches no tree: it has no explorer to hand out, and a
+    // table deleted in it stays in the window's tree.
     CDatabaseSchema snapshot;
     snapshot.CopyDatabaseSchema(*document);
     snapshot.setBlnCopy(true);
-    EXPECT_FALSE(explorer::AddSchemaExplorerObjectName(snapshot, 11, 901, QStringLiteral("Ghost"), true));
-    EXPECT_FALSE(explorer::RemoveSchemaExplorerObject(snapshot, 11, ordersID));
-    explorer::LoadSchemaExplorer(snapshot, false);
-    EXPECT_EQ(tree->NodeByKey(ObjectKey(QLatin1Char('T'), 901)), nullptr);
+    ISchemaExplorer* snapshotExplorer = explorer;
+    EXPECT_FALSE(snapshot.GetTargetFormSchemaExplorer(snapshotExplorer));
+    EXPECT_EQ(snapshotExplorer, nullptr);
+    bool confirm = false;
+    EXPECT_TRUE(snapshot.DeleteTable(ordersID, confirm, false, false));
+    EXPECT_FALSE(snapshot.IsValidTableID(ordersID));
     EXPECT_NE(tree->NodeByKey(ObjectKey(QLatin1Char('T'), ordersID)), nullptr);
 }
 
