@@ -11,9 +11,10 @@
 //   PrintPreviewWholeDiagram: File > Print Preview on the document (no
 //     printer: the page setup's sheet), through the print controller, until
 //     page 1 shows; settled, until the events queued by then have run too.
-//   GenerateSQLFilled: the Generate SQL dialog as Ctrl+Q opens it (every
-//     object of the document, every table, view, procedure and function
-//     preselected) until its tree is filled.
+//   GenerateSQLFilled: the Generate SQL dialog as Ctrl+Q opens it, through
+//     the window's generate command (every object of the document, every
+//     table, view, procedure and function preselected), until its tree is
+//     filled and painted.
 //   ScrollOntoUnpaintedBoxes: page steps down the diagram at 100 %, each
 //     onto boxes not drawn before; the median and the worst step.
 //   MemoryAfterPreviewZoomScroll: the resident memory after a print preview,
@@ -28,6 +29,8 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPrinting.h"
 #include "CFunction.h"
+#include "CGenerateDatabaseSchemaSQL.h"
+#include "CGenerateSQLDialogs.h"
 #include "CNamingConvention.h"
 #include "CStoredProcedure.h"
 #include "CTable.h"
@@ -298,38 +301,38 @@ void GenerateSQLFilled(benchmark::State& state)
         return;
     DisplayFixture& fixture = Fixture();
     CDatabaseSchema& document = fixture.Document();
-    // Ctrl+Q hands the dialog every table, view, procedure and function.
-    std::vector<int32_t> tables = NewLongArray();
-    std::vector<int32_t> views = NewLongArray();
-    std::vector<int32_t> procedures = NewLongArray();
-    std::vector<int32_t> functions = NewLongArray();
-    for (int32_t i = 1; i <= document.lngTableCount(); ++i)
-        tables.push_back(document.clsTable(i)->lngTableID());
-    for (int32_t i = 1; i <= document.lngViewCount(); ++i)
-        views.push_back(document.clsView(i)->lngViewID());
-    for (int32_t i = 1; i <= document.lngStoredProcedureCount(); ++i)
-        procedures.push_back(document.clsStoredProcedure(i)->lngStoredProcedureID());
-    for (int32_t i = 1; i <= document.lngFunctionCount(); ++i)
-        functions.push_back(document.clsFunction(i)->lngFunctionID());
+    // The window's generate command as Ctrl+Q runs it: the document's
+    // generator opens the dialog modally over the busy window.
+    SQLGeneratorFactoryOf<CGenerateDatabaseSchemaSQL> generators;
+    InstallSQLGeneratorFactory(&generators);
+    CGenerateSQLDialogs dialogs;
+    InstallGenerateSQLDialogs(&dialogs);
+    int32_t filled = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<frmGenerateSQL*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->blnControlsLoaded())
+                return;
+            watch.stop();
+            dialog->repaint();
+            Note("Generate SQL dialog (Ctrl+Q) filled", Milliseconds(timer));
+            filled = dialog->tvwSchemaObjects()->NodeCount();
+            dialog->btnCancel_Click();
+        });
         timer.start();
-        auto dialog = std::make_unique<frmGenerateSQL>();
-        dialog->SetFormValues(&document, 1, QStringLiteral("/nonexistent/"), QStringLiteral("Capacity"), false,
-                              tables, views, procedures, functions, true, true);
-        dialog->show();
-        for (int pass = 0; pass < 100 && !dialog->blnControlsLoaded(); ++pass)
-            QApplication::processEvents();
-        dialog->repaint();
-        Note("Generate SQL dialog (Ctrl+Q) filled", Milliseconds(timer));
+        watch.start();
+        fixture.window->GenerateSQL(false);
         state.PauseTiming();
-        if (dialog->tvwSchemaObjects()->NodeCount() < document.lngIndexCount())
+        if (filled < document.lngIndexCount())
             state.SkipWithError("the dialog's tree is not filled");
-        dialog->btnCancel_Click();
-        dialog.reset();
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    InstallGenerateSQLDialogs(nullptr);
+    InstallSQLGeneratorFactory(nullptr);
 }
 
 void ScrollOntoUnpaintedBoxes(benchmark::State& state)

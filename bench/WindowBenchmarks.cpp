@@ -21,16 +21,21 @@
 // shows the parts of about 75 boxes, stacked up to nine deep): one frame,
 // 16 ms, for one screen of boxes side by side.
 //
-// An edit at capacity, in that window over the whole capacity document:
-// Properties over a table shown in the window, a new root name and OK in the
-// table editor, as one window command, until the canvas shows the box again (the names of every
-// index are built again with it); and the Undo of that until the canvas
-// shows the box again. Targets: 100 ms each.
+// An edit at capacity, over the whole capacity document opened in the main
+// window as the program opens it (its status bar and progress painted by
+// every pending-events turn, as in the program): Properties over a table
+// shown in the window, a new root name and OK in the table editor, as one
+// window command, until the canvas shows the box again (the names of every
+// index are built again with it); and, in a document window of its own, the
+// Undo of that until the canvas shows the box again. Targets: 100 ms each.
 
 #include "BudgetReporter.h"
 #include "CBoxRenderer.h"
 #include "CClientAreaCanvas.h"
 #include "CTableDialogs.h"
+#include "CWidgetUserInterface.h"
+#include "IMainWindowServices.h"
+#include "IMainWindowSettings.h"
 #include "frmAddEditTable.h"
 #include "CConnectorDrawer.h"
 #include "CDatabaseSchema.h"
@@ -240,21 +245,35 @@ void MeasureWithoutPainting(CDatabaseSchema& document)
 
 // The whole capacity document opened in a window with the table editors
 // installed; made on first use (the document's file is written first).
+// In the main window, the document is opened through its LoadFile as a user
+// opens it, and status texts and the progress go to its status bar as in the
+// program, so every pending-events turn of an edit paints what it paints
+// there; else in a window of its own under the headless interface.
 struct WholeEditFixture {
     CBoxRenderer renderer;
     CConnectorDrawer drawer;
     CTableDialogs tableDialogs;
-    std::unique_ptr<frmDatabaseSchema> window;
+    std::unique_ptr<frmMain> frame;
+    std::unique_ptr<CWidgetUserInterface> userInterface;
+    std::unique_ptr<frmDatabaseSchema> ownWindow;
+    frmDatabaseSchema* window = nullptr;
     int32_t tableID = 0;
 
-    explicit WholeEditFixture(const QString& path)
+    WholeEditFixture(const QString& path, bool inMainWindow)
     {
         InstallBoxRenderer(&renderer);
         InstallConnectorDrawer(&drawer);
         InstallTableDialogs(&tableDialogs);
         setBlnGlobalUseCustomNames(false);
-        window = NewWindow();
-        window->LoadDatabaseSchemaFile(path);
+        if (inMainWindow)
+            OpenInMainWindow(path);
+        else {
+            ownWindow = NewWindow();
+            ownWindow->LoadDatabaseSchemaFile(path);
+            window = ownWindow.get();
+        }
+        if (!window)
+            return;
         QApplication::processEvents();
         window->picClientArea()->viewport()->repaint();
         // The first table: its box stands at the diagram's top left, in view.
@@ -263,11 +282,48 @@ struct WholeEditFixture {
     }
     ~WholeEditFixture()
     {
-        CloseWindow(window);
+        if (ownWindow)
+            CloseWindow(ownWindow);
+        if (frame) {
+            InstallUserInterface(nullptr);
+            userInterface.reset();
+            if (window)
+                window->setBlnDirty(false);
+            frame->MDIForm_Unload(true);
+            frame.reset();
+            QApplication::processEvents();
+            InstallMainWindowServices(nullptr);
+            InstallMainWindowSettings(nullptr);
+        }
         drawer.Clear();
         InstallTableDialogs(nullptr);
         InstallConnectorDrawer(nullptr);
         InstallBoxRenderer(nullptr);
+    }
+    void OpenInMainWindow(const QString& path)
+    {
+        frame = std::make_unique<frmMain>();
+        InstallMainWindowServices(frame.get());
+        InstallMainWindowSettings(frame.get());
+        frame->PerformInitialization();
+        frame->FinishStartUp();
+        frame->resize(1920, 1080);
+        frame->show();
+        bool alreadyOpen = false;
+        frame->LoadFile(path, alreadyOpen);
+        QApplication::processEvents();
+        if (!frame->DocumentWindows().isEmpty())
+            window = qobject_cast<frmDatabaseSchema*>(frame->DocumentWindows().front());
+        // The program's user interface from here on (the start-up's boxes
+        // stay headless).
+        userInterface = std::make_unique<CWidgetUserInterface>(frame.get());
+        frmMain* shown = frame.get();
+        userInterface->SetStatusTarget(
+            [shown](const QString& text, bool setProgress, int32_t progress) {
+                shown->SetStatus(text, setProgress, progress);
+            },
+            [shown](int32_t value, bool showFull) { shown->SetProgress(value, showFull); });
+        InstallUserInterface(userInterface.get());
     }
     // Edit Table with a new root name and OK as one window command, then
     // the events it left and the canvas's paint; true when it ended with OK.
@@ -306,33 +362,37 @@ struct WholeEditFixture {
 };
 
 std::unique_ptr<WholeEditFixture> g_wholeEditFixture;
+std::unique_ptr<WholeEditFixture> g_frameEditFixture;
 
-WholeEditFixture* WholeEdit(benchmark::State& state)
+WholeEditFixture* WholeEdit(benchmark::State& state, bool inMainWindow)
 {
-    if (!g_wholeEditFixture) {
+    std::unique_ptr<WholeEditFixture>& fixture = inMainWindow ? g_frameEditFixture : g_wholeEditFixture;
+    // One at a time: the main window's user interface is installed while it
+    // is open.
+    (inMainWindow ? g_wholeEditFixture : g_frameEditFixture).reset();
+    if (!fixture) {
         const QString path = capacitydocument::WholeDocumentFile(QStringLiteral("capacity.xtwr"));
         if (path.isEmpty()) {
             state.SkipWithError("the capacity document could not be written");
             return nullptr;
         }
-        g_wholeEditFixture = std::make_unique<WholeEditFixture>(path);
+        fixture = std::make_unique<WholeEditFixture>(path, inMainWindow);
+        if (fixture->tableID == 0) {
+            state.SkipWithError("the capacity document did not open");
+            return nullptr;
+        }
     }
-    return g_wholeEditFixture.get();
+    return fixture.get();
 }
 
 void EditTableRootNameAtCapacity(benchmark::State& state)
 {
-    WholeEditFixture* fixture = WholeEdit(state);
+    WholeEditFixture* fixture = WholeEdit(state, true);
     if (!fixture)
         return;
     // The runner calls this more than once: every round takes a new name.
     static int32_t round = 0;
     for (auto _ : state) {
-        // The headless interface keeps every status text it was shown: what
-        // earlier rounds left there is no part of this one.
-        state.PauseTiming();
-        HeadlessUI().Clear();
-        state.ResumeTiming();
         if (!fixture->RenameTable(QStringLiteral("Renamed") + QString::number(++round))) {
             state.SkipWithError("the rename did not end with OK");
             break;
@@ -343,7 +403,7 @@ void EditTableRootNameAtCapacity(benchmark::State& state)
 
 void UndoTableRootNameAtCapacity(benchmark::State& state)
 {
-    WholeEditFixture* fixture = WholeEdit(state);
+    WholeEditFixture* fixture = WholeEdit(state, false);
     if (!fixture)
         return;
     static int32_t round = 0;
@@ -471,6 +531,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     g_windowBenchFixture.reset();
     g_wholeEditFixture.reset();
+    g_frameEditFixture.reset();
     benchmark::Shutdown();
     reporter.PrintBudgets({
         {"OpenToFirstFullPaint", "capacity file open until the diagram shows, beyond 0.5 s", 1000.0},

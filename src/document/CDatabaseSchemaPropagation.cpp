@@ -90,7 +90,8 @@ void CDatabaseSchema::ProcessTableNameChange(int32_t tableID, const QString& pre
 namespace {
 
 // One pass of the regeneration: every object of a collection in order, the
-// running count and the status moved on for each, pending events every 25.
+// running count and the status moved on for each, pending events at most
+// once per PendingEventsInterval.
 template <typename T, typename Rename>
 void RenameEvery(const CSchemaObjectList<T>& objects, int32_t& done, int32_t total, bool showStatus,
                  const QString& statusText, const QString& procedure, Rename rename)
@@ -102,9 +103,7 @@ void RenameEvery(const CSchemaObjectList<T>& objects, int32_t& done, int32_t tot
             if (showStatus)
                 status.Show(done);
             rename(*object);
-            // CatchUp acts on every 25th count alone.
-            if (done % 25 == 0)
-                CatchUp(done, 25);
+            CatchUpAtMostEvery(done, 25);
         }
     } catch (...) {
         ReportFailure(procedure);

@@ -24,7 +24,6 @@
 #include "CDialogForm.h"
 #include "IGenerateSQLDialogs.h"
 
-#include <QElapsedTimer>
 #include <QString>
 
 #include <array>
@@ -156,10 +155,7 @@ private:
     // The shift state of the input event on the tree that came last.
     int16_t m_intTreeInputShift = 0;
     bool m_blnHandlingNodeCheck = false;
-    // When the progress box was painted last, and how often it may be.
-    QElapsedTimer m_progressPainted;
     // What the progress box was last given.
     QString m_progressWords;
     int64_t m_progressPercentage = -1;
-    static constexpr qint64 kProgressPaintIntervalMs = 15;
 };

@@ -209,13 +209,8 @@ void frmGenerateSQL::WriteProgress(const QString& words, int32_t done, int32_t t
     const QString text = FormatStatusWithPercentage(TrimBlanks(words), done, total);
     if (text == box->text())
         return;
+    // Painted by the loaders' next pending-events turn.
     box->setText(text);
-    // Painted at once, though no faster than the screen can show it: a
-    // paint for every object would cost more than the whole fill.
-    if (!m_progressPainted.isValid() || m_progressPainted.elapsed() >= kProgressPaintIntervalMs) {
-        box->repaint();
-        m_progressPainted.start();
-    }
 }
 
 void frmGenerateSQL::LoadSchemaObjects()
@@ -280,6 +275,7 @@ void frmGenerateSQL::LoadRootKind(int32_t kind)
         for (int32_t i = 1; i <= count; ++i) {
             WriteProgress(words, i, count);
             AddNode(folder, ObjectKey(key, row->IDAt(*m_dbsSchema, i)), row->NameAt(*m_dbsSchema, i), kind);
+            CatchUpAtMostEvery(i, 25);
         }
     } catch (...) {
         LogFailure(QStringLiteral("Load") + key);

@@ -10,6 +10,8 @@
 #include "modUtilities.h"
 #include "support/FakeBoxRenderer.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <random>
 
@@ -853,6 +855,42 @@ TEST_F(DocumentTest, IndexesWrittenInBatchesGiveTheBytesOfOneAtATime)
     ASSERT_EQ(loaded.lngIndexCount(), 80);
     EXPECT_EQ(save(loaded), written);
     EXPECT_TRUE(ui().messageBoxes.empty()) << Prompts().join(QLatin1Char('|')).toStdString();
+}
+
+// The regeneration of every name keeps the window answering through turns
+// that come by elapsed time: a turn for every 25 objects repainted the
+// status bar hundreds of times in one table rename at capacity.
+TEST_F(DocumentTest, RegeneratingEveryNameLetsEventsRunByElapsedTimeNotPerCountOfObjects)
+{
+    class CountingTurns : public HeadlessUserInterface {
+    public:
+        void ProcessEvents() override
+        {
+            ++turns;
+            HeadlessUserInterface::ProcessEvents();
+        }
+        int turns = 0;
+    };
+    // Forty tables of fifty indexes.
+    constexpr int kIndexes = 2000;
+    for (int t = 1; t <= 40; ++t) {
+        CTable* table =
+            AddTable(QStringLiteral("T") + QString::number(t), {{QStringLiteral("ID"), QStringLiteral("Integer")}});
+        for (int i = 0; i < kIndexes / 40; ++i)
+            AddIndex(table, {QStringLiteral("ID")});
+    }
+    QStringList names;
+    for (int32_t i = 1; i <= kIndexes; ++i)
+        names.append(dbs->clsIndex(i)->strIndexName());
+    CountingTurns counting;
+    InstallUserInterface(&counting);
+    const auto restore = qScopeGuard([] { InstallUserInterface(nullptr); });
+    dbs->UpdateAllReferenceNames(false, true, true);
+    EXPECT_LT(counting.turns, kIndexes / 25);
+    EXPECT_EQ(counting.statusTexts.last(), QStringLiteral("Updating All Reference Names 100%"));
+    for (int32_t i = 1; i <= kIndexes; ++i)
+        EXPECT_EQ(dbs->clsIndex(i)->strIndexName(), names.value(i - 1)) << i;
+    EXPECT_TRUE(counting.messageBoxes.empty());
 }
 
 // A position outside a list is an expected failure: it is reported with the
