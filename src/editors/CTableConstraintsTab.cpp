@@ -115,7 +115,7 @@ CTableConstraintsTab::Kind CTableConstraintsTab::Shown() const
 
 void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 {
-    try {
+    m_dialog->Trapped("LoadConstraintList", false, [&] {
         CDatabaseSchema* document = m_frame->Document();
         if (document == nullptr)
             return;
@@ -138,14 +138,12 @@ void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
         default: document->LoadListBoxWithChildTableForeignKeys(&target, table, keepSelection); break;
         }
         ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadConstraintList"));
-    }
+    });
 }
 
 void CTableConstraintsTab::ConfigureConstraintFunctionality()
 {
-    try {
+    m_dialog->Trapped("ConfigureConstraintFunctionality", false, [&] {
         const Kind shown = Shown();
         m_ui->btnAddConstraint->setToolTip(shown.kind == ConstraintKind::Unique
                                                ? QStringLiteral("Add ( Ctrl+A )")
@@ -153,9 +151,7 @@ void CTableConstraintsTab::ConfigureConstraintFunctionality()
         Part().ConfigureButtons();
         shown.list->setEnabled(true);
         m_ui->stkConstraintLists->setCurrentWidget(shown.list);
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("ConfigureConstraintFunctionality"));
-    }
+    });
 }
 
 void CTableConstraintsTab::optConstraintType_Click()

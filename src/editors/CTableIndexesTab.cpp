@@ -83,7 +83,7 @@ void CTableIndexesTab::RunListCommand(ListCommand command) { m_rows->Run(command
 
 void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
 {
-    try {
+    m_dialog->Trapped("LoadIndexList", false, [&] {
         if (m_frame->Document() == nullptr)
             return;
         QTreeWidget* list = m_ui->lvwIndexes;
@@ -129,16 +129,14 @@ void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
                 list->setColumnWidth(0, std::max(40, room - 4));
         }
         m_rows->ConfigureButtons();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadIndexList"));
-    }
+    });
 }
 
 void CTableIndexesTab::AddIndex()
 {
     if (!m_canEditIndex)
         return;
-    try {
+    m_dialog->Trapped("AddIndex", false, [&] {
         m_ui->lvwIndexes->setFocus();
         m_dialog->SetBusy(true);
         if (m_frame->Document()->AddIndex(m_frame->TableID())) {
@@ -152,8 +150,6 @@ void CTableIndexesTab::AddIndex()
             m_rows->SelectRowOfID(id, m_rows->TopRow());
         }
         m_rows->ConfigureButtons();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("AddIndex"));
-    }
+    });
     m_dialog->SetBusy(false);
 }

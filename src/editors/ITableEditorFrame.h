@@ -35,7 +35,6 @@ public:
     // Reads the live table's record, lets edit change it, stores it and marks
     // the dialog changed; false (nothing stored) without a table.
     virtual bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit) = 0;
-    virtual void LogFailure(const QString& procedure) const = 0;
     // The Shift state of the last key the dialog saw (1 with Shift alone).
     virtual int16_t intLastShift() const = 0;
     // The root name as typed in its box (stored or not).

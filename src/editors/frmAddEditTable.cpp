@@ -45,21 +45,13 @@ std::vector<ColumnFacts> ColumnFactsOf(const CTable& table)
     return columns;
 }
 
-// The key codes of the map for Qt's keys; 0 for the others.
+// The key codes of the map for Qt's keys: Enter and Space besides the
+// virtual-key codes.
 int16_t TableEditorKeyCode(int qtKey)
 {
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return static_cast<int16_t>(qtKey);
-    const std::pair<int, int16_t> codes[] = {
-        {Qt::Key_Return, keys::Enter}, {Qt::Key_Enter, keys::Enter}, {Qt::Key_Escape, keys::Escape},
-        {Qt::Key_Space, keys::Space},  {Qt::Key_End, keys::End},     {Qt::Key_Home, keys::Home},
-        {Qt::Key_Up, keys::Up},        {Qt::Key_Down, keys::Down},   {Qt::Key_Insert, keys::Insert},
-        {Qt::Key_Delete, keys::Delete}};
-    for (const auto& [key, code] : codes) {
-        if (key == qtKey)
-            return code;
-    }
-    return 0;
+    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
+        return keys::Enter;
+    return qtKey == Qt::Key_Space ? keys::Space : VirtualKeyCode(qtKey);
 }
 
 } // namespace
@@ -141,8 +133,7 @@ void frmAddEditTable::Form_Activate()
 
 void frmAddEditTable::LoadFormControls()
 {
-    try {
-        SetBusy(true);
+    Trapped("LoadFormControls", true, [&] {
         // The editors opened from here that exist, asked once.
         m_columns->LoadEditorAvailability();
         m_indexes->LoadEditorAvailability();
@@ -155,11 +146,7 @@ void frmAddEditTable::LoadFormControls()
         m_constraints->ShowForeignKeys();
         LoadConstraintList(false);
         LoadIndexList(true, true);
-        SetBusy(false);
-    } catch (...) {
-        LogFailure(QStringLiteral("LoadFormControls"));
-        SetBusy(false);
-    }
+    });
 }
 
 void frmAddEditTable::tabEditMode_Click(int tab)
@@ -237,19 +224,13 @@ KeyContext frmAddEditTable::CurrentKeyContext() const
 
 bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    try {
+    return TrappedValue("Form_KeyDown", false, [&] {
         const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), CurrentKeyContext());
         if (action.command != KeyCommand::None)
             RunKeyCommand(action);
-        if (action.swallowed)
-            return true;
-        if (text.size() == 1 &&
-            IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()), m_columns->blnLabelEdit()))
-            return true;
-    } catch (...) {
-        LogFailure(QStringLiteral("Form_KeyDown"));
-    }
-    return false;
+        return action.swallowed || (text.size() == 1 && IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()),
+                                                                              m_columns->blnLabelEdit()));
+    });
 }
 
 void frmAddEditTable::RunKeyCommand(const KeyAction& action)
@@ -362,24 +343,21 @@ void frmAddEditTable::WireNameBoxes()
 
 bool frmAddEditTable::EditTableRecord(const std::function<void(udtTableProperties&)>& edit)
 {
-    try {
+    return TrappedValue("EditTableRecord", false, [&] {
         CTable* table = m_dbsSourceDatabaseSchema != nullptr ? tblTable() : nullptr;
         if (table == nullptr)
             return false;
         table->EditTableRecord(edit);
         setBlnDirty(true);
         return true;
-    } catch (...) {
-        LogFailure(QStringLiteral("EditTableRecord"));
-        return false;
-    }
+    });
 }
 
 // ---- name -----------------------------------------------------------------------------
 
 void frmAddEditTable::LoadTableName()
 {
-    try {
+    Trapped("LoadTableName", false, [&] {
         CTable* table = tblTable();
         if (table == nullptr || m_dbsSourceDatabaseSchema == nullptr)
             return;
@@ -403,14 +381,12 @@ void frmAddEditTable::LoadTableName()
         ui.chkUsePrimaryKeyReferences->setChecked(record.blnUsePrimaryKeyReferencesPrefix);
         ui.txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
         UpdateTableName(true);
-    } catch (...) {
-        LogFailure(QStringLiteral("LoadTableName"));
-    }
+    });
 }
 
 QString frmAddEditTable::GetNewTableName()
 {
-    try {
+    return TrappedValue("GetNewTableName", QString(), [&] {
         CTable* table = tblTable();
         if (table == nullptr || m_dbsSourceDatabaseSchema == nullptr || m_dbsSourceDatabaseSchema->clsNamingConvention() == nullptr)
             return QString();
@@ -421,15 +397,12 @@ QString frmAddEditTable::GetNewTableName()
         boxes.usePrimaryKeyReferences = m_ui->chkUsePrimaryKeyReferences->isChecked();
         return BuildTableName(boxes, *m_dbsSourceDatabaseSchema->clsNamingConvention(),
                               table->udtTableProperties().udtCustomNamingConventionItem);
-    } catch (...) {
-        LogFailure(QStringLiteral("GetNewTableName"));
-        return QString();
-    }
+    });
 }
 
 void frmAddEditTable::UpdateTableName(bool reloadLists)
 {
-    try {
+    Trapped("UpdateTableName", false, [&] {
         if (m_dbsSourceDatabaseSchema == nullptr)
             return;
         setWindowTitle(TableCaption(m_blnAdd, m_advanced->OwnerBox()->text(), GetNewTableName()));
@@ -437,9 +410,7 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
             LoadConstraintList(true);
             LoadIndexList(true, true);
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("UpdateTableName"));
-    }
+    });
 }
 
 void frmAddEditTable::UpdateTableRootName()
@@ -451,8 +422,7 @@ void frmAddEditTable::chkUsePrimaryKeyReferences_Click()
 {
     if (!blnControlsLoaded())
         return;
-    try {
-        SetBusy(true);
+    Trapped("chkUsePrimaryKeyReferences_Click", true, [&] {
         if (EditTableRecord([this](udtTableProperties& r) {
                 r.blnUsePrimaryKeyReferencesPrefix = m_ui->chkUsePrimaryKeyReferences->isChecked();
                 r.strRootName = m_ui->txtTableRootName->text().trimmed();
@@ -463,17 +433,14 @@ void frmAddEditTable::chkUsePrimaryKeyReferences_Click()
             }
             UpdateTableName(true);
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("chkUsePrimaryKeyReferences_Click"));
-    }
-    SetBusy(false);
+    });
 }
 
 // ---- OK -----------------------------------------------------------------------------------
 
 bool frmAddEditTable::ValidData()
 {
-    try {
+    return TrappedValue("ValidData", false, [&] {
         Ui::frmAddEditTable& ui = *m_ui;
         const QString pattern = QStringLiteral("[^a-zA-Z_0-9]");
         QString root = ui.txtTableRootName->text();
@@ -523,15 +490,12 @@ bool frmAddEditTable::ValidData()
             return Warnings();
         ShowCorrections(problems);
         return false;
-    } catch (...) {
-        LogFailure(QStringLiteral("ValidData"));
-        return false;
-    }
+    });
 }
 
 bool frmAddEditTable::Warnings()
 {
-    try {
+    return TrappedValue("Warnings", false, [&] {
         if (!m_dbsSourceDatabaseSchema->blnSchemaDisplayApplicationWarnings())
             return true;
         CTable* table = tblTable();
@@ -550,8 +514,5 @@ bool frmAddEditTable::Warnings()
                                   windowTitle() + QStringLiteral(" Warning(s)"));
         repaint();
         return answer == vbYes;
-    } catch (...) {
-        LogFailure(QStringLiteral("Warnings"));
-        return false;
-    }
+    });
 }

@@ -80,7 +80,6 @@ private:
     bool blnAdd() const override { return m_blnAdd; }
     CTable* tblTable() override;
     bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit) override;
-    void LogFailure(const QString& procedure) const override { CDialogForm::LogFailure(procedure); }
     QString TypedRootName() const override;
     void LoadTableName() override;
     void LoadTableProperties() override;
