@@ -384,18 +384,21 @@ void frmAddEditTable::LoadTableName()
     });
 }
 
+TableNameBoxes frmAddEditTable::NameBoxes() const
+{
+    const Ui::frmAddEditTable& ui = *m_ui;
+    return {ui.txtTableRootName->text(), ui.txtPrefix->text(), ui.txtSuffix->text(),
+            ui.txtPrimaryKeyReferencesPrefix->text(), ui.chkUseNamingConvention->isChecked(),
+            ui.chkUsePrimaryKeyReferences->isChecked()};
+}
+
 QString frmAddEditTable::GetNewTableName()
 {
     return TrappedValue("GetNewTableName", QString(), [&] {
         CTable* table = tblTable();
         if (table == nullptr || m_dbsSourceDatabaseSchema == nullptr || m_dbsSourceDatabaseSchema->clsNamingConvention() == nullptr)
             return QString();
-        TableNameBoxes boxes;
-        boxes.root = m_ui->txtTableRootName->text();
-        boxes.referencesPrefix = m_ui->txtPrimaryKeyReferencesPrefix->text();
-        boxes.useNamingConvention = m_ui->chkUseNamingConvention->isChecked();
-        boxes.usePrimaryKeyReferences = m_ui->chkUsePrimaryKeyReferences->isChecked();
-        return BuildTableName(boxes, *m_dbsSourceDatabaseSchema->clsNamingConvention(),
+        return BuildTableName(NameBoxes(), *m_dbsSourceDatabaseSchema->clsNamingConvention(),
                               table->udtTableProperties().udtCustomNamingConventionItem);
     });
 }
@@ -452,24 +455,15 @@ bool frmAddEditTable::ValidData()
         CTable* table = tblTable();
         if (table == nullptr)
             return false;
-        bool valid = true;
         QString problems;
-        TableNameBoxes boxes;
-        boxes.root = ui.txtTableRootName->text();
-        boxes.prefix = ui.txtPrefix->text();
-        boxes.suffix = ui.txtSuffix->text();
-        boxes.referencesPrefix = ui.txtPrimaryKeyReferencesPrefix->text();
-        boxes.useNamingConvention = ui.chkUseNamingConvention->isChecked();
-        boxes.usePrimaryKeyReferences = ui.chkUsePrimaryKeyReferences->isChecked();
-        if (!CheckRootName(boxes, problems))
-            valid = false;
+        const TableNameBoxes boxes = NameBoxes();
+        bool valid = CheckRootName(boxes, problems);
         if (!boxes.useNamingConvention) {
             udtNamingConventionItem item;
             item.strType = QStringLiteral("Table");
             item.strPrefix = boxes.prefix;
             item.strSuffix = boxes.suffix;
-            if (!m_dbsSourceDatabaseSchema->clsNamingConvention()->ValidateDefaultObjectItem(item, problems))
-                valid = false;
+            valid = m_dbsSourceDatabaseSchema->clsNamingConvention()->ValidateDefaultObjectItem(item, problems) && valid;
         }
         if (m_dbsSourceDatabaseSchema->IsDuplicateObjectName(GetNewTableName(), m_lngObjectID)) {
             problems += QStringLiteral(" - Table Name must be unique") + CRLF;
@@ -477,15 +471,7 @@ bool frmAddEditTable::ValidData()
         }
         if ((table = tblTable()) == nullptr)
             return false;
-        const std::vector<ColumnFacts> columns = ColumnFactsOf(*table);
-        if (DuplicateColumns(columns, problems))
-            valid = false;
-        if (BlankColumns(columns, problems))
-            valid = false;
-        if (InvalidDataTypes(columns, problems))
-            valid = false;
-        if (NoColumns(columns, problems))
-            valid = false;
+        valid = ColumnsPass(ColumnFactsOf(*table), problems) && valid;
         if (valid)
             return Warnings();
         ShowCorrections(problems);
@@ -501,14 +487,8 @@ bool frmAddEditTable::Warnings()
         CTable* table = tblTable();
         if (table == nullptr)
             return false;
-        const std::vector<ColumnFacts> columns = ColumnFactsOf(*table);
         QString problems;
-        bool result = true;
-        if (!TableHasPrimaryKey(columns, problems))
-            result = false;
-        if (RepeatingGroups(columns, problems))
-            result = false;
-        if (result)
+        if (NoColumnWarnings(ColumnFactsOf(*table), problems))
             return true;
         const int answer = MsgBox(WarningBoxText(problems), vbYesNo | vbExclamation | vbDefaultButton2,
                                   windowTitle() + QStringLiteral(" Warning(s)"));

@@ -28,6 +28,7 @@
 #include "ITableDialogs.h"
 #include "ITableEditorFrame.h"
 #include "modTableEditorKeys.h"
+#include "modTableEditorRules.h"
 
 #include <QSize>
 #include <QString>
@@ -96,6 +97,8 @@ private:
     void WireKeys();
     tableeditor::KeyContext CurrentKeyContext() const;
     void RunKeyCommand(const tableeditor::KeyAction& action);
+    // What the name rules read of the name boxes.
+    tableeditor::TableNameBoxes NameBoxes() const;
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
     void chkUsePrimaryKeyReferences_Click();
