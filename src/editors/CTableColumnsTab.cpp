@@ -210,15 +210,11 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
 // their buttons; adding and inserting start the quick entry of their own.
 void CTableColumnsTab::WireRows()
 {
-    CRowListPart::Controls controls;
-    controls.list = m_ui->lvwColumns;
-    controls.edit = m_ui->btnEditColumn;
-    controls.remove = m_ui->btnDeleteColumn;
-    controls.moveToTop = m_ui->btnMoveColumnToTop;
-    controls.moveUp = m_ui->btnMoveColumnUp;
-    controls.moveDown = m_ui->btnMoveColumnDown;
-    controls.moveToBottom = m_ui->btnMoveColumnToBottom;
-    m_rows = std::make_unique<CRowListPart>(*m_dialog, controls);
+    m_rows = std::make_unique<CRowListPart>(
+        *m_dialog, CRowListPart::Controls{.list = m_ui->lvwColumns, .edit = m_ui->btnEditColumn,
+                                          .remove = m_ui->btnDeleteColumn, .moveToTop = m_ui->btnMoveColumnToTop,
+                                          .moveUp = m_ui->btnMoveColumnUp, .moveDown = m_ui->btnMoveColumnDown,
+                                          .moveToBottom = m_ui->btnMoveColumnToBottom});
     CRowListPart::Answers answers;
     // A refill after a command keeps the column widths; the commands that
     // size them do so themselves.

@@ -49,22 +49,14 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
     }
     // One list part per kind over the shared buttons; only the shown kind's
     // part answers them (the hidden lists are empty).
-    CRowListPart::Options options;
-    options.rowsCarryIDs = true;
-    options.addRestoresSelection = true;
-    options.editSelectsID = true;
-    options.doubleClick = CRowListPart::DoubleClick::EditRowQueued;
+    const CRowListPart::Options options{.rowsCarryIDs = true, .addRestoresSelection = true, .editSelectsID = true,
+                                        .doubleClick = CRowListPart::DoubleClick::EditRowQueued};
     for (QListWidget* list : Lists()) {
-        CRowListPart::Controls controls;
-        controls.list = list;
-        controls.add = m_ui->btnAddConstraint;
-        controls.insert = m_ui->btnInsertConstraint;
-        controls.edit = m_ui->btnEditConstraint;
-        controls.remove = m_ui->btnDeleteConstraint;
-        controls.moveToTop = m_ui->btnMoveConstraintToTop;
-        controls.moveUp = m_ui->btnMoveConstraintUp;
-        controls.moveDown = m_ui->btnMoveConstraintDown;
-        controls.moveToBottom = m_ui->btnMoveConstraintToBottom;
+        const CRowListPart::Controls controls{
+            .list = list, .add = m_ui->btnAddConstraint, .insert = m_ui->btnInsertConstraint,
+            .edit = m_ui->btnEditConstraint, .remove = m_ui->btnDeleteConstraint,
+            .moveToTop = m_ui->btnMoveConstraintToTop, .moveUp = m_ui->btnMoveConstraintUp,
+            .moveDown = m_ui->btnMoveConstraintDown, .moveToBottom = m_ui->btnMoveConstraintToBottom};
         m_rows.push_back(std::make_unique<CRowListPart>(*m_dialog, controls, options));
         m_rows.back()->SetAnswers(Answers(list));
         // The list's tooltip is the full name under the pointer.

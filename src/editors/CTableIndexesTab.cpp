@@ -37,15 +37,10 @@ void CTableIndexesTab::Wire(ITableEditorFrame& frame)
     m_dialog = &frame.Dialog();
     connect(m_ui->btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
     // The list part runs Edit and Delete; the rows carry the indexes' IDs.
-    CRowListPart::Controls controls;
-    controls.list = m_ui->lvwIndexes;
-    controls.edit = m_ui->btnEditIndex;
-    controls.remove = m_ui->btnDeleteIndex;
-    CRowListPart::Options options;
-    options.rowsCarryIDs = true;
-    options.editSelectsID = true;
-    options.doubleClick = CRowListPart::DoubleClick::EditRowQueued;
-    m_rows = std::make_unique<CRowListPart>(*m_dialog, controls, options);
+    m_rows = std::make_unique<CRowListPart>(
+        *m_dialog, CRowListPart::Controls{.list = m_ui->lvwIndexes, .edit = m_ui->btnEditIndex, .remove = m_ui->btnDeleteIndex},
+        CRowListPart::Options{.rowsCarryIDs = true, .editSelectsID = true,
+                              .doubleClick = CRowListPart::DoubleClick::EditRowQueued});
     CRowListPart::Answers answers;
     answers.fill = [this] { LoadIndexList(true, true); };
     answers.enabling = [this](int32_t rows, int32_t) {

@@ -9,10 +9,6 @@
 #include "CNamingConvention.h"
 #include "CObjectNameBoxes.h"
 #include "CTable.h"
-#include "CTableAdvancedTab.h"
-#include "CTableColumnsTab.h"
-#include "CTableConstraintsTab.h"
-#include "CTableIndexesTab.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
 #include "modInputCodes.h"
@@ -171,20 +167,6 @@ void frmAddEditTable::ToggleMaximized()
         showMaximized();
     }
 }
-
-// ---- the parts -----------------------------------------------------------------------
-
-void frmAddEditTable::LoadTableProperties() { m_advanced->LoadTableProperties(); }
-void frmAddEditTable::LoadColumnProperties(bool keepSelection, bool sizeColumns)
-{
-    m_columns->LoadColumnProperties(keepSelection, sizeColumns);
-}
-void frmAddEditTable::LoadConstraintList(bool keepSelection) { m_constraints->LoadConstraintList(keepSelection); }
-void frmAddEditTable::LoadIndexList(bool keepSelection, bool fitColumns)
-{
-    m_indexes->LoadIndexList(keepSelection, fitColumns);
-}
-QString frmAddEditTable::TypedRootName() const { return m_ui->txtTableRootName->text(); }
 
 // ---- keys ------------------------------------------------------------------------------
 
@@ -354,6 +336,8 @@ bool frmAddEditTable::EditTableRecord(const std::function<void(udtTablePropertie
 }
 
 // ---- name -----------------------------------------------------------------------------
+
+QString frmAddEditTable::TypedRootName() const { return m_ui->txtTableRootName->text(); }
 
 void frmAddEditTable::LoadTableName()
 {

@@ -25,6 +25,10 @@
 // the table's record goes through EditTableRecord.
 
 #include "CLiveEditorForm.h"
+#include "CTableAdvancedTab.h"
+#include "CTableColumnsTab.h"
+#include "CTableConstraintsTab.h"
+#include "CTableIndexesTab.h"
 #include "ITableDialogs.h"
 #include "ITableEditorFrame.h"
 #include "modTableEditorKeys.h"
@@ -42,10 +46,6 @@ class CFocusTracker;
 class CKeyPreview;
 class CObjectNameBoxes;
 class CTable;
-class CTableAdvancedTab;
-class CTableColumnsTab;
-class CTableConstraintsTab;
-class CTableIndexesTab;
 struct udtTableProperties;
 
 namespace Ui {
@@ -83,10 +83,10 @@ private:
     bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit) override;
     QString TypedRootName() const override;
     void LoadTableName() override;
-    void LoadTableProperties() override;
-    void LoadColumnProperties(bool keepSelection, bool sizeColumns) override;
-    void LoadConstraintList(bool keepSelection) override;
-    void LoadIndexList(bool keepSelection, bool fitColumns) override;
+    void LoadTableProperties() override { m_advanced->LoadTableProperties(); }
+    void LoadColumnProperties(bool keep, bool size) override { m_columns->LoadColumnProperties(keep, size); }
+    void LoadConstraintList(bool keep) override { m_constraints->LoadConstraintList(keep); }
+    void LoadIndexList(bool keep, bool fit) override { m_indexes->LoadIndexList(keep, fit); }
 
     void Clear();
     void LoadFormControls();
