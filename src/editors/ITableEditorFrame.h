@@ -7,8 +7,8 @@
 // part owns its controls and its state; none holds a pointer to the table or
 // its objects, nor to another part.
 //
-// Failures are logged under the dialog's name ("frmAddEditTable::" and the
-// procedure), wherever the procedure's code stands.
+// A part's procedure traps its failure through the dialog (Dialog().Trapped),
+// logged under the dialog's name ("frmAddEditTable::" and the procedure).
 
 #include <QString>
 
