@@ -28,6 +28,8 @@
 //   do nothing here.
 // - The "You must select a ..." refusal box and the question icon.
 // - F1 opens the dialog's help topic (DisplayFormHelp with its form name).
+// - The failure trap of the form's procedures and of its parts' (Trapped):
+//   one catch, logged as formName::procedure, with the busy state if asked.
 
 #include "IDialog.h"
 
