@@ -85,7 +85,7 @@ void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
 void CTableAdvancedTab::LoadTableProperties()
 {
     const bool wasDirty = m_dialog->blnDirty();
-    try {
+    m_dialog->Trapped("LoadTableProperties", false, [&] {
         m_frame->LoadTableName();
         CTable* table = m_frame->tblTable();
         if (table != nullptr) {
@@ -103,15 +103,13 @@ void CTableAdvancedTab::LoadTableProperties()
             m_ui->txtTextImageFilegroup->setText(record.strCreateTextImageOn);
             m_ui->txtOwner->setText(record.strOwner);
         }
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadTableProperties"));
-    }
+    });
     m_dialog->setBlnDirty(wasDirty);
 }
 
 void CTableAdvancedTab::txtFillFactor_Change()
 {
-    try {
+    m_dialog->Trapped("txtFillFactor_Change", false, [&] {
         QLineEdit* box = m_ui->txtFillFactor;
         const int caret = box->cursorPosition();
         const bool stored = m_frame->EditTableRecord(
@@ -125,9 +123,7 @@ void CTableAdvancedTab::txtFillFactor_Change()
             box->setText(kept);
             box->setCursorPosition(std::min<int>(caret, static_cast<int>(kept.size())));
         }
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("txtFillFactor_Change"));
-    }
+    });
 }
 
 void CTableAdvancedTab::optPrimaryKeyType_Click(int index)
@@ -136,10 +132,9 @@ void CTableAdvancedTab::optPrimaryKeyType_Click(int index)
         return;
     if (!m_dialog->SetFormEvent(true, true))
         return;
-    try {
-        CTable* table = m_frame->tblTable();
-        if (table != nullptr && table->udtTableProperties().udtPrimaryKey.enuIndexType != index) {
-            m_dialog->SetBusy(true);
+    CTable* table = m_frame->tblTable();
+    if (table != nullptr && table->udtTableProperties().udtPrimaryKey.enuIndexType != index) {
+        m_dialog->Trapped("optPrimaryKeyType_Click", true, [&] {
             bool go = true;
             if (index == 1 && m_frame->Document()->blnSchemaDisplayApplicationWarnings()) {
                 go = MsgBox(QStringLiteral("Making the primary Key a non-clustered Index may") + CRLF +
@@ -153,11 +148,7 @@ void CTableAdvancedTab::optPrimaryKeyType_Click(int index)
                 m_dialog->setBlnDirty(true);
             m_frame->LoadIndexList(true, true);
             LoadTableProperties();
-            m_dialog->SetBusy(false);
-        }
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("optPrimaryKeyType_Click"));
-        m_dialog->SetBusy(false);
+        });
     }
     m_dialog->SetFormEvent(false, false);
 }

@@ -127,7 +127,7 @@ void CTableColumnsTab::LoadEditorAvailability()
 
 void CTableColumnsTab::InitializeToolTips()
 {
-    try {
+    m_dialog->Trapped("InitializeToolTips", false, [&] {
         m_clsColumnToolTip = std::make_unique<CToolTip>();
         m_clsColumnToolTip->setEnuStyle(1);
         m_clsColumnToolTip->setEnuIcon(1);
@@ -137,9 +137,7 @@ void CTableColumnsTab::InitializeToolTips()
         m_clsColumnToolTip->setStrTipText(QStringLiteral("Click 'Column Name Formats' to learn how to use prefixes") +
                                           CRLF + QStringLiteral("to name your columns and specify data type values."));
         m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("InitializeToolTips"));
-    }
+    });
 }
 
 void CTableColumnsTab::FocusList() { m_ui->lvwColumns->setFocus(); }
@@ -162,18 +160,14 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
                [this](const QString& text) {
                    // After the editor has returned: the refill destroys it.
                    QTimer::singleShot(0, this, [this, text] {
-                       try {
-                           m_dialog->SetBusy(true);
+                       m_dialog->Trapped("lvwColumns_AfterLabelEdit", true, [&] {
                            bool cancel = false;
                            QString typed = text;
                            ProcessColumnLabelEdit(cancel, typed);
                            m_frame->LoadTableProperties();
                            LoadColumnProperties(true, true);
-                       } catch (...) {
-                           m_frame->LogFailure(QStringLiteral("lvwColumns_AfterLabelEdit"));
-                       }
+                       });
                        m_blnLabelEdit = false;
-                       m_dialog->SetBusy(false);
                    });
                },
                [this](bool committed) {
@@ -216,15 +210,11 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
 // their buttons; adding and inserting start the quick entry of their own.
 void CTableColumnsTab::WireRows()
 {
-    CRowListPart::Controls controls;
-    controls.list = m_ui->lvwColumns;
-    controls.edit = m_ui->btnEditColumn;
-    controls.remove = m_ui->btnDeleteColumn;
-    controls.moveToTop = m_ui->btnMoveColumnToTop;
-    controls.moveUp = m_ui->btnMoveColumnUp;
-    controls.moveDown = m_ui->btnMoveColumnDown;
-    controls.moveToBottom = m_ui->btnMoveColumnToBottom;
-    m_rows = std::make_unique<CRowListPart>(*m_dialog, controls);
+    m_rows = std::make_unique<CRowListPart>(
+        *m_dialog, CRowListPart::Controls{.list = m_ui->lvwColumns, .edit = m_ui->btnEditColumn,
+                                          .remove = m_ui->btnDeleteColumn, .moveToTop = m_ui->btnMoveColumnToTop,
+                                          .moveUp = m_ui->btnMoveColumnUp, .moveDown = m_ui->btnMoveColumnDown,
+                                          .moveToBottom = m_ui->btnMoveColumnToBottom});
     CRowListPart::Answers answers;
     // A refill after a command keeps the column widths; the commands that
     // size them do so themselves.
@@ -296,7 +286,7 @@ void CTableColumnsTab::RunListCommand(ListCommand command) { m_rows->Run(command
 
 void CTableColumnsTab::LoadColumnProperties(bool keepSelection, bool sizeColumns)
 {
-    try {
+    m_dialog->Trapped("LoadColumnProperties", false, [&] {
         int32_t top = 0;
         int32_t selected = 0;
         if (keepSelection) {
@@ -306,9 +296,7 @@ void CTableColumnsTab::LoadColumnProperties(bool keepSelection, bool sizeColumns
         LoadColumnList(sizeColumns);
         m_rows->SelectRow(selected, top);
         m_rows->ConfigureButtons();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadColumnProperties"));
-    }
+    });
 }
 
 void CTableColumnsTab::LoadColumnList(bool sizeColumns)
@@ -318,7 +306,7 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
     // makes never reach the key toggle.
     CWidgetUpdateFreeze freeze(list);
     m_blnFilling = true;
-    try {
+    m_dialog->Trapped("LoadColumnList", false, [&] {
         freeze.BeginUpdate();
         list->clear();
         CTable* table = m_frame->tblTable();
@@ -345,27 +333,22 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
             if (list->isVisible() && list->columnWidth(0) > room)
                 list->setColumnWidth(0, std::max(40, room - 4));
         }
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadColumnList"));
-    }
+    });
     m_blnFilling = false;
 }
 
 void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
 {
     m_strNewColumnName.clear();
-    try {
-        m_dialog->SetBusy(true);
-        QTreeWidget* list = m_ui->lvwColumns;
+    bool added = false;
+    m_dialog->Trapped("InsertColumnSilently", true, [&] {
         int32_t position = 0;
         int32_t top = 0;
         QString neighbour;
         CTable* table = m_frame->tblTable();
-        if (table == nullptr) {
-            m_dialog->SetBusy(false);
+        if (table == nullptr)
             return;
-        }
-        if (list->topLevelItemCount() > 0) {
+        if (m_ui->lvwColumns->topLevelItemCount() > 0) {
             position = SelectedColumnPosition();
             if (const CColumn* column = table->clsColumn(position))
                 neighbour = column->strColumnName();
@@ -379,38 +362,34 @@ void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
         const bool dirtyBefore = m_dialog->blnDirty();
         if (table->AddColumnSilently(record, neighbour, insertAfter, false)) {
             // Its first edit decides whether it stays (ProcessColumnLabelEdit).
-            if (const CColumn* added = table->clsColumn(position)) {
-                m_strNewColumnName = added->strColumnName();
+            if (const CColumn* column = table->clsColumn(position)) {
+                m_strNewColumnName = column->strColumnName();
                 m_lngNewColumnPosition = position;
                 m_blnDirtyBeforeNewColumn = dirtyBefore;
             }
             m_dialog->setBlnDirty(true);
             LoadColumnList(false);
             m_rows->SelectRow(position, top);
-            m_dialog->SetBusy(false);
-            list->setFocus();
-            StartLabelEdit();
-        } else {
-            m_dialog->SetBusy(false);
+            added = true;
         }
         m_rows->ConfigureButtons();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("InsertColumnSilently"));
-        m_dialog->SetBusy(false);
+    });
+    // The name edit opens once the dialog is no longer busy.
+    if (added) {
+        m_ui->lvwColumns->setFocus();
+        StartLabelEdit();
     }
 }
 
 void CTableColumnsTab::AddColumnSilently(bool addAtEnd)
 {
-    try {
+    m_dialog->Trapped("AddColumnSilently", false, [&] {
         // After the last row, or before the first.
         const int32_t count = m_ui->lvwColumns->topLevelItemCount();
         if (count > 0)
             m_rows->SelectRow(addAtEnd ? count : 1, addAtEnd ? m_rows->TopRow() : 1);
         InsertColumnSilently(count == 0 || addAtEnd);
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("AddColumnSilently"));
-    }
+    });
 }
 
 void CTableColumnsTab::StartLabelEdit()
@@ -428,14 +407,13 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
     // The row the add or insert command has just made, on its first edit.
     const QString newColumnName = std::exchange(m_strNewColumnName, QString());
     bool refused = false;
-    try {
+    // False (the text dropped) when it fails, or without a row or a text.
+    const bool ran = m_dialog->TrappedValue("ProcessColumnLabelEdit", false, [&] {
         CTable* table = m_frame->tblTable();
         const int32_t selected = SelectedColumnPosition();
         const CColumn* column = table != nullptr ? table->clsColumn(selected) : nullptr;
-        if (column == nullptr) {
-            cancel = true;
-            return;
-        }
+        if (column == nullptr)
+            return false;
         const udtColumnProperties current = column->udtColumnProperties();
         const bool newRow = !newColumnName.isEmpty() && selected == m_lngNewColumnPosition &&
                             current.strColumnName == newColumnName;
@@ -453,9 +431,7 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
             }
         };
         switch (outcome.refusal) {
-        case RowTextRefusal::Empty:
-            cancel = true;
-            return;
+        case RowTextRefusal::Empty: return false;
         case RowTextRefusal::BadNumber: refuse(QString(), false); break;
         case RowTextRefusal::DuplicateName: refuse(DuplicateColumnNameText(), false); break;
         case RowTextRefusal::InvalidFormat: refuse(InvalidFormatText(), true); break;
@@ -475,23 +451,20 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
         // never been added; an existing row stays as it was.
         if (refused && newRow)
             RemoveNewColumn(selected, newColumnName);
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("ProcessColumnLabelEdit"));
-        cancel = true;
-    }
+        return true;
+    });
+    cancel = cancel || !ran;
 }
 
 void CTableColumnsTab::RemoveNewColumn(int32_t position, const QString& name)
 {
-    try {
+    m_dialog->Trapped("RemoveNewColumn", false, [&] {
         CTable* table = m_frame->tblTable();
         const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
         if (column != nullptr && column->strColumnName() == name && table->DeleteColumn(position) &&
             !m_blnDirtyBeforeNewColumn)
             m_dialog->setBlnDirty(false);
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("RemoveNewColumn"));
-    }
+    });
 }
 
 void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
@@ -501,7 +474,7 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
     if (!m_dialog->SetFormEvent(true, true))
         return;
     m_strNewColumnName.clear();
-    try {
+    m_dialog->Trapped("TogglePrimaryKeyColumn", false, [&] {
         m_ui->lvwColumns->repaint();
         m_dialog->SetBusy(true);
         if (ConfirmPrimaryKeyColumn(position)) {
@@ -512,16 +485,14 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
             m_frame->LoadTableProperties();
         }
         LoadColumnProperties(true, true);
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("TogglePrimaryKeyColumn"));
-    }
+    });
     m_dialog->SetBusy(false);
     m_dialog->SetFormEvent(false, false);
 }
 
 bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
 {
-    try {
+    return m_dialog->TrappedValue("ConfirmPrimaryKeyColumn", false, [&] {
         if (!m_dialog->GetFormEvent())
             return false;
         m_ui->lvwColumns->repaint();
@@ -546,15 +517,12 @@ bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
             m_dialog->repaint();
         }
         return decision.allowed;
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("ConfirmPrimaryKeyColumn"));
-        return false;
-    }
+    });
 }
 
 void CTableColumnsTab::SetPrimaryKeyColumn(int32_t position, bool key)
 {
-    try {
+    m_dialog->Trapped("SetPrimaryKeyColumn", false, [&] {
         CTable* table = m_frame->tblTable();
         const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
         if (column == nullptr)
@@ -564,9 +532,7 @@ void CTableColumnsTab::SetPrimaryKeyColumn(int32_t position, bool key)
         record.blnPrimaryKey = key;
         if (table->UpdateColumn(name, record, true))
             m_dialog->setBlnDirty(true);
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("SetPrimaryKeyColumn"));
-    }
+    });
 }
 
 void CTableColumnsTab::AutoAddFirstColumns()
@@ -577,8 +543,7 @@ void CTableColumnsTab::AutoAddFirstColumns()
     if (!m_frame->blnAdd() || m_ui->lvwColumns->topLevelItemCount() > 0)
         return;
     m_strNewColumnName.clear();
-    try {
-        m_dialog->SetBusy(true);
+    m_dialog->Trapped("AutoAddFirstColumns", true, [&] {
         const std::vector<udtColumnProperties> columns =
             FirstColumns(m_frame->TypedRootName(), m_frame->Document()->blnSchemaAutoAddPrimaryKeyColumn(),
                          m_frame->Document()->blnSchemaMakeIdentityColumn(),
@@ -598,8 +563,5 @@ void CTableColumnsTab::AutoAddFirstColumns()
         }
         if (added)
             LoadColumnList(true);
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("AutoAddFirstColumns"));
-    }
-    m_dialog->SetBusy(false);
+    });
 }

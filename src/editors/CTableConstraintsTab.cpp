@@ -49,22 +49,14 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
     }
     // One list part per kind over the shared buttons; only the shown kind's
     // part answers them (the hidden lists are empty).
-    CRowListPart::Options options;
-    options.rowsCarryIDs = true;
-    options.addRestoresSelection = true;
-    options.editSelectsID = true;
-    options.doubleClick = CRowListPart::DoubleClick::EditRowQueued;
+    const CRowListPart::Options options{.rowsCarryIDs = true, .addRestoresSelection = true, .editSelectsID = true,
+                                        .doubleClick = CRowListPart::DoubleClick::EditRowQueued};
     for (QListWidget* list : Lists()) {
-        CRowListPart::Controls controls;
-        controls.list = list;
-        controls.add = m_ui->btnAddConstraint;
-        controls.insert = m_ui->btnInsertConstraint;
-        controls.edit = m_ui->btnEditConstraint;
-        controls.remove = m_ui->btnDeleteConstraint;
-        controls.moveToTop = m_ui->btnMoveConstraintToTop;
-        controls.moveUp = m_ui->btnMoveConstraintUp;
-        controls.moveDown = m_ui->btnMoveConstraintDown;
-        controls.moveToBottom = m_ui->btnMoveConstraintToBottom;
+        const CRowListPart::Controls controls{
+            .list = list, .add = m_ui->btnAddConstraint, .insert = m_ui->btnInsertConstraint,
+            .edit = m_ui->btnEditConstraint, .remove = m_ui->btnDeleteConstraint,
+            .moveToTop = m_ui->btnMoveConstraintToTop, .moveUp = m_ui->btnMoveConstraintUp,
+            .moveDown = m_ui->btnMoveConstraintDown, .moveToBottom = m_ui->btnMoveConstraintToBottom};
         m_rows.push_back(std::make_unique<CRowListPart>(*m_dialog, controls, options));
         m_rows.back()->SetAnswers(Answers(list));
         // The list's tooltip is the full name under the pointer.
@@ -115,7 +107,7 @@ CTableConstraintsTab::Kind CTableConstraintsTab::Shown() const
 
 void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 {
-    try {
+    m_dialog->Trapped("LoadConstraintList", false, [&] {
         CDatabaseSchema* document = m_frame->Document();
         if (document == nullptr)
             return;
@@ -138,14 +130,12 @@ void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
         default: document->LoadListBoxWithChildTableForeignKeys(&target, table, keepSelection); break;
         }
         ConfigureConstraintFunctionality();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadConstraintList"));
-    }
+    });
 }
 
 void CTableConstraintsTab::ConfigureConstraintFunctionality()
 {
-    try {
+    m_dialog->Trapped("ConfigureConstraintFunctionality", false, [&] {
         const Kind shown = Shown();
         m_ui->btnAddConstraint->setToolTip(shown.kind == ConstraintKind::Unique
                                                ? QStringLiteral("Add ( Ctrl+A )")
@@ -153,9 +143,7 @@ void CTableConstraintsTab::ConfigureConstraintFunctionality()
         Part().ConfigureButtons();
         shown.list->setEnabled(true);
         m_ui->stkConstraintLists->setCurrentWidget(shown.list);
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("ConfigureConstraintFunctionality"));
-    }
+    });
 }
 
 void CTableConstraintsTab::optConstraintType_Click()

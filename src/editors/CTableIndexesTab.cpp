@@ -37,15 +37,10 @@ void CTableIndexesTab::Wire(ITableEditorFrame& frame)
     m_dialog = &frame.Dialog();
     connect(m_ui->btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
     // The list part runs Edit and Delete; the rows carry the indexes' IDs.
-    CRowListPart::Controls controls;
-    controls.list = m_ui->lvwIndexes;
-    controls.edit = m_ui->btnEditIndex;
-    controls.remove = m_ui->btnDeleteIndex;
-    CRowListPart::Options options;
-    options.rowsCarryIDs = true;
-    options.editSelectsID = true;
-    options.doubleClick = CRowListPart::DoubleClick::EditRowQueued;
-    m_rows = std::make_unique<CRowListPart>(*m_dialog, controls, options);
+    m_rows = std::make_unique<CRowListPart>(
+        *m_dialog, CRowListPart::Controls{.list = m_ui->lvwIndexes, .edit = m_ui->btnEditIndex, .remove = m_ui->btnDeleteIndex},
+        CRowListPart::Options{.rowsCarryIDs = true, .editSelectsID = true,
+                              .doubleClick = CRowListPart::DoubleClick::EditRowQueued});
     CRowListPart::Answers answers;
     answers.fill = [this] { LoadIndexList(true, true); };
     answers.enabling = [this](int32_t rows, int32_t) {
@@ -83,7 +78,7 @@ void CTableIndexesTab::RunListCommand(ListCommand command) { m_rows->Run(command
 
 void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
 {
-    try {
+    m_dialog->Trapped("LoadIndexList", false, [&] {
         if (m_frame->Document() == nullptr)
             return;
         QTreeWidget* list = m_ui->lvwIndexes;
@@ -129,16 +124,14 @@ void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
                 list->setColumnWidth(0, std::max(40, room - 4));
         }
         m_rows->ConfigureButtons();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("LoadIndexList"));
-    }
+    });
 }
 
 void CTableIndexesTab::AddIndex()
 {
     if (!m_canEditIndex)
         return;
-    try {
+    m_dialog->Trapped("AddIndex", false, [&] {
         m_ui->lvwIndexes->setFocus();
         m_dialog->SetBusy(true);
         if (m_frame->Document()->AddIndex(m_frame->TableID())) {
@@ -152,8 +145,6 @@ void CTableIndexesTab::AddIndex()
             m_rows->SelectRowOfID(id, m_rows->TopRow());
         }
         m_rows->ConfigureButtons();
-    } catch (...) {
-        m_frame->LogFailure(QStringLiteral("AddIndex"));
-    }
+    });
     m_dialog->SetBusy(false);
 }

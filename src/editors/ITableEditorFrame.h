@@ -7,8 +7,8 @@
 // part owns its controls and its state; none holds a pointer to the table or
 // its objects, nor to another part.
 //
-// Failures are logged under the dialog's name ("frmAddEditTable::" and the
-// procedure), wherever the procedure's code stands.
+// A part's procedure traps its failure through the dialog (Dialog().Trapped),
+// logged under the dialog's name ("frmAddEditTable::" and the procedure).
 
 #include <QString>
 
@@ -35,7 +35,6 @@ public:
     // Reads the live table's record, lets edit change it, stores it and marks
     // the dialog changed; false (nothing stored) without a table.
     virtual bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit) = 0;
-    virtual void LogFailure(const QString& procedure) const = 0;
     // The Shift state of the last key the dialog saw (1 with Shift alone).
     virtual int16_t intLastShift() const = 0;
     // The root name as typed in its box (stored or not).

@@ -9,10 +9,6 @@
 #include "CNamingConvention.h"
 #include "CObjectNameBoxes.h"
 #include "CTable.h"
-#include "CTableAdvancedTab.h"
-#include "CTableColumnsTab.h"
-#include "CTableConstraintsTab.h"
-#include "CTableIndexesTab.h"
 #include "IUserInterface.h"
 #include "modDialogControls.h"
 #include "modInputCodes.h"
@@ -45,21 +41,13 @@ std::vector<ColumnFacts> ColumnFactsOf(const CTable& table)
     return columns;
 }
 
-// The key codes of the map for Qt's keys; 0 for the others.
+// The key codes of the map for Qt's keys: Enter and Space besides the
+// virtual-key codes.
 int16_t TableEditorKeyCode(int qtKey)
 {
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return static_cast<int16_t>(qtKey);
-    const std::pair<int, int16_t> codes[] = {
-        {Qt::Key_Return, keys::Enter}, {Qt::Key_Enter, keys::Enter}, {Qt::Key_Escape, keys::Escape},
-        {Qt::Key_Space, keys::Space},  {Qt::Key_End, keys::End},     {Qt::Key_Home, keys::Home},
-        {Qt::Key_Up, keys::Up},        {Qt::Key_Down, keys::Down},   {Qt::Key_Insert, keys::Insert},
-        {Qt::Key_Delete, keys::Delete}};
-    for (const auto& [key, code] : codes) {
-        if (key == qtKey)
-            return code;
-    }
-    return 0;
+    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
+        return keys::Enter;
+    return qtKey == Qt::Key_Space ? keys::Space : VirtualKeyCode(qtKey);
 }
 
 } // namespace
@@ -141,8 +129,7 @@ void frmAddEditTable::Form_Activate()
 
 void frmAddEditTable::LoadFormControls()
 {
-    try {
-        SetBusy(true);
+    Trapped("LoadFormControls", true, [&] {
         // The editors opened from here that exist, asked once.
         m_columns->LoadEditorAvailability();
         m_indexes->LoadEditorAvailability();
@@ -155,11 +142,7 @@ void frmAddEditTable::LoadFormControls()
         m_constraints->ShowForeignKeys();
         LoadConstraintList(false);
         LoadIndexList(true, true);
-        SetBusy(false);
-    } catch (...) {
-        LogFailure(QStringLiteral("LoadFormControls"));
-        SetBusy(false);
-    }
+    });
 }
 
 void frmAddEditTable::tabEditMode_Click(int tab)
@@ -184,20 +167,6 @@ void frmAddEditTable::ToggleMaximized()
         showMaximized();
     }
 }
-
-// ---- the parts -----------------------------------------------------------------------
-
-void frmAddEditTable::LoadTableProperties() { m_advanced->LoadTableProperties(); }
-void frmAddEditTable::LoadColumnProperties(bool keepSelection, bool sizeColumns)
-{
-    m_columns->LoadColumnProperties(keepSelection, sizeColumns);
-}
-void frmAddEditTable::LoadConstraintList(bool keepSelection) { m_constraints->LoadConstraintList(keepSelection); }
-void frmAddEditTable::LoadIndexList(bool keepSelection, bool fitColumns)
-{
-    m_indexes->LoadIndexList(keepSelection, fitColumns);
-}
-QString frmAddEditTable::TypedRootName() const { return m_ui->txtTableRootName->text(); }
 
 // ---- keys ------------------------------------------------------------------------------
 
@@ -237,19 +206,13 @@ KeyContext frmAddEditTable::CurrentKeyContext() const
 
 bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    try {
+    return TrappedValue("Form_KeyDown", false, [&] {
         const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), CurrentKeyContext());
         if (action.command != KeyCommand::None)
             RunKeyCommand(action);
-        if (action.swallowed)
-            return true;
-        if (text.size() == 1 &&
-            IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()), m_columns->blnLabelEdit()))
-            return true;
-    } catch (...) {
-        LogFailure(QStringLiteral("Form_KeyDown"));
-    }
-    return false;
+        return action.swallowed || (text.size() == 1 && IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()),
+                                                                              m_columns->blnLabelEdit()));
+    });
 }
 
 void frmAddEditTable::RunKeyCommand(const KeyAction& action)
@@ -362,24 +325,23 @@ void frmAddEditTable::WireNameBoxes()
 
 bool frmAddEditTable::EditTableRecord(const std::function<void(udtTableProperties&)>& edit)
 {
-    try {
+    return TrappedValue("EditTableRecord", false, [&] {
         CTable* table = m_dbsSourceDatabaseSchema != nullptr ? tblTable() : nullptr;
         if (table == nullptr)
             return false;
         table->EditTableRecord(edit);
         setBlnDirty(true);
         return true;
-    } catch (...) {
-        LogFailure(QStringLiteral("EditTableRecord"));
-        return false;
-    }
+    });
 }
 
 // ---- name -----------------------------------------------------------------------------
 
+QString frmAddEditTable::TypedRootName() const { return m_ui->txtTableRootName->text(); }
+
 void frmAddEditTable::LoadTableName()
 {
-    try {
+    Trapped("LoadTableName", false, [&] {
         CTable* table = tblTable();
         if (table == nullptr || m_dbsSourceDatabaseSchema == nullptr)
             return;
@@ -403,33 +365,31 @@ void frmAddEditTable::LoadTableName()
         ui.chkUsePrimaryKeyReferences->setChecked(record.blnUsePrimaryKeyReferencesPrefix);
         ui.txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
         UpdateTableName(true);
-    } catch (...) {
-        LogFailure(QStringLiteral("LoadTableName"));
-    }
+    });
+}
+
+TableNameBoxes frmAddEditTable::NameBoxes() const
+{
+    const Ui::frmAddEditTable& ui = *m_ui;
+    return {ui.txtTableRootName->text(), ui.txtPrefix->text(), ui.txtSuffix->text(),
+            ui.txtPrimaryKeyReferencesPrefix->text(), ui.chkUseNamingConvention->isChecked(),
+            ui.chkUsePrimaryKeyReferences->isChecked()};
 }
 
 QString frmAddEditTable::GetNewTableName()
 {
-    try {
+    return TrappedValue("GetNewTableName", QString(), [&] {
         CTable* table = tblTable();
         if (table == nullptr || m_dbsSourceDatabaseSchema == nullptr || m_dbsSourceDatabaseSchema->clsNamingConvention() == nullptr)
             return QString();
-        TableNameBoxes boxes;
-        boxes.root = m_ui->txtTableRootName->text();
-        boxes.referencesPrefix = m_ui->txtPrimaryKeyReferencesPrefix->text();
-        boxes.useNamingConvention = m_ui->chkUseNamingConvention->isChecked();
-        boxes.usePrimaryKeyReferences = m_ui->chkUsePrimaryKeyReferences->isChecked();
-        return BuildTableName(boxes, *m_dbsSourceDatabaseSchema->clsNamingConvention(),
+        return BuildTableName(NameBoxes(), *m_dbsSourceDatabaseSchema->clsNamingConvention(),
                               table->udtTableProperties().udtCustomNamingConventionItem);
-    } catch (...) {
-        LogFailure(QStringLiteral("GetNewTableName"));
-        return QString();
-    }
+    });
 }
 
 void frmAddEditTable::UpdateTableName(bool reloadLists)
 {
-    try {
+    Trapped("UpdateTableName", false, [&] {
         if (m_dbsSourceDatabaseSchema == nullptr)
             return;
         setWindowTitle(TableCaption(m_blnAdd, m_advanced->OwnerBox()->text(), GetNewTableName()));
@@ -437,9 +397,7 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
             LoadConstraintList(true);
             LoadIndexList(true, true);
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("UpdateTableName"));
-    }
+    });
 }
 
 void frmAddEditTable::UpdateTableRootName()
@@ -451,8 +409,7 @@ void frmAddEditTable::chkUsePrimaryKeyReferences_Click()
 {
     if (!blnControlsLoaded())
         return;
-    try {
-        SetBusy(true);
+    Trapped("chkUsePrimaryKeyReferences_Click", true, [&] {
         if (EditTableRecord([this](udtTableProperties& r) {
                 r.blnUsePrimaryKeyReferencesPrefix = m_ui->chkUsePrimaryKeyReferences->isChecked();
                 r.strRootName = m_ui->txtTableRootName->text().trimmed();
@@ -463,17 +420,14 @@ void frmAddEditTable::chkUsePrimaryKeyReferences_Click()
             }
             UpdateTableName(true);
         }
-    } catch (...) {
-        LogFailure(QStringLiteral("chkUsePrimaryKeyReferences_Click"));
-    }
-    SetBusy(false);
+    });
 }
 
 // ---- OK -----------------------------------------------------------------------------------
 
 bool frmAddEditTable::ValidData()
 {
-    try {
+    return TrappedValue("ValidData", false, [&] {
         Ui::frmAddEditTable& ui = *m_ui;
         const QString pattern = QStringLiteral("[^a-zA-Z_0-9]");
         QString root = ui.txtTableRootName->text();
@@ -485,24 +439,15 @@ bool frmAddEditTable::ValidData()
         CTable* table = tblTable();
         if (table == nullptr)
             return false;
-        bool valid = true;
         QString problems;
-        TableNameBoxes boxes;
-        boxes.root = ui.txtTableRootName->text();
-        boxes.prefix = ui.txtPrefix->text();
-        boxes.suffix = ui.txtSuffix->text();
-        boxes.referencesPrefix = ui.txtPrimaryKeyReferencesPrefix->text();
-        boxes.useNamingConvention = ui.chkUseNamingConvention->isChecked();
-        boxes.usePrimaryKeyReferences = ui.chkUsePrimaryKeyReferences->isChecked();
-        if (!CheckRootName(boxes, problems))
-            valid = false;
+        const TableNameBoxes boxes = NameBoxes();
+        bool valid = CheckRootName(boxes, problems);
         if (!boxes.useNamingConvention) {
             udtNamingConventionItem item;
             item.strType = QStringLiteral("Table");
             item.strPrefix = boxes.prefix;
             item.strSuffix = boxes.suffix;
-            if (!m_dbsSourceDatabaseSchema->clsNamingConvention()->ValidateDefaultObjectItem(item, problems))
-                valid = false;
+            valid = m_dbsSourceDatabaseSchema->clsNamingConvention()->ValidateDefaultObjectItem(item, problems) && valid;
         }
         if (m_dbsSourceDatabaseSchema->IsDuplicateObjectName(GetNewTableName(), m_lngObjectID)) {
             problems += QStringLiteral(" - Table Name must be unique") + CRLF;
@@ -510,48 +455,28 @@ bool frmAddEditTable::ValidData()
         }
         if ((table = tblTable()) == nullptr)
             return false;
-        const std::vector<ColumnFacts> columns = ColumnFactsOf(*table);
-        if (DuplicateColumns(columns, problems))
-            valid = false;
-        if (BlankColumns(columns, problems))
-            valid = false;
-        if (InvalidDataTypes(columns, problems))
-            valid = false;
-        if (NoColumns(columns, problems))
-            valid = false;
+        valid = ColumnsPass(ColumnFactsOf(*table), problems) && valid;
         if (valid)
             return Warnings();
         ShowCorrections(problems);
         return false;
-    } catch (...) {
-        LogFailure(QStringLiteral("ValidData"));
-        return false;
-    }
+    });
 }
 
 bool frmAddEditTable::Warnings()
 {
-    try {
+    return TrappedValue("Warnings", false, [&] {
         if (!m_dbsSourceDatabaseSchema->blnSchemaDisplayApplicationWarnings())
             return true;
         CTable* table = tblTable();
         if (table == nullptr)
             return false;
-        const std::vector<ColumnFacts> columns = ColumnFactsOf(*table);
         QString problems;
-        bool result = true;
-        if (!TableHasPrimaryKey(columns, problems))
-            result = false;
-        if (RepeatingGroups(columns, problems))
-            result = false;
-        if (result)
+        if (NoColumnWarnings(ColumnFactsOf(*table), problems))
             return true;
         const int answer = MsgBox(WarningBoxText(problems), vbYesNo | vbExclamation | vbDefaultButton2,
                                   windowTitle() + QStringLiteral(" Warning(s)"));
         repaint();
         return answer == vbYes;
-    } catch (...) {
-        LogFailure(QStringLiteral("Warnings"));
-        return false;
-    }
+    });
 }

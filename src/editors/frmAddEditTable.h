@@ -25,9 +25,14 @@
 // the table's record goes through EditTableRecord.
 
 #include "CLiveEditorForm.h"
+#include "CTableAdvancedTab.h"
+#include "CTableColumnsTab.h"
+#include "CTableConstraintsTab.h"
+#include "CTableIndexesTab.h"
 #include "ITableDialogs.h"
 #include "ITableEditorFrame.h"
 #include "modTableEditorKeys.h"
+#include "modTableEditorRules.h"
 
 #include <QSize>
 #include <QString>
@@ -41,10 +46,6 @@ class CFocusTracker;
 class CKeyPreview;
 class CObjectNameBoxes;
 class CTable;
-class CTableAdvancedTab;
-class CTableColumnsTab;
-class CTableConstraintsTab;
-class CTableIndexesTab;
 struct udtTableProperties;
 
 namespace Ui {
@@ -80,13 +81,12 @@ private:
     bool blnAdd() const override { return m_blnAdd; }
     CTable* tblTable() override;
     bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit) override;
-    void LogFailure(const QString& procedure) const override { CDialogForm::LogFailure(procedure); }
     QString TypedRootName() const override;
     void LoadTableName() override;
-    void LoadTableProperties() override;
-    void LoadColumnProperties(bool keepSelection, bool sizeColumns) override;
-    void LoadConstraintList(bool keepSelection) override;
-    void LoadIndexList(bool keepSelection, bool fitColumns) override;
+    void LoadTableProperties() override { m_advanced->LoadTableProperties(); }
+    void LoadColumnProperties(bool keep, bool size) override { m_columns->LoadColumnProperties(keep, size); }
+    void LoadConstraintList(bool keep) override { m_constraints->LoadConstraintList(keep); }
+    void LoadIndexList(bool keep, bool fit) override { m_indexes->LoadIndexList(keep, fit); }
 
     void Clear();
     void LoadFormControls();
@@ -97,6 +97,8 @@ private:
     void WireKeys();
     tableeditor::KeyContext CurrentKeyContext() const;
     void RunKeyCommand(const tableeditor::KeyAction& action);
+    // What the name rules read of the name boxes.
+    tableeditor::TableNameBoxes NameBoxes() const;
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
     void chkUsePrimaryKeyReferences_Click();

@@ -357,6 +357,20 @@ bool RepeatingGroups(const std::vector<ColumnFacts>& columns, QString& problems)
     return found;
 }
 
+bool ColumnsPass(const std::vector<ColumnFacts>& columns, QString& problems)
+{
+    bool pass = !DuplicateColumns(columns, problems);
+    pass = !BlankColumns(columns, problems) && pass;
+    pass = !InvalidDataTypes(columns, problems) && pass;
+    return !NoColumns(columns, problems) && pass;
+}
+
+bool NoColumnWarnings(const std::vector<ColumnFacts>& columns, QString& problems)
+{
+    const bool key = TableHasPrimaryKey(columns, problems);
+    return !RepeatingGroups(columns, problems) && key;
+}
+
 QString WarningBoxText(const QString& problems)
 {
     return QStringLiteral("Warning(s):") + CRLF + problems + CRLF + QStringLiteral("Do you want to continue?");

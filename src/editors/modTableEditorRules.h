@@ -104,6 +104,11 @@ bool TableHasPrimaryKey(const std::vector<ColumnFacts>& columns, QString& proble
 // The number rule, then the three word rules; one line when any finds a
 // group.
 bool RepeatingGroups(const std::vector<ColumnFacts>& columns, QString& problems);
+// The column rules of OK, each adding its lines (duplicates, blanks, data
+// types, none); True when all pass.
+bool ColumnsPass(const std::vector<ColumnFacts>& columns, QString& problems);
+// The warnings of OK (no primary key, then repeating groups); True when none.
+bool NoColumnWarnings(const std::vector<ColumnFacts>& columns, QString& problems);
 
 enum class RepeatingRule { Number, OneTwo, FirstSecond, PrimarySecondary };
 // The name a rule looks for beside the given one; empty when the rule does
