@@ -1,11 +1,10 @@
 #pragma once
-// What the parts of the view editor (the Select and From frames of the
-// Wizard tab, the SQL and Advanced tabs, the sizing bars and the form's
-// keys) reach of its frame, frmAddEditView, which fills it once: the dialog,
-// the document, the view's ID and its look-up by that ID, the busy state,
-// the dirty mark, the failure log (as "frmAddEditView::<procedure>"), and
-// what a change on one part asks of the others. A part sees only its own
-// controls; the frame answers through these calls.
+// What the parts of the view editor (the Wizard tab's Select and From
+// frames, the SQL and Advanced tabs, the sizing bars) reach of its frame,
+// frmAddEditView, which fills it once: the dialog, the document, the view
+// by its ID, the busy state, the dirty mark, the failure log (as
+// "frmAddEditView::<procedure>"), and what a change on one part asks of the
+// others. A part sees only its own controls.
 
 #include "CDialogForm.h"
 #include "CToolTip.h"
@@ -62,14 +61,6 @@ struct IViewEditorFrame {
     // aside ("Set in SQL"), the caption from the statement, the dialog changed.
     std::function<void()> setAsideForManualEdit;
 
-    // ---- the keys ----
-    std::function<bool()> sqlTabShown;
-    std::function<void()> validateSQLSyntax;
-    // The focused control takes Enter itself (a text box).
-    std::function<bool(const QWidget* focused)> takesEnter;
-    // The focused tree's or list's own keys: run (or, with onlyAsk, only
-    // tell) the command; True when the key is the control's.
-    std::function<bool(const QKeyEvent* event, bool onlyAsk)> controlKeyDown;
     // The focus to OK (or, when not ok, to the tabs).
     std::function<void(bool ok)> focusFrame;
 

@@ -6,14 +6,15 @@
 #include "ui_frmAddEditView.h"
 
 #include "CDatabaseSchema.h"
+#include "CKeyPreview.h"
 #include "CObjectNameBoxes.h"
 #include "CToolTip.h"
 #include "CView.h"
-#include "CViewEditorKeys.h"
 #include "CViewEditorSizingBars.h"
 #include "ctlSQLTextBox.h"
 #include "modDialogControls.h"
 #include "modGraphicsValues.h"
+#include "modInputCodes.h"
 #include "modSQLEditorHost.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
@@ -22,7 +23,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -71,8 +74,15 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     m_from->Wire(frame);
     m_columns->Wire(frame);
     m_sql->Wire(frame, *m_focus);
-    m_keys = std::make_unique<CViewEditorKeys>(frame);
-    m_keys->Wire();
+    new CKeyPreview(
+        this, [this](QKeyEvent* event) { return Form_KeyDown(event); },
+        [this](const QKeyEvent* event) {
+            return IsFrameKey(event->key(), ShiftState(event->modifiers())) || ControlKeyDown(event, true);
+        },
+        [this](QKeyEvent*) {
+            m_frame.intShiftState = 0;
+            return false;
+        });
     Clear();
     m_sizing->ApplySplits();
 }
@@ -429,12 +439,6 @@ void frmAddEditView::WireFrame()
     };
     m_frame.showingAllColumns = [this] { return m_columns->ShowingAll(); };
     m_frame.setAsideForManualEdit = [this] { SetAsideForManualEdit(); };
-    m_frame.sqlTabShown = [this] { return m_ui->tabViewMode->currentIndex() == 1; };
-    m_frame.validateSQLSyntax = [this] { m_sql->ValidateSQLSyntax(); };
-    m_frame.takesEnter = [this](const QWidget* focused) {
-        return m_advanced->IsDescription(focused) || m_sql->TakesEnter(focused);
-    };
-    m_frame.controlKeyDown = [this](const QKeyEvent* event, bool onlyAsk) { return ControlKeyDown(event, onlyAsk); };
     m_frame.focusFrame = [this](bool ok) { SetObjectFocus(ok ? static_cast<QWidget*>(m_ui->btnOK) : m_ui->tabViewMode); };
 }
 
@@ -468,6 +472,50 @@ void frmAddEditView::SetAsideForManualEdit()
 bool frmAddEditView::ControlKeyDown(const QKeyEvent* event, bool onlyAsk)
 {
     return m_columns->KeyDown(event, onlyAsk) || m_from->KeyDown(event, onlyAsk);
+}
+
+// ---- the keys ------------------------------------------------------------------------------
+
+// Alt+Enter, and Ctrl+S on the SQL tab.
+bool frmAddEditView::IsFrameKey(int key, int16_t shift) const
+{
+    return IsSQLHostWindowKey(key, shift) && (key != Qt::Key_S || m_ui->tabViewMode->currentIndex() == 1);
+}
+
+// The form sees every key first: Alt+Enter maximises or restores, Ctrl+S
+// checks the syntax on the SQL tab, Escape cancels and Enter presses the
+// focused button or OK (unless a text box takes it); the other keys go to
+// the focused tree's or list's own commands. The shift state of the key
+// held is kept for the from-object tree.
+bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
+{
+    try {
+        m_frame.intShiftState = KeyShiftState(*event, true);
+        const int16_t shift = ShiftState(event->modifiers());
+        const int key = event->key();
+        if (IsFrameKey(key, shift))
+            return RunSQLHostWindowKey(*this, key, shift, [this] { m_sql->ValidateSQLSyntax(); });
+        if (key == Qt::Key_Escape && shift == 0) {
+            btnCancel_Click();
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == 0) {
+            QWidget* focused = QApplication::focusWidget();
+            if (m_advanced->IsDescription(focused) || m_sql->TakesEnter(focused))
+                return false;
+            // OK itself is the default button.
+            QPushButton* pressed = qobject_cast<QPushButton*>(focused);
+            if (pressed != nullptr && pressed->isEnabled())
+                pressed->click();
+            else
+                btnOK_Click();
+            return true;
+        }
+        return ControlKeyDown(event, false);
+    } catch (...) {
+        LogFailure(QStringLiteral("Form_KeyDown"));
+    }
+    return false;
 }
 
 void frmAddEditView::resizeEvent(QResizeEvent* event)

@@ -18,8 +18,7 @@
 // IViewEditorFrame: on the Wizard tab CViewColumnsTab (the Select frame)
 // and CViewFromObjectsTab (the From frame), then CViewSQLTab and
 // CViewAdvancedTab (the other two tabs); beside them CViewEditorSizingBars
-// (the two sizing bars and the least size) and CViewEditorKeys (the
-// form-level keys).
+// (the two sizing bars and the least size). The frame has the form-level keys.
 
 #include "CLiveEditorForm.h"
 #include "IViewDialogs.h"
@@ -35,7 +34,6 @@ class CObjectNameBoxes;
 class CView;
 class CViewAdvancedTab;
 class CViewColumnsTab;
-class CViewEditorKeys;
 class CViewEditorSizingBars;
 class QKeyEvent;
 class CViewFromObjectsTab;
@@ -82,6 +80,8 @@ private:
     bool ManualEdit() const;
     void SetAsideForManualEdit();
     bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);
+    bool IsFrameKey(int key, int16_t shift) const;
+    bool Form_KeyDown(QKeyEvent* event);
     void Clear();
     void tabViewMode_Click(int previousTab);
     void WireNameBoxes();
@@ -103,5 +103,4 @@ private:
     CFocusTracker* m_focus = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;
     std::unique_ptr<CViewEditorSizingBars> m_sizing;
-    std::unique_ptr<CViewEditorKeys> m_keys;
 };
