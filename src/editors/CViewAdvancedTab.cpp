@@ -2,10 +2,8 @@
 #include "CViewAdvancedTab.h"
 #include "ui_CViewAdvancedTab.h"
 
-#include "CView.h"
 #include "IUserInterface.h"
 #include "IViewEditorFrame.h"
-#include "modDialogControls.h"
 #include "modViewEditorRules.h"
 
 #include <QCheckBox>
@@ -13,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -117,8 +114,7 @@ void CViewAdvancedTab::optJoinLocation_Click(int index)
         return;
     m_frame->Trapped("optJoinLocation_Click", true, [&] {
         if (m_frame->EditViewRecord([index](udtViewProperties& record) { record.enuJoinLocation = index - 1; })) {
-            m_frame->loadSQLText();
-            m_frame->MarkDirty();
+            m_frame->SQLChanged();
         }
     });
 }

@@ -4,33 +4,28 @@
 
 #include "CDatabaseSchema.h"
 #include "CRowListPart.h"
-#include "CToolTip.h"
-#include "CTreeView.h"
-#include "CView.h"
 #include "CViewColumn.h"
 #include "CWidgetUpdateFreeze.h"
 #include "IViewEditorFrame.h"
 #include "modIconRegistry.h"
-#include "modDialogControls.h"
-#include "modInputCodes.h"
 #include "modTreeViewUtilities.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace ve = vieweditor;
+
+namespace {
+const QString kSelectToDelete = QStringLiteral("You must select a Column to delete.");
+} // namespace
 
 CViewColumnsTab::CViewColumnsTab(QWidget* parent) : QGroupBox(parent), m_ui(std::make_unique<Ui::CViewColumnsTab>())
 {
@@ -48,15 +43,7 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
         control->viewport()->installEventFilter(this);
     }
     m_ui->lstColumns->hide();
-    connect(m_ui->tvwColumns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int column) {
-        if (column != 0 || node == nullptr)
-            return;
-        const QString key = CTreeView::Key(node);
-        QTimer::singleShot(0, this, [this, key] {
-            if (QTreeWidgetItem* changed = m_ui->tvwColumns->NodeByKey(key))
-                tvwColumns_NodeCheck(changed);
-        });
-    });
+    IViewEditorFrame::OnTicked(m_ui->tvwColumns, [this](QTreeWidgetItem* node, bool) { tvwColumns_NodeCheck(node); });
     connect(m_ui->tvwColumns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(m_ui->tvwColumns, &QTreeWidget::itemDoubleClicked, this, [this] { EditColumn(); });
     connect(m_ui->lstColumns, &QListWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
@@ -388,8 +375,7 @@ void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
     } else {
         LoadViewColumns(key, true, true);
     }
-    m_frame->loadSQLText();
-    m_frame->MarkDirty();
+    m_frame->SQLChanged();
 }
 
 void CViewColumnsTab::HandleColumnNodeUnCheck(QTreeWidgetItem* node)
@@ -511,8 +497,7 @@ void CViewColumnsTab::ColumnCommandDone(int32_t position, bool added)
                                      : view->clsColumn(position)->strColumnName();
     LoadViewColumns(key, true, true);
     m_frame->updateRootName();
-    m_frame->loadSQLText();
-    m_frame->MarkDirty();
+    m_frame->SQLChanged();
 }
 
 void CViewColumnsTab::FocusColumns()
@@ -528,9 +513,7 @@ void CViewColumnsTab::EditColumn()
         const int32_t position = GetSelectedColumnIndex();
         CView* view = m_frame->view();
         if (position <= 0) {
-            MsgBox(QStringLiteral("You must select a column to edit"), vbOKOnly | vbExclamation,
-                   QStringLiteral("Edit Column Error"));
-            m_frame->dialog->repaint();
+            m_frame->Refuse(QStringLiteral("You must select a column to edit"), vbOKOnly, QStringLiteral("Edit Column Error"));
         } else if (view != nullptr && view->EditColumn(position)) {
             ColumnCommandDone(position, false);
         }
@@ -556,18 +539,13 @@ void CViewColumnsTab::DeleteColumnShowingAll()
 {
     const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
     if (selected.isEmpty()) {
-        MsgBox(QStringLiteral("You must select a Column to delete."), vbOKCancel | vbExclamation,
-               QStringLiteral("Delete Column Error"));
-        m_frame->dialog->repaint();
+        m_frame->Refuse(kSelectToDelete, vbOKCancel, QStringLiteral("Delete Column Error"));
         return;
     }
     QTreeWidgetItem* node = selected.front();
     if (node->parent() == nullptr || !m_ui->tvwColumns->Checked(node))
         return;
-    {
-        const QSignalBlocker quiet(m_ui->tvwColumns);
-        m_ui->tvwColumns->SetChecked(node, false);
-    }
+    IViewEditorFrame::SetTickQuietly(m_ui->tvwColumns, node, false);
     tvwColumns_NodeCheck(node);
 }
 
@@ -577,9 +555,7 @@ void CViewColumnsTab::DeleteColumnShowingSelected()
         const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
         CView* view = m_frame->view();
         if (selected.isEmpty()) {
-            MsgBox(QStringLiteral("You must select a Column to delete."), vbOKCancel | vbExclamation,
-                   QStringLiteral("Delete Column Error"));
-            m_frame->dialog->repaint();
+            m_frame->Refuse(kSelectToDelete, vbOKCancel, QStringLiteral("Delete Column Error"));
         } else if (view != nullptr) {
             const int row = m_ui->lstColumns->row(selected.front());
             QString select = selected.front()->text();
@@ -597,18 +573,12 @@ void CViewColumnsTab::DeleteColumnShowingSelected()
 
 void CViewColumnsTab::SetAsideForManualEdit()
 {
-    {
-        const QSignalBlocker quiet(m_ui->tvwColumns);
-        m_ui->tvwColumns->clear();
-        m_ui->tvwColumns->SetCheckBoxes(false);
-        m_ui->tvwColumns->AddNode(nullptr, QString(), ve::SetInSQL);
-    }
+    IViewEditorFrame::SetTreeAside(m_ui->tvwColumns, ve::SetInSQL);
     {
         const QSignalBlocker quiet(m_ui->lstColumns);
         m_ui->lstColumns->clear();
         m_ui->lstColumns->addItem(ve::SetInSQL);
     }
-    SetItalicDisabled(m_ui->tvwColumns);
     SetItalicDisabled(m_ui->lstColumns);
     m_columnTree = ve::ColumnTree();
     ConfigureColumnFunctionality();
@@ -621,37 +591,23 @@ void CViewColumnsTab::SetAsideForManualEdit()
 bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
 {
     const QWidget* focused = QApplication::focusWidget();
-    const bool onTree = focused == m_ui->tvwColumns;
-    if (!onTree && focused != m_ui->lstColumns)
+    if (focused != m_ui->tvwColumns && focused != m_ui->lstColumns)
         return false;
-    const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
-    const int key = event->key();
     if (onlyAsk)
-        return ctrl && (key == Qt::Key_A || key == Qt::Key_E || key == Qt::Key_D);
-    if (onTree) {
-        if (ctrl && key == Qt::Key_A)
-            AddColumn();
-        else if (ctrl && key == Qt::Key_E)
-            EditColumn();
-        else if ((ctrl && key == Qt::Key_D) || key == Qt::Key_Delete)
-            DeleteColumn();
-        else if (key == Qt::Key_Space) {
-            QTreeWidgetItem* node = m_ui->tvwColumns->currentItem();
-            if (node != nullptr && node->parent() != nullptr && node->isSelected()) {
-                {
-                    const QSignalBlocker quiet(m_ui->tvwColumns);
-                    m_ui->tvwColumns->SetChecked(node, !m_ui->tvwColumns->Checked(node));
-                }
+        return IViewEditorFrame::IsCommandKey(event);
+    if (focused == m_ui->tvwColumns) {
+        return IViewEditorFrame::TreeKeyDown(
+            m_ui->tvwColumns, event, [this] { AddColumn(); }, [this] { EditColumn(); }, [this] { DeleteColumn(); },
+            [this](QTreeWidgetItem* node) {
+                if (node->parent() == nullptr)
+                    return;
+                IViewEditorFrame::SetTickQuietly(m_ui->tvwColumns, node, !m_ui->tvwColumns->Checked(node));
                 tvwColumns_NodeCheck(node);
-            }
-        } else {
-            // No incremental search.
-            return !event->text().isEmpty() && event->text().at(0).isPrint();
-        }
-        return true;
+            });
     }
     // The list's letters and moves act with Ctrl alone and are kept from the list otherwise.
-    switch (key) {
+    const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
+    switch (event->key()) {
     case Qt::Key_A: if (ctrl) AddColumn(); return true;
     case Qt::Key_E: if (ctrl) EditColumn(); return true;
     case Qt::Key_D: if (ctrl) DeleteColumn(); return true;

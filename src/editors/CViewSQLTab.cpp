@@ -3,11 +3,8 @@
 #include "ui_CViewSQLTab.h"
 
 #include "CDatabaseSchema.h"
-#include "CView.h"
 #include "IViewEditorFrame.h"
 #include "ctlSQLTextBox.h"
-#include "modDialogControls.h"
-#include "modInputCodes.h"
 #include "modSQLEditorHost.h"
 #include "modSQLUtilities.h"
 #include "modUtilitiesForms.h"
@@ -16,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 
 namespace ve = vieweditor;
 
