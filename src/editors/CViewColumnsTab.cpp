@@ -410,12 +410,7 @@ void CViewColumnsTab::optShowColumns_Click(int index)
             return;
         QString key;
         if (index == 1) {
-            const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
-            QString alias;
-            QString column;
-            int32_t position = 0;
-            if (!selected.isEmpty() && ve::IsNodeAColumn(CTreeView::Key(selected.front()), *view, alias, column, position))
-                key = column;
+            SelectedTreeColumn(*view, &key);
         } else {
             const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
             if (!selected.isEmpty())
@@ -463,17 +458,23 @@ int32_t CViewColumnsTab::GetSelectedColumnIndex()
     CView* view = m_frame->view();
     if (view == nullptr)
         return 0;
-    if (ShowingAll()) {
-        const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
-        QString alias;
-        QString column;
-        int32_t index = 0;
-        if (!selected.isEmpty() && ve::IsNodeAColumn(CTreeView::Key(selected.front()), *view, alias, column, index))
-            return index;
-        return 0;
-    }
+    if (ShowingAll())
+        return SelectedTreeColumn(*view, nullptr);
     const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
     return selected.isEmpty() ? 0 : selected.front()->data(Qt::UserRole).toInt();
+}
+
+int32_t CViewColumnsTab::SelectedTreeColumn(const CView& view, QString* name) const
+{
+    const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
+    QString alias;
+    QString column;
+    int32_t index = 0;
+    if (selected.isEmpty() || !ve::IsNodeAColumn(CTreeView::Key(selected.front()), view, alias, column, index))
+        return 0;
+    if (name != nullptr)
+        *name = column;
+    return index;
 }
 
 void CViewColumnsTab::AddColumn()

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CRowListPart;
+class CView;
 class CToolTip;
 struct IViewEditorFrame;
 class QKeyEvent;
@@ -68,6 +69,9 @@ private:
     void HandleColumnNodeUnCheck(QTreeWidgetItem* node);
     void optShowColumns_Click(int index);
     int32_t GetSelectedColumnIndex();
+    // The selected tree node's column: its position in the view (0 when the
+    // node is no column) and, with name, its name.
+    int32_t SelectedTreeColumn(const CView& view, QString* name) const;
     void ColumnCommandDone(int32_t position, bool added);
     void FocusColumns();
     void DeleteColumnShowingAll();

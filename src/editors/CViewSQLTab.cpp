@@ -75,31 +75,20 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
     QWidget::setTabOrder(m_rtbUserSQL->hWnd(), m_ui->btnValidateSyntax);
     connect(m_rtbSQL, &ctlSQLTextBox::KeyDown, this, [this](int& key, int& shift) { SQLBoxKeyDown(false, key, shift); },
             Qt::DirectConnection);
-    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyDown, this,
-            [this](int& key, int& shift) { SQLBoxKeyDown(true, key, shift); }, Qt::DirectConnection);
+    // The user SQL reaches the view as it is typed, pasted or dropped; a key
+    // released in it marks the dialog changed.
+    WireSQLBodyBox(*m_frame->dialog, m_rtbUserSQL, [this](int& key, int& shift) { SQLBoxKeyDown(true, key, shift); },
+                   [this] { SetViewUserSQL(); });
+    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) {
+        if (m_frame->ControlsLoaded())
+            m_frame->MarkDirty();
+    }, Qt::DirectConnection);
     connect(m_ui->chkEditSQL, &QCheckBox::toggled, this, [this] { chkEditSQL_Click(); });
     connect(m_ui->btnValidateSyntax, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
-    connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this,
-            [this](int&, int&) {
-                if (m_ui->chkEditSQL->isChecked())
-                    ConfigureValidateSQLSyntaxFunctionality();
-            },
-            Qt::DirectConnection);
-    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyUp, this,
-            [this](int&, int&) {
-                if (m_frame->ControlsLoaded()) {
-                    SetViewUserSQL();
-                    m_frame->MarkDirty();
-                }
-            },
-            Qt::DirectConnection);
-    // Edits made with the mouse or the context menu reach the view at once.
-    connect(m_rtbUserSQL, &ctlSQLTextBox::Change, this,
-            [this] {
-                if (m_frame->ControlsLoaded())
-                    SetViewUserSQL();
-            },
-            Qt::DirectConnection);
+    connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) {
+        if (m_ui->chkEditSQL->isChecked())
+            ConfigureValidateSQLSyntaxFunctionality();
+    }, Qt::DirectConnection);
     focus.OnLostFocus(m_rtbSQL->hWnd(), [this] {
         if (!m_frame->ControlsLoaded() || !m_ui->chkEditSQL->isChecked())
             return;
@@ -163,7 +152,7 @@ void CViewSQLTab::ConfigureValidateSQLSyntaxFunctionality()
 
 bool CViewSQLTab::CanIValidateSyntax()
 {
-    try {
+    return m_frame->TrappedAnswer("CanIValidateSyntax", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return false;
@@ -176,10 +165,7 @@ bool CViewSQLTab::CanIValidateSyntax()
         facts.userSQL = m_rtbUserSQL->Text();
         const QString problems = ve::SyntaxCheckProblems(facts);
         return SyntaxCheckMayRun(problems);
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("CanIValidateSyntax"));
-        return false;
-    }
+    });
 }
 
 void CViewSQLTab::ValidateSQLSyntax()

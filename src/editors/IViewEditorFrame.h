@@ -86,6 +86,17 @@ struct IViewEditorFrame {
         if (withBusy)
             busy(false);
     }
+    // The answer of step, or failed after a failure (logged as the procedure).
+    template <typename Answer, typename Step>
+    Answer TrappedAnswer(const char* procedure, Answer failed, const Step& step)
+    {
+        try {
+            return step();
+        } catch (...) {
+            logFailure(QString::fromLatin1(procedure));
+            return failed;
+        }
+    }
     void MarkDirty() { dialog->setBlnDirty(true); }
     // The statement shown again and the dialog changed.
     void SQLChanged()

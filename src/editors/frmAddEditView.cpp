@@ -158,24 +158,23 @@ void frmAddEditView::Form_Activate()
     Busy(false);
 }
 
+// The Wizard tab (the name, the from-objects and the columns), then the SQL
+// and Advanced tabs.
 void frmAddEditView::LoadFormControls()
 {
-    LoadWizardTab();
+    if (CView* view = clsView())
+        LoadWizardTab(*view);
     m_sql->LoadSQLTab();
     m_advanced->LoadAdvancedTab();
 }
 
-// The General tab: the name, the from-objects and the columns.
-void frmAddEditView::LoadWizardTab()
+void frmAddEditView::LoadWizardTab(const CView& view)
 {
-    CView* view = clsView();
-    if (view == nullptr)
-        return;
     m_columns->PrepareLoad();
     m_from->PrepareLoad();
     {
         const QSignalBlocker quiet(m_ui->chkUseCustomName);
-        m_ui->chkUseCustomName->setChecked(view->udtViewProperties().blnUseCustomName);
+        m_ui->chkUseCustomName->setChecked(view.udtViewProperties().blnUseCustomName);
     }
     LoadViewName();
     m_from->LoadFromObjects(QString(), QString(), false);
@@ -207,7 +206,7 @@ void frmAddEditView::tabViewMode_Click(int previousTab)
 
 bool frmAddEditView::CanISubmitForm()
 {
-    try {
+    return m_frame.TrappedAnswer("CanISubmitForm", false, [&] {
         QWidget* focused = QApplication::focusWidget();
         ve::ViewEditorFocus control = ve::ViewEditorFocus::Other;
         if (m_columns->IsTree(focused))
@@ -222,15 +221,12 @@ bool frmAddEditView::CanISubmitForm()
             control = ve::ViewEditorFocus::SQL;
         return vieweditor::CanISubmitForm(control, m_sql->SQLBox().Locked(), m_sizing->blnSQLSizing(),
                                           m_sizing->blnWizardSizing());
-    } catch (...) {
-        LogFailure(QStringLiteral("CanISubmitForm"));
-        return false;
-    }
+    });
 }
 
 bool frmAddEditView::ValidData()
 {
-    try {
+    return m_frame.TrappedAnswer("ValidData", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return false;
@@ -250,10 +246,7 @@ bool frmAddEditView::ValidData()
         }
         const QString problems = ve::ValidDataProblems(facts);
         return PassOrShowCorrections(problems.isEmpty(), problems);
-    } catch (...) {
-        LogFailure(QStringLiteral("ValidData"));
-        return false;
-    }
+    });
 }
 
 void frmAddEditView::btnOK_Click()
@@ -349,7 +342,7 @@ void frmAddEditView::LoadViewName()
 
 QString frmAddEditView::GetNewViewName(bool includeOwner)
 {
-    try {
+    return m_frame.TrappedAnswer("GetNewViewName", QString(), [&] {
         ve::NameBoxes boxes;
         boxes.prefix = m_ui->txtPrefix->text();
         boxes.root = m_ui->txtViewRootName->text();
@@ -361,10 +354,7 @@ QString frmAddEditView::GetNewViewName(bool includeOwner)
         return vieweditor::GetNewViewName(
             m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr, boxes,
             includeOwner);
-    } catch (...) {
-        LogFailure(QStringLiteral("GetNewViewName"));
-        return QString();
-    }
+    });
 }
 
 void frmAddEditView::UpdateCaption()
@@ -489,7 +479,7 @@ bool frmAddEditView::IsFrameKey(int key, int16_t shift) const
 // held is kept for the from-object tree.
 bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
 {
-    try {
+    return m_frame.TrappedAnswer("Form_KeyDown", false, [&] {
         m_frame.intShiftState = KeyShiftState(*event, true);
         const int16_t shift = ShiftState(event->modifiers());
         const int key = event->key();
@@ -512,10 +502,7 @@ bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
             return true;
         }
         return ControlKeyDown(event, false);
-    } catch (...) {
-        LogFailure(QStringLiteral("Form_KeyDown"));
-    }
-    return false;
+    });
 }
 
 void frmAddEditView::resizeEvent(QResizeEvent* event)
