@@ -39,14 +39,10 @@ void CViewAdvancedTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
     focus.OnGotFocus(m_ui->txtDescription, [this] { m_ui->txtDescription->selectAll(); });
     connect(m_ui->txtDescription, &QPlainTextEdit::textChanged, this, [this] { txtDescription_Change(); });
     connect(m_ui->chkDisplay, &QCheckBox::toggled, this, [this] { chkDisplay_Click(); });
-    connect(m_ui->optJoinLocation_1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optJoinLocation_Click(1);
-    });
-    connect(m_ui->optJoinLocation_2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optJoinLocation_Click(2);
-    });
+    for (int index : {1, 2}) {
+        connect(index == 1 ? m_ui->optJoinLocation_1 : m_ui->optJoinLocation_2, &QRadioButton::toggled, this,
+                [this, index](bool on) { if (on) optJoinLocation_Click(index); });
+    }
 }
 
 void CViewAdvancedTab::LoadAdvancedTab()

@@ -48,14 +48,10 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     connect(m_ui->tvwColumns, &QTreeWidget::itemDoubleClicked, this, [this] { EditColumn(); });
     connect(m_ui->lstColumns, &QListWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(m_ui->lstColumns, &QListWidget::itemDoubleClicked, this, [this] { EditColumn(); });
-    connect(m_ui->optShowColumns_0, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optShowColumns_Click(0);
-    });
-    connect(m_ui->optShowColumns_1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optShowColumns_Click(1);
-    });
+    for (int index : {0, 1}) {
+        connect(index == 0 ? m_ui->optShowColumns_0 : m_ui->optShowColumns_1, &QRadioButton::toggled, this,
+                [this, index](bool on) { if (on) optShowColumns_Click(index); });
+    }
     connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] { AddColumn(); });
     connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
     connect(m_ui->btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });

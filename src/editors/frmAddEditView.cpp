@@ -22,7 +22,6 @@
 #include "modWindows32API.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
@@ -308,6 +307,8 @@ void frmAddEditView::WireNameBoxes()
         setBlnDirty(true);
     };
     names.commitRoot = [this] { UpdateViewRootName(); };
+    // The switch of custom names also shows the statement again.
+    names.switched = [this] { m_sql->LoadSQLText(); };
     names.writeOwner = [this](const QString& owner) {
         if (ManualEdit() || m_dbsSourceDatabaseSchema == nullptr ||
             !m_frame.EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
@@ -323,11 +324,6 @@ void frmAddEditView::WireNameBoxes()
         CObjectNameBoxes::Boxes{m_ui->txtPrefix, m_ui->txtViewRootName, m_ui->txtSuffix, m_ui->chkUseCustomName,
                                 m_advanced->OwnerBox()},
         std::move(names), options);
-    // The switch of custom names also shows the statement again.
-    connect(m_ui->chkUseCustomName, &QCheckBox::toggled, this, [this] {
-        if (blnControlsLoaded() && !m_blnUpdating)
-            m_sql->LoadSQLText();
-    });
 }
 
 void frmAddEditView::LoadViewName()
