@@ -259,18 +259,21 @@ void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringLi
     }
     // The tree stays where it was; the selected node is scrolled to only
     // when none of it is in view.
-    {
-        const bool autoScroll = m_ui->tvwColumns->hasAutoScroll();
-        m_ui->tvwColumns->setAutoScroll(false);
-        SelectTreeViewNodeByKey(m_ui->tvwColumns, keyToSelect, false, true, false);
-        m_ui->tvwColumns->setAutoScroll(autoScroll);
-    }
+    WithoutAutoScroll([&] { SelectTreeViewNodeByKey(m_ui->tvwColumns, keyToSelect, false, true, false); });
     m_ui->tvwColumns->doItemsLayout();
     m_ui->tvwColumns->verticalScrollBar()->setValue(scrolled);
     if (QTreeWidgetItem* selected = m_ui->tvwColumns->currentItem()) {
         if (!m_ui->tvwColumns->visualItemRect(selected).intersects(m_ui->tvwColumns->viewport()->rect()))
             m_ui->tvwColumns->EnsureVisible(selected);
     }
+}
+
+void CViewColumnsTab::WithoutAutoScroll(const std::function<void()>& step)
+{
+    const bool autoScroll = m_ui->tvwColumns->hasAutoScroll();
+    m_ui->tvwColumns->setAutoScroll(false);
+    step();
+    m_ui->tvwColumns->setAutoScroll(autoScroll);
 }
 
 void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow)
@@ -336,13 +339,8 @@ void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
     const QString key = CTreeView::Key(node);
     if (!ve::IsNodeAColumn(key, *view, alias, column, index) || IsSameText(alias, ve::ComputedRootKey, 1))
         return;
-    {
-        // As a click makes a row current: the tree does not move under the pointer.
-        const bool autoScroll = m_ui->tvwColumns->hasAutoScroll();
-        m_ui->tvwColumns->setAutoScroll(false);
-        m_ui->tvwColumns->setCurrentItem(node);
-        m_ui->tvwColumns->setAutoScroll(autoScroll);
-    }
+    // As a click makes a row current: the tree does not move under the pointer.
+    WithoutAutoScroll([&] { m_ui->tvwColumns->setCurrentItem(node); });
     udtViewColumnProperties record;
     record.strColumnName = column;
     record.strComputedValue = alias + QLatin1Char('.') + column;

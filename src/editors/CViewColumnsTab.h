@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CRowListPart;
@@ -65,6 +66,8 @@ private:
     // untick, a column added or edited).
     void FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace);
     void FillColumnList(const QString& keyToSelect, bool keepTopRow);
+    // The tree's selection moves without scrolling it.
+    void WithoutAutoScroll(const std::function<void()>& step);
     void HandleColumnNodeCheck(QTreeWidgetItem* node);
     void HandleColumnNodeUnCheck(QTreeWidgetItem* node);
     void optShowColumns_Click(int index);
