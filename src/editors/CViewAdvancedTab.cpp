@@ -47,7 +47,7 @@ void CViewAdvancedTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 
 void CViewAdvancedTab::LoadAdvancedTab()
 {
-    m_frame->Trapped("LoadAdvancedTab", false, [&] {
+    m_frame->dialog->Trapped("LoadAdvancedTab", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;
@@ -87,7 +87,7 @@ void CViewAdvancedTab::txtDescription_Change()
     box->setProperty("tw_previous", text);
     if (!m_frame->ControlsLoaded())
         return;
-    m_frame->Trapped("txtDescription_Change", false, [&] {
+    m_frame->dialog->Trapped("txtDescription_Change", false, [&] {
         if (m_frame->EditViewRecord([&](udtViewProperties& record) { record.strDescription = text; }))
             m_frame->MarkDirty();
     });
@@ -97,7 +97,7 @@ void CViewAdvancedTab::chkDisplay_Click()
 {
     if (!m_frame->ControlsLoaded())
         return;
-    m_frame->Trapped("chkDisplay_Click", false, [&] {
+    m_frame->dialog->Trapped("chkDisplay_Click", false, [&] {
         const bool display = m_ui->chkDisplay->isChecked();
         if (m_frame->EditViewRecord([display](udtViewProperties& record) { record.blnDisplay = display; }))
             m_frame->MarkDirty();
@@ -108,7 +108,7 @@ void CViewAdvancedTab::optJoinLocation_Click(int index)
 {
     if (!m_frame->ControlsLoaded())
         return;
-    m_frame->Trapped("optJoinLocation_Click", true, [&] {
+    m_frame->dialog->Trapped("optJoinLocation_Click", true, [&] {
         if (m_frame->EditViewRecord([index](udtViewProperties& record) { record.enuJoinLocation = index - 1; })) {
             m_frame->SQLChanged();
         }

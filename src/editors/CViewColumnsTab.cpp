@@ -133,7 +133,7 @@ bool CViewColumnsTab::IsTree(const QWidget* control) const
 bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        m_frame->Trapped("eventFilter", false, [&] {
+        m_frame->dialog->Trapped("eventFilter", false, [&] {
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
             if (watched == m_ui->tvwColumns->viewport())
                 ShowColumnTreeTip(at);
@@ -196,9 +196,9 @@ bool CViewColumnsTab::ShowingAll() const
 
 void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded)
 {
-    m_frame->busy(true);
+    m_frame->dialog->SetBusy(true);
     m_blnLoadingColumns = true;
-    m_frame->Trapped("LoadViewColumns", false, [&] {
+    m_frame->dialog->Trapped("LoadViewColumns", false, [&] {
         QString key = keyToSelect;
         if (ShowingAll()) {
             const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
@@ -214,7 +214,7 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
     });
     m_blnLoadingColumns = false;
     ConfigureColumnFunctionality();
-    m_frame->busy(false);
+    m_frame->dialog->SetBusy(false);
 }
 
 void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace)
@@ -314,16 +314,16 @@ void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
 {
     if (node == nullptr || m_frame->manualEdit())
         return;
-    m_frame->busy(true);
+    m_frame->dialog->SetBusy(true);
     m_ui->tvwColumns->setEnabled(false);
-    m_frame->Trapped("tvwColumns_NodeCheck", false, [&] {
+    m_frame->dialog->Trapped("tvwColumns_NodeCheck", false, [&] {
         if (m_ui->tvwColumns->Checked(node))
             HandleColumnNodeCheck(node);
         else
             HandleColumnNodeUnCheck(node);
     });
     m_ui->tvwColumns->setEnabled(true);
-    m_frame->busy(false);
+    m_frame->dialog->SetBusy(false);
     m_ui->tvwColumns->setFocus(Qt::OtherFocusReason);
     ConfigureColumnFunctionality();
 }
@@ -398,7 +398,7 @@ void CViewColumnsTab::optShowColumns_Click(int index)
 {
     if (!m_frame->ControlsLoaded() || m_frame->manualEdit())
         return;
-    m_frame->Trapped("optShowColumns_Click", false, [&] {
+    m_frame->dialog->Trapped("optShowColumns_Click", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;
@@ -433,7 +433,7 @@ void CViewColumnsTab::ConfigureColumnFunctionality()
 {
     if (m_blnLoadingColumns || m_frame->document() == nullptr)
         return;
-    m_frame->Trapped("ConfigureColumnFunctionality", false, [&] {
+    m_frame->dialog->Trapped("ConfigureColumnFunctionality", false, [&] {
         if (m_frame->view() == nullptr)
             return;
         const ve::ColumnButtonStates states = ButtonStates();
@@ -475,7 +475,7 @@ void CViewColumnsTab::AddColumn()
 {
     if (!m_ui->btnAddColumn->isEnabled())
         return;
-    m_frame->Trapped("AddColumn", true, [&] {
+    m_frame->dialog->Trapped("AddColumn", true, [&] {
         CView* view = m_frame->view();
         if (view != nullptr && view->AddColumn())
             ColumnCommandDone(m_frame->view()->lngColumnCount(), true);
@@ -504,7 +504,7 @@ void CViewColumnsTab::EditColumn()
 {
     if (!m_ui->btnEditColumn->isEnabled())
         return;
-    m_frame->Trapped("EditColumn", true, [&] {
+    m_frame->dialog->Trapped("EditColumn", true, [&] {
         const int32_t position = GetSelectedColumnIndex();
         CView* view = m_frame->view();
         if (position <= 0) {
@@ -524,9 +524,9 @@ void CViewColumnsTab::DeleteColumn()
         DeleteColumnShowingAll();
     else
         DeleteColumnShowingSelected();
-    m_frame->busy(true);
+    m_frame->dialog->SetBusy(true);
     m_frame->loadSQLText();
-    m_frame->busy(false);
+    m_frame->dialog->SetBusy(false);
     FocusColumns();
 }
 
@@ -546,7 +546,7 @@ void CViewColumnsTab::DeleteColumnShowingAll()
 
 void CViewColumnsTab::DeleteColumnShowingSelected()
 {
-    m_frame->Trapped("DeleteColumnShowingSelected", true, [&] {
+    m_frame->dialog->Trapped("DeleteColumnShowingSelected", true, [&] {
         const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
         CView* view = m_frame->view();
         if (selected.isEmpty()) {

@@ -160,7 +160,7 @@ bool CViewEditorSizingBars::eventFilter(QObject* watched, QEvent* event)
     const bool sqlBar = watched == m_bars[1].shape.bar;
     if (!sqlBar && watched != m_bars[0].shape.bar)
         return QObject::eventFilter(watched, event);
-    try {
+    return m_frame.dialog->TrappedValue("eventFilter", false, [&] {
         auto* bar = static_cast<QWidget*>(watched);
         const QEvent::Type type = event->type();
         if (type == QEvent::Paint) {
@@ -180,8 +180,5 @@ bool CViewEditorSizingBars::eventFilter(QObject* watched, QEvent* event)
         else
             SizingBarRelease(sqlBar, y);
         return true;
-    } catch (...) {
-        m_frame.logFailure(QStringLiteral("eventFilter"));
-        return false;
-    }
+    });
 }

@@ -80,7 +80,7 @@ void CViewFromObjectsTab::DropToolTip()
 bool CViewFromObjectsTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove && watched == m_ui->tvwFromObjects->viewport()) {
-        m_frame->Trapped("eventFilter", false,
+        m_frame->dialog->Trapped("eventFilter", false,
                          [&] { ShowFromObjectTip(static_cast<QMouseEvent*>(event)->position().toPoint()); });
     }
     return QGroupBox::eventFilter(watched, event);
@@ -99,10 +99,11 @@ void CViewFromObjectsTab::ExpandFirstRoot()
 
 void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded)
 {
-    try {
+    // No view: the columns stay as they were; after a failure they are shown all the same.
+    const bool shown = m_frame->dialog->TrappedValue("LoadFromObjects", true, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
-            return;
+            return false;
         const QStringList expanded = keepExpanded ? ExpandedNodeKeys(m_ui->tvwFromObjects) : QStringList();
         m_fromTree = ve::BuildFromObjectTree(*view, *m_frame->document());
         FillFromObjectTree(keyToSelect, expanded);
@@ -111,10 +112,10 @@ void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QStr
                          QStringLiteral("One or more Foreign Key's could not be followed.") + CRLF +
                          QStringLiteral("The orphaned Tables will be loaded as root Tables."),
                      true);
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("LoadFromObjects"));
-    }
-    m_frame->loadViewColumns(columnKey, false, keepExpanded);
+        return true;
+    });
+    if (shown)
+        m_frame->loadViewColumns(columnKey, false, keepExpanded);
 }
 
 void CViewFromObjectsTab::FillFromObjectTree(const QString& keyToSelect, const QStringList& expanded)
@@ -154,7 +155,7 @@ void CViewFromObjectsTab::tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool c
 {
     if (node == nullptr || m_frame->manualEdit())
         return;
-    m_frame->Trapped("tvwFromObjects_NodeCheck", true, [&] {
+    m_frame->dialog->Trapped("tvwFromObjects_NodeCheck", true, [&] {
         if (m_ui->tvwFromObjects->Checked(node))
             HandleFromObjectNodeCheck(node);
         else
@@ -216,7 +217,7 @@ void CViewFromObjectsTab::AddRootFromObject()
 {
     if (!m_ui->btnAddFrom->isEnabled())
         return;
-    m_frame->Trapped("AddRootFromObject", true, [&] {
+    m_frame->dialog->Trapped("AddRootFromObject", true, [&] {
         CView* view = m_frame->view();
         if (view != nullptr && view->AddFromObject(QString())) {
             view = m_frame->view();
@@ -233,7 +234,7 @@ void CViewFromObjectsTab::EditFromObject()
 {
     if (!m_ui->btnEditFrom->isEnabled())
         return;
-    m_frame->Trapped("EditFromObject", true, [&] {
+    m_frame->dialog->Trapped("EditFromObject", true, [&] {
         const QList<QTreeWidgetItem*> selected = m_ui->tvwFromObjects->selectedItems();
         CView* view = m_frame->view();
         if (selected.isEmpty()) {

@@ -92,16 +92,16 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
     focus.OnLostFocus(m_rtbSQL->hWnd(), [this] {
         if (!m_frame->ControlsLoaded() || !m_ui->chkEditSQL->isChecked())
             return;
-        m_frame->busy(true);
+        m_frame->dialog->SetBusy(true);
         SetViewCreateSQL();
-        m_frame->busy(false);
+        m_frame->dialog->SetBusy(false);
         ConfigureValidateSQLSyntaxFunctionality();
     });
 }
 
 void CViewSQLTab::LoadSQLTab()
 {
-    m_frame->Trapped("LoadSQLTab", false, [&] {
+    m_frame->dialog->Trapped("LoadSQLTab", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;
@@ -116,7 +116,7 @@ void CViewSQLTab::LoadSQLTab()
 
 void CViewSQLTab::LoadSQLText()
 {
-    m_frame->Trapped("LoadSQLText", false, [&] {
+    m_frame->dialog->Trapped("LoadSQLText", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr || m_ui->chkEditSQL->isChecked())
             return;
@@ -129,7 +129,7 @@ void CViewSQLTab::LoadSQLText()
 
 void CViewSQLTab::SetViewUserSQL()
 {
-    m_frame->Trapped("SetViewUserSQL", false, [&] {
+    m_frame->dialog->Trapped("SetViewUserSQL", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr || m_ui->chkEditSQL->isChecked())
             return;
@@ -152,7 +152,7 @@ void CViewSQLTab::ConfigureValidateSQLSyntaxFunctionality()
 
 bool CViewSQLTab::CanIValidateSyntax()
 {
-    return m_frame->TrappedAnswer("CanIValidateSyntax", false, [&] {
+    return m_frame->dialog->TrappedValue("CanIValidateSyntax", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return false;
@@ -170,13 +170,13 @@ bool CViewSQLTab::CanIValidateSyntax()
 
 void CViewSQLTab::ValidateSQLSyntax()
 {
-    m_frame->Trapped("ValidateSQLSyntax", false, [&] {
+    m_frame->dialog->Trapped("ValidateSQLSyntax", false, [&] {
         if (m_frame->ControlsLoaded() && !m_ui->chkEditSQL->isChecked())
             SetViewUserSQL();
         if (m_ui->btnValidateSyntax->isEnabled()) {
             m_rtbSQL->CloseDialog();
-            m_frame->busy(true);
-            const auto idle = qScopeGuard([this] { m_frame->busy(false); });
+            m_frame->dialog->SetBusy(true);
+            const auto idle = qScopeGuard([this] { m_frame->dialog->SetBusy(false); });
             if (m_ui->chkEditSQL->isChecked())
                 SetViewCreateSQL();
             if (CanIValidateSyntax()) {
@@ -192,7 +192,7 @@ void CViewSQLTab::chkEditSQL_Click()
 {
     if (!m_frame->ControlsLoaded() || m_frame->nameBoxesUpdating())
         return;
-    m_frame->Trapped("chkEditSQL_Click", true, [&] {
+    m_frame->dialog->Trapped("chkEditSQL_Click", true, [&] {
         if (m_ui->chkEditSQL->isChecked())
             EnableManualEdit();
         CView* view = m_frame->view();
@@ -244,7 +244,7 @@ void CViewSQLTab::PrepareFormForManualEdit()
 
 void CViewSQLTab::SetViewCreateSQL()
 {
-    m_frame->Trapped("SetViewCreateSQL", false, [&] {
+    m_frame->dialog->Trapped("SetViewCreateSQL", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;

@@ -1,9 +1,9 @@
 #pragma once
 // What the parts of the view editor (the Wizard tab's Select and From
 // frames, the SQL and Advanced tabs, the sizing bars) reach of its frame,
-// frmAddEditView, which fills it once: the dialog, the document, the view
-// by its ID, the busy state, the dirty mark, the failure log (as
-// "frmAddEditView::<procedure>"), and what a change on one part asks of the
+// frmAddEditView, which fills it once: the dialog (its busy state and its
+// failure trap, logged as "frmAddEditView::<procedure>"), the document, the
+// view by its ID, the dirty mark, and what a change on one part asks of the
 // others. A part sees only its own controls.
 
 #include "CDialogForm.h"
@@ -46,9 +46,6 @@ struct IViewEditorFrame {
     std::function<int32_t()> viewID;
     // The view, looked up by its ID at every use (null: the dialog ends).
     std::function<CView*()> view;
-    // Nested: the busy cursor from the first True to the last False.
-    std::function<void(bool busy)> busy;
-    std::function<void(const QString& procedure)> logFailure;
     // True while the name boxes write the view.
     std::function<bool()> nameBoxesUpdating;
     // "Manually Edit View" is ticked: the Wizard tab's commands stand still.
@@ -72,31 +69,6 @@ struct IViewEditorFrame {
     // The focus to OK (or, when not ok, to the tabs).
     std::function<void(bool ok)> focusFrame;
 
-    // Runs step (with withBusy, under the busy cursor); a failure is logged
-    // as the procedure, and the step ends there.
-    void Trapped(const char* procedure, bool withBusy, const std::function<void()>& step)
-    {
-        if (withBusy)
-            busy(true);
-        try {
-            step();
-        } catch (...) {
-            logFailure(QString::fromLatin1(procedure));
-        }
-        if (withBusy)
-            busy(false);
-    }
-    // The answer of step, or failed after a failure (logged as the procedure).
-    template <typename Answer, typename Step>
-    Answer TrappedAnswer(const char* procedure, Answer failed, const Step& step)
-    {
-        try {
-            return step();
-        } catch (...) {
-            logFailure(QString::fromLatin1(procedure));
-            return failed;
-        }
-    }
     void MarkDirty() { dialog->setBlnDirty(true); }
     // The statement shown again and the dialog changed.
     void SQLChanged()

@@ -101,13 +101,13 @@ void frmAddEditView::Clear()
     ClearLiveEditorValues();
     SetResult(2);
     while (m_busyDepth > 0)
-        Busy(false);
+        SetBusy(false);
     UnClipMouseCursor();
     m_columns->DropToolTips();
     m_from->DropToolTip();
 }
 
-void frmAddEditView::Busy(bool busy)
+void frmAddEditView::SetBusy(bool busy)
 {
     if (busy) {
         if (m_busyDepth++ == 0)
@@ -143,7 +143,7 @@ void frmAddEditView::Form_Activate()
         m_ui->tabViewMode->setCurrentIndex(manual ? 1 : 0);
         if (manual)
             tabViewMode_Click(0);
-        Busy(true);
+        SetBusy(true);
         repaint();
         SetResult(2);
         LoadFormControls();
@@ -154,7 +154,7 @@ void frmAddEditView::Form_Activate()
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
     }
-    Busy(false);
+    SetBusy(false);
 }
 
 // The Wizard tab (the name, the from-objects and the columns), then the SQL
@@ -185,7 +185,7 @@ void frmAddEditView::LoadWizardTab(const CView& view)
 
 void frmAddEditView::tabViewMode_Click(int previousTab)
 {
-    m_frame.Trapped("tabViewMode_Click", false, [&] {
+    Trapped("tabViewMode_Click", false, [&] {
         m_sql->SQLBox().CloseDialog();
         QTabWidget* tabs = m_ui->tabViewMode;
         const int current = tabs->currentIndex();
@@ -205,7 +205,7 @@ void frmAddEditView::tabViewMode_Click(int previousTab)
 
 bool frmAddEditView::CanISubmitForm()
 {
-    return m_frame.TrappedAnswer("CanISubmitForm", false, [&] {
+    return TrappedValue("CanISubmitForm", false, [&] {
         QWidget* focused = QApplication::focusWidget();
         ve::ViewEditorFocus control = ve::ViewEditorFocus::Other;
         if (m_columns->IsTree(focused))
@@ -225,7 +225,7 @@ bool frmAddEditView::CanISubmitForm()
 
 bool frmAddEditView::ValidData()
 {
-    return m_frame.TrappedAnswer("ValidData", false, [&] {
+    return TrappedValue("ValidData", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return false;
@@ -250,7 +250,7 @@ bool frmAddEditView::ValidData()
 
 void frmAddEditView::btnOK_Click()
 {
-    m_frame.Trapped("btnOK_Click", false, [&] {
+    Trapped("btnOK_Click", false, [&] {
         if (!CanISubmitForm())
             return;
         m_sql->SQLBox().CloseDialog();
@@ -276,7 +276,7 @@ void frmAddEditView::btnOK_Click()
 
 void frmAddEditView::btnCancel_Click()
 {
-    m_frame.Trapped("btnCancel_Click", false, [&] {
+    Trapped("btnCancel_Click", false, [&] {
         if (m_sizing->blnSQLSizing() || m_sizing->blnWizardSizing()) {
             m_sizing->EndSizing();
             return;
@@ -298,7 +298,7 @@ void frmAddEditView::WireNameBoxes()
                      &udtViewProperties::udtCustomNamingItem);
     names.reload = [this] { LoadViewName(); };
     names.caption = [this] { UpdateCaption(); };
-    names.busy = [this](bool on) { Busy(on); };
+    names.busy = [this](bool on) { SetBusy(on); };
     // The root's typing marks the dialog changed also while it loads.
     names.typed = [this](Part part) {
         if (part != Part::Root && (!blnControlsLoaded() || m_blnUpdating))
@@ -328,7 +328,7 @@ void frmAddEditView::WireNameBoxes()
 
 void frmAddEditView::LoadViewName()
 {
-    m_frame.Trapped("LoadViewName", false, [&] {
+    Trapped("LoadViewName", false, [&] {
         const CNamingConvention* convention =
             m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr;
         if (m_nameBoxes->Show(convention, QStringLiteral("View"), ve::RootNameLimit))
@@ -338,7 +338,7 @@ void frmAddEditView::LoadViewName()
 
 QString frmAddEditView::GetNewViewName(bool includeOwner)
 {
-    return m_frame.TrappedAnswer("GetNewViewName", QString(), [&] {
+    return TrappedValue("GetNewViewName", QString(), [&] {
         ve::NameBoxes boxes;
         boxes.prefix = m_ui->txtPrefix->text();
         boxes.root = m_ui->txtViewRootName->text();
@@ -360,7 +360,7 @@ void frmAddEditView::UpdateCaption()
 
 void frmAddEditView::UpdateRootName()
 {
-    m_frame.Trapped("UpdateRootName", false, [&] {
+    Trapped("UpdateRootName", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return;
@@ -377,7 +377,7 @@ void frmAddEditView::UpdateViewRootName()
 {
     if (!blnControlsLoaded())
         return;
-    m_frame.Trapped("UpdateViewRootName", true, [&] {
+    Trapped("UpdateViewRootName", true, [&] {
         QLineEdit* root = m_ui->txtViewRootName;
         if (m_ui->chkUseCustomName->isChecked()) {
             const QString cleaned = CleanString(root->text(), QStringLiteral("[^a-zA-Z_0-9]"));
@@ -390,7 +390,7 @@ void frmAddEditView::UpdateViewRootName()
 
 void frmAddEditView::SetViewRootName(const QString& root)
 {
-    m_frame.Trapped("SetViewRootName", false, [&] {
+    Trapped("SetViewRootName", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return;
@@ -414,8 +414,6 @@ void frmAddEditView::WireFrame()
     m_frame.document = [this] { return m_dbsSourceDatabaseSchema; };
     m_frame.viewID = [this] { return m_lngObjectID; };
     m_frame.view = [this] { return clsView(); };
-    m_frame.busy = [this](bool busy) { Busy(busy); };
-    m_frame.logFailure = [this](const QString& procedure) { LogFailure(procedure); };
     m_frame.nameBoxesUpdating = [this] { return m_blnUpdating; };
     m_frame.manualEdit = [this] { return ManualEdit(); };
     m_frame.loadSQLText = [this] { m_sql->LoadSQLText(); };
@@ -475,7 +473,7 @@ bool frmAddEditView::IsFrameKey(int key, int16_t shift) const
 // held is kept for the from-object tree.
 bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
 {
-    return m_frame.TrappedAnswer("Form_KeyDown", false, [&] {
+    return TrappedValue("Form_KeyDown", false, [&] {
         m_frame.intShiftState = KeyShiftState(*event, true);
         const int16_t shift = ShiftState(event->modifiers());
         const int key = event->key();

@@ -63,13 +63,14 @@ public:
     CViewEditorSizingBars& SizingBars() { return *m_sizing; }
 
 protected:
+    // Nested: the busy cursor from the first True to the last False.
+    void SetBusy(bool busy) override;
     void Form_Activate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What the parts reach of the frame.
     void WireFrame();
-    void Busy(bool busy);
     bool ManualEdit() const;
     void SetAsideForManualEdit();
     bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);

@@ -68,6 +68,19 @@ void CDialogForm::SetBusy(bool busy)
     SetBusyCursor(this, busy);
 }
 
+void CDialogForm::Trapped(const char* procedure, bool withBusy, const std::function<void()>& step)
+{
+    if (withBusy)
+        SetBusy(true);
+    try {
+        step();
+    } catch (...) {
+        LogFailure(QString::fromLatin1(procedure));
+    }
+    if (withBusy)
+        SetBusy(false);
+}
+
 void CDialogForm::LogFailure(const QString& procedure) const
 {
     ReportFailure(m_formName + QStringLiteral("::") + procedure);

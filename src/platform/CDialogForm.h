@@ -38,6 +38,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -93,6 +94,22 @@ public:
     // The busy state while a command runs: the busy cursor over the dialog
     // (a form that nests or hands back the focus overrides it).
     virtual void SetBusy(bool busy);
+    // Runs step as a procedure of the form: a failure is logged as
+    // formName::procedure and ends the step there. withBusy runs it under
+    // the busy state, given back on every way out.
+    void Trapped(const char* procedure, bool withBusy, const std::function<void()>& step);
+    // The same for a step with an answer: failed when it fails.
+    template <typename Step>
+    auto TrappedValue(const char* procedure, decltype(std::declval<Step&>()()) failed, Step&& step)
+        -> decltype(step())
+    {
+        try {
+            return step();
+        } catch (...) {
+            LogFailure(QString::fromLatin1(procedure));
+            return failed;
+        }
+    }
 
     // ---- OK and Cancel ----
     // OK runs btnOK_Click, Cancel btnCancel_Click (either may be null).

@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <stdexcept>
+
 namespace {
 
 class SmallDialogForm : public CDialogForm {
@@ -320,6 +322,27 @@ TEST_F(DialogFormTest, TheBusyFlagRefusesASecondTaker)
     form.ResetGuardFlags();
     EXPECT_FALSE(form.blnControlsLoaded());
     EXPECT_FALSE(form.GetFormEvent());
+}
+
+TEST_F(DialogFormTest, TheTrapLogsAFailureAsTheFormsProcedureAndGivesTheBusyStateBack)
+{
+    SmallDialogForm form;
+    Open(form);
+    bool busyInside = false;
+    form.Trapped("Step", true, [&] {
+        busyInside = !form.isEnabled();
+        throw std::runtime_error("broken");
+    });
+    EXPECT_TRUE(busyInside);
+    EXPECT_TRUE(form.isEnabled());
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(QStringLiteral("frmSmall::Step().  Error#")));
+    // A step with an answer: the answer it gives, or the failed one.
+    EXPECT_EQ(form.TrappedValue("Value", 0, [] { return 7; }), 7);
+    EXPECT_EQ(form.TrappedValue("Value", -1, []() -> int { throw std::runtime_error("broken"); }), -1);
+    ASSERT_EQ(ui().messageBoxes.size(), 2u);
+    EXPECT_TRUE(ui().messageBoxes[1].prompt.startsWith(QStringLiteral("frmSmall::Value().  Error#")));
+    form.hide();
 }
 
 TEST_F(DialogFormTest, TheRefusalBoxNamesKindAndVerb)
