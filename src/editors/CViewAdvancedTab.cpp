@@ -2,10 +2,8 @@
 #include "CViewAdvancedTab.h"
 #include "ui_CViewAdvancedTab.h"
 
-#include "CView.h"
 #include "IUserInterface.h"
 #include "IViewEditorFrame.h"
-#include "modDialogControls.h"
 #include "modViewEditorRules.h"
 
 #include <QCheckBox>
@@ -13,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -42,19 +39,15 @@ void CViewAdvancedTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
     focus.OnGotFocus(m_ui->txtDescription, [this] { m_ui->txtDescription->selectAll(); });
     connect(m_ui->txtDescription, &QPlainTextEdit::textChanged, this, [this] { txtDescription_Change(); });
     connect(m_ui->chkDisplay, &QCheckBox::toggled, this, [this] { chkDisplay_Click(); });
-    connect(m_ui->optJoinLocation_1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optJoinLocation_Click(1);
-    });
-    connect(m_ui->optJoinLocation_2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optJoinLocation_Click(2);
-    });
+    for (int index : {1, 2}) {
+        connect(index == 1 ? m_ui->optJoinLocation_1 : m_ui->optJoinLocation_2, &QRadioButton::toggled, this,
+                [this, index](bool on) { if (on) optJoinLocation_Click(index); });
+    }
 }
 
 void CViewAdvancedTab::LoadAdvancedTab()
 {
-    m_frame->Trapped("LoadAdvancedTab", false, [&] {
+    m_frame->dialog->Trapped("LoadAdvancedTab", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;
@@ -94,7 +87,7 @@ void CViewAdvancedTab::txtDescription_Change()
     box->setProperty("tw_previous", text);
     if (!m_frame->ControlsLoaded())
         return;
-    m_frame->Trapped("txtDescription_Change", false, [&] {
+    m_frame->dialog->Trapped("txtDescription_Change", false, [&] {
         if (m_frame->EditViewRecord([&](udtViewProperties& record) { record.strDescription = text; }))
             m_frame->MarkDirty();
     });
@@ -104,7 +97,7 @@ void CViewAdvancedTab::chkDisplay_Click()
 {
     if (!m_frame->ControlsLoaded())
         return;
-    m_frame->Trapped("chkDisplay_Click", false, [&] {
+    m_frame->dialog->Trapped("chkDisplay_Click", false, [&] {
         const bool display = m_ui->chkDisplay->isChecked();
         if (m_frame->EditViewRecord([display](udtViewProperties& record) { record.blnDisplay = display; }))
             m_frame->MarkDirty();
@@ -115,10 +108,9 @@ void CViewAdvancedTab::optJoinLocation_Click(int index)
 {
     if (!m_frame->ControlsLoaded())
         return;
-    m_frame->Trapped("optJoinLocation_Click", true, [&] {
+    m_frame->dialog->Trapped("optJoinLocation_Click", true, [&] {
         if (m_frame->EditViewRecord([index](udtViewProperties& record) { record.enuJoinLocation = index - 1; })) {
-            m_frame->loadSQLText();
-            m_frame->MarkDirty();
+            m_frame->SQLChanged();
         }
     });
 }

@@ -4,33 +4,28 @@
 
 #include "CDatabaseSchema.h"
 #include "CRowListPart.h"
-#include "CToolTip.h"
-#include "CTreeView.h"
-#include "CView.h"
 #include "CViewColumn.h"
 #include "CWidgetUpdateFreeze.h"
 #include "IViewEditorFrame.h"
 #include "modIconRegistry.h"
-#include "modDialogControls.h"
-#include "modInputCodes.h"
 #include "modTreeViewUtilities.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace ve = vieweditor;
+
+namespace {
+const QString kSelectToDelete = QStringLiteral("You must select a Column to delete.");
+} // namespace
 
 CViewColumnsTab::CViewColumnsTab(QWidget* parent) : QGroupBox(parent), m_ui(std::make_unique<Ui::CViewColumnsTab>())
 {
@@ -48,27 +43,15 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
         control->viewport()->installEventFilter(this);
     }
     m_ui->lstColumns->hide();
-    connect(m_ui->tvwColumns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int column) {
-        if (column != 0 || node == nullptr)
-            return;
-        const QString key = CTreeView::Key(node);
-        QTimer::singleShot(0, this, [this, key] {
-            if (QTreeWidgetItem* changed = m_ui->tvwColumns->NodeByKey(key))
-                tvwColumns_NodeCheck(changed);
-        });
-    });
+    IViewEditorFrame::OnTicked(m_ui->tvwColumns, [this](QTreeWidgetItem* node, bool) { tvwColumns_NodeCheck(node); });
     connect(m_ui->tvwColumns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(m_ui->tvwColumns, &QTreeWidget::itemDoubleClicked, this, [this] { EditColumn(); });
     connect(m_ui->lstColumns, &QListWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(m_ui->lstColumns, &QListWidget::itemDoubleClicked, this, [this] { EditColumn(); });
-    connect(m_ui->optShowColumns_0, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optShowColumns_Click(0);
-    });
-    connect(m_ui->optShowColumns_1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optShowColumns_Click(1);
-    });
+    for (int index : {0, 1}) {
+        connect(index == 0 ? m_ui->optShowColumns_0 : m_ui->optShowColumns_1, &QRadioButton::toggled, this,
+                [this, index](bool on) { if (on) optShowColumns_Click(index); });
+    }
     connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] { AddColumn(); });
     connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
     connect(m_ui->btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
@@ -150,7 +133,7 @@ bool CViewColumnsTab::IsTree(const QWidget* control) const
 bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        m_frame->Trapped("eventFilter", false, [&] {
+        m_frame->dialog->Trapped("eventFilter", false, [&] {
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
             if (watched == m_ui->tvwColumns->viewport())
                 ShowColumnTreeTip(at);
@@ -213,9 +196,9 @@ bool CViewColumnsTab::ShowingAll() const
 
 void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded)
 {
-    m_frame->busy(true);
+    m_frame->dialog->SetBusy(true);
     m_blnLoadingColumns = true;
-    m_frame->Trapped("LoadViewColumns", false, [&] {
+    m_frame->dialog->Trapped("LoadViewColumns", false, [&] {
         QString key = keyToSelect;
         if (ShowingAll()) {
             const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
@@ -231,7 +214,7 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
     });
     m_blnLoadingColumns = false;
     ConfigureColumnFunctionality();
-    m_frame->busy(false);
+    m_frame->dialog->SetBusy(false);
 }
 
 void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace)
@@ -276,18 +259,21 @@ void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringLi
     }
     // The tree stays where it was; the selected node is scrolled to only
     // when none of it is in view.
-    {
-        const bool autoScroll = m_ui->tvwColumns->hasAutoScroll();
-        m_ui->tvwColumns->setAutoScroll(false);
-        SelectTreeViewNodeByKey(m_ui->tvwColumns, keyToSelect, false, true, false);
-        m_ui->tvwColumns->setAutoScroll(autoScroll);
-    }
+    WithoutAutoScroll([&] { SelectTreeViewNodeByKey(m_ui->tvwColumns, keyToSelect, false, true, false); });
     m_ui->tvwColumns->doItemsLayout();
     m_ui->tvwColumns->verticalScrollBar()->setValue(scrolled);
     if (QTreeWidgetItem* selected = m_ui->tvwColumns->currentItem()) {
         if (!m_ui->tvwColumns->visualItemRect(selected).intersects(m_ui->tvwColumns->viewport()->rect()))
             m_ui->tvwColumns->EnsureVisible(selected);
     }
+}
+
+void CViewColumnsTab::WithoutAutoScroll(const std::function<void()>& step)
+{
+    const bool autoScroll = m_ui->tvwColumns->hasAutoScroll();
+    m_ui->tvwColumns->setAutoScroll(false);
+    step();
+    m_ui->tvwColumns->setAutoScroll(autoScroll);
 }
 
 void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow)
@@ -328,16 +314,16 @@ void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
 {
     if (node == nullptr || m_frame->manualEdit())
         return;
-    m_frame->busy(true);
+    m_frame->dialog->SetBusy(true);
     m_ui->tvwColumns->setEnabled(false);
-    m_frame->Trapped("tvwColumns_NodeCheck", false, [&] {
+    m_frame->dialog->Trapped("tvwColumns_NodeCheck", false, [&] {
         if (m_ui->tvwColumns->Checked(node))
             HandleColumnNodeCheck(node);
         else
             HandleColumnNodeUnCheck(node);
     });
     m_ui->tvwColumns->setEnabled(true);
-    m_frame->busy(false);
+    m_frame->dialog->SetBusy(false);
     m_ui->tvwColumns->setFocus(Qt::OtherFocusReason);
     ConfigureColumnFunctionality();
 }
@@ -353,13 +339,8 @@ void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
     const QString key = CTreeView::Key(node);
     if (!ve::IsNodeAColumn(key, *view, alias, column, index) || IsSameText(alias, ve::ComputedRootKey, 1))
         return;
-    {
-        // As a click makes a row current: the tree does not move under the pointer.
-        const bool autoScroll = m_ui->tvwColumns->hasAutoScroll();
-        m_ui->tvwColumns->setAutoScroll(false);
-        m_ui->tvwColumns->setCurrentItem(node);
-        m_ui->tvwColumns->setAutoScroll(autoScroll);
-    }
+    // As a click makes a row current: the tree does not move under the pointer.
+    WithoutAutoScroll([&] { m_ui->tvwColumns->setCurrentItem(node); });
     udtViewColumnProperties record;
     record.strColumnName = column;
     record.strComputedValue = alias + QLatin1Char('.') + column;
@@ -388,8 +369,7 @@ void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
     } else {
         LoadViewColumns(key, true, true);
     }
-    m_frame->loadSQLText();
-    m_frame->MarkDirty();
+    m_frame->SQLChanged();
 }
 
 void CViewColumnsTab::HandleColumnNodeUnCheck(QTreeWidgetItem* node)
@@ -418,18 +398,13 @@ void CViewColumnsTab::optShowColumns_Click(int index)
 {
     if (!m_frame->ControlsLoaded() || m_frame->manualEdit())
         return;
-    m_frame->Trapped("optShowColumns_Click", false, [&] {
+    m_frame->dialog->Trapped("optShowColumns_Click", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;
         QString key;
         if (index == 1) {
-            const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
-            QString alias;
-            QString column;
-            int32_t position = 0;
-            if (!selected.isEmpty() && ve::IsNodeAColumn(CTreeView::Key(selected.front()), *view, alias, column, position))
-                key = column;
+            SelectedTreeColumn(*view, &key);
         } else {
             const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
             if (!selected.isEmpty())
@@ -458,7 +433,7 @@ void CViewColumnsTab::ConfigureColumnFunctionality()
 {
     if (m_blnLoadingColumns || m_frame->document() == nullptr)
         return;
-    m_frame->Trapped("ConfigureColumnFunctionality", false, [&] {
+    m_frame->dialog->Trapped("ConfigureColumnFunctionality", false, [&] {
         if (m_frame->view() == nullptr)
             return;
         const ve::ColumnButtonStates states = ButtonStates();
@@ -477,24 +452,30 @@ int32_t CViewColumnsTab::GetSelectedColumnIndex()
     CView* view = m_frame->view();
     if (view == nullptr)
         return 0;
-    if (ShowingAll()) {
-        const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
-        QString alias;
-        QString column;
-        int32_t index = 0;
-        if (!selected.isEmpty() && ve::IsNodeAColumn(CTreeView::Key(selected.front()), *view, alias, column, index))
-            return index;
-        return 0;
-    }
+    if (ShowingAll())
+        return SelectedTreeColumn(*view, nullptr);
     const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
     return selected.isEmpty() ? 0 : selected.front()->data(Qt::UserRole).toInt();
+}
+
+int32_t CViewColumnsTab::SelectedTreeColumn(const CView& view, QString* name) const
+{
+    const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
+    QString alias;
+    QString column;
+    int32_t index = 0;
+    if (selected.isEmpty() || !ve::IsNodeAColumn(CTreeView::Key(selected.front()), view, alias, column, index))
+        return 0;
+    if (name != nullptr)
+        *name = column;
+    return index;
 }
 
 void CViewColumnsTab::AddColumn()
 {
     if (!m_ui->btnAddColumn->isEnabled())
         return;
-    m_frame->Trapped("AddColumn", true, [&] {
+    m_frame->dialog->Trapped("AddColumn", true, [&] {
         CView* view = m_frame->view();
         if (view != nullptr && view->AddColumn())
             ColumnCommandDone(m_frame->view()->lngColumnCount(), true);
@@ -511,8 +492,7 @@ void CViewColumnsTab::ColumnCommandDone(int32_t position, bool added)
                                      : view->clsColumn(position)->strColumnName();
     LoadViewColumns(key, true, true);
     m_frame->updateRootName();
-    m_frame->loadSQLText();
-    m_frame->MarkDirty();
+    m_frame->SQLChanged();
 }
 
 void CViewColumnsTab::FocusColumns()
@@ -524,13 +504,11 @@ void CViewColumnsTab::EditColumn()
 {
     if (!m_ui->btnEditColumn->isEnabled())
         return;
-    m_frame->Trapped("EditColumn", true, [&] {
+    m_frame->dialog->Trapped("EditColumn", true, [&] {
         const int32_t position = GetSelectedColumnIndex();
         CView* view = m_frame->view();
         if (position <= 0) {
-            MsgBox(QStringLiteral("You must select a column to edit"), vbOKOnly | vbExclamation,
-                   QStringLiteral("Edit Column Error"));
-            m_frame->dialog->repaint();
+            m_frame->Refuse(QStringLiteral("You must select a column to edit"), vbOKOnly, QStringLiteral("Edit Column Error"));
         } else if (view != nullptr && view->EditColumn(position)) {
             ColumnCommandDone(position, false);
         }
@@ -546,9 +524,9 @@ void CViewColumnsTab::DeleteColumn()
         DeleteColumnShowingAll();
     else
         DeleteColumnShowingSelected();
-    m_frame->busy(true);
+    m_frame->dialog->SetBusy(true);
     m_frame->loadSQLText();
-    m_frame->busy(false);
+    m_frame->dialog->SetBusy(false);
     FocusColumns();
 }
 
@@ -556,30 +534,23 @@ void CViewColumnsTab::DeleteColumnShowingAll()
 {
     const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
     if (selected.isEmpty()) {
-        MsgBox(QStringLiteral("You must select a Column to delete."), vbOKCancel | vbExclamation,
-               QStringLiteral("Delete Column Error"));
-        m_frame->dialog->repaint();
+        m_frame->Refuse(kSelectToDelete, vbOKCancel, QStringLiteral("Delete Column Error"));
         return;
     }
     QTreeWidgetItem* node = selected.front();
     if (node->parent() == nullptr || !m_ui->tvwColumns->Checked(node))
         return;
-    {
-        const QSignalBlocker quiet(m_ui->tvwColumns);
-        m_ui->tvwColumns->SetChecked(node, false);
-    }
+    IViewEditorFrame::SetTickQuietly(m_ui->tvwColumns, node, false);
     tvwColumns_NodeCheck(node);
 }
 
 void CViewColumnsTab::DeleteColumnShowingSelected()
 {
-    m_frame->Trapped("DeleteColumnShowingSelected", true, [&] {
+    m_frame->dialog->Trapped("DeleteColumnShowingSelected", true, [&] {
         const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
         CView* view = m_frame->view();
         if (selected.isEmpty()) {
-            MsgBox(QStringLiteral("You must select a Column to delete."), vbOKCancel | vbExclamation,
-                   QStringLiteral("Delete Column Error"));
-            m_frame->dialog->repaint();
+            m_frame->Refuse(kSelectToDelete, vbOKCancel, QStringLiteral("Delete Column Error"));
         } else if (view != nullptr) {
             const int row = m_ui->lstColumns->row(selected.front());
             QString select = selected.front()->text();
@@ -597,18 +568,12 @@ void CViewColumnsTab::DeleteColumnShowingSelected()
 
 void CViewColumnsTab::SetAsideForManualEdit()
 {
-    {
-        const QSignalBlocker quiet(m_ui->tvwColumns);
-        m_ui->tvwColumns->clear();
-        m_ui->tvwColumns->SetCheckBoxes(false);
-        m_ui->tvwColumns->AddNode(nullptr, QString(), ve::SetInSQL);
-    }
+    IViewEditorFrame::SetTreeAside(m_ui->tvwColumns, ve::SetInSQL);
     {
         const QSignalBlocker quiet(m_ui->lstColumns);
         m_ui->lstColumns->clear();
         m_ui->lstColumns->addItem(ve::SetInSQL);
     }
-    SetItalicDisabled(m_ui->tvwColumns);
     SetItalicDisabled(m_ui->lstColumns);
     m_columnTree = ve::ColumnTree();
     ConfigureColumnFunctionality();
@@ -621,37 +586,23 @@ void CViewColumnsTab::SetAsideForManualEdit()
 bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
 {
     const QWidget* focused = QApplication::focusWidget();
-    const bool onTree = focused == m_ui->tvwColumns;
-    if (!onTree && focused != m_ui->lstColumns)
+    if (focused != m_ui->tvwColumns && focused != m_ui->lstColumns)
         return false;
-    const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
-    const int key = event->key();
     if (onlyAsk)
-        return ctrl && (key == Qt::Key_A || key == Qt::Key_E || key == Qt::Key_D);
-    if (onTree) {
-        if (ctrl && key == Qt::Key_A)
-            AddColumn();
-        else if (ctrl && key == Qt::Key_E)
-            EditColumn();
-        else if ((ctrl && key == Qt::Key_D) || key == Qt::Key_Delete)
-            DeleteColumn();
-        else if (key == Qt::Key_Space) {
-            QTreeWidgetItem* node = m_ui->tvwColumns->currentItem();
-            if (node != nullptr && node->parent() != nullptr && node->isSelected()) {
-                {
-                    const QSignalBlocker quiet(m_ui->tvwColumns);
-                    m_ui->tvwColumns->SetChecked(node, !m_ui->tvwColumns->Checked(node));
-                }
+        return IViewEditorFrame::IsCommandKey(event);
+    if (focused == m_ui->tvwColumns) {
+        return IViewEditorFrame::TreeKeyDown(
+            m_ui->tvwColumns, event, [this] { AddColumn(); }, [this] { EditColumn(); }, [this] { DeleteColumn(); },
+            [this](QTreeWidgetItem* node) {
+                if (node->parent() == nullptr)
+                    return;
+                IViewEditorFrame::SetTickQuietly(m_ui->tvwColumns, node, !m_ui->tvwColumns->Checked(node));
                 tvwColumns_NodeCheck(node);
-            }
-        } else {
-            // No incremental search.
-            return !event->text().isEmpty() && event->text().at(0).isPrint();
-        }
-        return true;
+            });
     }
     // The list's letters and moves act with Ctrl alone and are kept from the list otherwise.
-    switch (key) {
+    const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
+    switch (event->key()) {
     case Qt::Key_A: if (ctrl) AddColumn(); return true;
     case Qt::Key_E: if (ctrl) EditColumn(); return true;
     case Qt::Key_D: if (ctrl) DeleteColumn(); return true;

@@ -12,9 +12,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CRowListPart;
+class CView;
 class CToolTip;
 struct IViewEditorFrame;
 class QKeyEvent;
@@ -64,10 +66,15 @@ private:
     // untick, a column added or edited).
     void FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace);
     void FillColumnList(const QString& keyToSelect, bool keepTopRow);
+    // The tree's selection moves without scrolling it.
+    void WithoutAutoScroll(const std::function<void()>& step);
     void HandleColumnNodeCheck(QTreeWidgetItem* node);
     void HandleColumnNodeUnCheck(QTreeWidgetItem* node);
     void optShowColumns_Click(int index);
     int32_t GetSelectedColumnIndex();
+    // The selected tree node's column: its position in the view (0 when the
+    // node is no column) and, with name, its name.
+    int32_t SelectedTreeColumn(const CView& view, QString* name) const;
     void ColumnCommandDone(int32_t position, bool added);
     void FocusColumns();
     void DeleteColumnShowingAll();

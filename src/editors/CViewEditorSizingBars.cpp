@@ -31,11 +31,6 @@ int Px(int32_t twips)
     return TwipsToPixels(twips, TwipsPerPixelY());
 }
 
-ve::SizingBarBounds BoundsOf(int pageHeight, int upperTop, int between, int below, int least)
-{
-    return ve::SizingBounds(pageHeight, upperTop, between, below, least, least);
-}
-
 } // namespace
 
 CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSizingBar wizard, udtViewSizingBar sql)
@@ -102,12 +97,15 @@ CViewEditorSizingBars::Geometry CViewEditorSizingBars::GeometryOf(const Bar& bar
 {
     const udtViewSizingBar& s = bar.shape;
     const int upperBottom = s.upper->y() + s.upper->height();
-    return {s.page->height(),
-            s.upper->y(),
-            s.lower->y() - upperBottom,
-            s.page->height() - (s.lower->y() + s.lower->height()),
-            Px(bar.leastTwips),
-            s.bar->y() - upperBottom};
+    Geometry g{s.page->height(),
+               s.upper->y(),
+               s.lower->y() - upperBottom,
+               s.page->height() - (s.lower->y() + s.lower->height()),
+               Px(bar.leastTwips),
+               s.bar->y() - upperBottom,
+               {}};
+    g.bounds = ve::SizingBounds(g.pageHeight, g.upperTop, g.between, g.below, g.least, g.least);
+    return g;
 }
 
 void CViewEditorSizingBars::SizingBarPress(bool sqlBar, Qt::MouseButton button, int y)
@@ -117,8 +115,7 @@ void CViewEditorSizingBars::SizingBarPress(bool sqlBar, Qt::MouseButton button, 
         return;
     bar.sizing = true;
     const Geometry g = GeometryOf(bar);
-    const ve::SizingBarBounds bounds = BoundsOf(g.pageHeight, g.upperTop, g.between, g.below, g.least);
-    bar.dragLine->setGeometry(0, std::clamp(y, bounds.clipTop, bounds.clipBottom), bar.shape.page->width(),
+    bar.dragLine->setGeometry(0, std::clamp(y, g.bounds.clipTop, g.bounds.clipBottom), bar.shape.page->width(),
                               bar.dragLine->height());
     bar.dragLine->raise();
     bar.dragLine->show();
@@ -134,9 +131,8 @@ void CViewEditorSizingBars::SizingBarMove(bool sqlBar, int y)
         return;
     }
     const Geometry g = GeometryOf(bar);
-    const ve::SizingBarBounds bounds = BoundsOf(g.pageHeight, g.upperTop, g.between, g.below, g.least);
     // The line stays inside the band, as the pointer is held there.
-    bar.dragLine->move(0, std::clamp(y, bounds.clipTop, bounds.clipBottom));
+    bar.dragLine->move(0, std::clamp(y, g.bounds.clipTop, g.bounds.clipBottom));
 }
 
 void CViewEditorSizingBars::SizingBarRelease(bool sqlBar, int y)
@@ -149,10 +145,9 @@ void CViewEditorSizingBars::SizingBarRelease(bool sqlBar, int y)
     if (m_frame.manualEdit() || !bar.sizing)
         return;
     const Geometry g = GeometryOf(bar);
-    const ve::SizingBarBounds bounds = BoundsOf(g.pageHeight, g.upperTop, g.between, g.below, g.least);
     bool clamped = false;
     // The bar's top goes where the line was dropped.
-    const int upper = ve::DroppedUpperHeight(bounds, g.upperTop, y - g.gapAbove, clamped);
+    const int upper = ve::DroppedUpperHeight(g.bounds, g.upperTop, y - g.gapAbove, clamped);
     if (clamped)
         UserInterface().Beep();
     const int lower = ve::LowerHeightFor(g.pageHeight, g.upperTop, g.between, g.below, upper);
@@ -165,7 +160,7 @@ bool CViewEditorSizingBars::eventFilter(QObject* watched, QEvent* event)
     const bool sqlBar = watched == m_bars[1].shape.bar;
     if (!sqlBar && watched != m_bars[0].shape.bar)
         return QObject::eventFilter(watched, event);
-    try {
+    return m_frame.dialog->TrappedValue("eventFilter", false, [&] {
         auto* bar = static_cast<QWidget*>(watched);
         const QEvent::Type type = event->type();
         if (type == QEvent::Paint) {
@@ -185,8 +180,5 @@ bool CViewEditorSizingBars::eventFilter(QObject* watched, QEvent* event)
         else
             SizingBarRelease(sqlBar, y);
         return true;
-    } catch (...) {
-        m_frame.logFailure(QStringLiteral("eventFilter"));
-        return false;
-    }
+    });
 }

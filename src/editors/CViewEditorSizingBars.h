@@ -8,6 +8,7 @@
 // the bar's page; no drag starts while the SQL is hand-written.
 
 #include "IViewEditorFrame.h"
+#include "modViewEditorRules.h"
 
 #include <QObject>
 
@@ -46,6 +47,7 @@ private:
     };
     struct Geometry {
         int pageHeight, upperTop, between, below, least, gapAbove;
+        vieweditor::SizingBarBounds bounds;
     };
     static Geometry GeometryOf(const Bar& bar);
     void SizingBarMove(bool sqlBar, int y);

@@ -3,26 +3,17 @@
 #include "ui_CViewFromObjectsTab.h"
 
 #include "CDatabaseSchema.h"
-#include "CToolTip.h"
-#include "CTreeView.h"
-#include "CView.h"
 #include "CWidgetUpdateFreeze.h"
 #include "IViewDialogs.h"
 #include "IViewEditorFrame.h"
-#include "modDialogControls.h"
-#include "modInputCodes.h"
 #include "modTreeViewUtilities.h"
 #include "modUtilities.h"
 #include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QTimer>
 
 namespace ve = vieweditor;
 using textconstants::CRLF;
@@ -42,17 +33,8 @@ void CViewFromObjectsTab::Wire(IViewEditorFrame& frame)
     m_ui->tvwFromObjects->SetCheckBoxes(true);
     m_ui->tvwFromObjects->setMouseTracking(true);
     m_ui->tvwFromObjects->viewport()->installEventFilter(this);
-    // A tick rebuilds the tree, so it is handled after the item's own signal.
-    connect(m_ui->tvwFromObjects, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int column) {
-        if (column != 0 || node == nullptr)
-            return;
-        const bool ctrlClick = ShiftState(QApplication::keyboardModifiers()) == vbCtrlMask;
-        const QString key = CTreeView::Key(node);
-        QTimer::singleShot(0, this, [this, key, ctrlClick] {
-            if (QTreeWidgetItem* changed = m_ui->tvwFromObjects->NodeByKey(key))
-                tvwFromObjects_NodeCheck(changed, ctrlClick);
-        });
-    });
+    IViewEditorFrame::OnTicked(m_ui->tvwFromObjects,
+                               [this](QTreeWidgetItem* node, bool ctrlClick) { tvwFromObjects_NodeCheck(node, ctrlClick); });
     connect(m_ui->tvwFromObjects, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureFromObjectFunctionality(); });
     connect(m_ui->tvwFromObjects, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
         if (node != nullptr && node->childCount() == 0)
@@ -98,7 +80,7 @@ void CViewFromObjectsTab::DropToolTip()
 bool CViewFromObjectsTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove && watched == m_ui->tvwFromObjects->viewport()) {
-        m_frame->Trapped("eventFilter", false,
+        m_frame->dialog->Trapped("eventFilter", false,
                          [&] { ShowFromObjectTip(static_cast<QMouseEvent*>(event)->position().toPoint()); });
     }
     return QGroupBox::eventFilter(watched, event);
@@ -117,10 +99,11 @@ void CViewFromObjectsTab::ExpandFirstRoot()
 
 void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded)
 {
-    try {
+    // No view: the columns stay as they were; after a failure they are shown all the same.
+    const bool shown = m_frame->dialog->TrappedValue("LoadFromObjects", true, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
-            return;
+            return false;
         const QStringList expanded = keepExpanded ? ExpandedNodeKeys(m_ui->tvwFromObjects) : QStringList();
         m_fromTree = ve::BuildFromObjectTree(*view, *m_frame->document());
         FillFromObjectTree(keyToSelect, expanded);
@@ -129,10 +112,10 @@ void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QStr
                          QStringLiteral("One or more Foreign Key's could not be followed.") + CRLF +
                          QStringLiteral("The orphaned Tables will be loaded as root Tables."),
                      true);
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("LoadFromObjects"));
-    }
-    m_frame->loadViewColumns(columnKey, false, keepExpanded);
+        return true;
+    });
+    if (shown)
+        m_frame->loadViewColumns(columnKey, false, keepExpanded);
 }
 
 void CViewFromObjectsTab::FillFromObjectTree(const QString& keyToSelect, const QStringList& expanded)
@@ -172,7 +155,7 @@ void CViewFromObjectsTab::tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool c
 {
     if (node == nullptr || m_frame->manualEdit())
         return;
-    m_frame->Trapped("tvwFromObjects_NodeCheck", true, [&] {
+    m_frame->dialog->Trapped("tvwFromObjects_NodeCheck", true, [&] {
         if (m_ui->tvwFromObjects->Checked(node))
             HandleFromObjectNodeCheck(node);
         else
@@ -201,8 +184,7 @@ void CViewFromObjectsTab::HandleFromObjectNodeCheck(QTreeWidgetItem* node)
         FillFromObjectTree(alias, expanded);
         if (m_frame->showingAllColumns())
             m_frame->loadViewColumns(alias, false, true);
-        m_frame->loadSQLText();
-        m_frame->MarkDirty();
+        m_frame->SQLChanged();
     } else {
         LoadFromObjects(key, QString(), true);
     }
@@ -225,8 +207,7 @@ void CViewFromObjectsTab::HandleFromObjectNodeUnCheck(QTreeWidgetItem* node, boo
     m_frame->intShiftState = 0;
     if (view->DeleteFromObject(key, deleteJoined, true, true)) {
         LoadFromObjects(select, QString(), true);
-        m_frame->loadSQLText();
-        m_frame->MarkDirty();
+        m_frame->SQLChanged();
     } else {
         LoadFromObjects(key, QString(), true);
     }
@@ -236,15 +217,14 @@ void CViewFromObjectsTab::AddRootFromObject()
 {
     if (!m_ui->btnAddFrom->isEnabled())
         return;
-    m_frame->Trapped("AddRootFromObject", true, [&] {
+    m_frame->dialog->Trapped("AddRootFromObject", true, [&] {
         CView* view = m_frame->view();
         if (view != nullptr && view->AddFromObject(QString())) {
             view = m_frame->view();
             const QString alias = view->udtFromObject(view->lngFromObjectCount()).strAlias;
             LoadFromObjects(alias, alias, true);
             m_frame->updateRootName();
-            m_frame->loadSQLText();
-            m_frame->MarkDirty();
+            m_frame->SQLChanged();
         }
     });
     m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
@@ -254,13 +234,12 @@ void CViewFromObjectsTab::EditFromObject()
 {
     if (!m_ui->btnEditFrom->isEnabled())
         return;
-    m_frame->Trapped("EditFromObject", true, [&] {
+    m_frame->dialog->Trapped("EditFromObject", true, [&] {
         const QList<QTreeWidgetItem*> selected = m_ui->tvwFromObjects->selectedItems();
         CView* view = m_frame->view();
         if (selected.isEmpty()) {
-            MsgBox(QStringLiteral("You must select a From Object to edit"), vbOKOnly | vbExclamation,
-                   QStringLiteral("Edit From Object Error"));
-            m_frame->dialog->repaint();
+            m_frame->Refuse(QStringLiteral("You must select a From Object to edit"), vbOKOnly,
+                            QStringLiteral("Edit From Object Error"));
         } else if (view != nullptr) {
             QString parentAlias;
             int32_t tableID = 0;
@@ -281,8 +260,7 @@ void CViewFromObjectsTab::EditFromObject()
                                 view->UpdateFromObjectAlias(index, record.strAlias, false);
                             view->UpdateFromObjectJoinType(index, record.enuJoinType);
                             LoadFromObjects(view->udtFromObject(index).strAlias, QString(), true);
-                            m_frame->loadSQLText();
-                            m_frame->MarkDirty();
+                            m_frame->SQLChanged();
                         }
                     }
                 }
@@ -297,30 +275,20 @@ void CViewFromObjectsTab::DeleteFromObject()
         return;
     const QList<QTreeWidgetItem*> selected = m_ui->tvwFromObjects->selectedItems();
     if (selected.isEmpty()) {
-        MsgBox(QStringLiteral("You must select a From Object to delete."), vbOKCancel | vbExclamation,
-               QStringLiteral("Delete From Object Error"));
-        m_frame->dialog->repaint();
+        m_frame->Refuse(QStringLiteral("You must select a From Object to delete."), vbOKCancel,
+                        QStringLiteral("Delete From Object Error"));
         return;
     }
     QTreeWidgetItem* node = selected.front();
     if (!m_ui->tvwFromObjects->Checked(node))
         return;
-    {
-        const QSignalBlocker quiet(m_ui->tvwFromObjects);
-        m_ui->tvwFromObjects->SetChecked(node, false);
-    }
+    IViewEditorFrame::SetTickQuietly(m_ui->tvwFromObjects, node, false);
     tvwFromObjects_NodeCheck(node, false);
 }
 
 void CViewFromObjectsTab::SetAsideForManualEdit()
 {
-    {
-        const QSignalBlocker quiet(m_ui->tvwFromObjects);
-        m_ui->tvwFromObjects->clear();
-        m_ui->tvwFromObjects->SetCheckBoxes(false);
-        m_ui->tvwFromObjects->AddNode(nullptr, QString(), ve::SetInSQL);
-    }
-    SetItalicDisabled(m_ui->tvwFromObjects);
+    IViewEditorFrame::SetTreeAside(m_ui->tvwFromObjects, ve::SetInSQL);
     m_fromTree = ve::FromObjectTree();
     m_ui->btnAddFrom->setEnabled(false);
     m_ui->btnEditFrom->setEnabled(false);
@@ -331,27 +299,13 @@ bool CViewFromObjectsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
 {
     if (QApplication::focusWidget() != m_ui->tvwFromObjects)
         return false;
-    const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
-    const int key = event->key();
     if (onlyAsk)
-        return ctrl && (key == Qt::Key_A || key == Qt::Key_E || key == Qt::Key_D);
-    if (ctrl && key == Qt::Key_A)
-        AddRootFromObject();
-    else if (ctrl && key == Qt::Key_E)
-        EditFromObject();
-    else if ((ctrl && key == Qt::Key_D) || key == Qt::Key_Delete)
-        DeleteFromObject();
-    else if (key == Qt::Key_Space) {
-        if (QTreeWidgetItem* node = m_ui->tvwFromObjects->currentItem(); node && node->isSelected()) {
-            {
-                const QSignalBlocker quiet(m_ui->tvwFromObjects);
-                m_ui->tvwFromObjects->SetChecked(node, !m_ui->tvwFromObjects->Checked(node));
-            }
+        return IViewEditorFrame::IsCommandKey(event);
+    return IViewEditorFrame::TreeKeyDown(
+        m_ui->tvwFromObjects, event, [this] { AddRootFromObject(); }, [this] { EditFromObject(); },
+        [this] { DeleteFromObject(); },
+        [this](QTreeWidgetItem* node) {
+            IViewEditorFrame::SetTickQuietly(m_ui->tvwFromObjects, node, !m_ui->tvwFromObjects->Checked(node));
             tvwFromObjects_NodeCheck(node, false);
-        }
-    } else {
-        // No incremental search.
-        return !event->text().isEmpty() && event->text().at(0).isPrint();
-    }
-    return true;
+        });
 }

@@ -3,11 +3,8 @@
 #include "ui_CViewSQLTab.h"
 
 #include "CDatabaseSchema.h"
-#include "CView.h"
 #include "IViewEditorFrame.h"
 #include "ctlSQLTextBox.h"
-#include "modDialogControls.h"
-#include "modInputCodes.h"
 #include "modSQLEditorHost.h"
 #include "modSQLUtilities.h"
 #include "modUtilitiesForms.h"
@@ -17,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 
 namespace ve = vieweditor;
 
@@ -80,44 +76,33 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
     QWidget::setTabOrder(m_rtbUserSQL->hWnd(), m_ui->btnValidateSyntax);
     connect(m_rtbSQL, &ctlSQLTextBox::KeyDown, this, [this](int& key, int& shift) { SQLBoxKeyDown(false, key, shift); },
             Qt::DirectConnection);
-    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyDown, this,
-            [this](int& key, int& shift) { SQLBoxKeyDown(true, key, shift); }, Qt::DirectConnection);
+    // The user SQL reaches the view as it is typed, pasted or dropped; a key
+    // released in it marks the dialog changed.
+    WireSQLBodyBox(*m_frame->dialog, m_rtbUserSQL, [this](int& key, int& shift) { SQLBoxKeyDown(true, key, shift); },
+                   [this] { SetViewUserSQL(); });
+    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) {
+        if (m_frame->ControlsLoaded())
+            m_frame->MarkDirty();
+    }, Qt::DirectConnection);
     connect(m_ui->chkEditSQL, &QCheckBox::toggled, this, [this] { chkEditSQL_Click(); });
     connect(m_ui->btnValidateSyntax, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
-    connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this,
-            [this](int&, int&) {
-                if (m_ui->chkEditSQL->isChecked())
-                    ConfigureValidateSQLSyntaxFunctionality();
-            },
-            Qt::DirectConnection);
-    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyUp, this,
-            [this](int&, int&) {
-                if (m_frame->ControlsLoaded()) {
-                    SetViewUserSQL();
-                    m_frame->MarkDirty();
-                }
-            },
-            Qt::DirectConnection);
-    // Edits made with the mouse or the context menu reach the view at once.
-    connect(m_rtbUserSQL, &ctlSQLTextBox::Change, this,
-            [this] {
-                if (m_frame->ControlsLoaded())
-                    SetViewUserSQL();
-            },
-            Qt::DirectConnection);
+    connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) {
+        if (m_ui->chkEditSQL->isChecked())
+            ConfigureValidateSQLSyntaxFunctionality();
+    }, Qt::DirectConnection);
     focus.OnLostFocus(m_rtbSQL->hWnd(), [this] {
         if (!m_frame->ControlsLoaded() || !m_ui->chkEditSQL->isChecked())
             return;
-        m_frame->busy(true);
+        m_frame->dialog->SetBusy(true);
         SetViewCreateSQL();
-        m_frame->busy(false);
+        m_frame->dialog->SetBusy(false);
         ConfigureValidateSQLSyntaxFunctionality();
     });
 }
 
 void CViewSQLTab::LoadSQLTab()
 {
-    m_frame->Trapped("LoadSQLTab", false, [&] {
+    m_frame->dialog->Trapped("LoadSQLTab", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;
@@ -132,7 +117,7 @@ void CViewSQLTab::LoadSQLTab()
 
 void CViewSQLTab::LoadSQLText()
 {
-    m_frame->Trapped("LoadSQLText", false, [&] {
+    m_frame->dialog->Trapped("LoadSQLText", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr || m_ui->chkEditSQL->isChecked())
             return;
@@ -145,7 +130,7 @@ void CViewSQLTab::LoadSQLText()
 
 void CViewSQLTab::SetViewUserSQL()
 {
-    m_frame->Trapped("SetViewUserSQL", false, [&] {
+    m_frame->dialog->Trapped("SetViewUserSQL", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr || m_ui->chkEditSQL->isChecked())
             return;
@@ -168,7 +153,7 @@ void CViewSQLTab::ConfigureValidateSQLSyntaxFunctionality()
 
 bool CViewSQLTab::CanIValidateSyntax()
 {
-    try {
+    return m_frame->dialog->TrappedValue("CanIValidateSyntax", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return false;
@@ -181,21 +166,18 @@ bool CViewSQLTab::CanIValidateSyntax()
         facts.userSQL = m_rtbUserSQL->Text();
         const QString problems = ve::SyntaxCheckProblems(facts);
         return SyntaxCheckMayRun(problems);
-    } catch (...) {
-        m_frame->logFailure(QStringLiteral("CanIValidateSyntax"));
-        return false;
-    }
+    });
 }
 
 void CViewSQLTab::ValidateSQLSyntax()
 {
-    m_frame->Trapped("ValidateSQLSyntax", false, [&] {
+    m_frame->dialog->Trapped("ValidateSQLSyntax", false, [&] {
         if (m_frame->ControlsLoaded() && !m_ui->chkEditSQL->isChecked())
             SetViewUserSQL();
         if (m_ui->btnValidateSyntax->isEnabled()) {
             m_rtbSQL->CloseDialog();
-            m_frame->busy(true);
-            const auto idle = qScopeGuard([this] { m_frame->busy(false); });
+            m_frame->dialog->SetBusy(true);
+            const auto idle = qScopeGuard([this] { m_frame->dialog->SetBusy(false); });
             if (m_ui->chkEditSQL->isChecked())
                 SetViewCreateSQL();
             if (CanIValidateSyntax()) {
@@ -211,7 +193,7 @@ void CViewSQLTab::chkEditSQL_Click()
 {
     if (!m_frame->ControlsLoaded() || m_frame->nameBoxesUpdating())
         return;
-    m_frame->Trapped("chkEditSQL_Click", true, [&] {
+    m_frame->dialog->Trapped("chkEditSQL_Click", true, [&] {
         if (m_ui->chkEditSQL->isChecked())
             EnableManualEdit();
         CView* view = m_frame->view();
@@ -263,7 +245,7 @@ void CViewSQLTab::PrepareFormForManualEdit()
 
 void CViewSQLTab::SetViewCreateSQL()
 {
-    m_frame->Trapped("SetViewCreateSQL", false, [&] {
+    m_frame->dialog->Trapped("SetViewCreateSQL", false, [&] {
         CView* view = m_frame->view();
         if (view == nullptr)
             return;

@@ -1,15 +1,23 @@
 #pragma once
-// What the parts of the view editor (the Select and From frames of the
-// Wizard tab, the SQL and Advanced tabs, the sizing bars and the form's
-// keys) reach of its frame, frmAddEditView, which fills it once: the dialog,
-// the document, the view's ID and its look-up by that ID, the busy state,
-// the dirty mark, the failure log (as "frmAddEditView::<procedure>"), and
-// what a change on one part asks of the others. A part sees only its own
-// controls; the frame answers through these calls.
+// What the parts of the view editor (the Wizard tab's Select and From
+// frames, the SQL and Advanced tabs, the sizing bars) reach of its frame,
+// frmAddEditView, which fills it once: the dialog (its busy state and its
+// failure trap, logged as "frmAddEditView::<procedure>"), the document, the
+// view by its ID, the dirty mark, and what a change on one part asks of the
+// others. A part sees only its own controls.
 
 #include "CDialogForm.h"
 #include "CToolTip.h"
+#include "CTreeView.h"
 #include "CView.h"
+#include "modDialogControls.h"
+#include "modInputCodes.h"
+#include "IUserInterface.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTimer>
 
 #include <QString>
 
@@ -19,7 +27,6 @@
 #include <vector>
 
 class CDatabaseSchema;
-class QKeyEvent;
 
 // A page's sizing bar as the sizing bars see it: the page, the boxes above
 // and below the bar (the bar sets the lower one's height), the page's other
@@ -39,9 +46,6 @@ struct IViewEditorFrame {
     std::function<int32_t()> viewID;
     // The view, looked up by its ID at every use (null: the dialog ends).
     std::function<CView*()> view;
-    // Nested: the busy cursor from the first True to the last False.
-    std::function<void(bool busy)> busy;
-    std::function<void(const QString& procedure)> logFailure;
     // True while the name boxes write the view.
     std::function<bool()> nameBoxesUpdating;
     // "Manually Edit View" is ticked: the Wizard tab's commands stand still.
@@ -62,32 +66,22 @@ struct IViewEditorFrame {
     // aside ("Set in SQL"), the caption from the statement, the dialog changed.
     std::function<void()> setAsideForManualEdit;
 
-    // ---- the keys ----
-    std::function<bool()> sqlTabShown;
-    std::function<void()> validateSQLSyntax;
-    // The focused control takes Enter itself (a text box).
-    std::function<bool(const QWidget* focused)> takesEnter;
-    // The focused tree's or list's own keys: run (or, with onlyAsk, only
-    // tell) the command; True when the key is the control's.
-    std::function<bool(const QKeyEvent* event, bool onlyAsk)> controlKeyDown;
     // The focus to OK (or, when not ok, to the tabs).
     std::function<void(bool ok)> focusFrame;
 
-    // Runs step (with withBusy, under the busy cursor); a failure is logged
-    // as the procedure, and the step ends there.
-    void Trapped(const char* procedure, bool withBusy, const std::function<void()>& step)
-    {
-        if (withBusy)
-            busy(true);
-        try {
-            step();
-        } catch (...) {
-            logFailure(QString::fromLatin1(procedure));
-        }
-        if (withBusy)
-            busy(false);
-    }
     void MarkDirty() { dialog->setBlnDirty(true); }
+    // The statement shown again and the dialog changed.
+    void SQLChanged()
+    {
+        loadSQLText();
+        MarkDirty();
+    }
+    // A command refused: the message, then the dialog repainted.
+    void Refuse(const QString& text, int buttons, const QString& title)
+    {
+        MsgBox(text, buttons | vbExclamation, title);
+        dialog->repaint();
+    }
     bool ControlsLoaded() const { return dialog->blnControlsLoaded(); }
     // Reads the view's record, lets edit change it and writes it back;
     // False when there is no view.
@@ -113,5 +107,72 @@ struct IViewEditorFrame {
         tip->setStrTipTitle(title);
         tip->CreateToolTip(control);
         return tip;
+    }
+
+    // ---- what the two trees share ----
+    // A tick rebuilds the tree, so it is handled after the item's own
+    // signal: ticked gets the node again by its key, and whether Ctrl alone
+    // was held at the click.
+    static void OnTicked(CTreeView* tree, std::function<void(QTreeWidgetItem*, bool ctrlClick)> ticked)
+    {
+        QObject::connect(tree, &QTreeWidget::itemChanged, tree, [tree, ticked](QTreeWidgetItem* node, int column) {
+            if (column != 0 || node == nullptr)
+                return;
+            const bool ctrlClick = ShiftState(QApplication::keyboardModifiers()) == vbCtrlMask;
+            QTimer::singleShot(0, tree, [tree, ticked, key = CTreeView::Key(node), ctrlClick] {
+                if (QTreeWidgetItem* changed = tree->NodeByKey(key))
+                    ticked(changed, ctrlClick);
+            });
+        });
+    }
+    // The node's tick turned without the tree's signal; the caller runs
+    // what a tick runs.
+    static void SetTickQuietly(CTreeView* tree, QTreeWidgetItem* node, bool checked)
+    {
+        const QSignalBlocker quiet(tree);
+        tree->SetChecked(node, checked);
+    }
+    // The tree as hand-written SQL leaves it: one node "Set in SQL", no
+    // ticks, italic and disabled.
+    static void SetTreeAside(CTreeView* tree, const QString& text)
+    {
+        {
+            const QSignalBlocker quiet(tree);
+            tree->clear();
+            tree->SetCheckBoxes(false);
+            tree->AddNode(nullptr, QString(), text);
+        }
+        SetItalicDisabled(tree);
+    }
+    // Ctrl+A, Ctrl+E and Ctrl+D: the commands the form asks about first.
+    static bool IsCommandKey(const QKeyEvent* event)
+    {
+        const int key = event->key();
+        return ShiftState(event->modifiers()) == vbCtrlMask &&
+               (key == Qt::Key_A || key == Qt::Key_E || key == Qt::Key_D);
+    }
+    // A tree's keys: Ctrl+A adds, Ctrl+E edits, Ctrl+D or Delete deletes,
+    // Space hands the selected current node to toggle; other printable keys
+    // are kept from the tree (no incremental search). True when the key was
+    // the tree's.
+    static bool TreeKeyDown(CTreeView* tree, const QKeyEvent* event, const std::function<void()>& add,
+                            const std::function<void()>& edit, const std::function<void()>& remove,
+                            const std::function<void(QTreeWidgetItem*)>& toggle)
+    {
+        const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
+        const int key = event->key();
+        if (ctrl && key == Qt::Key_A)
+            add();
+        else if (ctrl && key == Qt::Key_E)
+            edit();
+        else if ((ctrl && key == Qt::Key_D) || key == Qt::Key_Delete)
+            remove();
+        else if (key == Qt::Key_Space) {
+            if (QTreeWidgetItem* node = tree->currentItem(); node != nullptr && node->isSelected())
+                toggle(node);
+        } else {
+            return !event->text().isEmpty() && event->text().at(0).isPrint();
+        }
+        return true;
     }
 };

@@ -6,14 +6,15 @@
 #include "ui_frmAddEditView.h"
 
 #include "CDatabaseSchema.h"
+#include "CKeyPreview.h"
 #include "CObjectNameBoxes.h"
 #include "CToolTip.h"
 #include "CView.h"
-#include "CViewEditorKeys.h"
 #include "CViewEditorSizingBars.h"
 #include "ctlSQLTextBox.h"
 #include "modDialogControls.h"
 #include "modGraphicsValues.h"
+#include "modInputCodes.h"
 #include "modSQLEditorHost.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
@@ -21,8 +22,9 @@
 #include "modWindows32API.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -71,8 +73,15 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     m_from->Wire(frame);
     m_columns->Wire(frame);
     m_sql->Wire(frame, *m_focus);
-    m_keys = std::make_unique<CViewEditorKeys>(frame);
-    m_keys->Wire();
+    new CKeyPreview(
+        this, [this](QKeyEvent* event) { return Form_KeyDown(event); },
+        [this](const QKeyEvent* event) {
+            return IsFrameKey(event->key(), ShiftState(event->modifiers())) || ControlKeyDown(event, true);
+        },
+        [this](QKeyEvent*) {
+            m_frame.intShiftState = 0;
+            return false;
+        });
     Clear();
     m_sizing->ApplySplits();
 }
@@ -92,13 +101,13 @@ void frmAddEditView::Clear()
     ClearLiveEditorValues();
     SetResult(2);
     while (m_busyDepth > 0)
-        Busy(false);
+        SetBusy(false);
     UnClipMouseCursor();
     m_columns->DropToolTips();
     m_from->DropToolTip();
 }
 
-void frmAddEditView::Busy(bool busy)
+void frmAddEditView::SetBusy(bool busy)
 {
     if (busy) {
         if (m_busyDepth++ == 0)
@@ -134,7 +143,7 @@ void frmAddEditView::Form_Activate()
         m_ui->tabViewMode->setCurrentIndex(manual ? 1 : 0);
         if (manual)
             tabViewMode_Click(0);
-        Busy(true);
+        SetBusy(true);
         repaint();
         SetResult(2);
         LoadFormControls();
@@ -145,27 +154,26 @@ void frmAddEditView::Form_Activate()
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
     }
-    Busy(false);
+    SetBusy(false);
 }
 
+// The Wizard tab (the name, the from-objects and the columns), then the SQL
+// and Advanced tabs.
 void frmAddEditView::LoadFormControls()
 {
-    LoadWizardTab();
+    if (CView* view = clsView())
+        LoadWizardTab(*view);
     m_sql->LoadSQLTab();
     m_advanced->LoadAdvancedTab();
 }
 
-// The General tab: the name, the from-objects and the columns.
-void frmAddEditView::LoadWizardTab()
+void frmAddEditView::LoadWizardTab(const CView& view)
 {
-    CView* view = clsView();
-    if (view == nullptr)
-        return;
     m_columns->PrepareLoad();
     m_from->PrepareLoad();
     {
         const QSignalBlocker quiet(m_ui->chkUseCustomName);
-        m_ui->chkUseCustomName->setChecked(view->udtViewProperties().blnUseCustomName);
+        m_ui->chkUseCustomName->setChecked(view.udtViewProperties().blnUseCustomName);
     }
     LoadViewName();
     m_from->LoadFromObjects(QString(), QString(), false);
@@ -177,7 +185,7 @@ void frmAddEditView::LoadWizardTab()
 
 void frmAddEditView::tabViewMode_Click(int previousTab)
 {
-    m_frame.Trapped("tabViewMode_Click", false, [&] {
+    Trapped("tabViewMode_Click", false, [&] {
         m_sql->SQLBox().CloseDialog();
         QTabWidget* tabs = m_ui->tabViewMode;
         const int current = tabs->currentIndex();
@@ -197,7 +205,7 @@ void frmAddEditView::tabViewMode_Click(int previousTab)
 
 bool frmAddEditView::CanISubmitForm()
 {
-    try {
+    return TrappedValue("CanISubmitForm", false, [&] {
         QWidget* focused = QApplication::focusWidget();
         ve::ViewEditorFocus control = ve::ViewEditorFocus::Other;
         if (m_columns->IsTree(focused))
@@ -212,15 +220,12 @@ bool frmAddEditView::CanISubmitForm()
             control = ve::ViewEditorFocus::SQL;
         return vieweditor::CanISubmitForm(control, m_sql->SQLBox().Locked(), m_sizing->blnSQLSizing(),
                                           m_sizing->blnWizardSizing());
-    } catch (...) {
-        LogFailure(QStringLiteral("CanISubmitForm"));
-        return false;
-    }
+    });
 }
 
 bool frmAddEditView::ValidData()
 {
-    try {
+    return TrappedValue("ValidData", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return false;
@@ -240,15 +245,12 @@ bool frmAddEditView::ValidData()
         }
         const QString problems = ve::ValidDataProblems(facts);
         return PassOrShowCorrections(problems.isEmpty(), problems);
-    } catch (...) {
-        LogFailure(QStringLiteral("ValidData"));
-        return false;
-    }
+    });
 }
 
 void frmAddEditView::btnOK_Click()
 {
-    m_frame.Trapped("btnOK_Click", false, [&] {
+    Trapped("btnOK_Click", false, [&] {
         if (!CanISubmitForm())
             return;
         m_sql->SQLBox().CloseDialog();
@@ -274,7 +276,7 @@ void frmAddEditView::btnOK_Click()
 
 void frmAddEditView::btnCancel_Click()
 {
-    m_frame.Trapped("btnCancel_Click", false, [&] {
+    Trapped("btnCancel_Click", false, [&] {
         if (m_sizing->blnSQLSizing() || m_sizing->blnWizardSizing()) {
             m_sizing->EndSizing();
             return;
@@ -296,7 +298,7 @@ void frmAddEditView::WireNameBoxes()
                      &udtViewProperties::udtCustomNamingItem);
     names.reload = [this] { LoadViewName(); };
     names.caption = [this] { UpdateCaption(); };
-    names.busy = [this](bool on) { Busy(on); };
+    names.busy = [this](bool on) { SetBusy(on); };
     // The root's typing marks the dialog changed also while it loads.
     names.typed = [this](Part part) {
         if (part != Part::Root && (!blnControlsLoaded() || m_blnUpdating))
@@ -305,6 +307,8 @@ void frmAddEditView::WireNameBoxes()
         setBlnDirty(true);
     };
     names.commitRoot = [this] { UpdateViewRootName(); };
+    // The switch of custom names also shows the statement again.
+    names.switched = [this] { m_sql->LoadSQLText(); };
     names.writeOwner = [this](const QString& owner) {
         if (ManualEdit() || m_dbsSourceDatabaseSchema == nullptr ||
             !m_frame.EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
@@ -320,16 +324,11 @@ void frmAddEditView::WireNameBoxes()
         CObjectNameBoxes::Boxes{m_ui->txtPrefix, m_ui->txtViewRootName, m_ui->txtSuffix, m_ui->chkUseCustomName,
                                 m_advanced->OwnerBox()},
         std::move(names), options);
-    // The switch of custom names also shows the statement again.
-    connect(m_ui->chkUseCustomName, &QCheckBox::toggled, this, [this] {
-        if (blnControlsLoaded() && !m_blnUpdating)
-            m_sql->LoadSQLText();
-    });
 }
 
 void frmAddEditView::LoadViewName()
 {
-    m_frame.Trapped("LoadViewName", false, [&] {
+    Trapped("LoadViewName", false, [&] {
         const CNamingConvention* convention =
             m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr;
         if (m_nameBoxes->Show(convention, QStringLiteral("View"), ve::RootNameLimit))
@@ -339,7 +338,7 @@ void frmAddEditView::LoadViewName()
 
 QString frmAddEditView::GetNewViewName(bool includeOwner)
 {
-    try {
+    return TrappedValue("GetNewViewName", QString(), [&] {
         ve::NameBoxes boxes;
         boxes.prefix = m_ui->txtPrefix->text();
         boxes.root = m_ui->txtViewRootName->text();
@@ -351,10 +350,7 @@ QString frmAddEditView::GetNewViewName(bool includeOwner)
         return vieweditor::GetNewViewName(
             m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr, boxes,
             includeOwner);
-    } catch (...) {
-        LogFailure(QStringLiteral("GetNewViewName"));
-        return QString();
-    }
+    });
 }
 
 void frmAddEditView::UpdateCaption()
@@ -364,7 +360,7 @@ void frmAddEditView::UpdateCaption()
 
 void frmAddEditView::UpdateRootName()
 {
-    m_frame.Trapped("UpdateRootName", false, [&] {
+    Trapped("UpdateRootName", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return;
@@ -381,7 +377,7 @@ void frmAddEditView::UpdateViewRootName()
 {
     if (!blnControlsLoaded())
         return;
-    m_frame.Trapped("UpdateViewRootName", true, [&] {
+    Trapped("UpdateViewRootName", true, [&] {
         QLineEdit* root = m_ui->txtViewRootName;
         if (m_ui->chkUseCustomName->isChecked()) {
             const QString cleaned = CleanString(root->text(), QStringLiteral("[^a-zA-Z_0-9]"));
@@ -394,7 +390,7 @@ void frmAddEditView::UpdateViewRootName()
 
 void frmAddEditView::SetViewRootName(const QString& root)
 {
-    m_frame.Trapped("SetViewRootName", false, [&] {
+    Trapped("SetViewRootName", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return;
@@ -418,8 +414,6 @@ void frmAddEditView::WireFrame()
     m_frame.document = [this] { return m_dbsSourceDatabaseSchema; };
     m_frame.viewID = [this] { return m_lngObjectID; };
     m_frame.view = [this] { return clsView(); };
-    m_frame.busy = [this](bool busy) { Busy(busy); };
-    m_frame.logFailure = [this](const QString& procedure) { LogFailure(procedure); };
     m_frame.nameBoxesUpdating = [this] { return m_blnUpdating; };
     m_frame.manualEdit = [this] { return ManualEdit(); };
     m_frame.loadSQLText = [this] { m_sql->LoadSQLText(); };
@@ -429,12 +423,6 @@ void frmAddEditView::WireFrame()
     };
     m_frame.showingAllColumns = [this] { return m_columns->ShowingAll(); };
     m_frame.setAsideForManualEdit = [this] { SetAsideForManualEdit(); };
-    m_frame.sqlTabShown = [this] { return m_ui->tabViewMode->currentIndex() == 1; };
-    m_frame.validateSQLSyntax = [this] { m_sql->ValidateSQLSyntax(); };
-    m_frame.takesEnter = [this](const QWidget* focused) {
-        return m_advanced->IsDescription(focused) || m_sql->TakesEnter(focused);
-    };
-    m_frame.controlKeyDown = [this](const QKeyEvent* event, bool onlyAsk) { return ControlKeyDown(event, onlyAsk); };
     m_frame.focusFrame = [this](bool ok) { SetObjectFocus(ok ? static_cast<QWidget*>(m_ui->btnOK) : m_ui->tabViewMode); };
 }
 
@@ -468,6 +456,47 @@ void frmAddEditView::SetAsideForManualEdit()
 bool frmAddEditView::ControlKeyDown(const QKeyEvent* event, bool onlyAsk)
 {
     return m_columns->KeyDown(event, onlyAsk) || m_from->KeyDown(event, onlyAsk);
+}
+
+// ---- the keys ------------------------------------------------------------------------------
+
+// Alt+Enter, and Ctrl+S on the SQL tab.
+bool frmAddEditView::IsFrameKey(int key, int16_t shift) const
+{
+    return IsSQLHostWindowKey(key, shift) && (key != Qt::Key_S || m_ui->tabViewMode->currentIndex() == 1);
+}
+
+// The form sees every key first: Alt+Enter maximises or restores, Ctrl+S
+// checks the syntax on the SQL tab, Escape cancels and Enter presses the
+// focused button or OK (unless a text box takes it); the other keys go to
+// the focused tree's or list's own commands. The shift state of the key
+// held is kept for the from-object tree.
+bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
+{
+    return TrappedValue("Form_KeyDown", false, [&] {
+        m_frame.intShiftState = KeyShiftState(*event, true);
+        const int16_t shift = ShiftState(event->modifiers());
+        const int key = event->key();
+        if (IsFrameKey(key, shift))
+            return RunSQLHostWindowKey(*this, key, shift, [this] { m_sql->ValidateSQLSyntax(); });
+        if (key == Qt::Key_Escape && shift == 0) {
+            btnCancel_Click();
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == 0) {
+            QWidget* focused = QApplication::focusWidget();
+            if (m_advanced->IsDescription(focused) || m_sql->TakesEnter(focused))
+                return false;
+            // OK itself is the default button.
+            QPushButton* pressed = qobject_cast<QPushButton*>(focused);
+            if (pressed != nullptr && pressed->isEnabled())
+                pressed->click();
+            else
+                btnOK_Click();
+            return true;
+        }
+        return ControlKeyDown(event, false);
+    });
 }
 
 void frmAddEditView::resizeEvent(QResizeEvent* event)

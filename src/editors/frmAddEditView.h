@@ -1,25 +1,17 @@
 #pragma once
-// The Add / Edit View dialog. It edits the live view of the live document:
-// the from-object tree, the column tree and list, the column commands, the
-// name boxes, the Advanced tab, the user SQL and the switch to hand-written
-// SQL are written into the view at once; the opener's snapshot undoes them
-// when the dialog ends without OK. Its answers are the result (1 OK,
-// 2 Cancel) and blnDirty (its own flag, or the changed flag of the SQL box
-// in use).
+// The Add / Edit View dialog. It edits the live view of the live document
+// (looked up by its ID at every use, clsView): each change is written into
+// the view at once, and the opener's snapshot undoes them when the dialog
+// ends without OK. Its answers are the result (1 OK, 2 Cancel) and blnDirty
+// (its own flag, or the changed flag of the SQL box in use).
 //
-// The dialog holds no pointer to the view: clsView looks it up by ID at
-// every use. The trees are filled from the builders of modViewEditorRules;
-// each tree's part keeps the last built content beside it.
-//
-// The frame (frmAddEditView.cpp, frmAddEditView.ui) loads, answers the
-// protocol, runs the activation, the tab switch, OK and Cancel, and keeps
-// the name with its boxes on CObjectNameBoxes. Each part owns its controls
-// and its own Designer form, and reaches the frame only through
-// IViewEditorFrame: on the Wizard tab CViewColumnsTab (the Select frame)
-// and CViewFromObjectsTab (the From frame), then CViewSQLTab and
-// CViewAdvancedTab (the other two tabs); beside them CViewEditorSizingBars
-// (the two sizing bars and the least size) and CViewEditorKeys (the
-// form-level keys).
+// The frame (this file, frmAddEditView.ui) loads, answers the protocol, runs
+// the activation, the tab switch, the form-level keys, OK and Cancel, and
+// keeps the name with its boxes on CObjectNameBoxes. Each part owns its
+// controls and Designer form and reaches the frame only through
+// IViewEditorFrame: CViewColumnsTab and CViewFromObjectsTab (the Wizard
+// tab's Select and From frames), CViewSQLTab, CViewAdvancedTab, and
+// CViewEditorSizingBars (the two sizing bars and the least size).
 
 #include "CLiveEditorForm.h"
 #include "IViewDialogs.h"
@@ -35,7 +27,6 @@ class CObjectNameBoxes;
 class CView;
 class CViewAdvancedTab;
 class CViewColumnsTab;
-class CViewEditorKeys;
 class CViewEditorSizingBars;
 class QKeyEvent;
 class CViewFromObjectsTab;
@@ -72,21 +63,24 @@ public:
     CViewEditorSizingBars& SizingBars() { return *m_sizing; }
 
 protected:
+    // Nested: the busy cursor from the first True to the last False.
+    void SetBusy(bool busy) override;
     void Form_Activate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What the parts reach of the frame.
     void WireFrame();
-    void Busy(bool busy);
     bool ManualEdit() const;
     void SetAsideForManualEdit();
     bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);
+    bool IsFrameKey(int key, int16_t shift) const;
+    bool Form_KeyDown(QKeyEvent* event);
     void Clear();
     void tabViewMode_Click(int previousTab);
     void WireNameBoxes();
     void LoadFormControls();
-    void LoadWizardTab();
+    void LoadWizardTab(const CView& view);
     void LoadViewName();
     void UpdateViewRootName();
     void SetViewRootName(const QString& root);
@@ -103,5 +97,4 @@ private:
     CFocusTracker* m_focus = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;
     std::unique_ptr<CViewEditorSizingBars> m_sizing;
-    std::unique_ptr<CViewEditorKeys> m_keys;
 };
