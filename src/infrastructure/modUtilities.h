@@ -42,11 +42,20 @@ QString CorrectionBoxText(const QString& problems);
 bool IsSameText(const QString& text1, const QString& text2, int32_t mode);
 // The same for texts seen in place (a part of a longer text, a trimmed name).
 bool IsSameText(QStringView text1, QStringView text2, int32_t mode);
+// Two texts of equal length compared with the letter case of A to Z
+// ignored: 1 the same, 0 different before any character beyond ASCII, -1 a
+// character beyond ASCII met first (the caller then lower-cases in full).
+int32_t CompareAsciiIgnoringCase(QStringView text1, QStringView text2);
 // Exact comparison (as ==) that finds texts sharing one buffer, such as a
 // record's copy and its source, equal without comparing their characters.
 inline bool IsSameString(const QString& text1, const QString& text2)
 {
     return text1.size() == text2.size() && (text1.constData() == text2.constData() || text1 == text2);
+}
+// An ASCII character lower-cased (A to Z alone change).
+inline char16_t LowerASCII(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
 }
 // The key under which texts that IsSameText mode 1 finds the same are alike:
 // IsSameText(a, b, 1) exactly when SameTextKey(a) == SameTextKey(b). Hash

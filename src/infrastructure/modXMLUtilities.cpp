@@ -8,10 +8,15 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <future>
 #include <optional>
+#include <type_traits>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -144,12 +149,49 @@ pugi::xml_node FindBadComment(const pugi::xml_node& top)
     return pugi::xml_node();
 }
 
+// True when the bytes to be parsed show at once that every comment is one
+// XML allows, once the parse finds them UTF-8 or Latin-1 (the bytes are read
+// as they stand): after every "<!--" in them the text up to the first "-->"
+// is allowed comment text (IsBadComment) without a NUL. Every comment of
+// the tree is such a text, and a "<!--" that opens no comment (in a CDATA
+// section, say) only makes the answer false. False means the tree must be
+// looked through. The "!" of an opening is rare in a document: the bytes
+// are searched for it alone.
+bool HasOnlyAllowedCommentBytes(const char* const first, size_t size)
+{
+    const char* const last = first + size;
+    for (const char* mark = first; (mark = static_cast<const char*>(std::memchr(mark, '!', size_t(last - mark))));
+         ++mark) {
+        if (mark == first || mark[-1] != '<' || last - mark < 3 || mark[1] != '-' || mark[2] != '-')
+            continue;
+        const char* const start = mark + 3;
+        // The first "--" after the opening must be the closing "-->": then
+        // the text holds no "--" and does not end with "-".
+        const char* end = start;
+        while (true) {
+            end = static_cast<const char*>(std::memchr(end, '-', size_t(last - end)));
+            if (!end || last - end < 2)
+                return false;
+            if (end[1] == '-')
+                break;
+            ++end;
+        }
+        if (last - end < 3 || end[2] != '>')
+            return false;
+        if (std::memchr(start, '\0', size_t(end - start)))
+            return false;
+    }
+    return true;
+}
+
 // Checks a parse: the parse itself, then the top level (fragment mode
 // accepts more than a document) and the comments. On the first fault,
 // fail(code, reason, byte offset) is called, the document emptied and
-// false returned. size is the number of bytes parsed.
+// false returned. size is the number of bytes parsed, and commentBytes what
+// HasOnlyAllowedCommentBytes answered for them.
 template <typename Fail>
-bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& result, qsizetype size, Fail fail)
+bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& result, qsizetype size,
+                         bool commentBytes, Fail fail)
 {
     const auto failed = [&](int32_t code, const QString& reason, qsizetype offset) {
         fail(code, reason, offset);
@@ -189,12 +231,89 @@ bool CheckParsedDocument(pugi::xml_document& doc, const pugi::xml_parse_result& 
             break;
         }
     }
-    if (const pugi::xml_node comment = FindBadComment(doc))
-        return failed(pugi::status_bad_comment, QStringLiteral("A comment may not contain \"--\""),
-                      static_cast<qsizetype>(comment.offset_debug()));
+    // Holds the open budget (250 ms), with the ASCII paths: without it the open took 276 ms.
+    if (!commentBytes || (result.encoding != pugi::encoding_utf8 && result.encoding != pugi::encoding_latin1)) {
+        if (const pugi::xml_node comment = FindBadComment(doc))
+            return failed(pugi::status_bad_comment, QStringLiteral("A comment may not contain \"--\""),
+                          static_cast<qsizetype>(comment.offset_debug()));
+    }
     if (elements == 0)
         return failed(pugi::status_no_document_element, QStringLiteral("No document element found"), size);
     return true;
+}
+
+// True when a name is one the saved text is sure to read back: an ASCII
+// letter or underscore, then ASCII letters, digits and underscores.
+bool IsPlainName(const char* name)
+{
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (!isLetter(name[0]))
+        return false;
+    for (const char* c = name + 1; *c; ++c) {
+        if (!isLetter(*c) && !(*c >= '0' && *c <= '9'))
+            return false;
+    }
+    return true;
+}
+
+// True when the built tree is sure to be saved as one well-formed document:
+// the top level as a parse accepts it (one element, white space, comments,
+// the declaration first), plain names on every element and attribute, and
+// comments XML allows. Text and attribute values are escaped when saved.
+// Anything else (a processing instruction, a document type, another name)
+// answers false, and the saved bytes are parsed to decide.
+bool IsSurelyWellFormed(const pugi::xml_document& doc)
+{
+    int elements = 0;
+    bool first = true;
+    for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling(), first = false) {
+        switch (node.type()) {
+        case pugi::node_element:
+            ++elements;
+            break;
+        case pugi::node_pcdata:
+            if (!IsWhiteSpaceOnly(node.value()))
+                return false;
+            break;
+        case pugi::node_comment:
+            break;
+        case pugi::node_declaration:
+            if (!first)
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    if (elements != 1)
+        return false;
+    // Every node below the top, in one pass of pugixml's own walk.
+    struct PlainNamesWalker : pugi::xml_tree_walker {
+        bool for_each(pugi::xml_node& node) override
+        {
+            switch (node.type()) {
+            case pugi::node_pcdata:
+            case pugi::node_cdata:
+                return true;
+            case pugi::node_element:
+            case pugi::node_declaration:
+                if (!IsPlainName(node.name()))
+                    return false;
+                for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+                     attribute = attribute.next_attribute()) {
+                    if (!IsPlainName(attribute.name()))
+                        return false;
+                }
+                return true;
+            case pugi::node_comment:
+                return !IsBadComment(node.value());
+            default:
+                return false;
+            }
+        }
+    };
+    PlainNamesWalker walker;
+    return const_cast<pugi::xml_document&>(doc).traverse(walker);
 }
 
 // Parses bytes into a document; fills the error record and returns false
@@ -204,8 +323,10 @@ bool ParseBytes(pugi::xml_document& doc, const QByteArray& bytes, XMLParseError&
 {
     doc.reset();
     const size_t size = static_cast<size_t>(bytes.size());
+    const bool commentBytes = HasOnlyAllowedCommentBytes(bytes.constData(), size);
     const pugi::xml_parse_result result = doc.load_buffer(bytes.constData(), size, kParseOptions, encoding);
-    return CheckParsedDocument(doc, result, bytes.size(), [&](int32_t code, const QString& reason, qsizetype offset) {
+    return CheckParsedDocument(doc, result, bytes.size(), commentBytes,
+                               [&](int32_t code, const QString& reason, qsizetype offset) {
                                    SetError(error, bytes, code, reason, offset);
                                });
 }
@@ -423,6 +544,40 @@ std::string ToUtf8(const QString& text)
     return text.toStdString();
 }
 
+namespace {
+
+// How a name of the tree (UTF-8) compares with a text of size characters
+// (UTF-16 units, or bytes of an ASCII text), told without making the name's
+// text while both are ASCII: -1 when a character beyond ASCII comes first
+// (the texts must decide), else 1 when they are equal, ASCII letter case
+// ignored when told, and 0 when not.
+template <typename Unit>
+int32_t CompareASCIIName(const char* name, const Unit* units, size_t size, bool ignoreCase)
+{
+    for (size_t i = 0; i < size; ++i) {
+        const auto x = char16_t(static_cast<unsigned char>(name[i]));
+        const auto y = char16_t(static_cast<std::make_unsigned_t<Unit>>(units[i]));
+        // A name that ends first is shorter, in any encoding.
+        if (x == 0)
+            return 0;
+        if (x >= 0x80 || y >= 0x80)
+            return -1;
+        // Everything before is ASCII, lower-cased one to one: the lower-cased
+        // texts differ here whatever follows.
+        if (x != y && (!ignoreCase || LowerASCII(x) != LowerASCII(y)))
+            return 0;
+    }
+    // A name that goes on is longer.
+    return name[size] == 0 ? 1 : 0;
+}
+
+int32_t CompareASCIIName(const char* name, const QString& text, bool ignoreCase)
+{
+    return CompareASCIIName(name, text.utf16(), size_t(text.size()), ignoreCase);
+}
+
+} // namespace
+
 QString NodeName(const pugi::xml_node& node)
 {
     return ToQString(node.name());
@@ -430,17 +585,40 @@ QString NodeName(const pugi::xml_node& node)
 
 bool IsNodeNameExactly(const pugi::xml_node& node, const QString& name)
 {
-    return NodeName(node) == name;
+    const int32_t compared = CompareASCIIName(node.name(), name, false);
+    return compared < 0 ? NodeName(node) == name : compared == 1;
 }
 
 QString NodeNameUpper(const pugi::xml_node& node)
 {
-    return NodeName(node).toUpper();
+    // Element names are ASCII as a rule: those are upper-cased while they
+    // are converted; any other name goes through the full case mapping.
+    const char* name = node.name();
+    const size_t length = std::strlen(name);
+    QString upper(qsizetype(length), Qt::Uninitialized);
+    QChar* out = upper.data();
+    for (size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c >= 0x80)
+            return NodeName(node).toUpper();
+        out[i] = QLatin1Char(char(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c));
+    }
+    return upper;
 }
 
 bool IsNodeNameUpper(const pugi::xml_node& node, const char* upper)
 {
-    return NodeNameUpper(node) == QLatin1String(upper);
+    const char* name = node.name();
+    for (size_t i = 0;; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        // Beyond ASCII the full case mapping decides (it may give ASCII).
+        if (c >= 0x80)
+            return NodeNameUpper(node) == QLatin1String(upper);
+        if ((c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : char(c)) != upper[i])
+            return false;
+        if (c == 0)
+            return true;
+    }
 }
 
 bool IsNodeNamed(const pugi::xml_node& node, const QString& name)
@@ -469,7 +647,10 @@ bool IsInvalidUTF8(const char* bytes)
 {
     if (!bytes)
         return false;
+    // Plain ASCII, as most texts are, needs no decoder.
     const char* end = bytes + std::strlen(bytes);
+    if (std::all_of(bytes, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString decoded = decoder.decode(QByteArrayView(bytes, end - bytes));
     Q_UNUSED(decoded);
@@ -700,12 +881,48 @@ const char* AttributeValue(const pugi::xml_node& element, const QString& attribu
 
 namespace {
 
+// A name of the tree (UTF-8) as the attribute readers compare it: its
+// bytes, its length, and whether they are all ASCII (one character each).
+struct TreeName {
+    const char* bytes;
+    size_t length;
+    bool ascii;
+};
+
+TreeName ReadTreeName(const char* name)
+{
+    const size_t length = std::strlen(name);
+    // The bytes are looked at eight (or four) at a time, the last group
+    // ending at the name's end.
+    const auto word = [name](size_t at) {
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, name + at, sizeof bytes);
+        return bytes;
+    };
+    uint64_t bits = 0;
+    if (length >= 8) {
+        for (size_t at = 0; at + 8 < length; at += 8)
+            bits |= word(at);
+        bits |= word(length - 8);
+    } else if (length >= 4) {
+        uint32_t first = 0;
+        uint32_t last = 0;
+        std::memcpy(&first, name, sizeof first);
+        std::memcpy(&last, name + length - 4, sizeof last);
+        bits = first | last;
+    } else {
+        for (size_t at = 0; at < length; ++at)
+            bits |= static_cast<unsigned char>(name[at]);
+    }
+    return {name, length, (bits & 0x8080808080808080u) == 0};
+}
+
 // values[i] for attributeNames[i] in one walk over the element's attributes:
-// the value of the first attribute whose name is the same text (IsSameText
-// mode 1) as attributeNames[i], given as text(attributeNames[i]).
-template <typename Name, typename Text>
+// the value of the first attribute isNamed(TreeName, attributeNames[i])
+// takes.
+template <typename Name, typename IsNamed>
 void FindAttributeValues(const pugi::xml_node& element, const Name* attributeNames, const char** values,
-                         size_t count, Text text)
+                         size_t count, IsNamed isNamed)
 {
     try {
         for (size_t i = 0; i < count; ++i)
@@ -715,9 +932,9 @@ void FindAttributeValues(const pugi::xml_node& element, const Name* attributeNam
         size_t left = count;
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute && left > 0;
              attribute = attribute.next_attribute()) {
-            const QString name = ToQString(attribute.name());
+            const TreeName name = ReadTreeName(attribute.name());
             for (size_t i = 0; i < count; ++i) {
-                if (!values[i] && IsSameText(name, text(attributeNames[i]), 1)) {
+                if (!values[i] && isNamed(name, attributeNames[i])) {
                     values[i] = attribute.value();
                     --left;
                 }
@@ -728,19 +945,58 @@ void FindAttributeValues(const pugi::xml_node& element, const Name* attributeNam
     }
 }
 
+// True when a name of the tree is the text as IsSameText mode 1 finds
+// texts the same. An ASCII name is a text of its length, compared in place;
+// a text holding a character beyond ASCII, or a name holding one, takes the
+// full comparison.
+bool IsTreeNameText(const TreeName& name, const QString& text)
+{
+    if (name.ascii) {
+        if (qsizetype(name.length) != text.size())
+            return false;
+        // The writers' own spelling is the usual case.
+        if (QLatin1StringView(name.bytes, text.size()) == QStringView(text))
+            return true;
+    }
+    const int32_t compared = CompareASCIIName(name.bytes, text, true);
+    return compared < 0 ? IsSameText(ToQString(name.bytes), text, 1) : compared == 1;
+}
+
+// The same for an ASCII name asked for (its characters ASCII alone).
+bool IsTreeNameASCII(const TreeName& name, std::string_view asciiName)
+{
+    if (!name.ascii)
+        return IsSameText(ToQString(name.bytes), QString::fromLatin1(asciiName.data(), qsizetype(asciiName.size())),
+                          1);
+    if (name.length != asciiName.size())
+        return false;
+    if (std::memcmp(name.bytes, asciiName.data(), name.length) == 0)
+        return true;
+    return CompareASCIIName(name.bytes, asciiName.data(), asciiName.size(), true) == 1;
+}
+
+// The bytes a clean attribute text keeps: letters, digits and "_".
+constexpr std::array<bool, 256> CleanBytes = [] {
+    std::array<bool, 256> kept{};
+    for (int c = 0; c < 256; ++c)
+        kept[size_t(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return kept;
+}();
+
 } // namespace
 
 void AttributeValues(const pugi::xml_node& element, const QString* attributeNames, const char** values,
                      size_t count)
 {
-    FindAttributeValues(element, attributeNames, values, count, [](const QString& name) { return name; });
+    FindAttributeValues(element, attributeNames, values, count,
+                        [](const TreeName& name, const QString& text) { return IsTreeNameText(name, text); });
 }
 
 void AttributeValues(const pugi::xml_node& element, const std::string_view* attributeNames, const char** values,
                      size_t count)
 {
-    FindAttributeValues(element, attributeNames, values, count, [](std::string_view name) {
-        return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    FindAttributeValues(element, attributeNames, values, count, [](const TreeName& name, std::string_view asciiName) {
+        return IsTreeNameASCII(name, asciiName);
     });
 }
 
@@ -750,6 +1006,14 @@ QString AttributeText(const char* value, const QString& defaultText, bool clean)
     try {
         if (!value)
             return result;
+        if (clean) {
+            // A text of letters, digits and "_" alone is clean as it is.
+            size_t length = 0;
+            while (CleanBytes[static_cast<unsigned char>(value[length])])
+                ++length;
+            if (length > 0 && value[length] == '\0')
+                return QString::fromLatin1(value, qsizetype(std::min<size_t>(length, 256)));
+        }
         result = ToQString(value);
         if (clean)
             result = CleanString(result, QStringLiteral("[^a-zA-Z_0-9]"));
@@ -793,14 +1057,26 @@ bool IsValidXMLDocument(const QString& callerName, const XMLDocument& document, 
             ReportParseError(callerName, document.parseError());
             return false;
         }
-        // Validate what was built: the document must read back as itself;
-        // the parse of its bytes says where it does not.
+        // Validate what was built: the document must read back as itself.
+        // A tree of plain names and allowed comments does; any other is
+        // parsed from its bytes, which says where it does not. The walk
+        // over the names runs beside the serialisation (both only read the
+        // tree), or before it when no thread can be had.
+        // Holds the save budget (250 ms): parsing the bytes of every save took it to 364 ms.
+        std::future<bool> walked;
+        try {
+            walked = std::async(std::launch::async, [&document] { return IsSurelyWellFormed(document.doc()); });
+        } catch (const std::system_error&) {
+            walked = std::async(std::launch::deferred, [&document] { return IsSurelyWellFormed(document.doc()); });
+        }
         QByteArray built = document.ToBytes();
-        pugi::xml_document check;
-        XMLParseError error;
-        if (!ParseBytes(check, built, error, pugi::encoding_utf8)) {
-            ReportParseError(callerName, error);
-            return false;
+        if (!walked.get()) {
+            pugi::xml_document check;
+            XMLParseError error;
+            if (!ParseBytes(check, built, error, pugi::encoding_utf8)) {
+                ReportParseError(callerName, error);
+                return false;
+            }
         }
         bytes = std::move(built);
         return true;

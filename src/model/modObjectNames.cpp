@@ -21,9 +21,40 @@ bool BeginsWithDigit(const QString& text)
     return !text.isEmpty() && text.at(0).unicode() >= '0' && text.at(0).unicode() <= '9';
 }
 
+namespace {
+
+// The ASCII characters a plain name holds: letters a to z (either case),
+// digits and "_".
+constexpr std::array<bool, 128> PlainNameCharacters = [] {
+    std::array<bool, 128> plain{};
+    for (char16_t u = 0; u < 128; ++u)
+        plain[u] = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+    return plain;
+}();
+
+} // namespace
+
+namespace {
+
+bool IsPlainCharacter(char16_t u)
+{
+    return u < 128 && PlainNameCharacters[u];
+}
+
+// Whether every character of the text is plain.
+bool IsPlainName(const QString& name)
+{
+    const char16_t* units = reinterpret_cast<const char16_t*>(name.constData());
+    return std::all_of(units, units + name.size(), IsPlainCharacter);
+}
+
+} // namespace
+
 bool IsCleanName(const QString& name)
 {
-    return CleanString(name, NamePattern()) == name;
+    // A name of plain characters alone is what cleaning leaves as it is;
+    // anything else is cleaned to find out.
+    return IsPlainName(name) || CleanString(name, NamePattern()) == name;
 }
 
 QString CleanRootName(const QString& rootName, bool withoutPrefix)
