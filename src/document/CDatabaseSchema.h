@@ -1132,8 +1132,7 @@ private:
     void UpdateViewNames(const CView& view) const;
     void MarkViewNamesStale() const;
     CTable* FindTableByName(const QString& name, bool compareFullNames, int32_t excludeTableID, bool catchUp) const;
-    CView* FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID,
-                            bool askViews = true) const;
+    CView* FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
     const CObjectNameMap& TypeNames() const;
     // The indexes of a table in collection order.
     std::vector<CIndex*> IndexesOfTable(int32_t tableID) const;
@@ -1257,9 +1256,6 @@ private:
     int32_t m_lngViewColumnRenameDepth = 0;   // only the first level takes a snapshot
     struct ViewRenameLists;
     ViewRenameLists* m_viewRenameLists = nullptr;   // of the view-name pass running now
-    // During that pass, views of distinct IDs: the look-up by root holds
-    // every view's present root (IsViewRootNameTaken).
-    bool m_blnViewRootsInLookup = false;
     QHash<int32_t, int32_t> m_lngPastedObjectNewIDs;
     std::vector<int32_t> m_lngDragCommentIndexes;   // a drag (CDatabaseSchemaDragging.cpp)
     std::vector<int32_t> m_lngDragViewIndexes;

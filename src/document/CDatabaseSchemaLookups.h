@@ -52,8 +52,7 @@ struct CDatabaseSchemaLookups {
     // and GetViewFromName: kept in step with the names the objects report to
     // the document (AddToNameLookup; a view's root also as it is stored,
     // NoteViewRootName) and built from the collection when marked stale (an
-    // add, a removal, a clear, a copy, a restore, the start of a pass
-    // renaming every view).
+    // add, a removal, a clear, a copy, a restore).
     struct NamesOfKind {
         CObjectNameMap fullNames;
         CObjectNameMap rootNames;

@@ -267,10 +267,6 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
         }
         QHash<QString, int32_t> keyed;
         bool keyedMade = false;
-        // The key of a use is written into one buffer of its own, which no
-        // look-up keeps.
-        QString key;
-        key.reserve(64);
         const auto position = [&](const QString& name) {
             if (distinct) {
                 if (const int32_t found = spelled.value(name, 0))
@@ -285,8 +281,7 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
                 }
                 keyedMade = true;
             }
-            SameTextKeyInto(name, key);
-            return keyed.value(key, 0);
+            return keyed.value(SameTextKey(name), 0);
         };
         const auto note = [&](const QString& name) {
             const int32_t found = position(name);

@@ -154,18 +154,9 @@ void DocumentPropagation::RunViewRenamePass(CDatabaseSchema& document, const std
         pass();
         return;
     }
-    // The look-up by root is built afresh for the pass, so that a root
-    // stored before it without a report is in it too; the roots stored in
-    // the pass reach it as they are stored. It holds one root an ID: views
-    // sharing an ID leave the views to be asked.
-    document.Lookups().viewNames.blnRootNamesStale = true;
-    document.m_blnViewRootsInLookup = document.m_clsViews.HasDistinctIDs();
     CDatabaseSchema::ViewRenameLists lists;
     document.m_viewRenameLists = &lists;
-    const auto end = qScopeGuard([&document] {
-        document.m_viewRenameLists = nullptr;
-        document.m_blnViewRootsInLookup = false;
-    });
+    const auto end = qScopeGuard([&document] { document.m_viewRenameLists = nullptr; });
     pass();
 }
 

@@ -79,11 +79,8 @@ std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
 }
 
 // The first view (collection order) other than the excluded one with
-// the name; none when no view has it. Logs nothing. askViews false: the
-// caller knows the look-up holds every view's present name, and the views
-// are not asked when it has none.
-CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID,
-                                         bool askViews) const
+// the name; none when no view has it. Logs nothing.
+CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
 {
     auto nameOf = [compareFullNames](const CView& view) {
         return compareFullNames ? view.strViewName() : view.strRootName();
@@ -102,7 +99,7 @@ CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNa
             foundPosition = position;
         }
     }
-    if (found || !askViews)
+    if (found)
         return found;
     // A name may have changed without a report (a view being edited, a new
     // naming convention): the views themselves are asked.
@@ -130,14 +127,11 @@ CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNam
 
 // Whether a view other than the excluded one has the root name (letter
 // case ignored). The document file names a view by its root alone, so a
-// root two views carry reads back as the first of them. While a pass
-// renames the views, the look-up by root is built at its start and follows
-// every root a view stores (NoteViewRootName): it alone answers
-// (RunViewRenamePass).
+// root two views carry reads back as the first of them.
 bool CDatabaseSchema::IsViewRootNameTaken(const QString& rootName, int32_t excludeViewID) const
 {
     try {
-        return FindViewFromName(rootName, false, excludeViewID, !m_blnViewRootsInLookup) != nullptr;
+        return FindViewFromName(rootName, false, excludeViewID) != nullptr;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsViewRootNameTaken"));
         return false;

@@ -48,11 +48,9 @@ CObjectNameMap::IDList CObjectNameMap::IDsCarrying(const QString& name) const
         }
         return ids;
     }
-    FindBySameTextKey(name, [&](const QString& key) {
-        const auto found = m_idsOfKey.constFind(key);
-        if (found != m_idsOfKey.constEnd())
-            ids.append(found.value().data(), qsizetype(found.value().size()));
-    });
+    const auto found = m_idsOfKey.constFind(SameTextKey(name));
+    if (found != m_idsOfKey.constEnd())
+        ids.append(found.value().data(), qsizetype(found.value().size()));
     return ids;
 }
 
@@ -60,13 +58,11 @@ bool CObjectNameMap::IsCarriedByAnotherID(const QString& name, int32_t id) const
 {
     if (name.isEmpty())
         return m_idsWithEmptyName.size() > (m_idsWithEmptyName.contains(id) ? 1 : 0);
-    return FindBySameTextKey(name, [&](const QString& key) {
-        const auto found = m_idsOfKey.constFind(key);
-        if (found == m_idsOfKey.constEnd())
-            return false;
-        // An ID stands at most twice in a list: at most three looks decide.
-        return std::any_of(found.value().begin(), found.value().end(), [id](int32_t other) { return other != id; });
-    });
+    const auto found = m_idsOfKey.constFind(SameTextKey(name));
+    if (found == m_idsOfKey.constEnd())
+        return false;
+    // An ID stands at most twice in a list: at most three looks decide.
+    return std::any_of(found.value().begin(), found.value().end(), [id](int32_t other) { return other != id; });
 }
 
 void CObjectNameMap::Add(int32_t id, const QString& key)

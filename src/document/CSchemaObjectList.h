@@ -102,14 +102,6 @@ public:
         return true;
     }
 
-    // True when no two objects share an ID (the ID map is built afresh from
-    // the objects to tell).
-    bool HasDistinctIDs() const
-    {
-        RebuildIDMap();
-        return m_positionOfID.size() == qsizetype(m_objects.size());
-    }
-
     // Takes an object made by the caller (its ID already set) as the last one;
     // returns its position.
     int32_t Append(std::unique_ptr<T> object)

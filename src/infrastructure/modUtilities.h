@@ -61,40 +61,6 @@ inline char16_t LowerASCII(char16_t c)
 // IsSameText(a, b, 1) exactly when SameTextKey(a) == SameTextKey(b). Hash
 // maps of names that ignore letter case are keyed by it.
 QString SameTextKey(const QString& text);
-// SameTextKey written into key, whose buffer is reused: a loop that keys
-// many names allocates nothing for names of ASCII characters.
-void SameTextKeyInto(const QString& text, QString& key);
-// The SameTextKey of an ASCII text written into out, which has room for
-// room characters; false (out then holds no key) for another text or one too
-// long.
-bool WriteASCIISameTextKey(const QString& text, char16_t* out, qsizetype room);
-// Loops that copy or drop many objects sharing blocks change each block's
-// count, and a count change lets no later read pass it: where the blocks
-// lie far apart in memory (the columns of a whole document), each would
-// wait for its block in turn. Such a loop asks for the block this many
-// places ahead with RequestForWriting, so the blocks come side by side.
-constexpr size_t kLookAheadPlaces = 8;
-inline void RequestForWriting(const void* address)
-{
-    __builtin_prefetch(address, 1);
-}
-inline void RequestForReading(const void* address)
-{
-    __builtin_prefetch(address, 0);
-}
-// Calls find with the SameTextKey of the text and answers what it answers.
-// The key of an ASCII name is made in a buffer of this call, so a look-up
-// allocates nothing: find only looks up with it and never keeps it (no
-// insert, no copy held).
-template <typename Find>
-decltype(auto) FindBySameTextKey(const QString& text, Find&& find)
-{
-    constexpr qsizetype room = 130;
-    char16_t buffer[room];
-    if (WriteASCIISameTextKey(text, buffer, room))
-        return find(QString::fromRawData(reinterpret_cast<const QChar*>(buffer), text.size() + 2));
-    return find(SameTextKey(text));
-}
 // Trims blanks (code 32) at both ends and removes every match of the pattern
 // (case ignored, all matches).
 QString CleanString(const QString& text, const QString& pattern);

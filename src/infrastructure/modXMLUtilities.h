@@ -7,8 +7,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringView>
-#include <QVarLengthArray>
 #include <cstdint>
 #include <pugixml.hpp>
 #include <string>
@@ -39,8 +37,7 @@ public:
     // well-formed (one root element; only white space, comments and
     // processing instructions beside it; no document type declaration).
     // White space between top-level nodes is kept. External entities are
-    // never resolved. A UTF-8 file is read once and parsed where it stands;
-    // it loads as LoadBytes loads its bytes.
+    // never resolved. A file loads as LoadBytes loads its bytes.
     bool Load(const QString& path);
     bool LoadXML(const QString& text);
     bool LoadBytes(const QByteArray& bytes, const QString& url = QString());
@@ -74,8 +71,7 @@ bool IsNodeNamed(const pugi::xml_node& node, const QString& name);
 bool IsNodeNameExactly(const pugi::xml_node& node, const QString& name);
 // The node's name upper-cased, exactly NodeName(node).toUpper().
 QString NodeNameUpper(const pugi::xml_node& node);
-// True when NodeNameUpper(node) is the upper-cased ASCII name given, found
-// without making the text for an ASCII name.
+// True when NodeNameUpper(node) is the upper-cased ASCII name given.
 bool IsNodeNameUpper(const pugi::xml_node& node, const char* upper);
 // True for the nodes readers skip without a word: text, comments,
 // processing instructions, declarations.
@@ -109,47 +105,6 @@ pugi::xml_node AppendNode(pugi::xml_node parent, const char* elementName, const 
 // The indentation, a comment holding the text between two blanks, a line end.
 pugi::xml_node AppendCommentNode(pugi::xml_node parent, const QString& text, const QString& indentation);
 
-// Writes the children of one element one after another, as the free
-// writers above write them: the text written since the last element is kept
-// here and added as one text node when the next element comes or the writer
-// closes, joined to a text the element already ends with. Texts right after
-// one another thus make one node without being joined in the tree again and
-// again. While a writer is open nothing else appends to its element; it
-// closes when destroyed, or earlier through Close().
-class XMLChildWriter {
-public:
-    explicit XMLChildWriter(pugi::xml_node parent) : m_parent(parent) {}
-    ~XMLChildWriter();
-    XMLChildWriter(const XMLChildWriter&) = delete;
-    XMLChildWriter& operator=(const XMLChildWriter&) = delete;
-
-    void AppendText(QStringView text);
-    void AppendLine(QStringView indentation);
-    // The indentation, the element (holding the text, and a line end inside
-    // when innerLineEnd), then a line end after it; a null node after
-    // reporting the failure.
-    pugi::xml_node AppendNode(const char* elementName, const QString& text, QStringView indentation,
-                              bool innerLineEnd);
-    // The indentation, a comment holding the text between two blanks, a
-    // line end; a null node after reporting the failure.
-    pugi::xml_node AppendCommentNode(const QString& text, QStringView indentation);
-    // Adds the text kept so far.
-    void Close();
-
-private:
-    // Adds the text kept so far as the element's last text; raises when it
-    // cannot.
-    void AddText();
-    // After a failed step: back to the text held before it (size and flag),
-    // unless the step had already added that text.
-    void GoBackTo(qsizetype size, bool hasText);
-
-    pugi::xml_node m_parent;
-    QVarLengthArray<char, 256> m_text;
-    // A text was written (also one a NUL emptied): the node is added.
-    bool m_hasText = false;
-};
-
 void SetAttribute(pugi::xml_node element, const QString& attributeName, const QString& value);
 void SetAttribute(pugi::xml_node element, const char* attributeName, const QString& value);
 // A number as QString::number writes it.
@@ -159,19 +114,16 @@ void SetNumberAttribute(pugi::xml_node element, const char* attributeName, int64
 // appends one item's element with its indentation (i3) and its children's
 // (i4), worked out once for the whole list; the list closes with a line end
 // and its own indentation. The items are objects or owning pointers to
-// them; write takes the object and the list's XMLChildWriter. False when an
-// item could not be written.
+// them; write takes the object. False when an item could not be written.
 template <typename Items, typename Write>
 bool WriteListElement(pugi::xml_node parent, const char* name, const Items& items, const QString& indentation,
                       Write write)
 {
     const QString i2 = DeeperIndentation(indentation);
     AppendLine(parent, i2);
-    pugi::xml_node element = AppendNode(parent, name, QString(), i2, false);
-    if (!element)
+    pugi::xml_node list = AppendNode(parent, name, QString(), i2, true);
+    if (!list)
         return false;
-    XMLChildWriter list(element);
-    list.AppendText(u"\r\n");
     const QString i3 = DeeperIndentation(i2);
     const QString i4 = DeeperIndentation(i3);
     bool written = true;
@@ -181,8 +133,8 @@ bool WriteListElement(pugi::xml_node parent, const char* name, const Items& item
         else
             written = write(item, list, i3, i4) && written;
     }
-    list.AppendLine(i2);
-    list.AppendText(i2);
+    AppendLine(list, i2);
+    AppendText(list, i2);
     return written;
 }
 

@@ -305,7 +305,7 @@ void CColumn::ResetReferenceCount()
     }
 }
 
-void CColumn::ResetReferenceCount(const QHash<QString, int32_t>& counts, QString& key)
+void CColumn::ResetReferenceCount(const QHash<QString, int32_t>& counts)
 {
     try {
         if (!m_dbsParent)
@@ -314,8 +314,7 @@ void CColumn::ResetReferenceCount(const QHash<QString, int32_t>& counts, QString
             SetReferenceCount(0);
             return;
         }
-        SameTextKeyInto(Record().strColumnName, key);
-        SetReferenceCount(counts.value(key, 0));
+        SetReferenceCount(counts.value(SameTextKey(Record().strColumnName), 0));
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ResetReferenceCount"));
     }
@@ -403,14 +402,9 @@ void CColumn::ValidateColumnPropertiesIdentity(::udtColumnProperties& record)
         // whatever its type allows.
         if (!record.blnIdentity && record.lngSeed == 0 && record.lngIncrement == 0)
             return;
-        // The storage type upper-cased: an ASCII name is compared ignoring
-        // its letter case instead, which is the same.
-        const QString physical = m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType);
-        const bool ascii = std::all_of(physical.begin(), physical.end(), [](QChar c) { return c.unicode() < 0x80; });
-        const QString upper = ascii ? QString() : physical.toUpper();
-        const auto is = [&](QLatin1String name) {
-            return ascii ? physical.compare(name, Qt::CaseInsensitive) == 0 : upper == name;
-        };
+        // The storage type upper-cased.
+        const QString upper = m_dbsParent->GetDataTypePhysicalStorageType(record.strDataType).toUpper();
+        const auto is = [&](QLatin1String name) { return upper == name; };
         const bool exact = is(QLatin1String("DECIMAL")) || is(QLatin1String("NUMERIC"));
         bool allowed = exact || is(QLatin1String("INTEGER")) || is(QLatin1String("INT")) || is(QLatin1String("TINYINT"))
                        || is(QLatin1String("SMALLINT")) || is(QLatin1String("BIGINT"));
@@ -812,38 +806,35 @@ bool CColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) cons
 {
     try {
         const QString i3 = DeeperIndentation(indentation);
-        XMLChildWriter list(parent);
-        return SaveColumnIndented(list, i3, DeeperIndentation(i3));
+        return SaveColumnIndented(parent, i3, DeeperIndentation(i3));
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::SaveColumn"));
         return false;
     }
 }
 
-bool CColumn::SaveColumnIndented(XMLChildWriter& list, const QString& i3, const QString& i4) const
+bool CColumn::SaveColumnIndented(pugi::xml_node parent, const QString& i3, const QString& i4) const
 {
     try {
-        list.AppendLine(i3);
-        pugi::xml_node column = list.AppendNode("Column", QString(), i3, false);
+        AppendLine(parent, i3);
+        pugi::xml_node column = AppendNode(parent, "Column", QString(), i3, true);
         if (!column)
             return false;
         const ::udtColumnProperties& record = Record();
         const QString name = record.strColumnName.trimmed();
         SetAttribute(column, "strColumnName", name);
-        XMLChildWriter children(column);
-        children.AppendText(CRLF);
-        children.AppendLine(i4);
+        AppendLine(column, i4);
 
         auto child = [&](const char* elementName, const QString& value) {
-            return children.AppendNode(elementName, value, i4, false);
+            return AppendNode(column, elementName, value, i4, false);
         };
         child("strColumnName", name);
-        children.AppendLine(i4);
+        AppendLine(column, i4);
         child("strDataType", record.strDataType.trimmed());
-        children.AppendLine(i4);
+        AppendLine(column, i4);
         if (record.blnPrimaryKey) {
             child("blnPrimaryKey", QStringLiteral("True"));
-            children.AppendLine(i4);
+            AppendLine(column, i4);
         }
         if (record.enuSize == UseLength) {
             pugi::xml_node size = child("strSize", QStringLiteral("UseLength"));
@@ -855,28 +846,28 @@ bool CColumn::SaveColumnIndented(XMLChildWriter& list, const QString& i3, const 
         } else {
             child("strSize", QStringLiteral("NotApplicable"));
         }
-        children.AppendLine(i4);
+        AppendLine(column, i4);
         if (record.blnNullable) {
             child("blnNullable", QStringLiteral("True"));
-            children.AppendLine(i4);
+            AppendLine(column, i4);
         }
         if (record.blnIdentity) {
             pugi::xml_node identity = child("Identity", QString());
             SetNumberAttribute(identity, "lngSeed", record.lngSeed);
             SetNumberAttribute(identity, "lngIncrement", record.lngIncrement);
-            children.AppendLine(i4);
+            AppendLine(column, i4);
         }
         const QString defaultValue = record.strDefault.trimmed();
         if (!defaultValue.isEmpty()) {
             child("strDefault", defaultValue);
-            children.AppendLine(i4);
+            AppendLine(column, i4);
         }
         const QString computedValue = record.strComputedValue.trimmed();
         if (!computedValue.isEmpty()) {
             child("strComputedValue", computedValue);
-            children.AppendLine(i4);
+            AppendLine(column, i4);
         }
-        children.AppendText(i3);
+        AppendText(column, i3);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::SaveColumnIndented"));

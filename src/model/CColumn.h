@@ -26,7 +26,6 @@
 class CDatabaseSchema;
 class CTable;
 class CType;
-class XMLChildWriter;
 
 struct udtColumnProperties {
     QString strColumnName;
@@ -101,9 +100,8 @@ public:
     void PrepareColumnForEdit();
     void ResetReferenceCount();
     // The same with the counts of the column's table already gathered (by
-    // SameTextKey of the column name; see GetColumnReferenceCounts);
-    // key is a buffer the caller lends.
-    void ResetReferenceCount(const QHash<QString, int32_t>& counts, QString& key);
+    // SameTextKey of the column name; see GetColumnReferenceCounts).
+    void ResetReferenceCount(const QHash<QString, int32_t>& counts);
 
     // Document element (the "Column" element of a table). A read that ends
     // gives nameAsRead the name as the element holds it: its last
@@ -150,10 +148,9 @@ private:
         if (Record().lngColumnReferenceCount != count)
             WritableRecord().lngColumnReferenceCount = count;
     }
-    // SaveColumn through the writer of the "Columns" element, with the
-    // element's indentation (i3) and its children's (i4) worked out by the
-    // caller, once for all columns of a table.
-    bool SaveColumnIndented(XMLChildWriter& list, const QString& i3, const QString& i4) const;
+    // SaveColumn with the element's indentation (i3) and its children's
+    // (i4) worked out by the caller, once for all columns of a table.
+    bool SaveColumnIndented(pugi::xml_node parent, const QString& i3, const QString& i4) const;
     // setUdtColumnProperties; with takeRecord the record is moved into the
     // column, left empty for the caller.
     void WriteValidatedProperties(::udtColumnProperties& record, bool takeRecord);

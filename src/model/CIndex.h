@@ -23,7 +23,6 @@
 class CDatabaseSchema;
 class CTable;
 class CView;
-class XMLChildWriter;
 
 struct udtIndexProperties {
     // True: the name is the item's own prefix, the root and the item's own
@@ -172,7 +171,7 @@ public:
 private:
     // parentRootName: the root name of the index's table or view.
     bool SaveIndexAttributes(pugi::xml_node element, const QString& parentRootName);
-    bool SaveAllColumns(XMLChildWriter& index, const QString& indentation);
+    bool SaveAllColumns(pugi::xml_node element, const QString& indentation);
     // values: the element's attributes in the reader's order (one walk).
     bool LoadIndexAttributes(const char* const* values);
     bool LoadIndexProperties(const pugi::xml_node& element);

@@ -53,20 +53,17 @@ bool CIndex::SaveIndex(pugi::xml_node parent, const QString& indentation)
         if (!table && !view)
             return false;
         const QString indent1 = DeeperIndentation(indentation);
-        XMLChildWriter items(parent);
-        items.AppendLine(indent1);
-        items.AppendCommentNode(strIndexName(), indent1);
-        pugi::xml_node element = items.AppendNode("Index", QString(), indent1, false);
-        if (!element)
+        AppendLine(parent, indent1);
+        AppendCommentNode(parent, strIndexName(), indent1);
+        pugi::xml_node index = AppendNode(parent, "Index", QString(), indent1, true);
+        if (!index)
             return false;
-        XMLChildWriter index(element);
-        index.AppendText(CRLF);
         // Every step runs; the index is written whole only when none failed.
         bool written =
-            SaveIndexAttributes(element, view ? view->udtViewProperties().strRootName : table->strRootName());
+            SaveIndexAttributes(index, view ? view->udtViewProperties().strRootName : table->strRootName());
         written = SaveAllColumns(index, indent1) && written;
-        index.AppendLine(indent1);
-        index.AppendText(indent1);
+        AppendLine(index, indent1);
+        AppendText(index, indent1);
         m_blnDirty = false;
         return written;
     } catch (...) {
@@ -98,25 +95,23 @@ bool CIndex::SaveIndexAttributes(pugi::xml_node element, const QString& parentRo
     }
 }
 
-bool CIndex::SaveAllColumns(XMLChildWriter& index, const QString& indentation)
+bool CIndex::SaveAllColumns(pugi::xml_node element, const QString& indentation)
 {
     try {
         const QString indent2 = DeeperIndentation(indentation);
-        index.AppendLine(indent2);
-        pugi::xml_node element = index.AppendNode("Columns", QString(), indent2, false);
-        if (!element)
+        AppendLine(element, indent2);
+        pugi::xml_node columns = AppendNode(element, "Columns", QString(), indent2, true);
+        if (!columns)
             return false;
-        XMLChildWriter columns(element);
-        columns.AppendText(CRLF);
         const QString indent3 = DeeperIndentation(indent2);
-        columns.AppendLine(indent3);
+        AppendLine(columns, indent3);
         for (const ::udtIndexColumn& column : Shared().columns) {
-            pugi::xml_node columnElement = columns.AppendNode("Column", QString(), indent3, false);
+            pugi::xml_node columnElement = AppendNode(columns, "Column", QString(), indent3, false);
             SetAttribute(columnElement, "strColumnName", column.strColumnName);
             SetNumberAttribute(columnElement, "lngSortOrder", column.lngSortOrder);
         }
-        columns.AppendLine(indent2);
-        columns.AppendText(indent2);
+        AppendLine(columns, indent2);
+        AppendText(columns, indent2);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CIndex::SaveAllColumns"));

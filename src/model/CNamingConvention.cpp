@@ -118,7 +118,7 @@ int32_t CNamingConvention::DataTypeItemPosition(const QString& type) const
         m_lngDataTypePositionsStamp = m_lngItemsStamp;
         m_blnDataTypePositionsBuilt = true;
     }
-    return FindBySameTextKey(type, [this](const QString& key) { return m_dataTypePositions.value(key, 0); });
+    return m_dataTypePositions.value(SameTextKey(type), 0);
 }
 
 void CNamingConvention::Class_Initialize()
@@ -411,42 +411,9 @@ bool CNamingConvention::IsIntegerDatatype(const QString& name) const
     }
 }
 
-namespace {
-
-// The 1-based place among the reserved names of the ASCII characters from
-// begin to end, letters compared without their case (a name of ASCII
-// characters alone has the same SameTextKey as another exactly then), or 0.
-int32_t ReservedPositionOfAscii(const QStringList& names, const QChar* begin, const QChar* end)
-{
-    const QStringView name(begin, end);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString& reserved = names.at(i);
-        if (reserved.size() == name.size() && CompareAsciiIgnoringCase(name, reserved) == 1)
-            return int32_t(i + 1);
-    }
-    return 0;
-}
-
-} // namespace
-
 bool CNamingConvention::IsReservedItemName(const QString& name, int32_t& index) const
 {
     try {
-        // A name of ASCII characters (blanks around it left out) is compared
-        // with the reserved names in place.
-        const QChar* begin = name.constData();
-        const QChar* end = begin + name.size();
-        while (begin < end && *begin == QLatin1Char(' '))
-            ++begin;
-        while (end > begin && end[-1] == QLatin1Char(' '))
-            --end;
-        if (std::all_of(begin, end, [](QChar c) { return c.unicode() < 0x80; })) {
-            const int32_t position = ReservedPositionOfAscii(ReservedItemNames(), begin, end);
-            if (position == 0)
-                return false;
-            index = position;
-            return true;
-        }
         // The reserved names by SameTextKey, each with its position.
         static const QHash<QString, int32_t> positions = [] {
             QHash<QString, int32_t> byKey;

@@ -233,9 +233,6 @@ private:
     // plural operator and the number operator resolved.
     QString ComposeName(const QString& prefix, const QString& rootName, const QString& suffix,
                         int32_t sequence) const;
-    // Pluralize over ASCII text without line breaks ending in "%s": the same
-    // rules read character by character.
-    static QString PluralizePlainText(const QString& name);
 };
 
 // Writes a new convention with the built-in items as "Default Naming

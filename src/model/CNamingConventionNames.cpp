@@ -54,52 +54,6 @@ QString ReplaceFirst(const QString& text, const QString& pattern, const QString&
     return text.left(match.capturedStart()) + middle + text.mid(match.capturedEnd());
 }
 
-// Letters of the plural rules, compared as the rules' case-insensitive
-// patterns compare ASCII letters.
-bool IsVowelOrY(QChar c)
-{
-    switch (c.unicode() | 0x20) {
-    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y': return true;
-    default: return false;
-    }
-}
-
-bool IsVowel(QChar c)
-{
-    return IsVowelOrY(c) && (c.unicode() | 0x20) != u'y';
-}
-
-bool IsLetter(QChar c, char16_t lower)
-{
-    return c.unicode() < 0x80 && (c.unicode() | 0x20) == lower;
-}
-
-// The plural operator "%s" (either letter case) at position i.
-bool IsPluralOperatorAt(const QString& text, qsizetype i)
-{
-    return i >= 0 && i + 1 < text.size() && text.at(i) == QLatin1Char('%') && IsLetter(text.at(i + 1), u's');
-}
-
-// The first position of a character the test accepts followed by "y%s",
-// or -1.
-template <typename Accept>
-qsizetype FindBeforeYPlural(const QString& text, Accept accept)
-{
-    for (qsizetype i = 0; i + 3 < text.size(); ++i) {
-        if (accept(text.at(i)) && IsLetter(text.at(i + 1), u'y') && IsPluralOperatorAt(text, i + 2))
-            return i;
-    }
-    return -1;
-}
-
-// Text the plural rules read character by character: ASCII without line
-// breaks, where the patterns' letter classes and end anchor mean just what
-// they say.
-bool IsPlainPluralText(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 && c != QLatin1Char('\n'); });
-}
-
 // The report of a kind or data type that the convention has no item for.
 void ReportUnknownDataType(const char* procedure, const QString& kind)
 {
@@ -193,8 +147,6 @@ QString CNamingConvention::Pluralize(const QString& name) const
     try {
         if (result.size() < 2 || !IsSameText(result.right(2), QStringLiteral("%s"), 1))
             return result;
-        if (IsPlainPluralText(result))
-            return PluralizePlainText(result);
         if (PluralPattern(QStringLiteral("[AEIOUY]%s$")).match(result).hasMatch()) {
             result = Pluralize_EndsWithVowel(result);
         } else {
@@ -207,35 +159,6 @@ QString CNamingConvention::Pluralize(const QString& name) const
         ReportFailure(QStringLiteral("CNamingConvention::Pluralize"));
         return result;
     }
-}
-
-QString CNamingConvention::PluralizePlainText(const QString& name)
-{
-    // The rules of Pluralize and Pluralize_EndsWithVowel in their order, each
-    // on the text the one before left: the name ends with "%s".
-    QString result = name;
-    const qsizetype n = result.size();
-    if (n >= 3 && IsVowelOrY(result.at(n - 3))) {
-        // "([AEIOU])%s$": the vowel kept, "s" for the operator.
-        if (IsVowel(result.at(n - 3)))
-            result = result.left(n - 2) + QLatin1Char('s');
-        // "([^AEIOUY])y%s" and then "([AEIOUY])y%s", first match anywhere.
-        qsizetype at = FindBeforeYPlural(result, [](QChar c) { return !IsVowelOrY(c); });
-        if (at >= 0)
-            result = result.left(at + 1) + QStringLiteral("ies") + result.mid(at + 4);
-        at = FindBeforeYPlural(result, [](QChar c) { return IsVowelOrY(c); });
-        if (at >= 0)
-            result = result.left(at + 1) + QStringLiteral("ys") + result.mid(at + 4);
-    } else if (n >= 3 && IsLetter(result.at(n - 3), u'h')) {
-        // "h%s$" becomes "hes" (the replacement as written).
-        result = result.left(n - 3) + QStringLiteral("hes");
-    } else if (n >= 3 && IsLetter(result.at(n - 3), u's')) {
-        result = result.left(n - 3) + QStringLiteral("ses");
-    }
-    // "%s$" becomes "s".
-    if (IsPluralOperatorAt(result, result.size() - 2))
-        result = result.left(result.size() - 2) + QLatin1Char('s');
-    return result;
 }
 
 QString CNamingConvention::Pluralize_EndsWithVowel(const QString& name) const

@@ -114,27 +114,11 @@ void CTable::Clear()
     }
 }
 
-void CTable::LookAheadAtColumns(const std::vector<std::unique_ptr<CColumn>>& columns, size_t position)
-{
-    // The column objects lie apart as well: each is asked for twice as far
-    // ahead as its record, which is read through it.
-    if (position + 2 * kLookAheadPlaces < columns.size())
-        RequestForReading(columns[position + 2 * kLookAheadPlaces].get());
-    if (position + kLookAheadPlaces < columns.size()) {
-        if (const CColumn* column = columns[position + kLookAheadPlaces].get())
-            RequestForWriting(column->m_record.constData());
-    }
-}
-
 void CTable::ClearAllColumns()
 {
     try {
         RaiseChangeCounter();
         // A column going away leaves its shared record to its other holders.
-        for (size_t i = 0; i < m_columnList.size(); ++i) {
-            LookAheadAtColumns(m_columnList, i);
-            m_columnList[i].reset();
-        }
         m_columnList.clear();
         m_columnNameCounts.clear();
     } catch (...) {
@@ -171,10 +155,8 @@ void CTable::CopyTable(const CTable& source, CDatabaseSchema* document)
         ClearAllColumns();
         // The columns share the source's records until either side writes one.
         m_columnList.reserve(source.m_columnList.size());
-        const auto& from = source.m_columnList;
-        for (size_t i = 0; i < from.size(); ++i) {
-            LookAheadAtColumns(from, i);
-            std::unique_ptr<CColumn> column(new CColumn(*from[i], m_dbsParent, m_lngTableID));
+        for (const auto& from : source.m_columnList) {
+            std::unique_ptr<CColumn> column(new CColumn(*from, m_dbsParent, m_lngTableID));
             column->m_tblHolder = this;
             m_columnList.push_back(std::move(column));
         }
@@ -904,10 +886,9 @@ void CTable::ResetColumnReferenceCounts(const ColumnUsersByTable* users)
         }
         const QHash<QString, int32_t> counts =
             m_dbsParent ? m_dbsParent->GetColumnReferenceCounts(m_lngTableID) : QHash<QString, int32_t>();
-        QString key;
         for (const auto& column : Columns()) {
             if (column->dbsParent() == m_dbsParent && column->lngTableID() == m_lngTableID)
-                column->ResetReferenceCount(counts, key);
+                column->ResetReferenceCount(counts);
             else
                 column->ResetReferenceCount();
         }

@@ -291,9 +291,6 @@ public:
     bool ValidateReverseEngineeredTableColumn(::udtColumnProperties& record, QString& errorText);
 
 private:
-    // Asks memory early for the column and for the shared record some
-    // places after position (see RequestForWriting).
-    static void LookAheadAtColumns(const std::vector<std::unique_ptr<CColumn>>& columns, size_t position);
     // Element steps.
     bool LoadTableProperties(const pugi::xml_node& element);
     bool LoadDisplayProperties(const pugi::xml_node& element);

@@ -76,7 +76,7 @@ void CTable::CountColumnName(const QString& name, int32_t change)
 
 int32_t CTable::CountOfColumnName(const QString& columnName) const
 {
-    return FindBySameTextKey(columnName, [this](const QString& key) { return m_columnNameCounts.value(key, 0); });
+    return m_columnNameCounts.value(SameTextKey(columnName), 0);
 }
 
 void CTable::NoteColumnRenamed(const QString& oldName, const QString& newName)

@@ -79,7 +79,7 @@ bool CTable::SaveAllColumns(pugi::xml_node tableElement, const QString& indentat
 {
     try {
         return WriteListElement(tableElement, "Columns", Columns(), indentation,
-                                [](const CColumn& column, XMLChildWriter& list, const QString& i3, const QString& i4) {
+                                [](const CColumn& column, pugi::xml_node list, const QString& i3, const QString& i4) {
                                     return column.SaveColumnIndented(list, i3, i4);
                                 });
     } catch (...) {

@@ -68,13 +68,7 @@ void CView::ClearAllColumns()
 {
     try {
         RaiseChangeCounter();
-        // Front to back, as clear() drops them, asking ahead for each
-        // shared block whose count the drop changes.
-        while (!m_columns.empty()) {
-            if (m_columns.size() > kLookAheadPlaces)
-                RequestForWriting(m_columns[kLookAheadPlaces].SharedBlock());
-            m_columns.pop_front();
-        }
+        m_columns.clear();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ClearAllColumns"));
     }
@@ -176,8 +170,6 @@ void CView::CopyColumns(const CView& source)
         while (m_columns.size() > count)
             m_columns.pop_back();
         for (size_t i = 0; i < count; ++i) {
-            if (i + kLookAheadPlaces < count)
-                RequestForWriting(from[i + kLookAheadPlaces].SharedBlock());
             if (i >= m_columns.size()) {
                 m_columns.emplace_back(from[i], m_dbsParent, m_lngViewID);
                 continue;

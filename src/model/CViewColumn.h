@@ -23,7 +23,6 @@
 
 class CDatabaseSchema;
 class CView;
-class XMLChildWriter;
 
 struct udtViewColumnProperties {
     QString strColumnName;       // the name after AS in the CREATE VIEW text
@@ -68,8 +67,6 @@ public:
     void Copy(const CViewColumn& source, CDatabaseSchema* document, int32_t viewID);
     // True when Copy(source, document, viewID) would leave this column as it is.
     bool IsSameAs(const CViewColumn& source, const CDatabaseSchema* document, int32_t viewID) const;
-    // The block the column shares with its copies, for RequestForWriting.
-    const void* SharedBlock() const { return m_data.constData(); }
     // True when both columns' names (strColumnName) are the same, letter
     // case counting.
     bool HasSameNameAs(const CViewColumn& other) const;
@@ -132,10 +129,9 @@ public:
     // Appends a separator line and the "Column" element to the view's
     // "Columns" element (indentation: that element's).
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
-    // The same through the writer of the "Columns" element, with the
-    // element's indentation (the "Columns" element's one deeper) and its
-    // content's (one deeper again) already built.
-    bool SaveColumnIndented(XMLChildWriter& list, const QString& elementIndentation,
+    // The same with the element's indentation (the "Columns" element's one
+    // deeper) and its content's (one deeper again) already built.
+    bool SaveColumnIndented(pugi::xml_node parent, const QString& elementIndentation,
                             const QString& contentIndentation) const;
     // Reads one "Column" element into this new column, bound to its view
     // (SetView) but not yet in the view's list: the name is repaired against

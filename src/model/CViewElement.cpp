@@ -197,7 +197,7 @@ bool CView::SaveAllColumns(pugi::xml_node viewElement, const QString& indentatio
 {
     try {
         return WriteListElement(viewElement, "Columns", Columns(), indentation,
-                                [](const CViewColumn& column, XMLChildWriter& list, const QString& i3, const QString& i4) {
+                                [](const CViewColumn& column, pugi::xml_node list, const QString& i3, const QString& i4) {
                                     return column.SaveColumnIndented(list, i3, i4);
                                 });
     } catch (...) {
@@ -210,31 +210,28 @@ bool CViewColumn::SaveColumn(pugi::xml_node parent, const QString& indentation) 
 {
     try {
         const QString i3 = DeeperIndentation(indentation);
-        XMLChildWriter list(parent);
-        return SaveColumnIndented(list, i3, DeeperIndentation(i3));
+        return SaveColumnIndented(parent, i3, DeeperIndentation(i3));
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::SaveColumn"));
         return false;
     }
 }
 
-bool CViewColumn::SaveColumnIndented(XMLChildWriter& list, const QString& i3, const QString& i4) const
+bool CViewColumn::SaveColumnIndented(pugi::xml_node parent, const QString& i3, const QString& i4) const
 {
     try {
         const udtViewColumnProperties& properties = Shared().properties;
-        list.AppendLine(i3);
-        pugi::xml_node column = list.AppendNode("Column", QString(), i3, false);
+        AppendLine(parent, i3);
+        pugi::xml_node column = AppendNode(parent, "Column", QString(), i3, true);
         if (!column)
             return false;
         SetAttribute(column, "strColumnName", properties.strColumnName);
         SetAttribute(column, "blnUseCustomName", FlagText(properties.blnUseCustomName));
         SetAttribute(column, "blnComputedColumn", FlagText(properties.blnComputedColumn));
-        XMLChildWriter children(column);
-        children.AppendText(CRLF);
-        children.AppendLine(i3);
-        children.AppendNode("strComputedValue", properties.strComputedValue, i4, false);
-        children.AppendLine(i3);
-        children.AppendText(i3);
+        AppendLine(column, i3);
+        AppendNode(column, "strComputedValue", properties.strComputedValue, i4, false);
+        AppendLine(column, i3);
+        AppendText(column, i3);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CViewColumn::SaveColumnIndented"));
@@ -515,7 +512,7 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QStri
         // when a flag after it could not be read.
         const QString& asRead = data.properties.strColumnName;
         const bool kept = takenKeys && IsWellFormedColumnName(asRead)
-                          && !FindBySameTextKey(asRead, [takenKeys](const QString& key) { return takenKeys->contains(key); });
+                          && !takenKeys->contains(SameTextKey(asRead));
         if (!kept)
             data.properties.strColumnName = RepairInvalidViewColumnName(asRead);
         // One strComputedValue element: the last one read is the text.

@@ -417,28 +417,9 @@ int32_t PromptIgnoreIgnoreAllCancel(const QString& failureText, QWidget* owner)
 
 bool ListTextLess(const QString& a, const QString& b)
 {
-    // ASCII characters (nearly every name) are compared in place: folding
-    // case changes only A to Z there. The first character beyond ASCII
-    // leaves the rest to the full comparison; all before it folds the same.
-    const QChar* x = a.constData();
-    const QChar* y = b.constData();
-    const qsizetype shorter = std::min(a.size(), b.size());
-    qsizetype at = 0;
-    for (; at < shorter; ++at) {
-        const char16_t p = x[at].unicode();
-        const char16_t q = y[at].unicode();
-        if (p >= 0x80 || q >= 0x80)
-            break;
-        if (p != q && LowerASCII(p) != LowerASCII(q))
-            return LowerASCII(p) < LowerASCII(q);
-    }
-    if (at == shorter && a.size() != b.size())
-        return a.size() < b.size();
-    if (at < shorter) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        if (folded != 0)
-            return folded < 0;
-    }
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    if (folded != 0)
+        return folded < 0;
     return a.compare(b, Qt::CaseSensitive) < 0;
 }
 

@@ -115,27 +115,6 @@ TEST(SchemaObjectList, TheFirstObjectOfAnIDAnswersForIt)
     EXPECT_EQ(list.IndexFromID(7), 0);
 }
 
-TEST(SchemaObjectList, DistinctIDsAreToldFromTheObjectsAsTheyAreNow)
-{
-    List list;
-    EXPECT_TRUE(list.HasDistinctIDs()) << "an empty list";
-    for (const int32_t id : {1, 7, 2})
-        list.Append(Make(id));
-    EXPECT_TRUE(list.HasDistinctIDs());
-    list.Append(Make(7));
-    EXPECT_FALSE(list.HasDistinctIDs());
-    list.RemoveAt(2);
-    EXPECT_TRUE(list.HasDistinctIDs()) << "the other 7 is gone";
-    // An object taking another's ID in place, with the ID map warm from a
-    // look-up: the answer is the objects', not the map's.
-    EXPECT_EQ(list.IndexFromID(2), 2);
-    list.Item(1)->id = 2;
-    EXPECT_FALSE(list.HasDistinctIDs());
-    EXPECT_EQ(list.IndexFromID(2), 1) << "the map was built again from the objects";
-    list.Clear();
-    EXPECT_EQ(ListItem::alive, 0);
-}
-
 TEST(SchemaObjectList, LookupsAgreeWithAScanThroughAnyMixOfChanges)
 {
     // Removals from between others make the positions sparse; many lookups

@@ -53,14 +53,10 @@ TEST_F(TextHelpers, SameTextKeysAreEqualExactlyWhenModeOneFindsTheTextsTheSame)
         QString(2, QChar(0)), QString(QChar(1)), QStringLiteral("xA") + dottedI, QStringLiteral("Xa") + dottedI,
         QStringLiteral("xK"), QStringLiteral("xk"), QStringLiteral("x") + QChar(0x212A), QStringLiteral("Column_12"),
     };
-    QString key = QStringLiteral("a longer text that leaves its buffer behind");
     for (const QString& a : texts) {
         for (const QString& b : texts)
             EXPECT_EQ(SameTextKey(a) == SameTextKey(b), IsSameText(a, b, 1))
                 << a.toStdString() << " / " << b.toStdString();
-        // The key written into a reused buffer is the same key.
-        SameTextKeyInto(a, key);
-        EXPECT_EQ(key, SameTextKey(a)) << a.toStdString();
     }
 }
 

@@ -215,94 +215,63 @@ QList<QByteArray> ChildTexts(const pugi::xml_node& element)
 
 } // namespace
 
-// A child writer keeps the texts between elements and adds each run as one
-// node: the tree and its bytes are those the free writers give for the same
-// steps, and a parse of the bytes gives the same text nodes back. The run
-// joins a text the element already ends with; a NUL ends a text (in an
-// indentation also the line end after it) and the next text goes on.
-TEST_F(XMLUtilitiesTest, ChildWriterBuildsTheTreeTheFreeWritersBuild)
+// The writers join a text to a text the element already ends with, so the
+// texts between two elements make one node, as a parse of the saved bytes
+// gives them back; a NUL ends a text (in an indentation also the line end
+// after it) and the next text goes on.
+TEST_F(XMLUtilitiesTest, WritersJoinTheTextsBetweenElementsIntoOneNode)
 {
     const QString nul = QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b");
-    XMLDocument free;
-    {
-        pugi::xml_node root = free.doc().append_child("R");
-        AppendText(root, QStringLiteral("\t"));
-        AppendLine(root, QStringLiteral("\t\t"));
-        pugi::xml_node a = AppendNode(root, "A", QString::fromUtf8("x\xc3\xa9"), QStringLiteral("\t"), true);
-        AppendLine(a, QStringLiteral("\t"));
-        AppendNode(a, "B", QString(), QStringLiteral("\t\t"), false);
-        AppendText(a, QStringLiteral("\t"));
-        AppendText(root, QString());
-        AppendLine(root, nul);
-        AppendText(root, nul);
-        AppendCommentNode(root, QStringLiteral("c"), QStringLiteral("\t"));
-        AppendNode(root, "C", QString(), QString(), false);
-        AppendText(root, QStringLiteral("\t"));
-    }
     XMLDocument written;
-    {
-        pugi::xml_node root = written.doc().append_child("R");
-        AppendText(root, QStringLiteral("\t"));
-        XMLChildWriter writer(root);
-        writer.AppendLine(u"\t\t");
-        pugi::xml_node a = writer.AppendNode("A", QString::fromUtf8("x\xc3\xa9"), u"\t", true);
-        {
-            XMLChildWriter children(a);
-            children.AppendLine(u"\t");
-            children.AppendNode("B", QString(), u"\t\t", false);
-            children.AppendText(u"\t");
-        }
-        writer.AppendText(QString());
-        writer.AppendLine(nul);
-        writer.AppendText(nul);
-        writer.AppendCommentNode(QStringLiteral("c"), u"\t");
-        writer.Close();
-        writer.AppendNode("C", QString(), QString(), false);
-        writer.AppendText(u"\t");
-    }
-    const pugi::xml_node root = written.doc().document_element();
+    pugi::xml_node root = written.doc().append_child("R");
+    AppendText(root, QStringLiteral("\t"));
+    AppendLine(root, QStringLiteral("\t\t"));
+    pugi::xml_node a = AppendNode(root, "A", QString::fromUtf8("x\xc3\xa9"), QStringLiteral("\t"), true);
+    AppendLine(a, QStringLiteral("\t"));
+    AppendNode(a, "B", QString(), QStringLiteral("\t\t"), false);
+    AppendText(a, QStringLiteral("\t"));
+    AppendText(root, QString());
+    AppendLine(root, nul);
+    AppendText(root, nul);
+    AppendCommentNode(root, QStringLiteral("c"), QStringLiteral("\t"));
+    AppendNode(root, "C", QString(), QString(), false);
+    AppendText(root, QStringLiteral("\t"));
     const QList<QByteArray> expected = {"\t\t\t\r\n\t", "\r\naa\t", "\r\n", "\r\n\t"};
     EXPECT_EQ(ChildTexts(root), expected);
-    EXPECT_EQ(ChildTexts(root), ChildTexts(free.doc().document_element()));
-    EXPECT_EQ(ChildTexts(root.child("A")), ChildTexts(free.doc().document_element().child("A")));
-    EXPECT_EQ(written.ToBytes(), free.ToBytes());
+    const QList<QByteArray> expectedInA = {"x\xc3\xa9\r\n\t\r\n\t\t", "\r\n\t"};
+    EXPECT_EQ(ChildTexts(root.child("A")), expectedInA);
     XMLDocument parsed;
     ASSERT_TRUE(parsed.LoadBytes(written.ToBytes()));
     EXPECT_EQ(ChildTexts(parsed.doc().document_element()), expected);
-    EXPECT_EQ(ChildTexts(parsed.doc().document_element().child("A")), ChildTexts(root.child("A")));
+    EXPECT_EQ(ChildTexts(parsed.doc().document_element().child("A")), expectedInA);
     EXPECT_TRUE(ui().messageBoxes.empty());
 }
 
-// A writer of no element reports its failures and adds nothing.
-TEST_F(XMLUtilitiesTest, ChildWriterOfNoElementReportsAndAddsNothing)
+// A writer given no element reports its failure under its own name and adds
+// nothing.
+TEST_F(XMLUtilitiesTest, WritersOfNoElementReportAndAddNothing)
 {
-    {
-        XMLChildWriter writer{pugi::xml_node()};
-        writer.AppendLine(u"\t");
-        EXPECT_FALSE(writer.AppendNode("A", QString(), u"\t", false));
-        EXPECT_FALSE(writer.AppendCommentNode(QStringLiteral("c"), u"\t"));
-    }
-    // The failed steps drop only what they wrote: the line held before them
-    // is still due, and its own failure is reported when the writer closes.
-    ASSERT_EQ(ui().messageBoxes.size(), 3u);
-    EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendNode().  Error#")));
+    AppendLine(pugi::xml_node(), QStringLiteral("\t"));
+    EXPECT_FALSE(AppendNode(pugi::xml_node(), "A", QString(), QStringLiteral("\t"), false));
+    EXPECT_FALSE(AppendCommentNode(pugi::xml_node(), QStringLiteral("c"), QStringLiteral("\t")));
+    AppendText(pugi::xml_node(), QStringLiteral("\t"));
+    ASSERT_EQ(ui().messageBoxes.size(), 4u);
+    EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendLine().  Error#")));
+    EXPECT_TRUE(ui().messageBoxes[1].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendNode().  Error#")));
     EXPECT_TRUE(
-        ui().messageBoxes[1].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendCommentNode().  Error#")));
-    EXPECT_TRUE(ui().messageBoxes[2].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendText().  Error#")));
+        ui().messageBoxes[2].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendCommentNode().  Error#")));
+    EXPECT_TRUE(ui().messageBoxes[3].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendText().  Error#")));
 }
 
-// A step that fails keeps the text written before it: the line end after the
-// last element still follows it.
-TEST_F(XMLUtilitiesTest, ChildWriterKeepsTheHeldTextWhenAStepFails)
+// A step that fails writes nothing: the line end after the element before
+// it still follows that element.
+TEST_F(XMLUtilitiesTest, WritersKeepTheTextBeforeAStepThatFails)
 {
     XMLDocument document;
     pugi::xml_node root = document.doc().append_child("R");
-    {
-        XMLChildWriter writer(root);
-        EXPECT_TRUE(writer.AppendNode("A", QString(), u"\t", false));
-        EXPECT_FALSE(writer.AppendNode("", QString(), u"\t", false));
-        EXPECT_TRUE(writer.AppendNode("B", QString(), u"\t", false));
-    }
+    EXPECT_TRUE(AppendNode(root, "A", QString(), QStringLiteral("\t"), false));
+    EXPECT_FALSE(AppendNode(root, "", QString(), QStringLiteral("\t"), false));
+    EXPECT_TRUE(AppendNode(root, "B", QString(), QStringLiteral("\t"), false));
     EXPECT_EQ(document.ToString(), QStringLiteral("<R>\t<A/>\r\n\t<B/>\r\n</R>"));
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
     EXPECT_TRUE(ui().messageBoxes[0].prompt.startsWith(QStringLiteral("modXMLUtilities::AppendNode().  Error#")));
