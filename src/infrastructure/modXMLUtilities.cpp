@@ -648,7 +648,11 @@ bool IsInvalidUTF8(const char* bytes)
 {
     if (!bytes)
         return false;
+    // Plain ASCII, as most texts are, needs no decoder. Holds the open budget
+    // (250 ms): decoding every text took it to 217-259 ms, over it in two of four runs.
     const char* end = bytes + std::strlen(bytes);
+    if (std::all_of(bytes, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString decoded = decoder.decode(QByteArrayView(bytes, end - bytes));
     Q_UNUSED(decoded);
