@@ -72,14 +72,13 @@ void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
         m_frame->EditTableRecord([&text](udtTableProperties& r) { r.strCreateTextImageOn = text; });
     });
     connect(m_ui->txtFillFactor, &QLineEdit::textChanged, this, [this] { txtFillFactor_Change(); });
-    connect(m_ui->optPrimaryKeyType_0, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optPrimaryKeyType_Click(0);
-    });
-    connect(m_ui->optPrimaryKeyType_1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optPrimaryKeyType_Click(1);
-    });
+    for (int index : {0, 1}) {
+        connect(index == 0 ? m_ui->optPrimaryKeyType_0 : m_ui->optPrimaryKeyType_1, &QRadioButton::toggled, this,
+                [this, index](bool on) {
+                    if (on)
+                        optPrimaryKeyType_Click(index);
+                });
+    }
 }
 
 void CTableAdvancedTab::LoadTableProperties()

@@ -214,7 +214,9 @@ void CTableColumnsTab::WireRows()
         *m_dialog, CRowListPart::Controls{.list = m_ui->lvwColumns, .edit = m_ui->btnEditColumn,
                                           .remove = m_ui->btnDeleteColumn, .moveToTop = m_ui->btnMoveColumnToTop,
                                           .moveUp = m_ui->btnMoveColumnUp, .moveDown = m_ui->btnMoveColumnDown,
-                                          .moveToBottom = m_ui->btnMoveColumnToBottom});
+                                          .moveToBottom = m_ui->btnMoveColumnToBottom},
+        CRowListPart::Options{.refusalKind = QStringLiteral("Column"), .procedureNoun = QStringLiteral("Column"),
+                              .movesNamed = true});
     CRowListPart::Answers answers;
     // A refill after a command keeps the column widths; the commands that
     // size them do so themselves.
@@ -260,20 +262,6 @@ void CTableColumnsTab::WireRows()
         LoadColumnProperties(true, true);
         m_frame->LoadIndexList(true, true);
         return true;
-    };
-    answers.refuse = [this](ListCommand command, int32_t) {
-        m_dialog->RefuseWithoutSelection(QStringLiteral("Column"), command == ListCommand::Edit ? QStringLiteral("Edit")
-                                                                                               : QStringLiteral("Delete"));
-    };
-    answers.procedure = [](ListCommand command) {
-        switch (command) {
-        case ListCommand::MoveToTop: return QStringLiteral("MoveColumnToTop");
-        case ListCommand::MoveUp: return QStringLiteral("MoveColumnUp");
-        case ListCommand::MoveDown: return QStringLiteral("MoveColumnDown");
-        case ListCommand::MoveToBottom: return QStringLiteral("MoveColumnToBottom");
-        case ListCommand::Edit: return QStringLiteral("EditColumn");
-        default: return QStringLiteral("DeleteColumn");
-        }
     };
     m_rows->SetAnswers(std::move(answers));
     m_rows->ShowMovePictures();

@@ -51,13 +51,11 @@ protected:
 private:
     void ConfigureConstraintFunctionality();
     void optConstraintType_Click();
-    // The kind shown: its list, whether its editor exists, its name in the
-    // refusal boxes.
+    // The kind shown: its list, whether its editor exists.
     struct Kind {
         tableeditor::ConstraintKind kind;
         QListWidget* list;
         bool editor;
-        QString name;
     };
     Kind Shown() const;
     std::array<QListWidget*, 3> Lists() const;
