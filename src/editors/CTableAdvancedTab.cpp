@@ -1,7 +1,6 @@
 // The table dialog's Advanced tab: description, display, filegroups, the primary key's type and fill factor.
 
 #include "CTableAdvancedTab.h"
-#include "ITableEditorFrame.h"
 #include "ui_CTableAdvancedTab.h"
 
 #include "CDatabaseSchema.h"
@@ -49,8 +48,7 @@ void CTableAdvancedTab::CleanFillFactor()
 
 void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
 {
-    m_frame = &frame;
-    m_dialog = &frame.Dialog();
+    Attach(frame);
     InstallKeyFilter(m_ui->txtFillFactor, false, true, true);
     CTypingLimit::Apply(m_ui->txtTableFilegroup, 255);
     CTypingLimit::Apply(m_ui->txtTextImageFilegroup, 255);

@@ -1,7 +1,6 @@
 // The table dialog's columns (Basic tab): the list with its quick entry, the key ticks, the column editor and the moves.
 
 #include "CTableColumnsTab.h"
-#include "ITableEditorFrame.h"
 #include "ui_CTableColumnsTab.h"
 
 #include "CColumn.h"
@@ -151,8 +150,7 @@ bool CTableColumnsTab::ListHasFocus() const
 
 void CTableColumnsTab::Wire(ITableEditorFrame& frame)
 {
-    m_frame = &frame;
-    m_dialog = &frame.Dialog();
+    Attach(frame);
     QTreeWidget* columns = m_ui->lvwColumns;
     columns->setColumnWidth(0, 200);
     columns->setItemDelegate(new CColumnNameDelegate(

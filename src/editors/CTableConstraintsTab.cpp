@@ -1,7 +1,6 @@
 // The table dialog's constraints tab: foreign keys and check constraints in creation order, unique ones by name.
 
 #include "CTableConstraintsTab.h"
-#include "ITableEditorFrame.h"
 #include "ui_CTableConstraintsTab.h"
 
 #include "CDatabaseSchema.h"
@@ -39,8 +38,7 @@ void CTableConstraintsTab::LoadEditorAvailability()
 
 void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
 {
-    m_frame = &frame;
-    m_dialog = &frame.Dialog();
+    Attach(frame);
     for (QRadioButton* option : {m_ui->optConstraintType_1, m_ui->optConstraintType_2, m_ui->optConstraintType_3}) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)

@@ -1,7 +1,6 @@
 // The table dialog's indexes tab: the table's indexes by name, added, edited and deleted through the document.
 
 #include "CTableIndexesTab.h"
-#include "ITableEditorFrame.h"
 #include "ui_CTableIndexesTab.h"
 
 #include "CDatabaseSchema.h"
@@ -33,8 +32,7 @@ void CTableIndexesTab::LoadEditorAvailability()
 
 void CTableIndexesTab::Wire(ITableEditorFrame& frame)
 {
-    m_frame = &frame;
-    m_dialog = &frame.Dialog();
+    Attach(frame);
     connect(m_ui->btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
     // The list part runs Edit and Delete; the rows carry the indexes' IDs.
     m_rows = std::make_unique<CRowListPart>(
