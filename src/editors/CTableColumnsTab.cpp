@@ -216,9 +216,9 @@ void CTableColumnsTab::WireRows()
         CRowListPart::Options{.refusalKind = QStringLiteral("Column"), .procedureNoun = QStringLiteral("Column"),
                               .movesNamed = true});
     CRowListPart::Answers answers;
-    // A refill after a command keeps the column widths; the commands that
-    // size them do so themselves.
-    answers.fill = [this] { LoadColumnList(false); };
+    // A refill after a command keeps the column widths; LoadColumnProperties
+    // says when they are sized.
+    answers.fill = [this] { LoadColumnList(m_blnSizeColumns); };
     answers.enabling = [this](int32_t rows, int32_t selected) {
         CRowListPart::Enabling enabling;
         enabling.edit = rows >= 1 && m_canEditColumn;
@@ -272,17 +272,9 @@ void CTableColumnsTab::RunListCommand(ListCommand command) { m_rows->Run(command
 
 void CTableColumnsTab::LoadColumnProperties(bool keepSelection, bool sizeColumns)
 {
-    m_dialog->Trapped("LoadColumnProperties", false, [&] {
-        int32_t top = 0;
-        int32_t selected = 0;
-        if (keepSelection) {
-            top = m_rows->TopRow();
-            selected = m_rows->SelectedRow();
-        }
-        LoadColumnList(sizeColumns);
-        m_rows->SelectRow(selected, top);
-        m_rows->ConfigureButtons();
-    });
+    m_blnSizeColumns = sizeColumns;
+    m_dialog->Trapped("LoadColumnProperties", false, [&] { m_rows->Refill(keepSelection); });
+    m_blnSizeColumns = false;
 }
 
 void CTableColumnsTab::LoadColumnList(bool sizeColumns)

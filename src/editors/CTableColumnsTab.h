@@ -82,6 +82,7 @@ private:
     bool m_blnFirstColumnsAdded = false;
     bool m_blnLabelEdit = false;
     bool m_blnFilling = false;
+    bool m_blnSizeColumns = false;   // the refill sizes the columns
     bool m_canEditColumn = false;
     // The name of the row the add or insert command has just made while
     // its first edit is awaited; empty otherwise.
