@@ -399,9 +399,21 @@ void CRowListPart::Report(Command command) const
 {
     static const char* const names[] = {"",     "Insert", "Insert", "Add",  "Add", "Edit",
                                         "Delete", "Move", "Move",   "Move", "Move"};
-    const QString procedure = m_answers.procedure ? m_answers.procedure(command)
-                                                  : QString::fromLatin1(names[static_cast<int>(command)]);
-    ReportFailure(m_dialog.FormName() + QStringLiteral("::") + procedure);
+    static const char* const moves[] = {"ToTop", "Up", "Down", "ToBottom"};
+    QString procedure = QString::fromLatin1(names[static_cast<int>(command)]) + m_options.procedureNoun;
+    if (m_options.movesNamed && command >= ListCommand::MoveToTop)
+        procedure += QString::fromLatin1(moves[static_cast<int>(command) - static_cast<int>(ListCommand::MoveToTop)]);
+    ReportFailure(m_dialog.FormName() + QStringLiteral("::") +
+                  (m_answers.procedure ? m_answers.procedure(command) : procedure));
+}
+
+void CRowListPart::Refuse(Command command) const
+{
+    if (m_answers.refuse)
+        m_answers.refuse(command, RowCount());
+    else if (!m_options.refusalKind.isEmpty())
+        m_dialog.RefuseWithoutSelection(m_options.refusalKind, command == ListCommand::Edit ? QStringLiteral("Edit")
+                                                                                            : QStringLiteral("Delete"));
 }
 
 void CRowListPart::SetBusy(bool busy)
@@ -505,8 +517,7 @@ void CRowListPart::Edit()
     try {
         const int32_t row = SelectedRow();
         if (row == 0) {
-            if (m_answers.refuse)
-                m_answers.refuse(ListCommand::Edit, RowCount());
+            Refuse(ListCommand::Edit);
         } else if (m_answers.edit) {
             SetBusy(true);
             const auto idle = qScopeGuard([this] { SetBusy(false); });
@@ -533,8 +544,7 @@ void CRowListPart::Remove()
     try {
         const int32_t row = SelectedRow();
         if (row == 0) {
-            if (m_answers.refuse)
-                m_answers.refuse(ListCommand::Delete, RowCount());
+            Refuse(ListCommand::Delete);
         } else if (m_answers.remove) {
             SetBusy(true);
             const auto idle = qScopeGuard([this] { SetBusy(false); });

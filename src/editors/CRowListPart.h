@@ -45,7 +45,7 @@
 //   message, a guard); the move, insert, edit and delete answers run under
 //   the dialog's busy state (Options::busy).
 // - Edit and Delete with no row selected go to refuse (the owner's message;
-//   rows is the row count), never to their answers.
+//   rows is the row count; or Options::refusalKind), never to their answers.
 // - Each command traps its failure and logs it as the dialog's procedure
 //   that procedure names.
 
@@ -161,6 +161,14 @@ public:
         // keys watches the list alone (a key sent to it acts wherever the
         // focus is), not the whole dialog.
         bool keysAtListOnly = false;
+        // Without a refuse answer: Edit and Delete without a selected row
+        // show the dialog's refusal of that kind (nothing when empty).
+        QString refusalKind{};
+        // Without a procedure answer: a failure names the command's verb and
+        // this noun ("EditColumn"); movesNamed adds the move's direction
+        // ("MoveColumnUp", "MoveColumnToTop").
+        QString procedureNoun{};
+        bool movesNamed = false;
     };
 
     CRowListPart(CDialogForm& dialog, const Controls& controls);
@@ -227,6 +235,7 @@ private:
     bool MayRun(Command command) const;
     void Done(Command command);
     void Report(Command command) const;
+    void Refuse(Command command) const;
     void SetBusy(bool busy);
     QTreeWidget* Tree() const;
     QListWidget* Box() const;

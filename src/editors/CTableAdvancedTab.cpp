@@ -1,7 +1,6 @@
 // The table dialog's Advanced tab: description, display, filegroups, the primary key's type and fill factor.
 
 #include "CTableAdvancedTab.h"
-#include "ITableEditorFrame.h"
 #include "ui_CTableAdvancedTab.h"
 
 #include "CDatabaseSchema.h"
@@ -49,8 +48,7 @@ void CTableAdvancedTab::CleanFillFactor()
 
 void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
 {
-    m_frame = &frame;
-    m_dialog = &frame.Dialog();
+    Attach(frame);
     InstallKeyFilter(m_ui->txtFillFactor, false, true, true);
     CTypingLimit::Apply(m_ui->txtTableFilegroup, 255);
     CTypingLimit::Apply(m_ui->txtTextImageFilegroup, 255);
@@ -72,14 +70,13 @@ void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
         m_frame->EditTableRecord([&text](udtTableProperties& r) { r.strCreateTextImageOn = text; });
     });
     connect(m_ui->txtFillFactor, &QLineEdit::textChanged, this, [this] { txtFillFactor_Change(); });
-    connect(m_ui->optPrimaryKeyType_0, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optPrimaryKeyType_Click(0);
-    });
-    connect(m_ui->optPrimaryKeyType_1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optPrimaryKeyType_Click(1);
-    });
+    for (int index : {0, 1}) {
+        connect(index == 0 ? m_ui->optPrimaryKeyType_0 : m_ui->optPrimaryKeyType_1, &QRadioButton::toggled, this,
+                [this, index](bool on) {
+                    if (on)
+                        optPrimaryKeyType_Click(index);
+                });
+    }
 }
 
 void CTableAdvancedTab::LoadTableProperties()

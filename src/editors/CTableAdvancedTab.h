@@ -6,19 +6,18 @@
 // what the table kept (0 to 100); a non-clustered primary key is asked for
 // when the schema shows warnings.
 
+#include "ITableEditorFrame.h"
 #include <QWidget>
 
 #include <memory>
 
-class CDialogForm;
-class ITableEditorFrame;
 class QLineEdit;
 
 namespace Ui {
 class CTableAdvancedTab;
 }
 
-class CTableAdvancedTab : public QWidget {
+class CTableAdvancedTab : public QWidget, private CTableEditorPart {
     Q_OBJECT
 public:
     explicit CTableAdvancedTab(QWidget* parent = nullptr);
@@ -39,6 +38,4 @@ private:
     void optPrimaryKeyType_Click(int index);
 
     std::unique_ptr<Ui::CTableAdvancedTab> m_ui;
-    ITableEditorFrame* m_frame = nullptr;
-    CDialogForm* m_dialog = nullptr;
 };

@@ -1,7 +1,6 @@
 // The table dialog's columns (Basic tab): the list with its quick entry, the key ticks, the column editor and the moves.
 
 #include "CTableColumnsTab.h"
-#include "ITableEditorFrame.h"
 #include "ui_CTableColumnsTab.h"
 
 #include "CColumn.h"
@@ -151,8 +150,7 @@ bool CTableColumnsTab::ListHasFocus() const
 
 void CTableColumnsTab::Wire(ITableEditorFrame& frame)
 {
-    m_frame = &frame;
-    m_dialog = &frame.Dialog();
+    Attach(frame);
     QTreeWidget* columns = m_ui->lvwColumns;
     columns->setColumnWidth(0, 200);
     columns->setItemDelegate(new CColumnNameDelegate(
@@ -214,11 +212,13 @@ void CTableColumnsTab::WireRows()
         *m_dialog, CRowListPart::Controls{.list = m_ui->lvwColumns, .edit = m_ui->btnEditColumn,
                                           .remove = m_ui->btnDeleteColumn, .moveToTop = m_ui->btnMoveColumnToTop,
                                           .moveUp = m_ui->btnMoveColumnUp, .moveDown = m_ui->btnMoveColumnDown,
-                                          .moveToBottom = m_ui->btnMoveColumnToBottom});
+                                          .moveToBottom = m_ui->btnMoveColumnToBottom},
+        CRowListPart::Options{.refusalKind = QStringLiteral("Column"), .procedureNoun = QStringLiteral("Column"),
+                              .movesNamed = true});
     CRowListPart::Answers answers;
-    // A refill after a command keeps the column widths; the commands that
-    // size them do so themselves.
-    answers.fill = [this] { LoadColumnList(false); };
+    // A refill after a command keeps the column widths; LoadColumnProperties
+    // says when they are sized.
+    answers.fill = [this] { LoadColumnList(m_blnSizeColumns); };
     answers.enabling = [this](int32_t rows, int32_t selected) {
         CRowListPart::Enabling enabling;
         enabling.edit = rows >= 1 && m_canEditColumn;
@@ -261,20 +261,6 @@ void CTableColumnsTab::WireRows()
         m_frame->LoadIndexList(true, true);
         return true;
     };
-    answers.refuse = [this](ListCommand command, int32_t) {
-        m_dialog->RefuseWithoutSelection(QStringLiteral("Column"), command == ListCommand::Edit ? QStringLiteral("Edit")
-                                                                                               : QStringLiteral("Delete"));
-    };
-    answers.procedure = [](ListCommand command) {
-        switch (command) {
-        case ListCommand::MoveToTop: return QStringLiteral("MoveColumnToTop");
-        case ListCommand::MoveUp: return QStringLiteral("MoveColumnUp");
-        case ListCommand::MoveDown: return QStringLiteral("MoveColumnDown");
-        case ListCommand::MoveToBottom: return QStringLiteral("MoveColumnToBottom");
-        case ListCommand::Edit: return QStringLiteral("EditColumn");
-        default: return QStringLiteral("DeleteColumn");
-        }
-    };
     m_rows->SetAnswers(std::move(answers));
     m_rows->ShowMovePictures();
     m_ui->btnInsertColumn->setIcon(IconRegistryIcon(QStringLiteral("Insert")));
@@ -286,17 +272,9 @@ void CTableColumnsTab::RunListCommand(ListCommand command) { m_rows->Run(command
 
 void CTableColumnsTab::LoadColumnProperties(bool keepSelection, bool sizeColumns)
 {
-    m_dialog->Trapped("LoadColumnProperties", false, [&] {
-        int32_t top = 0;
-        int32_t selected = 0;
-        if (keepSelection) {
-            top = m_rows->TopRow();
-            selected = m_rows->SelectedRow();
-        }
-        LoadColumnList(sizeColumns);
-        m_rows->SelectRow(selected, top);
-        m_rows->ConfigureButtons();
-    });
+    m_blnSizeColumns = sizeColumns;
+    m_dialog->Trapped("LoadColumnProperties", false, [&] { m_rows->Refill(keepSelection); });
+    m_blnSizeColumns = false;
 }
 
 void CTableColumnsTab::LoadColumnList(bool sizeColumns)

@@ -19,6 +19,7 @@
 // - When a new table's list first takes the focus and is empty, the first
 //   columns of the schema's settings are added.
 
+#include "ITableEditorFrame.h"
 #include "modListCommands.h"
 
 #include <QGroupBox>
@@ -27,16 +28,14 @@
 #include <cstdint>
 #include <memory>
 
-class CDialogForm;
 class CRowListPart;
 class CToolTip;
-class ITableEditorFrame;
 
 namespace Ui {
 class CTableColumnsTab;
 }
 
-class CTableColumnsTab : public QGroupBox {
+class CTableColumnsTab : public QGroupBox, private CTableEditorPart {
     Q_OBJECT
 public:
     explicit CTableColumnsTab(QWidget* parent = nullptr);
@@ -80,11 +79,10 @@ private:
     void RemoveNewColumn(int32_t position, const QString& name);
 
     std::unique_ptr<Ui::CTableColumnsTab> m_ui;
-    ITableEditorFrame* m_frame = nullptr;
-    CDialogForm* m_dialog = nullptr;
     bool m_blnFirstColumnsAdded = false;
     bool m_blnLabelEdit = false;
     bool m_blnFilling = false;
+    bool m_blnSizeColumns = false;   // the refill sizes the columns
     bool m_canEditColumn = false;
     // The name of the row the add or insert command has just made while
     // its first edit is awaited; empty otherwise.

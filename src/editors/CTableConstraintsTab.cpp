@@ -1,7 +1,6 @@
 // The table dialog's constraints tab: foreign keys and check constraints in creation order, unique ones by name.
 
 #include "CTableConstraintsTab.h"
-#include "ITableEditorFrame.h"
 #include "ui_CTableConstraintsTab.h"
 
 #include "CDatabaseSchema.h"
@@ -39,8 +38,7 @@ void CTableConstraintsTab::LoadEditorAvailability()
 
 void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
 {
-    m_frame = &frame;
-    m_dialog = &frame.Dialog();
+    Attach(frame);
     for (QRadioButton* option : {m_ui->optConstraintType_1, m_ui->optConstraintType_2, m_ui->optConstraintType_3}) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -49,9 +47,13 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
     }
     // One list part per kind over the shared buttons; only the shown kind's
     // part answers them (the hidden lists are empty).
-    const CRowListPart::Options options{.rowsCarryIDs = true, .addRestoresSelection = true, .editSelectsID = true,
-                                        .doubleClick = CRowListPart::DoubleClick::EditRowQueued};
+    CRowListPart::Options options{.rowsCarryIDs = true, .addRestoresSelection = true, .editSelectsID = true,
+                                  .doubleClick = CRowListPart::DoubleClick::EditRowQueued,
+                                  .procedureNoun = QStringLiteral("Constraint")};
+    const QString kinds[] = {QStringLiteral("Foreign Key"), QStringLiteral("Unique Constraint"),
+                             QStringLiteral("Check Constraint")};
     for (QListWidget* list : Lists()) {
+        options.refusalKind = kinds[m_rows.size()];
         const CRowListPart::Controls controls{
             .list = list, .add = m_ui->btnAddConstraint, .insert = m_ui->btnInsertConstraint,
             .edit = m_ui->btnEditConstraint, .remove = m_ui->btnDeleteConstraint,
@@ -97,11 +99,11 @@ CTableConstraintsTab::Kind CTableConstraintsTab::Shown() const
 {
     switch (ConstraintKind()) {
     case ConstraintKind::Unique:
-        return {ConstraintKind::Unique, m_ui->lstUniqueConstraints, m_canEditUnique, QStringLiteral("Unique Constraint")};
+        return {ConstraintKind::Unique, m_ui->lstUniqueConstraints, m_canEditUnique};
     case ConstraintKind::Check:
-        return {ConstraintKind::Check, m_ui->lstCheckConstraints, m_canEditCheck, QStringLiteral("Check Constraint")};
+        return {ConstraintKind::Check, m_ui->lstCheckConstraints, m_canEditCheck};
     default:
-        return {ConstraintKind::ForeignKey, m_ui->lstForeignKeys, m_canEditForeignKey, QStringLiteral("Foreign Key")};
+        return {ConstraintKind::ForeignKey, m_ui->lstForeignKeys, m_canEditForeignKey};
     }
 }
 
@@ -290,21 +292,6 @@ CRowListPart::Answers CTableConstraintsTab::Answers(QListWidget* list)
         if (moved && foreignKey)
             m_frame->LoadTableProperties();
         return moved;
-    };
-    answers.refuse = [this](ListCommand command, int32_t) {
-        m_dialog->RefuseWithoutSelection(Shown().name, command == ListCommand::Edit ? QStringLiteral("Edit")
-                                                                                   : QStringLiteral("Delete"));
-    };
-    answers.procedure = [](ListCommand command) {
-        switch (command) {
-        case ListCommand::InsertBefore:
-        case ListCommand::InsertAfter: return QStringLiteral("InsertConstraint");
-        case ListCommand::AddToTop:
-        case ListCommand::AddToEnd: return QStringLiteral("AddConstraint");
-        case ListCommand::Edit: return QStringLiteral("EditConstraint");
-        case ListCommand::Delete: return QStringLiteral("DeleteConstraint");
-        default: return QStringLiteral("MoveConstraint");
-        }
     };
     return answers;
 }

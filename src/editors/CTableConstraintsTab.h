@@ -8,6 +8,7 @@
 // The buttons follow the editors that exist (asked once at load) and the
 // selection; a list's tooltip is the full name under the pointer.
 
+#include "ITableEditorFrame.h"
 #include "CRowListPart.h"
 #include "modTableEditorKeys.h"
 
@@ -19,15 +20,13 @@
 #include <memory>
 #include <vector>
 
-class CDialogForm;
-class ITableEditorFrame;
 class QListWidget;
 
 namespace Ui {
 class CTableConstraintsTab;
 }
 
-class CTableConstraintsTab : public QWidget {
+class CTableConstraintsTab : public QWidget, private CTableEditorPart {
     Q_OBJECT
 public:
     explicit CTableConstraintsTab(QWidget* parent = nullptr);
@@ -51,13 +50,11 @@ protected:
 private:
     void ConfigureConstraintFunctionality();
     void optConstraintType_Click();
-    // The kind shown: its list, whether its editor exists, its name in the
-    // refusal boxes.
+    // The kind shown: its list, whether its editor exists.
     struct Kind {
         tableeditor::ConstraintKind kind;
         QListWidget* list;
         bool editor;
-        QString name;
     };
     Kind Shown() const;
     std::array<QListWidget*, 3> Lists() const;
@@ -65,8 +62,6 @@ private:
     CRowListPart::Answers Answers(QListWidget* list);
 
     std::unique_ptr<Ui::CTableConstraintsTab> m_ui;
-    ITableEditorFrame* m_frame = nullptr;
-    CDialogForm* m_dialog = nullptr;
     // The list parts of the foreign keys, unique and check constraints.
     std::vector<std::unique_ptr<CRowListPart>> m_rows;
     bool m_canEditForeignKey = false;

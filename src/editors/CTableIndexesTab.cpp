@@ -1,7 +1,6 @@
 // The table dialog's indexes tab: the table's indexes by name, added, edited and deleted through the document.
 
 #include "CTableIndexesTab.h"
-#include "ITableEditorFrame.h"
 #include "ui_CTableIndexesTab.h"
 
 #include "CDatabaseSchema.h"
@@ -33,14 +32,14 @@ void CTableIndexesTab::LoadEditorAvailability()
 
 void CTableIndexesTab::Wire(ITableEditorFrame& frame)
 {
-    m_frame = &frame;
-    m_dialog = &frame.Dialog();
+    Attach(frame);
     connect(m_ui->btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
     // The list part runs Edit and Delete; the rows carry the indexes' IDs.
     m_rows = std::make_unique<CRowListPart>(
         *m_dialog, CRowListPart::Controls{.list = m_ui->lvwIndexes, .edit = m_ui->btnEditIndex, .remove = m_ui->btnDeleteIndex},
         CRowListPart::Options{.rowsCarryIDs = true, .editSelectsID = true,
-                              .doubleClick = CRowListPart::DoubleClick::EditRowQueued});
+                              .doubleClick = CRowListPart::DoubleClick::EditRowQueued,
+                              .refusalKind = QStringLiteral("Index"), .procedureNoun = QStringLiteral("Index")});
     CRowListPart::Answers answers;
     answers.fill = [this] { LoadIndexList(true, true); };
     answers.enabling = [this](int32_t rows, int32_t) {
@@ -64,13 +63,6 @@ void CTableIndexesTab::Wire(ITableEditorFrame& frame)
         return edited;
     };
     answers.remove = [this](int32_t id) { return m_frame->Document()->DeleteIndex(id, true); };
-    answers.refuse = [this](ListCommand command, int32_t) {
-        m_dialog->RefuseWithoutSelection(QStringLiteral("Index"), command == ListCommand::Edit ? QStringLiteral("Edit")
-                                                                                              : QStringLiteral("Delete"));
-    };
-    answers.procedure = [](ListCommand command) {
-        return command == ListCommand::Edit ? QStringLiteral("EditIndex") : QStringLiteral("DeleteIndex");
-    };
     m_rows->SetAnswers(std::move(answers));
 }
 

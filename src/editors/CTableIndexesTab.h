@@ -5,21 +5,20 @@
 // CRowListPart); the buttons follow the index editor (asked once at load) and
 // whether the list holds a row.
 
+#include "ITableEditorFrame.h"
 #include "modListCommands.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class CDialogForm;
 class CRowListPart;
-class ITableEditorFrame;
 
 namespace Ui {
 class CTableIndexesTab;
 }
 
-class CTableIndexesTab : public QWidget {
+class CTableIndexesTab : public QWidget, private CTableEditorPart {
     Q_OBJECT
 public:
     explicit CTableIndexesTab(QWidget* parent = nullptr);
@@ -36,8 +35,6 @@ public:
 private:
 
     std::unique_ptr<Ui::CTableIndexesTab> m_ui;
-    ITableEditorFrame* m_frame = nullptr;
-    CDialogForm* m_dialog = nullptr;
     std::unique_ptr<CRowListPart> m_rows;
     bool m_canEditIndex = false;
 };

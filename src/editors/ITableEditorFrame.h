@@ -1,8 +1,8 @@
 #pragma once
 // What the table dialog's tab parts reach of the dialog's frame
-// (frmAddEditTable): the document and the table's ID with the look-up of the
-// live table, the dialog itself (busy state, guard flags, the dirty mark, the
-// refusal box), the edit of the table's record, the typed root name, and the
+// (frmAddEditTable), kept by each through CTableEditorPart: the document and
+// the table's ID with the look-up of the live table, the dialog itself
+// (busy state, guard flags, the dirty mark, the refusal box), the edit of the table's record, the typed root name, and the
 // refills of the other tabs that a change on one of them calls for. Each
 // part owns its controls and its state; none holds a pointer to the table or
 // its objects, nor to another part.
@@ -50,4 +50,12 @@ public:
 
 protected:
     ~ITableEditorFrame() = default;
+};
+
+// What each tab part keeps of the frame; its Wire starts with Attach.
+class CTableEditorPart {
+protected:
+    void Attach(ITableEditorFrame& frame) { m_frame = &frame; m_dialog = &frame.Dialog(); }
+    ITableEditorFrame* m_frame = nullptr;
+    CDialogForm* m_dialog = nullptr;
 };

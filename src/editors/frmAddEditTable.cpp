@@ -301,18 +301,14 @@ void frmAddEditTable::WireNameBoxes()
             UpdateTableName(false);
         setBlnDirty(true);
     };
-    CObjectNameBoxes::Options options;
-    options.kind = QStringLiteral("Table");
-    options.commitBeforeEnding = true;
-    options.rootLimit = kMaximumRootLength;
-    options.ownerCommit = CObjectNameBoxes::OwnerCommitMode::OnLeaving;
-    options.inverted = true;
-    options.guard = &m_blnUpdatingName;
     m_names = std::make_unique<CObjectNameBoxes>(
         *this, *m_focus,
         CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtTableRootName, ui.txtSuffix, ui.chkUseNamingConvention,
                                 m_advanced->OwnerBox()},
-        std::move(names), options);
+        std::move(names),
+        CObjectNameBoxes::Options{.kind = QStringLiteral("Table"), .rootLimit = kMaximumRootLength, .prefixPassing = {},
+                                  .ownerCommit = CObjectNameBoxes::OwnerCommitMode::OnLeaving, .inverted = true,
+                                  .guard = &m_blnUpdatingName, .commitBeforeEnding = true});
 
     connect(ui.chkUsePrimaryKeyReferences, &QCheckBox::toggled, this, [this] { chkUsePrimaryKeyReferences_Click(); });
     m_focus->SelectAllOnFocus(ui.txtPrimaryKeyReferencesPrefix);

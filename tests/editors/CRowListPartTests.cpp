@@ -6,6 +6,7 @@
 #include "CDialogForm.h"
 #include "CListView.h"
 #include "CRowListPart.h"
+#include "IUserInterface.h"
 #include "modInputCodes.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -235,6 +237,44 @@ TEST_P(RowListPartTest, EditAndDeleteWithoutASelectedRowGoToTheRefusal)
     EXPECT_EQ(owner.refusals[0], std::make_pair(Command::Edit, 3));
     EXPECT_EQ(owner.refusals[1], std::make_pair(Command::Delete, 3));
     EXPECT_TRUE(owner.edited.empty());
+    EXPECT_EQ(Shown(), QStringLiteral("A,B,C"));
+}
+
+// Without a refuse or procedure answer, the options give the refusal box and
+// the names a failure is logged under.
+TEST_P(RowListPartTest, WithoutTheirAnswersTheOptionsGiveTheRefusalAndTheFailureNames)
+{
+    const CRowListPart::Options options{.refusalKind = QStringLiteral("Row"), .procedureNoun = QStringLiteral("Row"),
+                                        .movesNamed = true};
+    Make(options, [this](CRowListPart::Answers& answers) {
+        answers.refuse = nullptr;
+        answers.move = [](int32_t, int32_t) -> bool { throw std::runtime_error("move"); };
+        answers.remove = [](int32_t) -> bool { throw std::runtime_error("delete"); };
+    });
+    HeadlessUI().Clear();
+    form->list->clearSelection();
+    part->Edit();
+    part->Remove();
+    ASSERT_EQ(HeadlessUI().messageBoxes.size(), 2u);
+    EXPECT_EQ(HeadlessUI().messageBoxes[0].prompt, QStringLiteral("You must select a Row to edit."));
+    EXPECT_EQ(HeadlessUI().messageBoxes[1].title, QStringLiteral("Delete Row Error"));
+    EXPECT_TRUE(owner.refusals.empty());
+    struct Case {
+        Command command;
+        const char* procedure;
+    };
+    const Case cases[] = {{Command::MoveToTop, "frmRows::MoveRowToTop"}, {Command::MoveUp, "frmRows::MoveRowUp"},
+                          {Command::MoveDown, "frmRows::MoveRowDown"}, {Command::MoveToBottom, "frmRows::MoveRowToBottom"},
+                          {Command::Delete, "frmRows::DeleteRow"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        HeadlessUI().Clear();
+        part->SelectRow(2, 1);
+        part->Run(c.command);
+        ASSERT_EQ(HeadlessUI().messageBoxes.size(), 1u);
+        EXPECT_TRUE(HeadlessUI().messageBoxes[0].prompt.contains(QString::fromLatin1(c.procedure) + QStringLiteral("()")))
+            << HeadlessUI().messageBoxes[0].prompt.toStdString();
+    }
     EXPECT_EQ(Shown(), QStringLiteral("A,B,C"));
 }
 
