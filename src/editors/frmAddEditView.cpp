@@ -38,6 +38,7 @@ frmAddEditView::frmAddEditView(QWidget* parent)
 {
     m_ui->setupUi(this);
     SetFrame(Frame::Resizable);
+    SetBusyNests(true);
     SetOwnedByMainWindow(true);
     Ui::frmAddEditView& ui = *m_ui;
     m_columns = ui.fraSelect;
@@ -100,21 +101,11 @@ void frmAddEditView::Clear()
     ResetGuardFlags();
     ClearLiveEditorValues();
     SetResult(2);
-    while (m_busyDepth > 0)
-        SetBusy(false);
+    if (IsBusy())
+        EndBusy();
     UnClipMouseCursor();
     m_columns->DropToolTips();
     m_from->DropToolTip();
-}
-
-void frmAddEditView::SetBusy(bool busy)
-{
-    if (busy) {
-        if (m_busyDepth++ == 0)
-            SetBusyCursor(this, true);
-    } else if (m_busyDepth > 0 && --m_busyDepth == 0) {
-        SetBusyCursor(this, false);
-    }
 }
 
 // ---- the protocol ---------------------------------------------------------------------------

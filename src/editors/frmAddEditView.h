@@ -63,8 +63,6 @@ public:
     CViewEditorSizingBars& SizingBars() { return *m_sizing; }
 
 protected:
-    // Nested: the busy cursor from the first True to the last False.
-    void SetBusy(bool busy) override;
     void Form_Activate() override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -92,7 +90,6 @@ private:
     CViewSQLTab* m_sql = nullptr;
     CViewAdvancedTab* m_advanced = nullptr;
     bool m_blnUpdating = false;
-    int m_busyDepth = 0;
     int m_previousTab = 0;
     CFocusTracker* m_focus = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;
