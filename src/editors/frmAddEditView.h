@@ -37,7 +37,7 @@ namespace Ui {
 class frmAddEditView;
 }
 
-class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog {
+class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog, public IViewEditorFrame {
     Q_OBJECT
 public:
     explicit frmAddEditView(QWidget* parent = nullptr);
@@ -57,7 +57,19 @@ public:
     // ---- name ----
     QString GetNewViewName(bool includeOwner);
     void UpdateCaption();
-    void UpdateRootName();
+
+    // ---- what the parts reach of the frame (IViewEditorFrame) ----
+    CDatabaseSchema* document() override { return m_dbsSourceDatabaseSchema; }
+    int32_t viewID() override { return m_lngObjectID; }
+    CView* view() override { return clsView(); }
+    bool nameBoxesUpdating() override { return m_blnUpdating; }
+    bool manualEdit() override;
+    void loadSQLText() override;
+    void updateRootName() override;
+    void loadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded) override;
+    bool showingAllColumns() override;
+    void setAsideForManualEdit() override;
+    void focusFrame(bool ok) override;
 
     // The sizing bars, for the tests.
     CViewEditorSizingBars& SizingBars() { return *m_sizing; }
@@ -67,10 +79,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // What the parts reach of the frame.
-    void WireFrame();
-    bool ManualEdit() const;
-    void SetAsideForManualEdit();
     bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);
     bool IsFrameKey(int key, int16_t shift) const;
     bool Form_KeyDown(QKeyEvent* event);
@@ -84,7 +92,6 @@ private:
     void SetViewRootName(const QString& root);
 
     std::unique_ptr<Ui::frmAddEditView> m_ui;
-    IViewEditorFrame m_frame;
     CViewColumnsTab* m_columns = nullptr;
     CViewFromObjectsTab* m_from = nullptr;
     CViewSQLTab* m_sql = nullptr;
