@@ -162,10 +162,7 @@ void frmAddEditView::LoadWizardTab(const CView& view)
 {
     m_columns->PrepareLoad();
     m_from->PrepareLoad();
-    {
-        const QSignalBlocker quiet(m_ui->chkUseCustomName);
-        m_ui->chkUseCustomName->setChecked(view.udtViewProperties().blnUseCustomName);
-    }
+    SetCheckedQuietly(m_ui->chkUseCustomName, view.udtViewProperties().blnUseCustomName);
     LoadViewName();
     m_from->LoadFromObjects(QString(), QString(), false);
     if (m_blnAdd)
@@ -399,29 +396,9 @@ void frmAddEditView::SetViewRootName(const QString& root)
 
 // ---- the parts ----------------------------------------------------------------------------
 
-void frmAddEditView::loadSQLText()
-{
-    m_sql->LoadSQLText();
-}
-
-void frmAddEditView::loadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded)
-{
-    m_columns->LoadViewColumns(keyToSelect, keepTopRow, keepExpanded);
-}
-
-bool frmAddEditView::showingAllColumns()
-{
-    return m_columns->ShowingAll();
-}
-
 void frmAddEditView::focusFrame(bool ok)
 {
     SetObjectFocus(ok ? static_cast<QWidget*>(m_ui->btnOK) : m_ui->tabViewMode);
-}
-
-bool frmAddEditView::manualEdit()
-{
-    return m_sql->ManualEdit();
 }
 
 void frmAddEditView::setAsideForManualEdit()
@@ -433,10 +410,7 @@ void frmAddEditView::setAsideForManualEdit()
         m_ui->txtSuffix->clear();
     }
     SetItalicDisabled(m_ui->txtViewRootName);
-    {
-        const QSignalBlocker quiet(m_ui->chkUseCustomName);
-        m_ui->chkUseCustomName->setChecked(false);
-    }
+    SetCheckedQuietly(m_ui->chkUseCustomName, false);
     m_ui->chkUseCustomName->setEnabled(false);
     m_columns->SetAsideForManualEdit();
     m_from->SetAsideForManualEdit();

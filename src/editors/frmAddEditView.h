@@ -14,6 +14,8 @@
 // CViewEditorSizingBars (the two sizing bars and the least size).
 
 #include "CLiveEditorForm.h"
+#include "CViewColumnsTab.h"
+#include "CViewSQLTab.h"
 #include "IViewDialogs.h"
 #include "IViewEditorFrame.h"
 
@@ -26,11 +28,9 @@ class CFocusTracker;
 class CObjectNameBoxes;
 class CView;
 class CViewAdvancedTab;
-class CViewColumnsTab;
 class CViewEditorSizingBars;
 class QKeyEvent;
 class CViewFromObjectsTab;
-class CViewSQLTab;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -63,11 +63,14 @@ public:
     int32_t viewID() override { return m_lngObjectID; }
     CView* view() override { return clsView(); }
     bool nameBoxesUpdating() override { return m_blnUpdating; }
-    bool manualEdit() override;
-    void loadSQLText() override;
+    bool manualEdit() override { return m_sql->ManualEdit(); }
+    void loadSQLText() override { m_sql->LoadSQLText(); }
     void updateRootName() override;
-    void loadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded) override;
-    bool showingAllColumns() override;
+    void loadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded) override
+    {
+        m_columns->LoadViewColumns(keyToSelect, keepTopRow, keepExpanded);
+    }
+    bool showingAllColumns() override { return m_columns->ShowingAll(); }
     void setAsideForManualEdit() override;
     void focusFrame(bool ok) override;
 
