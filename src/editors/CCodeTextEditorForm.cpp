@@ -35,6 +35,7 @@ CCodeTextEditorForm::CCodeTextEditorForm(const CodeTextEditorKind& kind, QWidget
           [this](const CDatabaseSchema& document, int32_t id) { return IsValidObjectID(document, id); }, parent),
       m_kind(kind)
 {
+    SetBusyNests(true);
 }
 
 CCodeTextEditorForm::~CCodeTextEditorForm() = default;
@@ -77,16 +78,6 @@ bool CCodeTextEditorForm::WouldConsumeExtraKey(int, int16_t) const
     return false;
 }
 
-void CCodeTextEditorForm::SetBusy(bool busy)
-{
-    if (busy) {
-        if (m_busyDepth++ == 0)
-            SetBusyCursor(this, true);
-    } else if (m_busyDepth > 0 && --m_busyDepth == 0) {
-        SetBusyCursor(this, false);
-    }
-}
-
 void CCodeTextEditorForm::SetCodeObjectValues(bool add, CDatabaseSchema* document, int32_t objectID)
 {
     SetLiveEditorValues(add, document, objectID);
@@ -111,8 +102,7 @@ void CCodeTextEditorForm::Form_Activate()
         AfterFirstActivation();
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
-        m_busyDepth = 1;
-        SetBusy(false);
+        EndBusy();
     }
 }
 

@@ -77,7 +77,6 @@ protected:
     virtual QWidget* BackTabTarget() const = 0;
     // The window keys beyond Ctrl+S and Alt+Enter.
     virtual bool WouldConsumeExtraKey(int key, int16_t shift) const;
-    void SetBusy(bool busy) override;
 
 private:
     void rtbSQL_KeyDown(int& keyCode, int& shift);
@@ -86,5 +85,4 @@ private:
     ctlSQLTextBox* m_rtbSQL = nullptr;
     QPushButton* m_btnValidateSyntax = nullptr;
     CKeyPreview* m_keys = nullptr;
-    int m_busyDepth = 0;
 };

@@ -217,17 +217,13 @@ void CViewSQLTab::EnableManualEdit()
     if (switched) {
         PrepareFormForManualEdit();
     } else {
-        const QSignalBlocker quiet(m_ui->chkEditSQL);
-        m_ui->chkEditSQL->setChecked(false);
+        SetCheckedQuietly(m_ui->chkEditSQL, false);
     }
 }
 
 void CViewSQLTab::PrepareFormForManualEdit()
 {
-    {
-        const QSignalBlocker quiet(m_ui->chkEditSQL);
-        m_ui->chkEditSQL->setChecked(true);
-    }
+    SetCheckedQuietly(m_ui->chkEditSQL, true);
     m_ui->chkEditSQL->setEnabled(false);
     m_rtbUserSQL->setMaxLength(kViewSQLMaxLength);
     m_rtbUserSQL->setText(QString());

@@ -1,7 +1,7 @@
 #pragma once
 // What the parts of the view editor (the Wizard tab's Select and From
 // frames, the SQL and Advanced tabs, the sizing bars) reach of its frame,
-// frmAddEditView, which fills it once: the dialog (its busy state and its
+// frmAddEditView, which implements it: the dialog (its busy state and its
 // failure trap, logged as "frmAddEditView::<procedure>"), the document, the
 // view by its ID, the dirty mark, and what a change on one part asks of the
 // others. A part sees only its own controls.
@@ -41,33 +41,33 @@ struct udtViewSizingBar {
 };
 
 struct IViewEditorFrame {
+    virtual ~IViewEditorFrame() = default;
     CDialogForm* dialog = nullptr;
-    std::function<CDatabaseSchema*()> document;
-    std::function<int32_t()> viewID;
-    // The view, looked up by its ID at every use (null: the dialog ends).
-    std::function<CView*()> view;
-    // True while the name boxes write the view.
-    std::function<bool()> nameBoxesUpdating;
-    // "Manually Edit View" is ticked: the Wizard tab's commands stand still.
-    std::function<bool()> manualEdit;
     // The shift state of the key being held (0 after its release).
     int16_t intShiftState = 0;
+    virtual CDatabaseSchema* document() = 0;
+    virtual int32_t viewID() = 0;
+    // The view, looked up by its ID at every use (null: the dialog ends).
+    virtual CView* view() = 0;
+    // True while the name boxes write the view.
+    virtual bool nameBoxesUpdating() = 0;
+    // "Manually Edit View" is ticked: the Wizard tab's commands stand still.
+    virtual bool manualEdit() = 0;
 
     // ---- what a change on one part asks of the others ----
     // The generated statement and the user SQL shown again.
-    std::function<void()> loadSQLText;
+    virtual void loadSQLText() = 0;
     // The root box from the view (unless custom names are being typed),
     // then the caption.
-    std::function<void()> updateRootName;
+    virtual void updateRootName() = 0;
     // The column tree or list filled again; True while the tree is shown.
-    std::function<void(const QString& keyToSelect, bool keepTopRow, bool keepExpanded)> loadViewColumns;
-    std::function<bool()> showingAllColumns;
+    virtual void loadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded) = 0;
+    virtual bool showingAllColumns() = 0;
     // Hand-written SQL: the name boxes, the Wizard and Advanced tabs set
     // aside ("Set in SQL"), the caption from the statement, the dialog changed.
-    std::function<void()> setAsideForManualEdit;
-
+    virtual void setAsideForManualEdit() = 0;
     // The focus to OK (or, when not ok, to the tabs).
-    std::function<void(bool ok)> focusFrame;
+    virtual void focusFrame(bool ok) = 0;
 
     void MarkDirty() { dialog->setBlnDirty(true); }
     // The statement shown again and the dialog changed.

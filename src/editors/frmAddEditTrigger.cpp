@@ -42,6 +42,7 @@ frmAddEditTrigger::frmAddEditTrigger(QWidget* parent)
 {
     m_ui->setupUi(this);
     SetFrame(Frame::Resizable);
+    SetBusyNests(true);
     SetOwnedByMainWindow(true);
     Ui::frmAddEditTrigger& ui = *m_ui;
     m_rtbSQL = AddSQLBodyBox(*this, ui.fraAs, ui.layAs, 0);
@@ -123,14 +124,10 @@ bool frmAddEditTrigger::HasValidParentTable(CTrigger* trigger) const
 
 void frmAddEditTrigger::SetBusy(bool busy)
 {
-    if (busy) {
-        if (m_busyDepth++ == 0)
-            SetBusyCursor(this, true);
+    const bool ending = !busy && IsBusy();
+    CDialogForm::SetBusy(busy);
+    if (!ending || IsBusy())
         return;
-    }
-    if (m_busyDepth == 0 || --m_busyDepth > 0)
-        return;
-    SetBusyCursor(this, false);
     if (QWidget* next = m_focusAfterBusy) {
         m_focusAfterBusy = nullptr;
         FocusHandlersQuiet quiet;
@@ -144,8 +141,7 @@ void frmAddEditTrigger::Form_Activate()
         RunFirstActivation([this] { LoadFormControls(); });
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
-        m_busyDepth = 1;
-        SetBusy(false);
+        EndBusy();
     }
 }
 

@@ -102,6 +102,5 @@ private:
     std::unique_ptr<CObjectNameBoxes> m_names;
     bool m_blnUpdating = false;
     bool m_blnSnappingBack = false;
-    int m_busyDepth = 0;
     QPointer<QWidget> m_focusAfterBusy;
 };

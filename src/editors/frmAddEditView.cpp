@@ -38,6 +38,7 @@ frmAddEditView::frmAddEditView(QWidget* parent)
 {
     m_ui->setupUi(this);
     SetFrame(Frame::Resizable);
+    SetBusyNests(true);
     SetOwnedByMainWindow(true);
     Ui::frmAddEditView& ui = *m_ui;
     m_columns = ui.fraSelect;
@@ -45,10 +46,10 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     m_sql = ui.fraEditView_1;
     m_advanced = ui.fraEditView_2;
     // The changes of the SQL box in use are the dialog's too.
-    AddDirtySource([this] { return (ManualEdit() ? m_sql->SQLBox() : m_sql->UserSQLBox()).blnDirty(); });
+    AddDirtySource([this] { return (manualEdit() ? m_sql->SQLBox() : m_sql->UserSQLBox()).blnDirty(); });
 
-    WireFrame();
-    IViewEditorFrame& frame = m_frame;
+    dialog = this;
+    IViewEditorFrame& frame = *this;
     m_sizing = std::make_unique<CViewEditorSizingBars>(
         frame,
         udtViewSizingBar{ui.fraEditView_0, ui.fraSelect, ui.picWizardSizingBar, ui.fraFrom, {ui.fraName},
@@ -79,7 +80,7 @@ frmAddEditView::frmAddEditView(QWidget* parent)
             return IsFrameKey(event->key(), ShiftState(event->modifiers())) || ControlKeyDown(event, true);
         },
         [this](QKeyEvent*) {
-            m_frame.intShiftState = 0;
+            intShiftState = 0;
             return false;
         });
     Clear();
@@ -100,21 +101,11 @@ void frmAddEditView::Clear()
     ResetGuardFlags();
     ClearLiveEditorValues();
     SetResult(2);
-    while (m_busyDepth > 0)
-        SetBusy(false);
+    if (IsBusy())
+        EndBusy();
     UnClipMouseCursor();
     m_columns->DropToolTips();
     m_from->DropToolTip();
-}
-
-void frmAddEditView::SetBusy(bool busy)
-{
-    if (busy) {
-        if (m_busyDepth++ == 0)
-            SetBusyCursor(this, true);
-    } else if (m_busyDepth > 0 && --m_busyDepth == 0) {
-        SetBusyCursor(this, false);
-    }
 }
 
 // ---- the protocol ---------------------------------------------------------------------------
@@ -171,16 +162,13 @@ void frmAddEditView::LoadWizardTab(const CView& view)
 {
     m_columns->PrepareLoad();
     m_from->PrepareLoad();
-    {
-        const QSignalBlocker quiet(m_ui->chkUseCustomName);
-        m_ui->chkUseCustomName->setChecked(view.udtViewProperties().blnUseCustomName);
-    }
+    SetCheckedQuietly(m_ui->chkUseCustomName, view.udtViewProperties().blnUseCustomName);
     LoadViewName();
     m_from->LoadFromObjects(QString(), QString(), false);
     if (m_blnAdd)
         m_from->ExpandFirstRoot();
     m_columns->FinishLoad(m_blnAdd);
-    UpdateRootName();
+    updateRootName();
 }
 
 void frmAddEditView::tabViewMode_Click(int previousTab)
@@ -255,7 +243,7 @@ void frmAddEditView::btnOK_Click()
             return;
         m_sql->SQLBox().CloseDialog();
         if (blnControlsLoaded()) {
-            if (ManualEdit())
+            if (manualEdit())
                 m_sql->SetViewCreateSQL();
             else
                 m_sql->SetViewUserSQL();
@@ -308,12 +296,12 @@ void frmAddEditView::WireNameBoxes()
     };
     names.commitRoot = [this] { UpdateViewRootName(); };
     // The switch of custom names also shows the statement again.
-    names.switched = [this] { m_sql->LoadSQLText(); };
+    names.switched = [this] { loadSQLText(); };
     names.writeOwner = [this](const QString& owner) {
-        if (ManualEdit() || m_dbsSourceDatabaseSchema == nullptr ||
-            !m_frame.EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
+        if (manualEdit() || m_dbsSourceDatabaseSchema == nullptr ||
+            !EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
             return false;
-        m_sql->LoadSQLText();
+        loadSQLText();
         return true;
     };
     CObjectNameBoxes::Options options;
@@ -345,7 +333,7 @@ QString frmAddEditView::GetNewViewName(bool includeOwner)
         boxes.suffix = m_ui->txtSuffix->text();
         boxes.owner = m_advanced->OwnerBox()->text();
         boxes.useCustomName = m_ui->chkUseCustomName->isChecked();
-        boxes.manualEdit = ManualEdit();
+        boxes.manualEdit = manualEdit();
         boxes.sqlText = m_sql->SQLBox().Text();
         return vieweditor::GetNewViewName(
             m_dbsSourceDatabaseSchema ? m_dbsSourceDatabaseSchema->clsNamingConvention() : nullptr, boxes,
@@ -358,14 +346,14 @@ void frmAddEditView::UpdateCaption()
     setWindowTitle(ve::ViewCaption(m_blnAdd, GetNewViewName(true)));
 }
 
-void frmAddEditView::UpdateRootName()
+void frmAddEditView::updateRootName()
 {
     Trapped("UpdateRootName", false, [&] {
         CView* view = clsView();
         if (view == nullptr)
             return;
         const udtViewProperties record = view->udtViewProperties();
-        if (ManualEdit() || !record.blnUseCustomName) {
+        if (manualEdit() || !record.blnUseCustomName) {
             const QSignalBlocker quiet(m_ui->txtViewRootName);
             m_ui->txtViewRootName->setText(record.strRootName);
         }
@@ -399,7 +387,7 @@ void frmAddEditView::SetViewRootName(const QString& root)
         if (!IsSameText(root, record.strRootName, 0) && record.blnUseCustomName) {
             record.strRootName = root;
             view->setUdtViewProperties(record);
-            m_sql->LoadSQLText();
+            loadSQLText();
             UpdateCaption();
             setBlnDirty(true);
         }
@@ -408,30 +396,12 @@ void frmAddEditView::SetViewRootName(const QString& root)
 
 // ---- the parts ----------------------------------------------------------------------------
 
-void frmAddEditView::WireFrame()
+void frmAddEditView::focusFrame(bool ok)
 {
-    m_frame.dialog = this;
-    m_frame.document = [this] { return m_dbsSourceDatabaseSchema; };
-    m_frame.viewID = [this] { return m_lngObjectID; };
-    m_frame.view = [this] { return clsView(); };
-    m_frame.nameBoxesUpdating = [this] { return m_blnUpdating; };
-    m_frame.manualEdit = [this] { return ManualEdit(); };
-    m_frame.loadSQLText = [this] { m_sql->LoadSQLText(); };
-    m_frame.updateRootName = [this] { UpdateRootName(); };
-    m_frame.loadViewColumns = [this](const QString& key, bool keepTopRow, bool keepExpanded) {
-        m_columns->LoadViewColumns(key, keepTopRow, keepExpanded);
-    };
-    m_frame.showingAllColumns = [this] { return m_columns->ShowingAll(); };
-    m_frame.setAsideForManualEdit = [this] { SetAsideForManualEdit(); };
-    m_frame.focusFrame = [this](bool ok) { SetObjectFocus(ok ? static_cast<QWidget*>(m_ui->btnOK) : m_ui->tabViewMode); };
+    SetObjectFocus(ok ? static_cast<QWidget*>(m_ui->btnOK) : m_ui->tabViewMode);
 }
 
-bool frmAddEditView::ManualEdit() const
-{
-    return m_sql->ManualEdit();
-}
-
-void frmAddEditView::SetAsideForManualEdit()
+void frmAddEditView::setAsideForManualEdit()
 {
     {
         const QSignalBlocker quietPrefix(m_ui->txtPrefix);
@@ -440,10 +410,7 @@ void frmAddEditView::SetAsideForManualEdit()
         m_ui->txtSuffix->clear();
     }
     SetItalicDisabled(m_ui->txtViewRootName);
-    {
-        const QSignalBlocker quiet(m_ui->chkUseCustomName);
-        m_ui->chkUseCustomName->setChecked(false);
-    }
+    SetCheckedQuietly(m_ui->chkUseCustomName, false);
     m_ui->chkUseCustomName->setEnabled(false);
     m_columns->SetAsideForManualEdit();
     m_from->SetAsideForManualEdit();
@@ -474,7 +441,7 @@ bool frmAddEditView::IsFrameKey(int key, int16_t shift) const
 bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
 {
     return TrappedValue("Form_KeyDown", false, [&] {
-        m_frame.intShiftState = KeyShiftState(*event, true);
+        intShiftState = KeyShiftState(*event, true);
         const int16_t shift = ShiftState(event->modifiers());
         const int key = event->key();
         if (IsFrameKey(key, shift))

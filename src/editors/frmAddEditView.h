@@ -14,6 +14,8 @@
 // CViewEditorSizingBars (the two sizing bars and the least size).
 
 #include "CLiveEditorForm.h"
+#include "CViewColumnsTab.h"
+#include "CViewSQLTab.h"
 #include "IViewDialogs.h"
 #include "IViewEditorFrame.h"
 
@@ -26,18 +28,16 @@ class CFocusTracker;
 class CObjectNameBoxes;
 class CView;
 class CViewAdvancedTab;
-class CViewColumnsTab;
 class CViewEditorSizingBars;
 class QKeyEvent;
 class CViewFromObjectsTab;
-class CViewSQLTab;
 class QTreeWidgetItem;
 
 namespace Ui {
 class frmAddEditView;
 }
 
-class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog {
+class frmAddEditView : public CLiveEditorForm, public IAddEditViewDialog, public IViewEditorFrame {
     Q_OBJECT
 public:
     explicit frmAddEditView(QWidget* parent = nullptr);
@@ -57,22 +57,31 @@ public:
     // ---- name ----
     QString GetNewViewName(bool includeOwner);
     void UpdateCaption();
-    void UpdateRootName();
+
+    // ---- what the parts reach of the frame (IViewEditorFrame) ----
+    CDatabaseSchema* document() override { return m_dbsSourceDatabaseSchema; }
+    int32_t viewID() override { return m_lngObjectID; }
+    CView* view() override { return clsView(); }
+    bool nameBoxesUpdating() override { return m_blnUpdating; }
+    bool manualEdit() override { return m_sql->ManualEdit(); }
+    void loadSQLText() override { m_sql->LoadSQLText(); }
+    void updateRootName() override;
+    void loadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded) override
+    {
+        m_columns->LoadViewColumns(keyToSelect, keepTopRow, keepExpanded);
+    }
+    bool showingAllColumns() override { return m_columns->ShowingAll(); }
+    void setAsideForManualEdit() override;
+    void focusFrame(bool ok) override;
 
     // The sizing bars, for the tests.
     CViewEditorSizingBars& SizingBars() { return *m_sizing; }
 
 protected:
-    // Nested: the busy cursor from the first True to the last False.
-    void SetBusy(bool busy) override;
     void Form_Activate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // What the parts reach of the frame.
-    void WireFrame();
-    bool ManualEdit() const;
-    void SetAsideForManualEdit();
     bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);
     bool IsFrameKey(int key, int16_t shift) const;
     bool Form_KeyDown(QKeyEvent* event);
@@ -86,13 +95,11 @@ private:
     void SetViewRootName(const QString& root);
 
     std::unique_ptr<Ui::frmAddEditView> m_ui;
-    IViewEditorFrame m_frame;
     CViewColumnsTab* m_columns = nullptr;
     CViewFromObjectsTab* m_from = nullptr;
     CViewSQLTab* m_sql = nullptr;
     CViewAdvancedTab* m_advanced = nullptr;
     bool m_blnUpdating = false;
-    int m_busyDepth = 0;
     int m_previousTab = 0;
     CFocusTracker* m_focus = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;

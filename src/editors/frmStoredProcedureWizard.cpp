@@ -28,6 +28,7 @@ frmStoredProcedureWizard::frmStoredProcedureWizard(QWidget* parent)
 {
     m_ui->setupUi(this);
     SetFrame(Frame::Fixed);
+    SetBusyNests(true);
     Ui::frmStoredProcedureWizard& ui = *m_ui;
     m_optWizardOptions = new QButtonGroup(this);
     m_optWizardOptions->setObjectName(QStringLiteral("optWizardOptions"));
@@ -63,16 +64,6 @@ void frmStoredProcedureWizard::Clear()
     m_blnUseDefaultIDColumns = false;
     setBlnDirty(true);
     SetResult(2);
-}
-
-void frmStoredProcedureWizard::SetBusy(bool busy)
-{
-    if (busy) {
-        if (m_busyDepth++ == 0)
-            SetBusyCursor(this, true);
-    } else if (m_busyDepth > 0 && --m_busyDepth == 0) {
-        SetBusyCursor(this, false);
-    }
 }
 
 void frmStoredProcedureWizard::SetFormValues(CDatabaseSchema* document, int32_t storedProcedureID, int32_t tableID,
@@ -120,15 +111,13 @@ void frmStoredProcedureWizard::Form_Activate()
         } else {
             ConfigureFunctionality();
         }
-        m_busyDepth = 1;
-        SetBusy(false);
+        EndBusy();
         SetObjectFocus(m_ui->cmbTables);
         setBlnDirty(false);
         m_blnFormActivated = true;
     } catch (...) {
         LogFailure(QStringLiteral("Form_Activate"));
-        m_busyDepth = 1;
-        SetBusy(false);
+        EndBusy();
     }
 }
 

@@ -69,7 +69,6 @@ private:
     void SelectIDColumns_Loading();
     void ConfigureFunctionality();
     CTable* ChosenTable() const;
-    void SetBusy(bool busy) override;
 
     std::unique_ptr<Ui::frmStoredProcedureWizard> m_ui;
     QButtonGroup* m_optWizardOptions = nullptr;
@@ -79,5 +78,4 @@ private:
     int32_t m_enuWizardOption = 0;
     bool m_blnUseDefaultIDColumns = false;
     bool m_blnFormActivated = false;
-    int m_busyDepth = 0;
 };

@@ -65,7 +65,15 @@ void CDialogForm::SetFrame(Frame frame)
 
 void CDialogForm::SetBusy(bool busy)
 {
+    if (m_busyNests && (busy ? m_busyDepth++ > 0 : m_busyDepth == 0 || --m_busyDepth > 0))
+        return;
     SetBusyCursor(this, busy);
+}
+
+void CDialogForm::EndBusy()
+{
+    m_busyDepth = 1;
+    SetBusy(false);
 }
 
 void CDialogForm::Trapped(const char* procedure, bool withBusy, const std::function<void()>& step)

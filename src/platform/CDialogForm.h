@@ -94,8 +94,12 @@ public:
     // The loaded and busy flags back to False.
     void ResetGuardFlags();
     // The busy state while a command runs: the busy cursor over the dialog
-    // (a form that nests or hands back the focus overrides it).
+    // (a form that hands back the focus overrides it). Nesting: the cursor
+    // from the first True to the last False; EndBusy gives it back whole.
     virtual void SetBusy(bool busy);
+    void SetBusyNests(bool on) { m_busyNests = on; }
+    void EndBusy();
+    bool IsBusy() const { return m_busyDepth > 0; }
     // Runs step as a procedure of the form: a failure is logged as
     // formName::procedure and ends the step there. withBusy runs it under
     // the busy state, given back on every way out.
@@ -202,6 +206,8 @@ private:
     std::vector<std::function<bool()>> m_endingSteps;
     bool m_blnControlsLoaded = false;
     bool m_blnFormEvent = false;
+    bool m_busyNests = false;
+    int m_busyDepth = 0;
     bool m_escapeCancels = false;
     bool m_enterPressesDefault = false;
     bool m_ownedByMainWindow = false;

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
@@ -555,6 +556,12 @@ void SetItalicDisabled(QWidget* control)
     font.setItalic(true);
     control->setFont(font);
     control->setEnabled(false);
+}
+
+void SetCheckedQuietly(QAbstractButton* box, bool checked)
+{
+    const QSignalBlocker quiet(box);
+    box->setChecked(checked);
 }
 
 CTypingLimit* SetUpNameBoxes(CFocusTracker& focus, QLineEdit* prefix, QLineEdit* root, QLineEdit* suffix,

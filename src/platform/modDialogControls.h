@@ -34,6 +34,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -94,6 +95,9 @@ void MakeHintLabel(QLabel* label);
 
 // A control whose value is set elsewhere: its text in italics, disabled.
 void SetItalicDisabled(QWidget* control);
+
+// A check box or option ticked or cleared without its signals.
+void SetCheckedQuietly(QAbstractButton* box, bool checked);
 
 // Escape and Ctrl+W close a window of the program's own (the help window, a
 // text window) as its close box does: through its close, so that its own

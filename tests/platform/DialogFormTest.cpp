@@ -345,6 +345,33 @@ TEST_F(DialogFormTest, TheTrapLogsAFailureAsTheFormsProcedureAndGivesTheBusyStat
     form.hide();
 }
 
+TEST_F(DialogFormTest, ANestingBusyStateEndsAtTheLastFalseOrAtEndBusy)
+{
+    SmallDialogForm form;
+    Open(form);
+    // Without nesting one False ends the busy state.
+    form.SetBusy(true);
+    form.SetBusy(true);
+    form.SetBusy(false);
+    EXPECT_TRUE(form.isEnabled());
+    form.SetBusyNests(true);
+    form.SetBusy(true);
+    form.Trapped("Step", true, [] {});
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_TRUE(form.IsBusy());
+    form.SetBusy(false);
+    EXPECT_TRUE(form.isEnabled());
+    // An extra False changes nothing; EndBusy gives back every level.
+    form.SetBusy(false);
+    EXPECT_FALSE(form.IsBusy());
+    for (int level = 0; level < 3; ++level)
+        form.SetBusy(true);
+    form.EndBusy();
+    EXPECT_FALSE(form.IsBusy());
+    EXPECT_TRUE(form.isEnabled());
+    form.hide();
+}
+
 TEST_F(DialogFormTest, TheRefusalBoxNamesKindAndVerb)
 {
     struct Case {
