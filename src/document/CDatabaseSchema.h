@@ -220,7 +220,6 @@ public:
 
     void SetSelectedComment(int32_t commentID, bool select, bool deselectAllFirst, bool configureMenus,
                             bool smartRedraw);
-    void SelectComment(int32_t commentID, bool smartRedraw);
     bool IsCommentSelected(int32_t commentID) const;
     int32_t lngSelectedCommentCount() const { return int32_t(m_lngSelectedCommentIDs.size()); }
     void SelectAllComments(bool configureMenus, bool deselectAllFirst);
