@@ -220,7 +220,6 @@ public:
 
     void SetSelectedComment(int32_t commentID, bool select, bool deselectAllFirst, bool configureMenus,
                             bool smartRedraw);
-    void SelectComment(int32_t commentID, bool smartRedraw);
     bool IsCommentSelected(int32_t commentID) const;
     int32_t lngSelectedCommentCount() const { return int32_t(m_lngSelectedCommentIDs.size()); }
     void SelectAllComments(bool configureMenus, bool deselectAllFirst);
@@ -280,11 +279,6 @@ public:
     bool SubstituteTableColumnInAllIndexes(int32_t tableIndex, int32_t columnIndex,
                                            int32_t substituteColumnIndex);
     void LoadAllIndexes(const pugi::xml_node& container, const QString& statusText);
-    // nonClusteredConstraints: the non-clustered unique constraints of each
-    // table ID; filed: the indexes of each parent ID in the collection, kept
-    // up to date as indexes are read and dropped.
-    void LoadIndex(const pugi::xml_node& element, const QHash<int32_t, int32_t>& nonClusteredConstraints,
-                   QHash<int32_t, std::vector<CIndex*>>& filed);
     bool SaveAllIndexes(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Change propagation (CDatabaseSchemaPropagation.cpp) ---------------
@@ -293,8 +287,6 @@ public:
                                 bool updateReferencesPrefix);
     // Every name built again, one kind after another (the views last).
     void UpdateAllReferenceNames(bool updatePrefixes, bool showStatus, bool force);
-    void UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus,
-                            const QString& statusText, bool force);
     void RepairTableEndPointLocation(int32_t tableID);
 
     bool AreReferencesClustered(int32_t objectID, bool includeTable, bool includeIndexes,
@@ -386,12 +378,6 @@ public:
     // key over it is dropped with a logged message.
     static constexpr int32_t MaximumTableForeignKeyCount = 50;
     void LoadAllForeignKeys(const pugi::xml_node& container, bool validateViews, const QString& statusText);
-    void LoadForeignKey(const pugi::xml_node& element);
-    bool SaveAllForeignKeys(pugi::xml_node parent, QString indentation, const QString& statusText);
-    // Drops the view joins no foreign key supports (all views, or those given).
-    void ValidateAllViewForeignKeyFollows();
-    void ValidateViewForeignKeyFollows(const std::vector<CView*>& views);
-    void ValidateViewForeignKeyFollows(CView& view, QString& report);
 
     // ---- Unique constraints (CDatabaseSchemaUniqueConstraints.cpp) ---------
     int32_t lngUniqueConstraintCount() const { return m_clsUniqueConstraints.Count(); }
@@ -418,10 +404,6 @@ public:
     // Every constraint of the table, without questions or snapshots.
     bool DeleteUniqueConstraintByParentObjectID(int32_t tableID);
     void ClearUniqueConstraints();
-    // A loaded constraint over the non-clustered index limit is dropped, logged.
-    void LoadAllUniqueConstraints(const pugi::xml_node& container, const QString& statusText);
-    void LoadUniqueConstraint(const pugi::xml_node& element);
-    bool SaveAllUniqueConstraints(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Foreign-key commands (CDatabaseSchemaForeignKeyCommands.cpp) --------
     void GetNewForeignKeyInformation(QString& name, int32_t& foreignKeyID) const;
@@ -466,10 +448,6 @@ public:
 
     // At most MaximumViewCount views; the stack is rebuilt from each view's place.
     static constexpr int32_t MaximumViewCount = 300;
-    void LoadAllViews(const pugi::xml_node& container, const QString& statusText);
-    void LoadAllViews(const pugi::xml_node& container, bool validate, const QString& statusText);
-    void LoadView(const pugi::xml_node& element, std::vector<int32_t>& zOrders, bool& stop);
-    bool SaveAllViews(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Code objects (CDatabaseSchemaCodeObjects.cpp) ----------------------
     int32_t lngTriggerCount() const { return m_clsTriggers.Count(); }
@@ -509,17 +487,8 @@ public:
 
     // At most 300 of each kind; the first refused ends its container, logged.
     static constexpr int32_t MaximumTriggerCount = 300;
-    void LoadAllTriggers(const pugi::xml_node& container, const QString& statusText);
-    void LoadTrigger(const pugi::xml_node& element, bool& stop);
-    bool SaveAllTriggers(pugi::xml_node parent, QString indentation, const QString& statusText);
     static constexpr int32_t MaximumStoredProcedureCount = 300;
-    void LoadAllStoredProcedures(const pugi::xml_node& container, const QString& statusText);
-    void LoadStoredProcedure(const pugi::xml_node& element, bool& stop);
-    bool SaveAllStoredProcedures(pugi::xml_node parent, QString indentation, const QString& statusText);
     static constexpr int32_t MaximumFunctionCount = 300;
-    void LoadAllFunctions(const pugi::xml_node& container, const QString& statusText);
-    void LoadFunction(const pugi::xml_node& element, bool& stop);
-    bool SaveAllFunctions(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Check constraints (CDatabaseSchemaCheckConstraints.cpp) and comments (*Comments.cpp)
     int32_t lngCheckConstraintCount() const { return m_clsCheckConstraints.Count(); }
@@ -535,7 +504,6 @@ public:
     void ResetCheckConstraintReferences();
     // At most MaximumCheckConstraintCount; the first refused ends the container.
     void LoadAllCheckConstraints(const pugi::xml_node& container, const QString& statusText);
-    void LoadCheckConstraint(const pugi::xml_node& element, bool& stop);
     // The commands, over the pattern of CDatabaseSchemaCodeObjectsInternal.h.
     static constexpr int32_t MaximumCheckConstraintCount = 300;
     bool ManageCheckConstraints();
@@ -559,8 +527,6 @@ public:
     std::unique_ptr<CComment> RemoveCommentAt(int32_t index);
     // At MaximumCommentCount the rest is refused (stop).
     void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
-    void LoadComment(const pugi::xml_node& element, bool& stop);
-    bool SaveAllComments(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     // ---- Tables, views and comments: names, limits, the last added ----------
     bool IsDuplicateTableRootName(const QString& rootName, int32_t tableID) const;
@@ -581,10 +547,6 @@ public:
     std::unique_ptr<CRule> RemoveRuleAt(int32_t index);
     // Letter case ignored; null, logged outside loading, when none.
     CRule* GetRuleFromName(const QString& name, int32_t ruleIDToIgnore) const;
-    void LoadAllRules(const pugi::xml_node& container, const QString& statusText);
-    // At the capacity, stop is set after the logged refusal.
-    void LoadRule(const pugi::xml_node& element, bool& stop);
-    bool SaveAllRules(pugi::xml_node parent, QString indentation, const QString& statusText);
 
     int32_t lngTypeCount() const { return m_clsTypes.Count(); }
     const CSchemaObjectList<CType>& Types() const { return m_clsTypes; }
@@ -597,8 +559,7 @@ public:
     // Letter case ignored; null, logged outside loading, when none.
     CType* GetTypeFromName(const QString& name) const;
     void LoadAllTypes(const pugi::xml_node& container, const QString& statusText);
-    void LoadType(const pugi::xml_node& element, bool& stop);
-    bool SaveAllTypes(pugi::xml_node parent, QString indentation, const QString& statusText);
+    static constexpr int32_t MaximumTypeCount = 300;
 
     // ---- Commands of the code objects, rules and types (their kinds' files,
     // over CDatabaseSchemaCodeObjectsInternal.h) ---------------------------
@@ -747,15 +708,6 @@ public:
     // A new snapshot of this document, or null after a logged failure.
     std::unique_ptr<CDatabaseSchema> TakeSnapshot();
 
-    // ---- Pasted objects from clipboard text (CDatabaseSchemaClipboard.cpp) ----
-    // Reads a clipboard text's objects into this fresh document; false when
-    // the text is not XML or its root is refused.
-    bool LoadDatabaseSchemaFromClipboardText(const QString& text, const CDatabaseSchema* receiving = nullptr);
-    // Neither enters the name index; a key's missing parent keeps ID 0.
-    void LoadAllPastedTypes(const pugi::xml_node& container);
-    void LoadAllPastedForeignKeys(const pugi::xml_node& container);
-    static constexpr int32_t MaximumTypeCount = 300;
-
     // ---- Copy, Cut and Paste (CDatabaseSchemaClipboard*.cpp, *Paste*.cpp) ---
     // A merge that fails puts the document back as it was.
     void Copy();
@@ -773,11 +725,6 @@ public:
     bool PasteTrigger(const CTrigger* trigger, bool& limitReached);
 
     // ---- Embedded naming convention (CDatabaseSchemaNamingConvention.cpp) ----
-    // Reading settles the convention: the local file when it holds the same,
-    // else the embedded copy, else the default. False after a logged failure.
-    bool LoadDatabaseSchemaNamingConvention(pugi::xml_node element);
-    // The built-in default convention; with ask, offers to save it.
-    void LoadDefaultNamingConvention(bool ask);
     // Saves the convention's own file first; false when the element failed.
     bool SaveDatabaseSchemaNamingConvention(pugi::xml_node parent, const QString& indentation);
     // A convention file was edited: this document's is read again.
@@ -936,9 +883,6 @@ public:
     // Reads a ".xtwr" file into this document; true when it parsed and its
     // root was accepted.
     bool LoadDatabaseSchemaFromFile(const QString& path);
-    // True for a "DatabaseSchema" root of format "1.0".
-    static bool IsDatabaseSchemaNodeOK(const pugi::xml_node& root, bool report);
-    void LoadDatabaseSchemaObjects(const pugi::xml_node& element, bool validate);
     // Save asks for a path only when the document has none.
     bool SaveAsDatabaseSchema();
     bool SaveDatabaseSchema();
@@ -952,14 +896,8 @@ public:
     bool SaveDatabaseSchemaPermissions(pugi::xml_node parent, const QString& indentation);
     static void InitializeXMLDocumentForSchema(XMLDocument& document);
 
-    // ---- View validation (CDatabaseSchemaValidation.cpp), pickers (*Pickers.cpp),
-    // view source names after renames (*ViewRenames.cpp) ---------------------
-    void ValidateAllViews(const QString& statusText);
-    // A view that does not hold together is switched to its hand-written statement.
-    void ValidateView(CView& view);
-    bool ValidateViewColumns(CView& view, QString& errors);
-    bool SubstituteTableColumnInAllViews(int32_t tableIndex, int32_t columnIndex, int32_t substituteColumnIndex);
-
+    // ---- Pickers (CDatabaseSchemaPickers.cpp), view source names after renames
+    // (*ViewRenames.cpp) ---------------------------------------------------------
     // Drop-down boxes of objects: names with their IDs as item data;
     // leaveOutID is never listed, selectID (above 0) is selected.
     void LoadComboboxWithTables(IObjectListTarget* target, int32_t selectID, int32_t leaveOutID, bool displayedOnly);
@@ -979,13 +917,8 @@ public:
     void LoadListBoxWithTableCheckConstraints(IObjectListBoxTarget* target, int32_t tableID, bool keepSelection);
     bool Search();
 
-    // A table (kind 11) or view (15) took a new root name; view sources follow.
-    void UpdateViewFromObjectNameReferences(int32_t objectID, int32_t kind, const QString& oldRootName);
     // A view reports its new name.
     void ProcessViewNameChange(int32_t viewID, const QString& oldRootName);
-    // The same in the transient copy pasted objects are read into.
-    void UpdatePasteViewFromObjectNameReferences(const QString& oldRootName, const QString& newRootName,
-                                                 int32_t kind);
 
     // ---- Stacking, drawing and moving the boxes --------------------------------------
     // Stacking (CDatabaseSchemaZOrder.cpp): position 1 is the bottom; views
@@ -999,7 +932,6 @@ public:
 
     bool MoveSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, bool snapshot,
                              bool resetEndPoints, bool straighten);
-    void RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText);
 
     // Go-to (CDatabaseSchemaGoto.cpp).
     bool SchemaGotoObject(int32_t objectID, int32_t& kind);
@@ -1110,6 +1042,7 @@ private:
     friend struct DocumentColumnChanges;
     friend struct DocumentSnapshot;
     friend struct DocumentLoading;
+    friend struct DocumentFileSections;
     friend struct DocumentLayout;
     friend struct DocumentKeys;
     friend struct DocumentReferenceCounts;

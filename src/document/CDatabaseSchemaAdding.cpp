@@ -19,6 +19,7 @@
 #include "CDatabaseSchemaEditingInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaRepairInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IManageDialogs.h"
@@ -108,7 +109,7 @@ bool CDatabaseSchema::AddTable(bool withSelectedTables)
             DocumentLayout::BringTableToFront(*this, tableID);
             table->ResetColumnReferenceCounts();
             RepairTableEndPointLocation(tableID);
-            RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
+            DocumentRepair::RepairDisconnectedSchemaObjects(*this, GetPageSetup(), true, LocationRepairStatus);
             setBlnDirty(true);
             return true;
         }
@@ -183,7 +184,7 @@ bool CDatabaseSchema::InsertTable(int32_t x, int32_t y, float zoom, bool withSel
                                 withSelectedTables, false);
             int32_t kind = enuSchemaObjectTable;
             SchemaGotoObject(tableID, kind);
-            RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
+            DocumentRepair::RepairDisconnectedSchemaObjects(*this, GetPageSetup(), true, LocationRepairStatus);
             result = true;
         }
     } catch (...) {
@@ -226,7 +227,7 @@ bool CDatabaseSchema::EditTable(int32_t tableID, QString& name, CDatabaseSchema*
                     UpdateAllReferenceNames(false, true, false);
                 if (table->lngHeight() != height || table->lngWidth() != width) {
                     RepairTableEndPointLocation(tableID);
-                    RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
+                    DocumentRepair::RepairDisconnectedSchemaObjects(*this, GetPageSetup(), true, LocationRepairStatus);
                 }
                 name = table->strTableName();
                 setBlnDirty(true);
@@ -286,7 +287,7 @@ bool CDatabaseSchema::AddView(bool withSelectedObjects)
         if (DocumentLayout::GetViewZOrderPosition(*this, position) == 0)
             m_lngViewZOrderIndexes.push_back(position);
         SetSelectedView(viewID, true, true, true, false);
-        RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
+        DocumentRepair::RepairDisconnectedSchemaObjects(*this, GetPageSetup(), true, LocationRepairStatus);
         setBlnDirty(true);
         AddToNameLookup(viewID, view->strViewName(), QString());
         ISchemaExplorer* explorer = nullptr;
@@ -337,7 +338,7 @@ bool CDatabaseSchema::InsertView(int32_t x, int32_t y, float zoom, bool withSele
                                 false);
             int32_t kind = enuSchemaObjectView;
             SchemaGotoObject(view->lngViewID(), kind);
-            RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
+            DocumentRepair::RepairDisconnectedSchemaObjects(*this, GetPageSetup(), true, LocationRepairStatus);
             result = true;
         }
     } catch (...) {
@@ -423,7 +424,7 @@ bool CDatabaseSchema::EditView(int32_t viewID, QString& name)
                     SyncronizeObjectName(enuSchemaObjectView, viewID, view->strViewName(), QString(), false);
                 }
                 if (view->lngHeight() != height || view->lngWidth() != width)
-                    RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
+                    DocumentRepair::RepairDisconnectedSchemaObjects(*this, GetPageSetup(), true, LocationRepairStatus);
                 view->setBlnBeingEdited(false);
                 name = view->strViewName();
                 setBlnDirty(true);
@@ -466,7 +467,7 @@ bool CDatabaseSchema::AddComment()
         }
         AppendComment(std::move(made));
         DocumentAdding::SetNewCommentInformation(*this, comment->strCommentTitle(), comment->clsColumn(), commentID);
-        RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
+        DocumentRepair::RepairDisconnectedSchemaObjects(*this, GetPageSetup(), true, LocationRepairStatus);
         SetSelectedComment(commentID, true, true, true, false);
         DocumentLayout::BringCommentToFront(*this, commentID);
         setBlnDirty(true);
@@ -500,7 +501,7 @@ bool CDatabaseSchema::InsertComment(int32_t x, int32_t y, float zoom)
             DocumentLayout::MoveComment(*this, position, comment->lngLeft(), comment->lngTop(), toX, toY);
             int32_t kind = enuSchemaObjectComment;
             SchemaGotoObject(comment->lngCommentID(), kind);
-            RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
+            DocumentRepair::RepairDisconnectedSchemaObjects(*this, GetPageSetup(), true, LocationRepairStatus);
             result = true;
         }
     } catch (...) {
@@ -526,7 +527,7 @@ bool CDatabaseSchema::EditComment(int32_t commentID)
             [&] {
                 if (!comment->EditComment())
                     return false;
-                RepairDisconnectedSchemaObjects(GetPageSetup(), true, LocationRepairStatus);
+                DocumentRepair::RepairDisconnectedSchemaObjects(*this, GetPageSetup(), true, LocationRepairStatus);
                 SyncronizeObjectName(enuSchemaObjectComment, commentID, comment->GetCommentName(), QString(), false);
                 setBlnDirty(true);
                 return true;

@@ -12,6 +12,7 @@
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CTable.h"
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
@@ -315,7 +316,7 @@ void CDatabaseSchema::LoadAllCheckConstraints(const pugi::xml_node& container, c
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("CheckConstraint"),
                             QStringLiteral("CDatabaseSchema::LoadAllCheckConstraints( )."), [&](const pugi::xml_node& element) {
                                 bool stop = false;
-                                LoadCheckConstraint(element, stop);
+                                DocumentFileSections::LoadCheckConstraint(*this, element, stop);
                                 if (stop)
                                     return false;
                                 CatchUpAtMostEvery(lngCheckConstraintCount(), 25);
@@ -326,11 +327,11 @@ void CDatabaseSchema::LoadAllCheckConstraints(const pugi::xml_node& container, c
     }
 }
 
-void CDatabaseSchema::LoadCheckConstraint(const pugi::xml_node& element, bool& stop)
+void DocumentFileSections::LoadCheckConstraint(CDatabaseSchema& document, const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!DocumentAdding::CanIAddAnotherCheckConstraint(*this, message)) {
+        if (!DocumentAdding::CanIAddAnotherCheckConstraint(document, message)) {
             WriteLog(QStringLiteral("CDatabaseSchema::LoadCheckConstraint().") + CRLF + QStringLiteral("Error.  ")
                          + message + CRLF + QStringLiteral("The rest of the Check Constraints will not be loaded."),
                      true);
@@ -339,16 +340,16 @@ void CDatabaseSchema::LoadCheckConstraint(const pugi::xml_node& element, bool& s
         }
         stop = false;
         auto constraint = std::make_unique<CCheckConstraint>();
-        const int32_t constraintID = lngNewSchemaObjectIndex();
-        constraint->SetDatabaseSchema(this, constraintID, true);
+        const int32_t constraintID = document.lngNewSchemaObjectIndex();
+        constraint->SetDatabaseSchema(&document, constraintID, true);
         if (!constraint->LoadCheckConstraintFromXMLNode(element)) {
             constraint->Clear();
-            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, constraintID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, constraintID);
             return;
         }
         CCheckConstraint* loaded = constraint.get();
-        AppendCheckConstraint(std::move(constraint));
-        AddToNameLookup(loaded->lngCheckConstraintID(), loaded->strCheckConstraintName(), QString());
+        document.AppendCheckConstraint(std::move(constraint));
+        document.AddToNameLookup(loaded->lngCheckConstraintID(), loaded->strCheckConstraintName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadCheckConstraint"));
     }

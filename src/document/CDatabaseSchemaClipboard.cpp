@@ -22,6 +22,7 @@
 #include "CDatabaseSchemaClipboardInternal.h"
 #include "CDatabaseSchemaKeysInternal.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CForeignKey.h"
 #include "CType.h"
 #include "IUserInterface.h"
@@ -48,24 +49,24 @@ const PastedContainer kPastedContainers[] = {
      [](CDatabaseSchema& d, const pugi::xml_node& c) {
          d.LoadAllCheckConstraints(c, QStringLiteral("Now Loading: Check Constraints"));
      }},
-    {"RULES", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllRules(c, QStringLiteral("Now Loading: Rules")); }},
-    {"TYPES", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllPastedTypes(c); }},
+    {"RULES", [](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentFileSections::LoadAllRules(d, c, QStringLiteral("Now Loading: Rules")); }},
+    {"TYPES", [](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentClipboard::LoadAllPastedTypes(d, c); }},
     {"TABLES", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllTables(c, QStringLiteral("Now Loading: Tables")); }},
-    {"VIEWS", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllViews(c, QStringLiteral("Now Loading: Views")); }},
-    {"FOREIGNKEYS", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllPastedForeignKeys(c); }},
+    {"VIEWS", [](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentFileSections::LoadAllViews(d, c, QStringLiteral("Now Loading: Views")); }},
+    {"FOREIGNKEYS", [](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentClipboard::LoadAllPastedForeignKeys(d, c); }},
     {"UNIQUECONSTRAINTS",
      [](CDatabaseSchema& d, const pugi::xml_node& c) {
-         d.LoadAllUniqueConstraints(c, QStringLiteral("Now Loading: Unique Constraints"));
+         DocumentFileSections::LoadAllUniqueConstraints(d, c, QStringLiteral("Now Loading: Unique Constraints"));
      }},
     {"STOREDPROCEDURES",
      [](CDatabaseSchema& d, const pugi::xml_node& c) {
-         d.LoadAllStoredProcedures(c, QStringLiteral("Now Loading: Stored Procedures"));
+         DocumentFileSections::LoadAllStoredProcedures(d, c, QStringLiteral("Now Loading: Stored Procedures"));
      }},
     {"INDEXES", [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllIndexes(c, QStringLiteral("Now Loading: Indexes")); }},
     {"TRIGGERS",
-     [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllTriggers(c, QStringLiteral("Now Loading: Triggers")); }},
+     [](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentFileSections::LoadAllTriggers(d, c, QStringLiteral("Now Loading: Triggers")); }},
     {"FUNCTIONS",
-     [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllFunctions(c, QStringLiteral("Now Loading: Functions")); }},
+     [](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentFileSections::LoadAllFunctions(d, c, QStringLiteral("Now Loading: Functions")); }},
     {"COMMENTS",
      [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllComments(c, QStringLiteral("Now Loading: Comments")); }},
 };
@@ -98,23 +99,23 @@ void ReadPastedContainer(const pugi::xml_node& container, const QString& stem, c
 
 } // namespace
 
-bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text, const CDatabaseSchema* receiving)
+bool DocumentClipboard::LoadDatabaseSchemaFromClipboardText(CDatabaseSchema& document, const QString& text, const CDatabaseSchema* receiving)
 {
     bool result = false;
     try {
-        m_blnLoadingSchema = true;
+        document.m_blnLoadingSchema = true;
         // The objects are named as the document they go to names them.
         if (receiving)
-            DocumentSnapshot::CopyNamingConventionOf(*this, *receiving);
+            DocumentSnapshot::CopyNamingConventionOf(document, *receiving);
         else
-            LoadDefaultNamingConvention(false);
+            DocumentFileSections::LoadDefaultNamingConvention(document, false);
         // White space between elements makes no text nodes here. A text that
         // does not parse is the paste command's to report.
-        XMLDocument document;
-        if (document.LoadXMLWithoutWhiteSpace(text)) {
-            setStrPathAndFileName(QString());
-            const pugi::xml_node root = document.doc().document_element();
-            if (IsDatabaseSchemaNodeOK(root, true)) {
+        XMLDocument xml;
+        if (xml.LoadXMLWithoutWhiteSpace(text)) {
+            document.setStrPathAndFileName(QString());
+            const pugi::xml_node root = xml.doc().document_element();
+            if (DocumentFileSections::IsDatabaseSchemaNodeOK(root, true)) {
                 for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
                     if (IsSkippedNode(child))
                         continue;
@@ -124,12 +125,12 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text, c
                     if (name == QLatin1String("DATABASESCHEMAPROPERTIES") || name == QLatin1String("NAMINGCONVENTION"))
                         continue;
                     if (name == QLatin1String("DATABASESCHEMAOBJECTS")) {
-                        DocumentPaste::LoadPastedDatabaseSchemaObjects(*this, child);
+                        DocumentPaste::LoadPastedDatabaseSchemaObjects(document, child);
                         break;
                     }
                     ReportUnknownNode(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromClipboardText( )."), child);
                 }
-                setBlnCopy(true);
+                document.setBlnCopy(true);
                 result = true;
             }
         }
@@ -137,7 +138,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromClipboardText(const QString& text, c
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaFromClipboardText"));
         result = false;
     }
-    m_blnLoadingSchema = false;
+    document.m_blnLoadingSchema = false;
     return result;
 }
 
@@ -178,20 +179,20 @@ bool DocumentAdding::CanIAddAnotherType(const CDatabaseSchema& document, QString
                                message);
 }
 
-void CDatabaseSchema::LoadAllPastedTypes(const pugi::xml_node& container)
+void DocumentClipboard::LoadAllPastedTypes(CDatabaseSchema& document, const pugi::xml_node& container)
 {
     try {
         ReadPastedContainer(container, QStringLiteral("Now Loading: Types"), QStringLiteral("Type"),
                             QStringLiteral("CDatabaseSchema::LoadAllPastedTypes( )."),
                             [&](const pugi::xml_node& item) {
                                 QString message;
-                                if (!DocumentAdding::CanIAddAnotherType(*this, message)) {
+                                if (!DocumentAdding::CanIAddAnotherType(document, message)) {
                                     ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadAllPastedTypes().  Error."),
                                                          message, QStringLiteral("Types"));
                                     return false;
                                 }
-                                DocumentLoading::LoadPastedType(*this, item);
-                                CatchUpAtMostEvery(lngTypeCount(), 25);
+                                DocumentLoading::LoadPastedType(document, item);
+                                CatchUpAtMostEvery(document.lngTypeCount(), 25);
                                 return true;
                             });
     } catch (...) {
@@ -216,14 +217,14 @@ void DocumentLoading::LoadPastedType(CDatabaseSchema& document, const pugi::xml_
     }
 }
 
-void CDatabaseSchema::LoadAllPastedForeignKeys(const pugi::xml_node& container)
+void DocumentClipboard::LoadAllPastedForeignKeys(CDatabaseSchema& document, const pugi::xml_node& container)
 {
     try {
         ReadPastedContainer(container, QStringLiteral("Now Loading: Foreign Keys"), QStringLiteral("ForeignKey"),
                             QStringLiteral("CDatabaseSchema::LoadAllPastedForeignKeys( )."),
                             [&](const pugi::xml_node& item) {
-                                DocumentPaste::LoadPastedForeignKey(*this, item);
-                                CatchUpAtMostEvery(lngForeignKeyCount(), 25);
+                                DocumentPaste::LoadPastedForeignKey(document, item);
+                                CatchUpAtMostEvery(document.lngForeignKeyCount(), 25);
                                 return true;
                             });
     } catch (...) {
@@ -284,7 +285,7 @@ bool DocumentClipboard::IsClipboardTextPastable()
             return lastAnswer;
         XMLDocument document;
         lastAnswer =
-            document.LoadXML(text) && CDatabaseSchema::IsDatabaseSchemaNodeOK(document.doc().document_element(), false);
+            document.LoadXML(text) && DocumentFileSections::IsDatabaseSchemaNodeOK(document.doc().document_element(), false);
         lastText = text;
         return lastAnswer;
     } catch (...) {
@@ -346,7 +347,7 @@ bool CDatabaseSchema::Paste()
                 const QString text = TrimBlanks(CClipboard::GetText());
                 pasted = std::make_unique<CDatabaseSchema>();
                 SetStatus(QStringLiteral("Loading from Clipboard..."), true, 1);
-                if (pasted->LoadDatabaseSchemaFromClipboardText(text, this))
+                if (DocumentClipboard::LoadDatabaseSchemaFromClipboardText(*pasted, text, this))
                     result = DocumentPaste::PasteDatabaseSchema(*this, *pasted);
                 pasted->Clear(false);
                 pasted.reset();

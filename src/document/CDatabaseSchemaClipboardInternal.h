@@ -45,4 +45,12 @@ struct DocumentClipboard {
     static bool IsClipboardTextPastable();
     // The objects text of the selection, as the file writes them; empty without one.
     static QString GetSelectedObjectsXMLForCopy(CDatabaseSchema& document);
+    // Pasted objects from clipboard text (CDatabaseSchemaClipboard.cpp).
+    // Reads a clipboard text's objects into this fresh document; false when
+    // the text is not XML or its root is refused.
+    static bool LoadDatabaseSchemaFromClipboardText(CDatabaseSchema& document, const QString& text,
+                                                    const CDatabaseSchema* receiving = nullptr);
+    // Neither enters the name index; a key's missing parent keeps ID 0.
+    static void LoadAllPastedTypes(CDatabaseSchema& document, const pugi::xml_node& container);
+    static void LoadAllPastedForeignKeys(CDatabaseSchema& document, const pugi::xml_node& container);
 };

@@ -10,6 +10,7 @@
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
 #include "CStoredProcedure.h"
@@ -267,16 +268,16 @@ bool DocumentAdding::CanIAddAnotherTrigger(const CDatabaseSchema& document, QStr
                                QStringLiteral("Triggers"), message);
 }
 
-void CDatabaseSchema::LoadAllTriggers(const pugi::xml_node& container, const QString& statusText)
+void DocumentFileSections::LoadAllTriggers(CDatabaseSchema& document, const pugi::xml_node& container, const QString& statusText)
 {
     try {
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Trigger"),
                             QStringLiteral("CDatabaseSchema::LoadAllTriggers( )."), [&](const pugi::xml_node& element) {
                                 bool stop = false;
-                                LoadTrigger(element, stop);
+                                DocumentFileSections::LoadTrigger(document, element, stop);
                                 if (stop)
                                     return false;
-                                CatchUpAtMostEvery(lngTriggerCount(), 25);
+                                CatchUpAtMostEvery(document.lngTriggerCount(), 25);
                                 return true;
                             });
     } catch (...) {
@@ -284,37 +285,37 @@ void CDatabaseSchema::LoadAllTriggers(const pugi::xml_node& container, const QSt
     }
 }
 
-void CDatabaseSchema::LoadTrigger(const pugi::xml_node& element, bool& stop)
+void DocumentFileSections::LoadTrigger(CDatabaseSchema& document, const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!DocumentAdding::CanIAddAnotherTrigger(*this, message)) {
+        if (!DocumentAdding::CanIAddAnotherTrigger(document, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadTrigger().  Errors"), message, QStringLiteral("Triggers"));
             stop = true;
             return;
         }
         stop = false;
         auto trigger = std::make_unique<CTrigger>();
-        const int32_t triggerID = lngNewSchemaObjectIndex();
-        trigger->SetDatabaseSchema(this, triggerID, true);
+        const int32_t triggerID = document.lngNewSchemaObjectIndex();
+        trigger->SetDatabaseSchema(&document, triggerID, true);
         if (!trigger->LoadTriggerFromXMLNode(element)) {
             trigger->Clear();
-            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, triggerID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, triggerID);
             return;
         }
         CTrigger* loaded = trigger.get();
-        AppendTrigger(std::move(trigger));
-        AddToNameLookup(loaded->lngTriggerID(), loaded->strTriggerName(), QString());
+        document.AppendTrigger(std::move(trigger));
+        document.AddToNameLookup(loaded->lngTriggerID(), loaded->strTriggerName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadTrigger"));
     }
 }
 
-bool CDatabaseSchema::SaveAllTriggers(pugi::xml_node parent, QString indentation, const QString& statusText)
+bool DocumentFileSections::SaveAllTriggers(CDatabaseSchema& document, pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
         return WriteObjectContainer(
-            parent, indentation, QStringLiteral("Triggers"), QStringLiteral("Triggers"), statusText, m_clsTriggers,
+            parent, indentation, QStringLiteral("Triggers"), QStringLiteral("Triggers"), statusText, document.m_clsTriggers,
             [](CTrigger& trigger, pugi::xml_node container, const QString& indent) { return trigger.SaveTrigger(container, indent); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllTriggers"));
@@ -328,16 +329,16 @@ bool DocumentAdding::CanIAddAnotherStoredProcedure(const CDatabaseSchema& docume
                                QStringLiteral("Stored Procedures"), message);
 }
 
-void CDatabaseSchema::LoadAllStoredProcedures(const pugi::xml_node& container, const QString& statusText)
+void DocumentFileSections::LoadAllStoredProcedures(CDatabaseSchema& document, const pugi::xml_node& container, const QString& statusText)
 {
     try {
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("StoredProcedure"),
                             QStringLiteral("CDatabaseSchema::LoadAllStoredProcedures( )."), [&](const pugi::xml_node& element) {
                                 bool stop = false;
-                                LoadStoredProcedure(element, stop);
+                                DocumentFileSections::LoadStoredProcedure(document, element, stop);
                                 if (stop)
                                     return false;
-                                CatchUpAtMostEvery(lngStoredProcedureCount(), 25);
+                                CatchUpAtMostEvery(document.lngStoredProcedureCount(), 25);
                                 return true;
                             });
     } catch (...) {
@@ -345,37 +346,37 @@ void CDatabaseSchema::LoadAllStoredProcedures(const pugi::xml_node& container, c
     }
 }
 
-void CDatabaseSchema::LoadStoredProcedure(const pugi::xml_node& element, bool& stop)
+void DocumentFileSections::LoadStoredProcedure(CDatabaseSchema& document, const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!DocumentAdding::CanIAddAnotherStoredProcedure(*this, message)) {
+        if (!DocumentAdding::CanIAddAnotherStoredProcedure(document, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadStoredProcedure().  Error"), message, QStringLiteral("Stored Procedures"));
             stop = true;
             return;
         }
         stop = false;
         auto storedProcedure = std::make_unique<CStoredProcedure>();
-        const int32_t procedureID = lngNewSchemaObjectIndex();
-        storedProcedure->SetDatabaseSchema(this, procedureID);
+        const int32_t procedureID = document.lngNewSchemaObjectIndex();
+        storedProcedure->SetDatabaseSchema(&document, procedureID);
         if (!storedProcedure->LoadStoredProcedureFromXMLNode(element)) {
             storedProcedure->Clear();
-            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, procedureID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, procedureID);
             return;
         }
         CStoredProcedure* loaded = storedProcedure.get();
-        AppendStoredProcedure(std::move(storedProcedure));
-        AddToNameLookup(loaded->lngStoredProcedureID(), loaded->strStoredProcedureName(), QString());
+        document.AppendStoredProcedure(std::move(storedProcedure));
+        document.AddToNameLookup(loaded->lngStoredProcedureID(), loaded->strStoredProcedureName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadStoredProcedure"));
     }
 }
 
-bool CDatabaseSchema::SaveAllStoredProcedures(pugi::xml_node parent, QString indentation, const QString& statusText)
+bool DocumentFileSections::SaveAllStoredProcedures(CDatabaseSchema& document, pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
         return WriteObjectContainer(
-            parent, indentation, QStringLiteral("Stored Procedures"), QStringLiteral("StoredProcedures"), statusText, m_clsStoredProcedures,
+            parent, indentation, QStringLiteral("Stored Procedures"), QStringLiteral("StoredProcedures"), statusText, document.m_clsStoredProcedures,
             [](CStoredProcedure& storedProcedure, pugi::xml_node container, const QString& indent) { return storedProcedure.SaveStoredProcedure(container, indent); }, false);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllStoredProcedures"));
@@ -389,16 +390,16 @@ bool DocumentAdding::CanIAddAnotherFunction(const CDatabaseSchema& document, QSt
                                QStringLiteral("Functions"), message);
 }
 
-void CDatabaseSchema::LoadAllFunctions(const pugi::xml_node& container, const QString& statusText)
+void DocumentFileSections::LoadAllFunctions(CDatabaseSchema& document, const pugi::xml_node& container, const QString& statusText)
 {
     try {
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Function"),
                             QStringLiteral("CDatabaseSchema::LoadAllFunctions( )."), [&](const pugi::xml_node& element) {
                                 bool stop = false;
-                                LoadFunction(element, stop);
+                                DocumentFileSections::LoadFunction(document, element, stop);
                                 if (stop)
                                     return false;
-                                CatchUpAtMostEvery(lngFunctionCount(), 25);
+                                CatchUpAtMostEvery(document.lngFunctionCount(), 25);
                                 return true;
                             });
     } catch (...) {
@@ -406,37 +407,37 @@ void CDatabaseSchema::LoadAllFunctions(const pugi::xml_node& container, const QS
     }
 }
 
-void CDatabaseSchema::LoadFunction(const pugi::xml_node& element, bool& stop)
+void DocumentFileSections::LoadFunction(CDatabaseSchema& document, const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!DocumentAdding::CanIAddAnotherFunction(*this, message)) {
+        if (!DocumentAdding::CanIAddAnotherFunction(document, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadFunction().  Error."), message, QStringLiteral("Functions"));
             stop = true;
             return;
         }
         stop = false;
         auto function = std::make_unique<CFunction>();
-        const int32_t functionID = lngNewSchemaObjectIndex();
-        function->SetDatabaseSchema(this, functionID);
+        const int32_t functionID = document.lngNewSchemaObjectIndex();
+        function->SetDatabaseSchema(&document, functionID);
         if (!function->LoadFunctionFromXMLNode(element)) {
             function->Clear();
-            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, functionID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, functionID);
             return;
         }
         CFunction* loaded = function.get();
-        AppendFunction(std::move(function));
-        AddToNameLookup(loaded->lngFunctionID(), loaded->strFunctionName(), QString());
+        document.AppendFunction(std::move(function));
+        document.AddToNameLookup(loaded->lngFunctionID(), loaded->strFunctionName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadFunction"));
     }
 }
 
-bool CDatabaseSchema::SaveAllFunctions(pugi::xml_node parent, QString indentation, const QString& statusText)
+bool DocumentFileSections::SaveAllFunctions(CDatabaseSchema& document, pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
         return WriteObjectContainer(
-            parent, indentation, QStringLiteral("Functions"), QStringLiteral("Functions"), statusText, m_clsFunctions,
+            parent, indentation, QStringLiteral("Functions"), QStringLiteral("Functions"), statusText, document.m_clsFunctions,
             [](CFunction& function, pugi::xml_node container, const QString& indent) { return function.SaveFunction(container, indent); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllFunctions"));

@@ -7,6 +7,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaColumnChangesInternal.h"
 #include "CDatabaseSchemaReferenceCountsInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CColumn.h"
 #include "CForeignKey.h"
@@ -92,7 +93,7 @@ bool DocumentColumnChanges::SubstituteAllTableColumnReferences(CDatabaseSchema& 
         return SubstituteTableColumnInAllForeignKeys(document, tableIndex, columnIndex, substitute)
                && SubstituteTableColumnInAllUniqueConstraints(document, tableIndex, columnIndex, substitute)
                && document.SubstituteTableColumnInAllIndexes(tableIndex, columnIndex, substitute)
-               && document.SubstituteTableColumnInAllViews(tableIndex, columnIndex, substitute);
+               && DocumentLoading::SubstituteTableColumnInAllViews(document, tableIndex, columnIndex, substitute);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SubstituteAllTableColumnReferences"));
         return false;

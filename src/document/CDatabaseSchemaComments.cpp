@@ -11,6 +11,7 @@
 #include "CComment.h"
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "modWriteLogUtilities.h"
 
 CComment* CDatabaseSchema::clsComment(int32_t index) const
@@ -142,7 +143,7 @@ void CDatabaseSchema::LoadAllComments(const pugi::xml_node& container, const QSt
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Comment"),
                             QStringLiteral("CDatabaseSchema::LoadAllComments( )."), [&](const pugi::xml_node& element) {
                                 bool stop = false;
-                                LoadComment(element, stop);
+                                DocumentFileSections::LoadComment(*this, element, stop);
                                 if (stop)
                                     return false;
                                 CatchUpAtMostEvery(lngCommentCount(), 25);
@@ -153,11 +154,11 @@ void CDatabaseSchema::LoadAllComments(const pugi::xml_node& container, const QSt
     }
 }
 
-void CDatabaseSchema::LoadComment(const pugi::xml_node& element, bool& stop)
+void DocumentFileSections::LoadComment(CDatabaseSchema& document, const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!DocumentAdding::CanIAddAnotherComment(*this, message)) {
+        if (!DocumentAdding::CanIAddAnotherComment(document, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadComment().  Error."), message,
                                  QStringLiteral("Comments"));
             stop = true;
@@ -165,21 +166,21 @@ void CDatabaseSchema::LoadComment(const pugi::xml_node& element, bool& stop)
         }
         stop = false;
         auto comment = std::make_unique<CComment>();
-        comment->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
+        comment->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
         // A reader that failed part-way has reported it; the comment keeps
         // what was read, as a table or view does.
         comment->LoadCommentFromXMLNode(element);
-        AppendComment(std::move(comment));
+        document.AppendComment(std::move(comment));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadComment"));
     }
 }
 
-bool CDatabaseSchema::SaveAllComments(pugi::xml_node parent, QString indentation, const QString& statusText)
+bool DocumentFileSections::SaveAllComments(CDatabaseSchema& document, pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
         return WriteObjectContainer(parent, indentation, QStringLiteral("Comments"), QStringLiteral("Comments"), statusText,
-                                    m_clsComments, [](CComment& comment, pugi::xml_node container, const QString& indent) {
+                                    document.m_clsComments, [](CComment& comment, pugi::xml_node container, const QString& indent) {
                                         return comment.SaveComment(container, indent);
                                     });
     } catch (...) {

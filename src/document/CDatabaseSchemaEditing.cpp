@@ -17,6 +17,7 @@
 #include "CComment.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CDatabaseSchemaPropertiesInternal.h"
+#include "CDatabaseSchemaRepairInternal.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
 #include "CIndex.h"
@@ -191,7 +192,7 @@ void CDatabaseSchema::SaveEditedSchemaProperties(const ::udtDatabaseSchemaProper
                 m_frmTarget->Form_Resize();
             DocumentLoading::RepairAllTableEndPointLocations(*this, true,
                                                              QStringLiteral("Validating Foreign Key Locations"));
-            RepairDisconnectedSchemaObjects(m_udtPageSetup, true, QStringLiteral("Validating Schema Object Locations"));
+            DocumentRepair::RepairDisconnectedSchemaObjects(*this, m_udtPageSetup, true, QStringLiteral("Validating Schema Object Locations"));
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveEditedSchemaProperties"));

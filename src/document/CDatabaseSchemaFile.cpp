@@ -13,6 +13,7 @@
 #include "CDatabaseSchemaLoadingInternal.h"
 
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "ICommonDialogs.h"
 #include "IMainWindowServices.h"
 #include "IUserInterface.h"
@@ -37,29 +38,36 @@ const QString kFileExtension = QStringLiteral(".xtwr");
 const QString kRootName = QStringLiteral("DatabaseSchema");
 const QString kFormat = QStringLiteral("1.0");
 
+// A writer that is a member of the document, in the form of the table below.
+template <bool (CDatabaseSchema::*Write)(pugi::xml_node, QString, const QString&)>
+bool MemberWriter(CDatabaseSchema& document, pugi::xml_node parent, QString indentation, const QString& statusText)
+{
+    return (document.*Write)(parent, indentation, statusText);
+}
+
 // One container of the objects section: its element name, the status suffix
 // of its reader and writer, and the progress shown once it is written.
 struct ObjectContainer {
     const char* name;
     const char* statusSuffix;
     int32_t progressAfterWriting;
-    bool (CDatabaseSchema::*write)(pugi::xml_node, QString, const QString&);
+    bool (*write)(CDatabaseSchema&, pugi::xml_node, QString, const QString&);
 };
 
 // In the order they are written.
 const std::array<ObjectContainer, 12> kObjectContainers = {{
-    {"Rules", " - Rules", 30, &CDatabaseSchema::SaveAllRules},
-    {"Types", " - Types", 33, &CDatabaseSchema::SaveAllTypes},
-    {"Tables", " - Tables", 35, &CDatabaseSchema::SaveAllTables},
-    {"UniqueConstraints", " - Unique Constraints", 40, &CDatabaseSchema::SaveAllUniqueConstraints},
-    {"ForeignKeys", " - Foreign Keys", 45, &CDatabaseSchema::SaveAllForeignKeys},
-    {"CheckConstraints", " - Check Constraints", 50, &CDatabaseSchema::SaveAllCheckConstraints},
-    {"Views", " - Views", 55, &CDatabaseSchema::SaveAllViews},
-    {"Indexes", " - Indexes", 60, &CDatabaseSchema::SaveAllIndexes},
-    {"StoredProcedures", " - Stored Procedures", 65, &CDatabaseSchema::SaveAllStoredProcedures},
-    {"Functions", " - Functions", 70, &CDatabaseSchema::SaveAllFunctions},
-    {"Triggers", " - Triggers", 75, &CDatabaseSchema::SaveAllTriggers},
-    {"Comments", " - Comments", 80, &CDatabaseSchema::SaveAllComments},
+    {"Rules", " - Rules", 30, &DocumentFileSections::SaveAllRules},
+    {"Types", " - Types", 33, &DocumentFileSections::SaveAllTypes},
+    {"Tables", " - Tables", 35, &MemberWriter<&CDatabaseSchema::SaveAllTables>},
+    {"UniqueConstraints", " - Unique Constraints", 40, &DocumentFileSections::SaveAllUniqueConstraints},
+    {"ForeignKeys", " - Foreign Keys", 45, &DocumentFileSections::SaveAllForeignKeys},
+    {"CheckConstraints", " - Check Constraints", 50, &MemberWriter<&CDatabaseSchema::SaveAllCheckConstraints>},
+    {"Views", " - Views", 55, &DocumentFileSections::SaveAllViews},
+    {"Indexes", " - Indexes", 60, &MemberWriter<&CDatabaseSchema::SaveAllIndexes>},
+    {"StoredProcedures", " - Stored Procedures", 65, &DocumentFileSections::SaveAllStoredProcedures},
+    {"Functions", " - Functions", 70, &DocumentFileSections::SaveAllFunctions},
+    {"Triggers", " - Triggers", 75, &DocumentFileSections::SaveAllTriggers},
+    {"Comments", " - Comments", 80, &DocumentFileSections::SaveAllComments},
 }};
 
 // The progress while the objects section is read: child i of n (from 0)
@@ -88,7 +96,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
             setBlnDirty(false);
             StartErrorCaching();
             const pugi::xml_node root = document.doc().document_element();
-            if (IsDatabaseSchemaNodeOK(root, true)) {
+            if (DocumentFileSections::IsDatabaseSchemaNodeOK(root, true)) {
                 bool conventionRead = false;
                 bool propertiesRead = false;
                 for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
@@ -96,7 +104,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
                         continue;
                     const QString name = NodeNameUpper(child);
                     if (name == QStringLiteral("NAMINGCONVENTION")) {
-                        LoadDatabaseSchemaNamingConvention(child);
+                        DocumentFileSections::LoadDatabaseSchemaNamingConvention(*this, child);
                         conventionRead = true;
                     } else if (name == QStringLiteral("DATABASESCHEMAPROPERTIES")) {
                         LoadDatabaseSchemaProperties(child);
@@ -106,7 +114,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
                             m_clsDatabaseSchemaPermissions = std::make_unique<CDatabaseSchemaPermissions>();
                         m_clsDatabaseSchemaPermissions->LoadPermissionsFromXMLNode(child);
                     } else if (name == QStringLiteral("DATABASESCHEMAOBJECTS")) {
-                        LoadDatabaseSchemaObjects(child, true);
+                        DocumentFileSections::LoadDatabaseSchemaObjects(*this, child, true);
                     } else {
                         WriteLog(procedure + QStringLiteral("()") + CRLF + QStringLiteral("Error.  Unknown Node Type: ")
                                      + NodeName(child),
@@ -116,7 +124,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
                 // Everything is read: the tree's memory serves what follows.
                 document.Clear();
                 if (!conventionRead)
-                    LoadDefaultNamingConvention(true);
+                    DocumentFileSections::LoadDefaultNamingConvention(*this, true);
                 // A file without its properties reads them as an empty section.
                 if (!propertiesRead)
                     LoadDatabaseSchemaProperties(pugi::xml_node());
@@ -139,7 +147,7 @@ bool CDatabaseSchema::LoadDatabaseSchemaFromFile(const QString& path)
     }
 }
 
-bool CDatabaseSchema::IsDatabaseSchemaNodeOK(const pugi::xml_node& root, bool report)
+bool DocumentFileSections::IsDatabaseSchemaNodeOK(const pugi::xml_node& root, bool report)
 {
     const QString procedure = QStringLiteral("CDatabaseSchema::IsDatabaseSchemaNodeOK");
     try {
@@ -165,10 +173,10 @@ bool CDatabaseSchema::IsDatabaseSchemaNodeOK(const pugi::xml_node& root, bool re
     }
 }
 
-void CDatabaseSchema::LoadDatabaseSchemaObjects(const pugi::xml_node& element, bool validate)
+void DocumentFileSections::LoadDatabaseSchemaObjects(CDatabaseSchema& document, const pugi::xml_node& element, bool validate)
 {
     try {
-        const QString stem = QStringLiteral("Now Loading: ") + GetFileName(strPathAndFileName(), false);
+        const QString stem = QStringLiteral("Now Loading: ") + GetFileName(document.strPathAndFileName(), false);
         const auto total = static_cast<int32_t>(std::distance(element.begin(), element.end()));
         int32_t i = 0;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling(), ++i) {
@@ -178,31 +186,31 @@ void CDatabaseSchema::LoadDatabaseSchemaObjects(const pugi::xml_node& element, b
             const QString name = NodeName(child);
             const auto status = [&](const char* suffix) { return stem + QLatin1String(suffix); };
             if (name == QStringLiteral("Rules"))
-                LoadAllRules(child, status(" - Rules"));
+                DocumentFileSections::LoadAllRules(document, child, status(" - Rules"));
             else if (name == QStringLiteral("Types"))
-                LoadAllTypes(child, status(" - Types"));
+                document.LoadAllTypes(child, status(" - Types"));
             else if (name == QStringLiteral("Tables"))
-                LoadAllTables(child, status(" - Tables"));
+                document.LoadAllTables(child, status(" - Tables"));
             else if (name == QStringLiteral("UniqueConstraints"))
-                LoadAllUniqueConstraints(child, status(" - Unique Constraints"));
+                DocumentFileSections::LoadAllUniqueConstraints(document, child, status(" - Unique Constraints"));
             else if (name == QStringLiteral("ForeignKeys"))
                 // The views are not read yet: their joins are checked once
                 // every container is.
-                LoadAllForeignKeys(child, false, status(" - Foreign Keys"));
+                document.LoadAllForeignKeys(child, false, status(" - Foreign Keys"));
             else if (name == QStringLiteral("CheckConstraints"))
-                LoadAllCheckConstraints(child, status(" - Check Constraints"));
+                document.LoadAllCheckConstraints(child, status(" - Check Constraints"));
             else if (name == QStringLiteral("Views"))
-                LoadAllViews(child, validate, status(" - Views"));
+                DocumentFileSections::LoadAllViews(document, child, validate, status(" - Views"));
             else if (name == QStringLiteral("Indexes"))
-                LoadAllIndexes(child, status(" - Indexes"));
+                document.LoadAllIndexes(child, status(" - Indexes"));
             else if (name == QStringLiteral("StoredProcedures"))
-                LoadAllStoredProcedures(child, status(" - Stored Procedures"));
+                DocumentFileSections::LoadAllStoredProcedures(document, child, status(" - Stored Procedures"));
             else if (name == QStringLiteral("Functions"))
-                LoadAllFunctions(child, status(" - Functions"));
+                DocumentFileSections::LoadAllFunctions(document, child, status(" - Functions"));
             else if (name == QStringLiteral("Triggers"))
-                LoadAllTriggers(child, status(" - Triggers"));
+                DocumentFileSections::LoadAllTriggers(document, child, status(" - Triggers"));
             else if (name == QStringLiteral("Comments"))
-                LoadAllComments(child, status(" - Comments"));
+                document.LoadAllComments(child, status(" - Comments"));
             else {
                 WriteLog(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaObjects( ).") + CRLF
                              + QStringLiteral("Error.  Unknown Node Type: ") + name,
@@ -212,7 +220,7 @@ void CDatabaseSchema::LoadDatabaseSchemaObjects(const pugi::xml_node& element, b
             LetPendingEventsRun();
         }
         if (validate)
-            ValidateAllViewForeignKeyFollows();
+            DocumentLoading::ValidateAllViewForeignKeyFollows(document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaObjects"));
     }
@@ -416,7 +424,7 @@ bool CDatabaseSchema::SaveDatabaseSchemaObjects(pugi::xml_node parent, const QSt
         if (!section)
             RaiseObjectNotSet();
         for (const ObjectContainer& container : kObjectContainers) {
-            if (!(this->*container.write)(section, sectionIndentation, stem + QLatin1String(container.statusSuffix)))
+            if (!container.write(*this, section, sectionIndentation, stem + QLatin1String(container.statusSuffix)))
                 return false;
             SetProgress(container.progressAfterWriting);
         }

@@ -12,6 +12,7 @@
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaReferenceCountsInternal.h"
 #include "CDatabaseSchemaKeysInternal.h"
+#include "CDatabaseSchemaRepairInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "IConnectorDrawer.h"
@@ -67,7 +68,7 @@ bool CDatabaseSchema::AddForeignKey(int32_t childTableID, int32_t parentTableID,
                 }
                 if (IsValidTableID(parentID, tableIndex))
                     clsTable(tableIndex)->ResetColumnReferenceCounts();
-                RepairDisconnectedSchemaObjects(m_udtPageSetup, true,
+                DocumentRepair::RepairDisconnectedSchemaObjects(*this, m_udtPageSetup, true,
                                                 QStringLiteral("Validating Schema Object Locations"));
                 setBlnDirty(true);
                 AddToNameLookup(id, key->strForeignKeyName(), QString());

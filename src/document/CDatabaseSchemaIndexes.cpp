@@ -12,6 +12,7 @@
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CIndex.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
@@ -562,7 +563,7 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
             filed[index->lngParentTableID()].push_back(index);
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Index"),
                             QStringLiteral("CDatabaseSchema::LoadAllIndexes( )."), [&](const pugi::xml_node& element) {
-                                LoadIndex(element, nonClusteredConstraints, filed);
+                                DocumentFileSections::LoadIndex(*this, element, nonClusteredConstraints, filed);
                                 CatchUpAtMostEvery(lngIndexCount(), 25);
                                 return true;
                             });
@@ -571,19 +572,19 @@ void CDatabaseSchema::LoadAllIndexes(const pugi::xml_node& container, const QStr
     }
 }
 
-void CDatabaseSchema::LoadIndex(const pugi::xml_node& element, const QHash<int32_t, int32_t>& nonClusteredConstraints,
+void DocumentFileSections::LoadIndex(CDatabaseSchema& document, const pugi::xml_node& element, const QHash<int32_t, int32_t>& nonClusteredConstraints,
                                 QHash<int32_t, std::vector<CIndex*>>& filed)
 {
     try {
-        const int32_t indexID = lngNewSchemaObjectIndex();
-        auto index = std::make_unique<CIndex>(this, indexID, CIndex::ForReading{});
+        const int32_t indexID = document.lngNewSchemaObjectIndex();
+        auto index = std::make_unique<CIndex>(&document, indexID, CIndex::ForReading{});
         if (!index->LoadIndexFromXMLNode(element)) {
-            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, indexID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, indexID);
             return;
         }
         CIndex* loaded = index.get();
         const int32_t parentID = loaded->lngParentTableID();
-        const int32_t position = AppendIndex(std::move(index));
+        const int32_t position = document.AppendIndex(std::move(index));
         std::vector<CIndex*>& siblings = filed[parentID];
         siblings.push_back(loaded);
         // The count is taken only when the parent's indexes, a primary key
@@ -591,15 +592,15 @@ void CDatabaseSchema::LoadIndex(const pugi::xml_node& element, const QHash<int32
         // limit (its parent was just found: no lookup has anything to
         // report); the message's text (the index's full name) is built only
         // for an index over the limit.
-        if (qsizetype(siblings.size()) + 1 + nonClusteredConstraints.value(parentID, 0) > MaximumNonClusteredIndexCount
-            && IsNonClusteredCountAboveMaximum(parentID, siblings, false, QString())
-            && IsNonClusteredCountAboveMaximum(parentID, siblings, true,
+        if (qsizetype(siblings.size()) + 1 + nonClusteredConstraints.value(parentID, 0) > CDatabaseSchema::MaximumNonClusteredIndexCount
+            && document.IsNonClusteredCountAboveMaximum(parentID, siblings, false, QString())
+            && document.IsNonClusteredCountAboveMaximum(parentID, siblings, true,
                                                QStringLiteral("Index will be dropped: ") + loaded->strIndexName())) {
             siblings.pop_back();
-            std::unique_ptr<CIndex> dropped = RemoveIndexAt(position);
+            std::unique_ptr<CIndex> dropped = document.RemoveIndexAt(position);
             if (dropped)
                 dropped->Clear();
-            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, indexID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, indexID);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadIndex"));

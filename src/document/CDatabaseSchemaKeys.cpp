@@ -14,6 +14,7 @@
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaKeysInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
@@ -574,31 +575,31 @@ void CDatabaseSchema::LoadAllForeignKeys(const pugi::xml_node& container, bool v
             container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("ForeignKey"),
             QStringLiteral("CDatabaseSchema::LoadAllForeignKeys( )."),
             [&](const pugi::xml_node& element) {
-                LoadForeignKey(element);
+                DocumentFileSections::LoadForeignKey(*this, element);
                 CatchUpAtMostEvery(lngForeignKeyCount(), 25);
                 return true;
             },
             [&] {
                 if (validateViews)
-                    ValidateAllViewForeignKeyFollows();
+                    DocumentLoading::ValidateAllViewForeignKeyFollows(*this);
             });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllForeignKeys"));
     }
 }
 
-void CDatabaseSchema::LoadForeignKey(const pugi::xml_node& element)
+void DocumentFileSections::LoadForeignKey(CDatabaseSchema& document, const pugi::xml_node& element)
 {
     try {
         auto key = std::make_unique<CForeignKey>();
-        const int32_t keyID = lngNewSchemaObjectIndex();
-        key->SetDatabaseSchema(this, keyID, true);
+        const int32_t keyID = document.lngNewSchemaObjectIndex();
+        key->SetDatabaseSchema(&document, keyID, true);
         CForeignKey* loaded = key.get();
-        const int32_t position = AppendForeignKey(std::move(key));
+        const int32_t position = document.AppendForeignKey(std::move(key));
         bool keep = loaded->LoadForeignKeyFromXMLNode(element);
         if (keep) {
             QString message;
-            if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*this, *loaded, message)) {
+            if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(document, *loaded, message)) {
                 WriteLog(QStringLiteral("CDatabaseSchema::LoadForeignKey(") + loaded->strForeignKeyName()
                              + QStringLiteral(").  Error.") + CRLF + message,
                          true);
@@ -606,26 +607,26 @@ void CDatabaseSchema::LoadForeignKey(const pugi::xml_node& element)
             }
         }
         if (!keep) {
-            std::unique_ptr<CForeignKey> dropped = RemoveForeignKeyAt(position);
+            std::unique_ptr<CForeignKey> dropped = document.RemoveForeignKeyAt(position);
             if (dropped)
                 dropped->Clear();
-            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, keyID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, keyID);
             return;
         }
         loaded->setLngReferenceCount(
-            GetTableForeignKeyReferenceCount(loaded->lngChildTableID(), loaded->lngParentTableID(), 0));
+            document.GetTableForeignKeyReferenceCount(loaded->lngChildTableID(), loaded->lngParentTableID(), 0));
         loaded->setBlnDirty(false);
-        AddToNameLookup(loaded->lngForeignKeyID(), loaded->strForeignKeyName(), QString());
+        document.AddToNameLookup(loaded->lngForeignKeyID(), loaded->strForeignKeyName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadForeignKey"));
     }
 }
 
-bool CDatabaseSchema::SaveAllForeignKeys(pugi::xml_node parent, QString indentation, const QString& statusText)
+bool DocumentFileSections::SaveAllForeignKeys(CDatabaseSchema& document, pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
         return WriteObjectContainer(parent, indentation, QStringLiteral("Foreign Keys"), QStringLiteral("ForeignKeys"),
-                                    statusText, m_clsForeignKeys,
+                                    statusText, document.m_clsForeignKeys,
                                     [](CForeignKey& key, pugi::xml_node container, const QString& indent) {
                                         return key.SaveForeignKey(container, indent);
                                     });
@@ -635,25 +636,25 @@ bool CDatabaseSchema::SaveAllForeignKeys(pugi::xml_node parent, QString indentat
     }
 }
 
-void CDatabaseSchema::ValidateAllViewForeignKeyFollows()
+void DocumentLoading::ValidateAllViewForeignKeyFollows(CDatabaseSchema& document)
 {
     try {
         std::vector<CView*> views;
-        for (CView* view : m_clsViews)
+        for (CView* view : document.m_clsViews)
             views.push_back(view);
-        ValidateViewForeignKeyFollows(views);
+        DocumentLoading::ValidateViewForeignKeyFollows(document, views);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ValidateAllViewForeignKeyFollows"));
     }
 }
 
-void CDatabaseSchema::ValidateViewForeignKeyFollows(const std::vector<CView*>& views)
+void DocumentLoading::ValidateViewForeignKeyFollows(CDatabaseSchema& document, const std::vector<CView*>& views)
 {
     try {
         QString report;
         for (CView* view : views) {
             if (view)
-                ValidateViewForeignKeyFollows(*view, report);
+                DocumentLoading::ValidateViewForeignKeyFollows(document, *view, report);
         }
         if (!report.isEmpty())
             MsgBox(QStringLiteral("The following Views contain invalid JOINs.") + CRLF
@@ -664,7 +665,7 @@ void CDatabaseSchema::ValidateViewForeignKeyFollows(const std::vector<CView*>& v
     }
 }
 
-void CDatabaseSchema::ValidateViewForeignKeyFollows(CView& view, QString& report)
+void DocumentLoading::ValidateViewForeignKeyFollows(CDatabaseSchema& document, CView& view, QString& report)
 {
     try {
         for (int32_t i = 1; i <= view.lngFromObjectCount(); ++i) {
@@ -676,7 +677,7 @@ void CDatabaseSchema::ValidateViewForeignKeyFollows(CView& view, QString& report
             // alias that names no source, is never supported.
             const bool supported = parentPosition > 0 && from.enuFromObjectType == int32_t(enuSchemaObjectTable)
                                    && view.udtFromObject(parentPosition).enuFromObjectType == int32_t(enuSchemaObjectTable)
-                                   && AreTablesReferencedByForeignKey(
+                                   && document.AreTablesReferencedByForeignKey(
                                        from.lngObjectID, view.udtFromObject(parentPosition).lngObjectID);
             if (supported)
                 continue;

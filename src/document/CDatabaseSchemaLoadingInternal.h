@@ -1,10 +1,11 @@
 #pragma once
 // The steps only the document's own load passes take: the IDs given back
 // by a refused object, the parts of the properties section and of the
-// embedded naming convention, the work after loading and the steps of view
-// validation. A friend of the document.
+// embedded naming convention, the work after loading, view validation with
+// its steps and the view joins the keys support. A friend of the document.
 
 #include <cstdint>
+#include <vector>
 
 class CDatabaseSchema;
 class CNamingConvention;
@@ -58,4 +59,15 @@ struct DocumentLoading {
     static void LoadCommentAppearance(CDatabaseSchema& document, const pugi::xml_node& element);
     static void LoadTableAppearance(CDatabaseSchema& document, const pugi::xml_node& element);
     static void LoadViewAppearance(CDatabaseSchema& document, const pugi::xml_node& element);
+    // ---- View validation and the view joins the foreign keys support.
+    // Drops the view joins no foreign key supports (all views, or those given).
+    static void ValidateAllViewForeignKeyFollows(CDatabaseSchema& document);
+    static void ValidateViewForeignKeyFollows(CDatabaseSchema& document, const std::vector<CView*>& views);
+    static void ValidateViewForeignKeyFollows(CDatabaseSchema& document, CView& view, QString& report);
+    static void ValidateAllViews(CDatabaseSchema& document, const QString& statusText);
+    // A view that does not hold together is switched to its hand-written statement.
+    static void ValidateView(CDatabaseSchema& document, CView& view);
+    static bool ValidateViewColumns(CDatabaseSchema& document, CView& view, QString& errors);
+    static bool SubstituteTableColumnInAllViews(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex,
+                                                int32_t substituteColumnIndex);
 };

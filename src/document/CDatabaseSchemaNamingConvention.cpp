@@ -11,6 +11,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 
 #include "CNamingConvention.h"
 #include "IUserInterface.h"
@@ -108,11 +109,11 @@ CNamingConvention& DocumentLoading::NamingConventionForLoading(CDatabaseSchema& 
 
 // ---- Reading the section ------------------------------------------------------------
 
-bool CDatabaseSchema::LoadDatabaseSchemaNamingConvention(pugi::xml_node element)
+bool DocumentFileSections::LoadDatabaseSchemaNamingConvention(CDatabaseSchema& document, pugi::xml_node element)
 {
     const QString procedure = QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaNamingConvention");
     try {
-        SetStatus(QStringLiteral("Now Loading: ") + GetFileName(strPathAndFileName(), false)
+        SetStatus(QStringLiteral("Now Loading: ") + GetFileName(document.strPathAndFileName(), false)
                   + QStringLiteral(" - Naming Convention"));
         // The cleaned attribute only tells whether a name is there at all; a
         // name the convention refuses counts as none.
@@ -122,9 +123,9 @@ bool CDatabaseSchema::LoadDatabaseSchemaNamingConvention(pugi::xml_node element)
             present = !LocalConventionPath(procedure, written).isEmpty();
         }
         if (present)
-            DocumentLoading::LoadDatabaseSchemaNamingConvention_FilenamePresent(*this, element);
+            DocumentLoading::LoadDatabaseSchemaNamingConvention_FilenamePresent(document, element);
         else
-            DocumentLoading::LoadDatabaseSchemaNamingConvention_FilenameAbsent(*this, element);
+            DocumentLoading::LoadDatabaseSchemaNamingConvention_FilenameAbsent(document, element);
         return true;
     } catch (...) {
         ReportFailure(procedure);
@@ -154,7 +155,7 @@ void DocumentLoading::LoadDatabaseSchemaNamingConvention_FilenamePresent(CDataba
         // written, else the default.
         if (!DocumentLoading::NamingConventionForLoading(document).LoadNamingConventionFromFile(
                 GetAttribute(element, QStringLiteral("strFilename"), QString(), false)))
-            document.LoadDefaultNamingConvention(true);
+            DocumentFileSections::LoadDefaultNamingConvention(document, true);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadDatabaseSchemaNamingConvention_FilenamePresent"));
     }
@@ -204,7 +205,7 @@ void DocumentLoading::LoadDatabaseSchemaNamingConvention_FilenameAbsent(CDatabas
     try {
         CNamingConvention embedded;
         if (!embedded.LoadNamingConventionFromXdoc(element)) {
-            document.LoadDefaultNamingConvention(true);
+            DocumentFileSections::LoadDefaultNamingConvention(document, true);
             return;
         }
         CNamingConvention& convention = DocumentLoading::NamingConventionForLoading(document);
@@ -223,13 +224,13 @@ void DocumentLoading::LoadDatabaseSchemaNamingConvention_FilenameAbsent(CDatabas
     }
 }
 
-void CDatabaseSchema::LoadDefaultNamingConvention(bool ask)
+void DocumentFileSections::LoadDefaultNamingConvention(CDatabaseSchema& document, bool ask)
 {
     try {
         // A fresh convention's state (built-in items, no file name, changed),
         // refilled in place so that nobody holds a released convention.
         const CNamingConvention fresh;
-        CNamingConvention& convention = DocumentLoading::NamingConventionForLoading(*this);
+        CNamingConvention& convention = DocumentLoading::NamingConventionForLoading(document);
         convention.Copy(fresh);
         if (!ask)
             return;
@@ -237,7 +238,7 @@ void CDatabaseSchema::LoadDefaultNamingConvention(bool ask)
                                       + QStringLiteral("A default Naming Convention will be used.") + CRLF
                                       + QStringLiteral("Do you want to save now?"),
                                   kQuestionButtons, kQuestionTitle);
-        RefreshTarget();
+        document.RefreshTarget();
         if (answer == vbYes)
             convention.SaveNamingConvention(false);
     } catch (...) {

@@ -23,6 +23,7 @@
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaReferenceCountsInternal.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaPropagationInternal.h"
 #include "IMainWindowServices.h"
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
@@ -336,7 +337,7 @@ void DocumentPaste::RepairPasteDatabaseSchemaTableNames(CDatabaseSchema& documen
             pasted.UpdateTableReferencesPrefix(table->lngTableID(), true);
             const QString after = table->strRootName();
             if (before != after)
-                pasted.UpdatePasteViewFromObjectNameReferences(before, after, enuSchemaObjectTable);
+                DocumentPropagation::UpdatePasteViewFromObjectNameReferences(pasted, before, after, enuSchemaObjectTable);
         }
         // Child tables of keys last, so that their parents have their names.
         const QString stem = QStringLiteral("Validating Pasted Table Names");
@@ -405,7 +406,7 @@ void DocumentPaste::RepairPasteDatabaseSchemaTableName(CDatabaseSchema& document
         record.strRootName = candidate;
         table->setUdtTableProperties(record);
         table->setBlnBeingEdited(false);
-        pasted.UpdatePasteViewFromObjectNameReferences(oldName, table->strRootName(), enuSchemaObjectTable);
+        DocumentPropagation::UpdatePasteViewFromObjectNameReferences(pasted, oldName, table->strRootName(), enuSchemaObjectTable);
     } catch (...) {
         if (table)
             table->setBlnBeingEdited(false);
@@ -615,14 +616,14 @@ bool DocumentPaste::PasteDatabaseSchemaViews(CDatabaseSchema& document, CDatabas
         std::vector<CView*> added;
         for (int32_t i = countBefore + 1; i <= document.lngViewCount(); ++i) {
             if (CView* view = document.clsView(i)) {
-                document.ValidateView(*view);
+                DocumentLoading::ValidateView(document, *view);
                 added.push_back(view);
             }
         }
         // As a load checks the joins once every container is read: the
         // keys are pasted by now, and a join none of them supports goes
         // with the load's message, so the saved file reopens as pasted.
-        document.ValidateViewForeignKeyFollows(added);
+        DocumentLoading::ValidateViewForeignKeyFollows(document, added);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaViews"));

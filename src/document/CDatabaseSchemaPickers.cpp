@@ -4,6 +4,7 @@
 // the live document inside a snapshot.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaRepairInternal.h"
 
 #include "CCheckConstraint.h"
 #include "CComment.h"
@@ -256,7 +257,7 @@ bool CDatabaseSchema::Search()
         UserInterface().ProcessEvents();
         if (answer == 1) {
             result = true;
-            RepairDisconnectedSchemaObjects(GetPageSetup(), true, QStringLiteral("Validating Schema Object Locations"));
+            DocumentRepair::RepairDisconnectedSchemaObjects(*this, GetPageSetup(), true, QStringLiteral("Validating Schema Object Locations"));
             ISchemaExplorer* explorer = nullptr;
             if (GetTargetFormSchemaExplorer(explorer))
                 explorer->LoadSchemaExplorer(true);

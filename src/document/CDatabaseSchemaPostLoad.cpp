@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaRepairInternal.h"
 
 #include "CTable.h"
 #include "CView.h"
@@ -27,7 +28,7 @@ void DocumentLoading::PerformPostLoadInitialization(CDatabaseSchema& document)
         DocumentLoading::RepairAllTableEndPointLocations(document, true,
                                                          QStringLiteral("Validating Foreign Key Locations"));
         SetProgress(85);
-        document.RepairDisconnectedSchemaObjects(document.GetPageSetup(), true,
+        DocumentRepair::RepairDisconnectedSchemaObjects(document, document.GetPageSetup(), true,
                                                  QStringLiteral("Validating Schema Object Locations"));
         SetProgress(95);
         document.ConfigureCutCopyPastFunctionality();

@@ -54,7 +54,7 @@ void CDatabaseSchema::ProcessTableNameChange(int32_t tableID, const QString& pre
         if (updateReferencesPrefix)
             UpdateTableReferencesPrefix(tableID, true);
         // The views' stored source names follow the previous root name.
-        UpdateViewFromObjectNameReferences(tableID, enuSchemaObjectTable, previousRootName);
+        DocumentPropagation::UpdateViewFromObjectNameReferences(*this, tableID, enuSchemaObjectTable, previousRootName);
         RepairTableEndPointLocation(tableID);
         // Everything named after the table builds its name again.
         for (CUniqueConstraint* constraint : m_clsUniqueConstraints) {
@@ -154,7 +154,7 @@ void CDatabaseSchema::UpdateAllReferenceNames(bool updatePrefixes, bool showStat
         pass(m_clsCheckConstraints, "CDatabaseSchema::UpdateAllCheckConstraintNames",
              [force](CCheckConstraint& constraint) { constraint.UpdateCheckConstraintName(force); });
         UserInterface().ProcessEvents();
-        UpdateAllViewNames(done, total, showStatus, status, force);
+        DocumentPropagation::UpdateAllViewNames(*this, done, total, showStatus, status, force);
         UserInterface().ProcessEvents();
         if (showStatus)
             SetStatus(status + QStringLiteral(" 100%"));
@@ -180,11 +180,11 @@ void DocumentPropagation::UpdateAllIndexNames(CDatabaseSchema& document, int32_t
                 });
 }
 
-void CDatabaseSchema::UpdateAllViewNames(int32_t& done, int32_t total, bool showStatus,
+void DocumentPropagation::UpdateAllViewNames(CDatabaseSchema& document, int32_t& done, int32_t total, bool showStatus,
                                          const QString& statusText, bool force)
 {
-    DocumentPropagation::RunViewRenamePass(*this, [&] {
-        RenameEvery(m_clsViews, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllViewNames"),
+    DocumentPropagation::RunViewRenamePass(document, [&] {
+        RenameEvery(document.m_clsViews, done, total, showStatus, statusText, QStringLiteral("CDatabaseSchema::UpdateAllViewNames"),
                     [force](CView& view) { view.UpdateViewName(force); });
     });
 }

@@ -19,4 +19,13 @@ struct DocumentPropagation {
     // lists of the views holding each source and of the triggers on each
     // parent instead of every view and trigger.
     static void RunViewRenamePass(CDatabaseSchema& document, const std::function<void()>& pass);
+    // The view-name passes.
+    static void UpdateAllViewNames(CDatabaseSchema& document, int32_t& done, int32_t total, bool showStatus,
+                                   const QString& statusText, bool force);
+    // A table (kind 11) or view (15) took a new root name; view sources follow.
+    static void UpdateViewFromObjectNameReferences(CDatabaseSchema& document, int32_t objectID, int32_t kind,
+                                                   const QString& oldRootName);
+    // The same in the transient copy pasted objects are read into.
+    static void UpdatePasteViewFromObjectNameReferences(CDatabaseSchema& document, const QString& oldRootName,
+                                                        const QString& newRootName, int32_t kind);
 };

@@ -76,27 +76,27 @@ void RepairBox(Box& box, const udtRectangle& page, MoveOne&& moveOne)
 // page setup (less the border) back onto it, with one running
 // percentage over the three kinds (each kind shows " 0%" and " 100%"
 // of its own when it has objects). Nothing without a window.
-void CDatabaseSchema::RepairDisconnectedSchemaObjects(udtPageSetup setup, bool showStatus, const QString& statusText)
+void DocumentRepair::RepairDisconnectedSchemaObjects(CDatabaseSchema& document, udtPageSetup setup, bool showStatus, const QString& statusText)
 {
     try {
         // Only a document with a window has pages to measure.
-        if (m_blnCopy || !m_frmTarget)
+        if (document.m_blnCopy || !document.m_frmTarget)
             return;
         Repair_::ShowRepairStatus(showStatus, statusText, " 0%");
-        const udtRectangle page = DocumentPageSetup::GetPageSetupRectangle(*this, setup, true);
-        const int32_t total = lngTableCount() + lngViewCount() + lngCommentCount();
+        const udtRectangle page = DocumentPageSetup::GetPageSetupRectangle(document, setup, true);
+        const int32_t total = document.lngTableCount() + document.lngViewCount() + document.lngCommentCount();
         int32_t done = 0;
         if (total > 0) {
-            DocumentRepair::StraightenDisconnectedForeignKeys(*this, page);
-            Repair_::RepairEach(lngTableCount(), showStatus, statusText, done, total,
+            DocumentRepair::StraightenDisconnectedForeignKeys(document, page);
+            Repair_::RepairEach(document.lngTableCount(), showStatus, statusText, done, total,
                                 "CDatabaseSchema::RepairDisconnectedTables",
-                                [&](int32_t position) { DocumentRepair::RepairDisconnectedTable(*this, position, page); });
-            Repair_::RepairEach(lngViewCount(), showStatus, statusText, done, total,
+                                [&](int32_t position) { DocumentRepair::RepairDisconnectedTable(document, position, page); });
+            Repair_::RepairEach(document.lngViewCount(), showStatus, statusText, done, total,
                                 "CDatabaseSchema::RepairDisconnectedViews",
-                                [&](int32_t position) { DocumentRepair::RepairDisconnectedView(*this, position, page); });
-            Repair_::RepairEach(lngCommentCount(), showStatus, statusText, done, total,
+                                [&](int32_t position) { DocumentRepair::RepairDisconnectedView(document, position, page); });
+            Repair_::RepairEach(document.lngCommentCount(), showStatus, statusText, done, total,
                                 "CDatabaseSchema::RepairDisconnectedComments", [&](int32_t position) {
-                                    DocumentRepair::RepairDisconnectedComment(*this, position, page);
+                                    DocumentRepair::RepairDisconnectedComment(document, position, page);
                                 });
         }
         Repair_::ShowRepairStatus(showStatus, statusText, " 100%");

@@ -1,7 +1,11 @@
 #pragma once
-// The steps of the repairs that only the document's own passes take: the
-// boxes pulled back onto the pages one by one, the keys whose connector left
+// The repairs that only the document's own passes take: every box pulled
+// back onto the pages, one by one, the keys whose connector left
 // them, and the end points kept apart on every key. A friend of the document.
+
+#include "udtDatabaseSchemaProperties.h"
+
+#include <QString>
 
 #include <cstdint>
 
@@ -17,4 +21,8 @@ struct DocumentRepair {
     // Keys whose connector leaves the area get a fresh chain (and are marked
     // changed when it differs).
     static void StraightenDisconnectedForeignKeys(CDatabaseSchema& document, const udtRectangle& area);
+    // Every table, view and comment outside the page setup (less the border)
+    // moved back onto it, with the status; nothing without a window.
+    static void RepairDisconnectedSchemaObjects(CDatabaseSchema& document, udtPageSetup setup, bool showStatus,
+                                                const QString& statusText);
 };

@@ -13,6 +13,7 @@
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CRule.h"
 #include "CType.h"
 #include "modWriteLogUtilities.h"
@@ -73,16 +74,16 @@ CRule* CDatabaseSchema::GetRuleFromName(const QString& name, int32_t ruleIDToIgn
     }
 }
 
-void CDatabaseSchema::LoadAllRules(const pugi::xml_node& container, const QString& statusText)
+void DocumentFileSections::LoadAllRules(CDatabaseSchema& document, const pugi::xml_node& container, const QString& statusText)
 {
     try {
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Rule"),
                             QStringLiteral("CDatabaseSchema::LoadAllRules( )."), [&](const pugi::xml_node& element) {
                                 bool stop = false;
-                                LoadRule(element, stop);
+                                DocumentFileSections::LoadRule(document, element, stop);
                                 if (stop)
                                     return false;
-                                CatchUpAtMostEvery(lngRuleCount(), 25);
+                                CatchUpAtMostEvery(document.lngRuleCount(), 25);
                                 return true;
                             });
     } catch (...) {
@@ -90,38 +91,38 @@ void CDatabaseSchema::LoadAllRules(const pugi::xml_node& container, const QStrin
     }
 }
 
-void CDatabaseSchema::LoadRule(const pugi::xml_node& element, bool& stop)
+void DocumentFileSections::LoadRule(CDatabaseSchema& document, const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!DocumentAdding::CanIAddAnotherRule(*this, message)) {
+        if (!DocumentAdding::CanIAddAnotherRule(document, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadRule().  Error."), message, QStringLiteral("Rules"));
             stop = true;
             return;
         }
         stop = false;
         auto rule = std::make_unique<CRule>();
-        const int32_t ruleID = lngNewSchemaObjectIndex();
-        rule->SetDatabaseSchema(this, ruleID);
+        const int32_t ruleID = document.lngNewSchemaObjectIndex();
+        rule->SetDatabaseSchema(&document, ruleID);
         // A refused element's rule is dropped and its ID given back.
         if (!rule->LoadRuleFromXMLNode(element)) {
             rule->Clear();
-            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, ruleID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, ruleID);
             return;
         }
         CRule* loaded = rule.get();
-        AppendRule(std::move(rule));
-        AddToNameLookup(loaded->lngRuleID(), loaded->strRuleName(), QString());
+        document.AppendRule(std::move(rule));
+        document.AddToNameLookup(loaded->lngRuleID(), loaded->strRuleName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadRule"));
     }
 }
 
-bool CDatabaseSchema::SaveAllRules(pugi::xml_node parent, QString indentation, const QString& statusText)
+bool DocumentFileSections::SaveAllRules(CDatabaseSchema& document, pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
         return WriteObjectContainer(
-            parent, indentation, QStringLiteral("Rules"), QStringLiteral("Rules"), statusText, m_clsRules,
+            parent, indentation, QStringLiteral("Rules"), QStringLiteral("Rules"), statusText, document.m_clsRules,
             [](CRule& rule, pugi::xml_node container, const QString& indent) { return rule.SaveRule(container, indent); },
             false);
     } catch (...) {

@@ -584,7 +584,7 @@ void CDatabaseSchema::SetSelectedComment(int32_t commentID, bool select, bool de
         if (deselectAllFirst)
             DeselectAllObjects(false, false, smartRedraw);
         if (select)
-            SelectComment(commentID, smartRedraw);
+            DocumentSelection::SelectComment(*this, commentID, smartRedraw);
         else
             DocumentSelection::DeselectComment(*this, commentID, smartRedraw);
         if (configureMenus)
@@ -594,10 +594,10 @@ void CDatabaseSchema::SetSelectedComment(int32_t commentID, bool select, bool de
     }
 }
 
-void CDatabaseSchema::SelectComment(int32_t commentID, bool smartRedraw)
+void DocumentSelection::SelectComment(CDatabaseSchema& document, int32_t commentID, bool smartRedraw)
 {
     try {
-        SelectStep<CComment>(*this, commentID, smartRedraw);
+        SelectStep<CComment>(document, commentID, smartRedraw);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SelectComment"));
     }

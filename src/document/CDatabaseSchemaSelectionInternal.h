@@ -70,4 +70,5 @@ struct DocumentSelection {
     static void DeselectAllViews(CDatabaseSchema& document, bool configureMenus);
     // Whether some foreign key has a selected table as parent or child.
     static bool DoSelectedTablesHaveForeignKeys(CDatabaseSchema& document);
+    static void SelectComment(CDatabaseSchema& document, int32_t commentID, bool smartRedraw);
 };

@@ -18,6 +18,7 @@
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CType.h"
@@ -123,7 +124,7 @@ void CDatabaseSchema::LoadAllTypes(const pugi::xml_node& container, const QStrin
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"), QStringLiteral("Type"),
                             QStringLiteral("CDatabaseSchema::LoadAllTypes( )."), [&](const pugi::xml_node& element) {
                                 bool stop = false;
-                                LoadType(element, stop);
+                                DocumentFileSections::LoadType(*this, element, stop);
                                 if (stop)
                                     return false;
                                 CatchUpAtMostEvery(lngTypeCount(), 25);
@@ -134,36 +135,36 @@ void CDatabaseSchema::LoadAllTypes(const pugi::xml_node& container, const QStrin
     }
 }
 
-void CDatabaseSchema::LoadType(const pugi::xml_node& element, bool& stop)
+void DocumentFileSections::LoadType(CDatabaseSchema& document, const pugi::xml_node& element, bool& stop)
 {
     try {
         QString message;
-        if (!DocumentAdding::CanIAddAnotherType(*this, message)) {
+        if (!DocumentAdding::CanIAddAnotherType(document, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadType().  Error."), message, QStringLiteral("Types"));
             stop = true;
             return;
         }
         stop = false;
         auto type = std::make_unique<CType>();
-        const int32_t typeID = lngNewSchemaObjectIndex();
-        type->SetDatabaseSchema(this, typeID);
+        const int32_t typeID = document.lngNewSchemaObjectIndex();
+        type->SetDatabaseSchema(&document, typeID);
         // A refused element's type is dropped and its ID given back.
         if (!type->LoadTypeFromXMLNode(element)) {
             type->Clear();
-            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, typeID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, typeID);
             return;
         }
-        AppendType(std::move(type));
+        document.AppendType(std::move(type));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadType"));
     }
 }
 
-bool CDatabaseSchema::SaveAllTypes(pugi::xml_node parent, QString indentation, const QString& statusText)
+bool DocumentFileSections::SaveAllTypes(CDatabaseSchema& document, pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
         return WriteObjectContainer(
-            parent, indentation, QStringLiteral("Types"), QStringLiteral("Types"), statusText, m_clsTypes,
+            parent, indentation, QStringLiteral("Types"), QStringLiteral("Types"), statusText, document.m_clsTypes,
             [](CType& type, pugi::xml_node container, const QString& indent) { return type.SaveType(container, indent); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllTypes"));

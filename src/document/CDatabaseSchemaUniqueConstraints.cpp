@@ -26,6 +26,7 @@
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaKeysInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CForeignKey.h"
 #include "CTable.h"
 #include "CUniqueConstraint.h"
@@ -481,15 +482,15 @@ void DocumentSnapshot::RestoreUniqueConstraints(CDatabaseSchema& document, const
 
 // ---- The UniqueConstraints container of the document file ------------------------------
 
-void CDatabaseSchema::LoadAllUniqueConstraints(const pugi::xml_node& container, const QString& statusText)
+void DocumentFileSections::LoadAllUniqueConstraints(CDatabaseSchema& document, const pugi::xml_node& container, const QString& statusText)
 {
     try {
         ReadObjectContainer(container, statusText, statusText + QStringLiteral(" 0%"),
                             QStringLiteral("UniqueConstraint"),
                             QStringLiteral("CDatabaseSchema::LoadAllUniqueConstraints( )."),
                             [&](const pugi::xml_node& element) {
-                                LoadUniqueConstraint(element);
-                                CatchUpAtMostEvery(lngUniqueConstraintCount(), 25);
+                                DocumentFileSections::LoadUniqueConstraint(document, element);
+                                CatchUpAtMostEvery(document.lngUniqueConstraintCount(), 25);
                                 return true;
                             });
     } catch (...) {
@@ -497,41 +498,41 @@ void CDatabaseSchema::LoadAllUniqueConstraints(const pugi::xml_node& container, 
     }
 }
 
-void CDatabaseSchema::LoadUniqueConstraint(const pugi::xml_node& element)
+void DocumentFileSections::LoadUniqueConstraint(CDatabaseSchema& document, const pugi::xml_node& element)
 {
     try {
         auto constraint = std::make_unique<CUniqueConstraint>();
-        const int32_t constraintID = lngNewSchemaObjectIndex();
-        constraint->SetDatabaseSchema(this, constraintID, true);
+        const int32_t constraintID = document.lngNewSchemaObjectIndex();
+        constraint->SetDatabaseSchema(&document, constraintID, true);
         if (!constraint->LoadUniqueConstraintFromXMLNode(element)) {
-            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, constraintID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, constraintID);
             return;
         }
         CUniqueConstraint* loaded = constraint.get();
-        const int32_t position = AppendUniqueConstraint(std::move(constraint));
-        if (IsNonClusteredIndexCountAboveMaximum(
+        const int32_t position = document.AppendUniqueConstraint(std::move(constraint));
+        if (document.IsNonClusteredIndexCountAboveMaximum(
                 loaded->lngParentTableID(), true,
                 QStringLiteral("Unique Constraint will be dropped: ") + loaded->strUniqueConstraintName())) {
-            std::unique_ptr<CUniqueConstraint> dropped = RemoveUniqueConstraintAt(position);
+            std::unique_ptr<CUniqueConstraint> dropped = document.RemoveUniqueConstraintAt(position);
             if (dropped) {
-                DeleteNameLookupObject(dropped->lngUniqueConstraintID());
+                document.DeleteNameLookupObject(dropped->lngUniqueConstraintID());
                 dropped->Clear();
             }
-            DocumentLoading::ReleaseRefusedSchemaObjectIndex(*this, constraintID);
+            DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, constraintID);
             return;
         }
-        AddToNameLookup(loaded->lngUniqueConstraintID(), loaded->strUniqueConstraintName(), QString());
+        document.AddToNameLookup(loaded->lngUniqueConstraintID(), loaded->strUniqueConstraintName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadUniqueConstraint"));
     }
 }
 
-bool CDatabaseSchema::SaveAllUniqueConstraints(pugi::xml_node parent, QString indentation,
+bool DocumentFileSections::SaveAllUniqueConstraints(CDatabaseSchema& document, pugi::xml_node parent, QString indentation,
                                                const QString& statusText)
 {
     try {
         return WriteObjectContainer(parent, indentation, QStringLiteral("Unique Constraints"),
-                                    QStringLiteral("UniqueConstraints"), statusText, m_clsUniqueConstraints,
+                                    QStringLiteral("UniqueConstraints"), statusText, document.m_clsUniqueConstraints,
                                     [](CUniqueConstraint& constraint, pugi::xml_node container, const QString& indent) {
                                         return constraint.SaveUniqueConstraint(container, indent);
                                     });

@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaPropagationInternal.h"
 
 #include "CColumn.h"
 #include "CTable.h"
@@ -57,23 +58,23 @@ bool TableHoldsColumn(const CTable& table, const QString& name)
 
 // ---- Views read from a file or a paste ------------------------------------------------------
 
-void CDatabaseSchema::ValidateAllViews(const QString& statusText)
+void DocumentLoading::ValidateAllViews(CDatabaseSchema& document, const QString& statusText)
 {
     try {
-        const int32_t total = 2 * lngViewCount() + lngTableCount();
+        const int32_t total = 2 * document.lngViewCount() + document.lngTableCount();
         int32_t named = 0;
-        UpdateAllViewNames(named, lngViewCount(), true, QStringLiteral("Updating All View Names"), true);
+        DocumentPropagation::UpdateAllViewNames(document, named, document.lngViewCount(), true, QStringLiteral("Updating All View Names"), true);
         if (total <= 0)
             return;
         SetStatus(statusText + QStringLiteral(" 0%"));
         int32_t step = 0;
-        for (int32_t i = 1; i <= lngViewCount(); ++i) {
-            if (CView* view = m_clsViews.Item(i))
-                ValidateView(*view);
+        for (int32_t i = 1; i <= document.lngViewCount(); ++i) {
+            if (CView* view = document.m_clsViews.Item(i))
+                DocumentLoading::ValidateView(document, *view);
             SetStatusWithPercentage(statusText, ++step, total);
         }
         // Only sources resolved above follow: no old name is given. Each
-        // step is UpdateViewFromObjectNameReferences(objectID, kind,
+        // step is DocumentPropagation::UpdateViewFromObjectNameReferences(*this, objectID, kind,
         // QString()), which changes only views holding a source resolved to
         // the object: the views holding none are passed over while the list
         // of holders is current (built from the views as they stand, and
@@ -86,8 +87,8 @@ void CDatabaseSchema::ValidateAllViews(const QString& statusText)
             try {
                 if (holders.stale) {
                     holders.positions.clear();
-                    for (int32_t i = 1; i <= lngViewCount(); ++i) {
-                        const CView* view = m_clsViews.Item(i);
+                    for (int32_t i = 1; i <= document.lngViewCount(); ++i) {
+                        const CView* view = document.m_clsViews.Item(i);
                         if (!view)
                             continue;
                         for (const udtFromObject& source : view->FromObjects()) {
@@ -101,7 +102,7 @@ void CDatabaseSchema::ValidateAllViews(const QString& statusText)
                     holders.stale = false;
                 }
                 QString newRootName;
-                if (!DocumentLoading::GetViewSourceRootName(*this, objectID, kind, newRootName))
+                if (!DocumentLoading::GetViewSourceRootName(document, objectID, kind, newRootName))
                     return;
                 const auto found = holders.positions.constFind(objectID);
                 if (found == holders.positions.constEnd())
@@ -111,9 +112,9 @@ void CDatabaseSchema::ValidateAllViews(const QString& statusText)
                 // and the holders are gathered again for the next object.
                 int32_t next = 1;
                 for (const int32_t held : *found) {
-                    if (held > lngViewCount() || holders.stale)
+                    if (held > document.lngViewCount() || holders.stale)
                         break;
-                    CView* view = m_clsViews.Item(held);
+                    CView* view = document.m_clsViews.Item(held);
                     if (view && view->lngViewID() != objectID
                         && view->UpdateFromObjectRootName(objectID, newRootName, QString(), kind))
                         holders.stale = true;
@@ -121,8 +122,8 @@ void CDatabaseSchema::ValidateAllViews(const QString& statusText)
                 }
                 if (!holders.stale)
                     return;
-                for (int32_t i = next; i <= lngViewCount(); ++i) {
-                    CView* view = m_clsViews.Item(i);
+                for (int32_t i = next; i <= document.lngViewCount(); ++i) {
+                    CView* view = document.m_clsViews.Item(i);
                     if (view && view->lngViewID() != objectID)
                         view->UpdateFromObjectRootName(objectID, newRootName, QString(), kind);
                 }
@@ -131,13 +132,13 @@ void CDatabaseSchema::ValidateAllViews(const QString& statusText)
                 ReportFailure(QStringLiteral("CDatabaseSchema::UpdateViewFromObjectNameReferences"));
             }
         };
-        for (int32_t i = 1; i <= lngTableCount(); ++i) {
-            if (const CTable* table = m_clsTables.Item(i))
+        for (int32_t i = 1; i <= document.lngTableCount(); ++i) {
+            if (const CTable* table = document.m_clsTables.Item(i))
                 updateResolvedSources(table->lngTableID(), enuSchemaObjectTable);
             SetStatusWithPercentage(statusText, ++step, total);
         }
-        for (int32_t i = lngViewCount(); i >= 1; --i) {
-            if (const CView* view = m_clsViews.Item(i))
+        for (int32_t i = document.lngViewCount(); i >= 1; --i) {
+            if (const CView* view = document.m_clsViews.Item(i))
                 updateResolvedSources(view->lngViewID(), enuSchemaObjectView);
             SetStatusWithPercentage(statusText, ++step, total);
         }
@@ -147,7 +148,7 @@ void CDatabaseSchema::ValidateAllViews(const QString& statusText)
     }
 }
 
-void CDatabaseSchema::ValidateView(CView& view)
+void DocumentLoading::ValidateView(CDatabaseSchema& document, CView& view)
 {
     // The silencer is one switch: whatever this does with it, the caller
     // gets it back as it was.
@@ -163,9 +164,9 @@ void CDatabaseSchema::ValidateView(CView& view)
             bool deleteReferences = false;
             valid = view.SetManualEditOn(false, deleteReferences);
         } else {
-            valid = DocumentLoading::ValidateViewFromObjects(*this, view, errors);
+            valid = DocumentLoading::ValidateViewFromObjects(document, view, errors);
             // The columns are tested whatever the sources gave.
-            if (!ValidateViewColumns(view, errors))
+            if (!DocumentLoading::ValidateViewColumns(document, view, errors))
                 valid = false;
         }
         RestoreMessageSilencer(callerSilenced);
@@ -184,8 +185,8 @@ void CDatabaseSchema::ValidateView(CView& view)
     } catch (...) {
         RestoreMessageSilencer(callerSilenced);
         int32_t position = 0;
-        if (IsValidViewID(viewID, position)) {
-            if (CView* held = m_clsViews.Item(position))
+        if (document.IsValidViewID(viewID, position)) {
+            if (CView* held = document.m_clsViews.Item(position))
                 held->setBlnBeingEdited(false);
         }
         ReportFailure(QStringLiteral("CDatabaseSchema::ValidateView"));
@@ -254,7 +255,7 @@ int32_t DocumentLoading::GetFromObjectID(CDatabaseSchema& document, const udtFro
     }
 }
 
-bool CDatabaseSchema::ValidateViewColumns(CView& view, QString& errors)
+bool DocumentLoading::ValidateViewColumns(CDatabaseSchema& document, CView& view, QString& errors)
 {
     try {
         const int32_t count = view.lngColumnCount();
@@ -263,17 +264,17 @@ bool CDatabaseSchema::ValidateViewColumns(CView& view, QString& errors)
             return false;
         }
         // The source tables found are remembered for this walk only.
-        const bool outermost = !m_blnValidatingViewColumns;
-        m_blnValidatingViewColumns = true;
+        const bool outermost = !document.m_blnValidatingViewColumns;
+        document.m_blnValidatingViewColumns = true;
         const auto forget = qScopeGuard([&] {
             if (outermost) {
-                m_blnValidatingViewColumns = false;
-                m_validatedSourceTable.reset();
+                document.m_blnValidatingViewColumns = false;
+                document.m_validatedSourceTable.reset();
             }
         });
         bool valid = true;
         for (int32_t i = 1; i <= count; ++i) {
-            if (!DocumentLoading::ValidateViewColumn(*this, view, i, errors))
+            if (!DocumentLoading::ValidateViewColumn(document, view, i, errors))
                 valid = false;
         }
         return valid;
@@ -386,11 +387,11 @@ bool DocumentLoading::ValidateSubColumnInView(CDatabaseSchema& document, const u
 
 // ---- A table column replaced by a substitute -----------------------------------------------
 
-bool CDatabaseSchema::SubstituteTableColumnInAllViews(int32_t tableIndex, int32_t columnIndex,
+bool DocumentLoading::SubstituteTableColumnInAllViews(CDatabaseSchema& document, int32_t tableIndex, int32_t columnIndex,
                                                       int32_t substituteColumnIndex)
 {
     try {
-        CTable* table = clsTable(tableIndex);
+        CTable* table = document.clsTable(tableIndex);
         if (!table)
             RaiseObjectNotSet();
         const CColumn* column = table->clsColumn(columnIndex);
@@ -403,8 +404,8 @@ bool CDatabaseSchema::SubstituteTableColumnInAllViews(int32_t tableIndex, int32_
         const QString oldName = column->strColumnName();
         const QString newName = substitute->strColumnName();
         bool result = true;
-        for (int32_t i = 1; i <= lngViewCount() && result; ++i) {
-            CView* view = m_clsViews.Item(i);
+        for (int32_t i = 1; i <= document.lngViewCount() && result; ++i) {
+            CView* view = document.m_clsViews.Item(i);
             if (!view || !view->IsFromObjectColumnReferenced(tableID, oldName))
                 continue;
             if (view->IsFromObjectColumnReferenced(tableID, newName)) {
@@ -412,7 +413,7 @@ bool CDatabaseSchema::SubstituteTableColumnInAllViews(int32_t tableIndex, int32_
                            + QStringLiteral("in ") + view->strViewName()
                            + QStringLiteral(" because the column is already referenced."),
                        vbOKOnly | vbExclamation, QStringLiteral("Substitute Column Error"));
-                RefreshTarget();
+                document.RefreshTarget();
                 result = false;
             } else {
                 result = view->UpdateFromObjectColumnName(tableID, oldName, newName);

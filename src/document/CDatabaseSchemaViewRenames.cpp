@@ -187,37 +187,37 @@ bool DocumentLoading::GetViewSourceRootName(const CDatabaseSchema& document, int
 // every other view that hold its ID follow, and unresolved sources of
 // that kind named oldRootName (when given; letter case ignored) take the
 // new name and the ID.
-void CDatabaseSchema::UpdateViewFromObjectNameReferences(int32_t objectID, int32_t kind, const QString& oldRootName)
+void DocumentPropagation::UpdateViewFromObjectNameReferences(CDatabaseSchema& document, int32_t objectID, int32_t kind, const QString& oldRootName)
 {
     try {
         QString newRootName;
-        if (!DocumentLoading::GetViewSourceRootName(*this, objectID, kind, newRootName))
+        if (!DocumentLoading::GetViewSourceRootName(document, objectID, kind, newRootName))
             return;
         // Each view may rename itself in turn (its name follows its first
         // source); the count is read afresh every time.
         int32_t next = 1;
-        if (ViewRenameLists* lists = m_viewRenameLists) {
-            next = lngViewCount() + 1;
+        if (CDatabaseSchema::ViewRenameLists* lists = document.m_viewRenameLists) {
+            next = document.lngViewCount() + 1;
             for (const int32_t position :
-                 lists->ViewsReached(m_clsViews, objectID, kind, !oldRootName.isEmpty())) {
-                if (!lists->ViewsInStep(m_clsViews) || !lists->HoldsView(m_clsViews, position)) {
+                 lists->ViewsReached(document.m_clsViews, objectID, kind, !oldRootName.isEmpty())) {
+                if (!lists->ViewsInStep(document.m_clsViews) || !lists->HoldsView(document.m_clsViews, position)) {
                     lists->viewsCurrent = false;
                     next = position;
                     break;
                 }
-                CView* view = m_clsViews.Item(position);
+                CView* view = document.m_clsViews.Item(position);
                 if (view && view->lngViewID() != objectID
                     && view->UpdateFromObjectRootName(objectID, newRootName, oldRootName, kind))
                     lists->viewsCurrent = false;
-                if (!lists->ViewsInStep(m_clsViews)) {
+                if (!lists->ViewsInStep(document.m_clsViews)) {
                     lists->viewsCurrent = false;
                     next = position + 1;
                     break;
                 }
             }
         }
-        for (int32_t i = next; i <= lngViewCount(); ++i) {
-            CView* view = m_clsViews.Item(i);
+        for (int32_t i = next; i <= document.lngViewCount(); ++i) {
+            CView* view = document.m_clsViews.Item(i);
             if (view && view->lngViewID() != objectID)
                 view->UpdateFromObjectRootName(objectID, newRootName, oldRootName, kind);
         }
@@ -240,7 +240,7 @@ void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRo
         // The other views' sources follow whether or not the view is
         // hand-written: they name it all the same, and a source left on the
         // old name would switch its view to hand-written SQL at the next load.
-        UpdateViewFromObjectNameReferences(viewID, enuSchemaObjectView, oldRootName);
+        DocumentPropagation::UpdateViewFromObjectNameReferences(*this, viewID, enuSchemaObjectView, oldRootName);
         // The triggers on the view take its new name.
         int32_t next = 1;
         if (ViewRenameLists* lists = m_viewRenameLists) {
@@ -273,15 +273,15 @@ void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRo
 
 // In the transient copy pasted objects are read into: sources of the kind
 // named oldRootName take newRootName. Nothing in a live document.
-void CDatabaseSchema::UpdatePasteViewFromObjectNameReferences(const QString& oldRootName, const QString& newRootName,
+void DocumentPropagation::UpdatePasteViewFromObjectNameReferences(CDatabaseSchema& document, const QString& oldRootName, const QString& newRootName,
                                                               int32_t kind)
 {
     try {
         // Pasted objects are matched by name only inside the paste copy.
-        if (!m_blnCopy || IsSameText(oldRootName, newRootName, 0))
+        if (!document.m_blnCopy || IsSameText(oldRootName, newRootName, 0))
             return;
-        for (int32_t i = 1; i <= lngViewCount(); ++i) {
-            if (CView* view = m_clsViews.Item(i))
+        for (int32_t i = 1; i <= document.lngViewCount(); ++i) {
+            if (CView* view = document.m_clsViews.Item(i))
                 view->UpdatePasteFromObjectRootName(oldRootName, newRootName, kind);
         }
     } catch (...) {

@@ -13,6 +13,8 @@
 #include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaSelectionInternal.h"
 #include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 #include "CIndex.h"
 #include "CTrigger.h"
 #include "CView.h"
@@ -365,12 +367,12 @@ bool DocumentAdding::CanIAddAnotherView(const CDatabaseSchema& document, QString
                                message);
 }
 
-void CDatabaseSchema::LoadAllViews(const pugi::xml_node& container, const QString& statusText)
+void DocumentFileSections::LoadAllViews(CDatabaseSchema& document, const pugi::xml_node& container, const QString& statusText)
 {
-    LoadAllViews(container, false, statusText);
+    DocumentFileSections::LoadAllViews(document, container, false, statusText);
 }
 
-void CDatabaseSchema::LoadAllViews(const pugi::xml_node& container, bool validate, const QString& statusText)
+void DocumentFileSections::LoadAllViews(CDatabaseSchema& document, const pugi::xml_node& container, bool validate, const QString& statusText)
 {
     try {
         // The stored stacking of each view read, by its position.
@@ -380,27 +382,27 @@ void CDatabaseSchema::LoadAllViews(const pugi::xml_node& container, bool validat
             QStringLiteral("CDatabaseSchema::LoadAllViews( )."),
             [&](const pugi::xml_node& element) {
                 bool stop = false;
-                LoadView(element, zOrders, stop);
+                DocumentFileSections::LoadView(document, element, zOrders, stop);
                 if (stop)
                     return false;
-                CatchUpAtMostEvery(lngViewCount(), 25);
+                CatchUpAtMostEvery(document.lngViewCount(), 25);
                 return true;
             },
             [&] {
                 if (validate)
-                    ValidateAllViews(statusText + QStringLiteral(" - Validating Views"));
-                DocumentLayout::SortAndSaveViewZOrders(*this, zOrders);
+                    DocumentLoading::ValidateAllViews(document, statusText + QStringLiteral(" - Validating Views"));
+                DocumentLayout::SortAndSaveViewZOrders(document, zOrders);
             });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadAllViews"));
     }
 }
 
-void CDatabaseSchema::LoadView(const pugi::xml_node& element, std::vector<int32_t>& zOrders, bool& stop)
+void DocumentFileSections::LoadView(CDatabaseSchema& document, const pugi::xml_node& element, std::vector<int32_t>& zOrders, bool& stop)
 {
     try {
         QString message;
-        if (!DocumentAdding::CanIAddAnotherView(*this, message)) {
+        if (!DocumentAdding::CanIAddAnotherView(document, message)) {
             ReportContainerLimit(QStringLiteral("CDatabaseSchema::LoadView().  Errors"), message,
                                  QStringLiteral("Views"));
             stop = true;
@@ -408,9 +410,9 @@ void CDatabaseSchema::LoadView(const pugi::xml_node& element, std::vector<int32_
         }
         stop = false;
         auto view = std::make_unique<CView>();
-        view->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
+        view->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
         CView* loaded = view.get();
-        const int32_t position = AppendView(std::move(view));
+        const int32_t position = document.AppendView(std::move(view));
         int32_t zOrder = 0;
         loaded->LoadViewFromXMLNode(element, zOrder);
         if (position > 0) {
@@ -418,20 +420,20 @@ void CDatabaseSchema::LoadView(const pugi::xml_node& element, std::vector<int32_
                 zOrders.resize(size_t(position), 0);
             zOrders[size_t(position - 1)] = zOrder;
         }
-        AddToNameLookup(loaded->lngViewID(), loaded->strViewName(), QString());
+        document.AddToNameLookup(loaded->lngViewID(), loaded->strViewName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadView"));
     }
 }
 
-bool CDatabaseSchema::SaveAllViews(pugi::xml_node parent, QString indentation, const QString& statusText)
+bool DocumentFileSections::SaveAllViews(CDatabaseSchema& document, pugi::xml_node parent, QString indentation, const QString& statusText)
 {
     try {
         int32_t position = 0;
         return WriteObjectContainer(parent, indentation, QStringLiteral("Views"), QStringLiteral("Views"), statusText,
-                                    m_clsViews, [&](CView& view, pugi::xml_node container, const QString& indent) {
+                                    document.m_clsViews, [&](CView& view, pugi::xml_node container, const QString& indent) {
                                         return view.SaveView(container, indent,
-                                                             DocumentLayout::GetViewZOrderPosition(*this, ++position));
+                                                             DocumentLayout::GetViewZOrderPosition(document, ++position));
                                     });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::SaveAllViews"));

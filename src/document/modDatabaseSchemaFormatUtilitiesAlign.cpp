@@ -11,6 +11,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSelectionInternal.h"
 #include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaRepairInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IUserInterface.h"
@@ -216,7 +217,7 @@ bool AlignSelection(AlignMember member, CDatabaseSchema* document)
                          },
                          stem + QStringLiteral("Comments"));
             if (result)
-                d.RepairDisconnectedSchemaObjects(d.GetPageSetup(), true,
+                DocumentRepair::RepairDisconnectedSchemaObjects(d, d.GetPageSetup(), true,
                                                   QStringLiteral("Validating Schema Object Locations"));
         }
     } catch (...) {

@@ -13,6 +13,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaLayoutInternal.h"
 #include "CDatabaseSchemaArrangeOrderInternal.h"
+#include "CDatabaseSchemaRepairInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IDatabaseSchemaWindow.h"
@@ -384,7 +385,7 @@ bool ArrangeDatabaseSchema(CDatabaseSchema* document, bool showStatus, bool show
                 ShowArrangeProgress(60);
                 if (document->ResetAllForeignKeyEndPoints()) {
                     ShowArrangeProgress(90);
-                    document->RepairDisconnectedSchemaObjects(document->GetPageSetup(), showStatus,
+                    DocumentRepair::RepairDisconnectedSchemaObjects(*document, document->GetPageSetup(), showStatus,
                                                               QStringLiteral("Validating Schema Object Locations"));
                     result = true;
                 }

@@ -7,6 +7,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSelectionInternal.h"
 #include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaRepairInternal.h"
 #include "IUserInterface.h"
 #include "modForeignKeyDrawingUtilities.h"
 #include "modUtilities.h"
@@ -50,7 +51,7 @@ bool CenterSelection(CDatabaseSchema* document, bool inPage, bool horizontal, co
                 }
                 result = d.MoveSelectedObjects(selection.left, selection.top, toX, toY, true, false, false);
                 if (result)
-                    d.RepairDisconnectedSchemaObjects(d.GetPageSetup(), true,
+                    DocumentRepair::RepairDisconnectedSchemaObjects(d, d.GetPageSetup(), true,
                                                       QStringLiteral("Validating Schema Object Locations"));
             }
         }

@@ -12,6 +12,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSelectionInternal.h"
 #include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaRepairInternal.h"
 #include "CTable.h"
 #include "CView.h"
 #include "IUserInterface.h"
@@ -196,7 +197,7 @@ bool RunSpacingWorker(CDatabaseSchema* document, SpacingItems& items, SpacingWor
             break;
         }
         if (result)
-            document->RepairDisconnectedSchemaObjects(document->GetPageSetup(), true,
+            DocumentRepair::RepairDisconnectedSchemaObjects(*document, document->GetPageSetup(), true,
                                                       QStringLiteral("Validating Schema Object Locations"));
     } catch (...) {
         ReportFailure(Procedures() + QLatin1String(procedure));

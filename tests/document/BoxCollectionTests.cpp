@@ -8,6 +8,7 @@
 #include "CDatabaseSchemaSelectionInternal.h"
 #include "CDatabaseSchemaLayoutInternal.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "model/ViewTestFixture.h"
 #include "modXMLUtilities.h"
 
@@ -60,8 +61,8 @@ protected:
         pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
         const QString indentation = QStringLiteral("\t");
         EXPECT_TRUE(document.SaveAllTables(root, indentation, QStringLiteral("Saving")));
-        EXPECT_TRUE(document.SaveAllViews(root, indentation, QStringLiteral("Saving")));
-        EXPECT_TRUE(document.SaveAllComments(root, indentation, QStringLiteral("Saving")));
+        EXPECT_TRUE(DocumentFileSections::SaveAllViews(document, root, indentation, QStringLiteral("Saving")));
+        EXPECT_TRUE(DocumentFileSections::SaveAllComments(document, root, indentation, QStringLiteral("Saving")));
         return xml.ToBytes();
     }
     // The sections read as a file load reads them (views validated).
@@ -72,7 +73,7 @@ protected:
         const pugi::xml_node root = xml.doc().child("DatabaseSchemaObjects");
         document.setBlnLoadingSchema(true);
         document.LoadAllTables(root.child("Tables"), QStringLiteral("Loading"));
-        document.LoadAllViews(root.child("Views"), true, QStringLiteral("Loading"));
+        DocumentFileSections::LoadAllViews(document, root.child("Views"), true, QStringLiteral("Loading"));
         document.LoadAllComments(root.child("Comments"), QStringLiteral("Loading"));
         document.setBlnLoadingSchema(false);
     }
@@ -219,7 +220,7 @@ TEST_F(BoxCollectionTest, CapacityLimitsAndTheirRefusalsWhileLoading)
          "CDatabaseSchema::LoadTable().  Error."},
         {"Views", 300, [&](int32_t i) { AddView(QStringLiteral("V") + QString::number(i)); },
          [&] { return dbs->lngViewCount(); }, [&](QString& m) { return DocumentAdding::CanIAddAnotherView(*dbs, m); },
-         [&](const pugi::xml_node& c) { dbs->LoadAllViews(c, false, QStringLiteral("Loading")); }, "View",
+         [&](const pugi::xml_node& c) { DocumentFileSections::LoadAllViews(*dbs, c, false, QStringLiteral("Loading")); }, "View",
          "CDatabaseSchema::LoadView().  Errors"},
         {"Comments", 600, [&](int32_t i) { AddComment(QStringLiteral("C") + QString::number(i)); },
          [&] { return dbs->lngCommentCount(); },
@@ -272,7 +273,7 @@ TEST_F(BoxCollectionTest, CapacityLimitsAndTheirRefusalsWhileLoading)
     const int32_t tables = dbs->lngTableCount();
     ui().Clear();
     dbs->setBlnLoadingSchema(true);
-    dbs->LoadDatabaseSchemaObjects(xml.doc().first_child(), false);
+    DocumentFileSections::LoadDatabaseSchemaObjects(*dbs, xml.doc().first_child(), false);
     dbs->setBlnLoadingSchema(false);
     EXPECT_EQ(dbs->lngTableCount(), tables);
     ASSERT_EQ(ShownMessages().size(), 2);
@@ -376,9 +377,9 @@ TEST_F(BoxCollectionTest, ContainersLayOutTheirItemsAndSkipOtherNodes)
     } kinds[] = {
         {"Tables", [](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllTables(p, QStringLiteral("\t"), "S"); },
          [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllTables(c, "L"); }, "Table"},
-        {"Views", [](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllViews(p, QStringLiteral("\t"), "S"); },
-         [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllViews(c, true, "L"); }, "View"},
-        {"Comments", [](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllComments(p, QStringLiteral("\t"), "S"); },
+        {"Views", [](CDatabaseSchema& d, pugi::xml_node p) { return DocumentFileSections::SaveAllViews(d, p, QStringLiteral("\t"), "S"); },
+         [](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentFileSections::LoadAllViews(d, c, true, "L"); }, "View"},
+        {"Comments", [](CDatabaseSchema& d, pugi::xml_node p) { return DocumentFileSections::SaveAllComments(d, p, QStringLiteral("\t"), "S"); },
          [](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllComments(c, "L"); }, "Comment"},
     };
     for (const auto& kind : kinds) {

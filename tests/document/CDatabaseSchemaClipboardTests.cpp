@@ -3,6 +3,8 @@
 // whose parent table the text does not hold, and the limits.
 
 #include "document/DocumentTestFixture.h"
+#include "CDatabaseSchemaFileInternal.h"
+#include "CDatabaseSchemaClipboardInternal.h"
 
 #include <QRegularExpression>
 
@@ -42,18 +44,18 @@ Containers ContainersOf(CDatabaseSchema& document)
     pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
     const QString status = QStringLiteral("Saving");
     const QString tab = QStringLiteral("\t");
-    copy->SaveAllRules(root, tab, status);
-    copy->SaveAllTypes(root, tab, status);
+    DocumentFileSections::SaveAllRules(*copy, root, tab, status);
+    DocumentFileSections::SaveAllTypes(*copy, root, tab, status);
     copy->SaveAllTables(root, tab, status);
-    copy->SaveAllViews(root, tab, status);
+    DocumentFileSections::SaveAllViews(*copy, root, tab, status);
     copy->SaveAllCheckConstraints(root, tab, status);
-    copy->SaveAllUniqueConstraints(root, tab, status);
+    DocumentFileSections::SaveAllUniqueConstraints(*copy, root, tab, status);
     copy->SaveAllIndexes(root, tab, status);
-    copy->SaveAllForeignKeys(root, tab, status);
-    copy->SaveAllTriggers(root, tab, status);
-    copy->SaveAllComments(root, tab, status);
-    copy->SaveAllStoredProcedures(root, tab, status);
-    copy->SaveAllFunctions(root, tab, status);
+    DocumentFileSections::SaveAllForeignKeys(*copy, root, tab, status);
+    DocumentFileSections::SaveAllTriggers(*copy, root, tab, status);
+    DocumentFileSections::SaveAllComments(*copy, root, tab, status);
+    DocumentFileSections::SaveAllStoredProcedures(*copy, root, tab, status);
+    DocumentFileSections::SaveAllFunctions(*copy, root, tab, status);
     auto text = [&root](const char* name) { return OuterText(root.child(name)); };
     return {text("Rules"),   text("Types"),   text("Tables"),      text("Views"),
             text("CheckConstraints"), text("UniqueConstraints"), text("Indexes"), text("ForeignKeys"),
@@ -95,7 +97,7 @@ protected:
     {
         pasted = std::make_unique<CDatabaseSchema>();
         ui().Clear();
-        return pasted->LoadDatabaseSchemaFromClipboardText(text);
+        return DocumentClipboard::LoadDatabaseSchemaFromClipboardText(*pasted, text);
     }
     EveryKind made;
     Containers containers;

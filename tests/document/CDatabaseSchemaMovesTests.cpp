@@ -3,6 +3,7 @@
 
 #include "document/BoxTestFixture.h"
 #include "CDatabaseSchemaLayoutInternal.h"
+#include "CDatabaseSchemaRepairInternal.h"
 
 #include <limits>
 
@@ -145,7 +146,7 @@ TEST_F(MovesTest, RepairPullsBoxesBackWithOneRunningPercentage)
     Place(view, 0, 300);
     ui().Clear();
 
-    dbs->RepairDisconnectedSchemaObjects(dbs->GetPageSetup(), true, QStringLiteral("Checking"));
+    DocumentRepair::RepairDisconnectedSchemaObjects(*dbs, dbs->GetPageSetup(), true, QStringLiteral("Checking"));
     EXPECT_EQ(customers->lngLeft(), 100);
     EXPECT_EQ(orders->lngLeft(), 507);
     EXPECT_EQ(note->lngTop(), 847);
@@ -163,7 +164,7 @@ TEST_F(MovesTest, RepairPullsBoxesBackWithOneRunningPercentage)
     dbs->RemoveCommentAt(1);
     dbs->RemoveViewAt(1);
     ui().Clear();
-    dbs->RepairDisconnectedSchemaObjects(dbs->GetPageSetup(), true, QStringLiteral("Checking"));
+    DocumentRepair::RepairDisconnectedSchemaObjects(*dbs, dbs->GetPageSetup(), true, QStringLiteral("Checking"));
     EXPECT_EQ(ui().statusTexts,
               (QStringList{QStringLiteral("Checking 0%"), QStringLiteral("Checking 0%"),
                            QStringLiteral("Checking 50%"), QStringLiteral("Checking 100%"),

@@ -8,6 +8,7 @@
 #include "App.h"
 #include "document/DocumentTestFixture.h"
 #include "support/FakeCommonDialogs.h"
+#include "CDatabaseSchemaFileInternal.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,7 +242,7 @@ TEST_F(EmbeddedNamingConvention, ReadingSettlesTheConventionCaseByCase)
         for (const QString& answer : c.saveAs)
             dialogs.answers.push_back(InFolder(answer));
 
-        EXPECT_TRUE(dbs->LoadDatabaseSchemaNamingConvention(section.element));
+        EXPECT_TRUE(DocumentFileSections::LoadDatabaseSchemaNamingConvention(*dbs, section.element));
 
         EXPECT_EQ(nc().strNamingConventionName(), c.name);
         EXPECT_EQ(nc().strDescription(), c.description);
@@ -275,7 +276,7 @@ TEST_F(EmbeddedNamingConvention, DefaultConvention)
     dbs->setBlnDirty(false);
 
     // Not asked: the defaults, changed, in the same object, nothing shown.
-    dbs->LoadDefaultNamingConvention(false);
+    DocumentFileSections::LoadDefaultNamingConvention(*dbs, false);
     EXPECT_EQ(dbs->clsNamingConvention(), held);
     EXPECT_EQ(nc().strNamingConventionName(), QStringLiteral("Default Naming Convention"));
     EXPECT_TRUE(nc().strFilename().isEmpty());
@@ -288,7 +289,7 @@ TEST_F(EmbeddedNamingConvention, DefaultConvention)
     dbs->setBlnDirty(false);
     ui().queuedAnswers = {vbYes};
     dialogs.answers = {InFolder(QStringLiteral("Saved Default"))};
-    dbs->LoadDefaultNamingConvention(true);
+    DocumentFileSections::LoadDefaultNamingConvention(*dbs, true);
     EXPECT_EQ(Prompts(), (std::vector<QString>{kDefault}));
     ExpectQuestionsWellFormed();
     EXPECT_EQ(OfferedNames(), (std::vector<QString>{QStringLiteral("Default Naming Convention")}));
@@ -347,7 +348,7 @@ TEST_F(EmbeddedNamingConvention, SaveAsksBeforeReplacingADifferentLocalFile)
         if (c.readOnly) {
             ASSERT_TRUE(QFile::setPermissions(InFolder(shop), QFile::ReadOwner));
         }
-        dbs->LoadDefaultNamingConvention(false);
+        DocumentFileSections::LoadDefaultNamingConvention(*dbs, false);
         MakeShopConvention(nc(), c.fileName, QStringLiteral("Shop  rules"));
         ui().queuedAnswers = c.answers;
         dialogs.answers.clear();
@@ -417,7 +418,7 @@ TEST_F(EmbeddedNamingConvention, FileNamesFromTheDocumentStayInsideTheFolder)
         // Every question answered Yes, every Save As answered with the link.
         ui().queuedAnswers = std::vector<int>(8, vbYes);
         dialogs.answers = std::deque<QString>(8, InFolder(QStringLiteral("Link.xnc")));
-        EXPECT_TRUE(dbs->LoadDatabaseSchemaNamingConvention(section.element));
+        EXPECT_TRUE(DocumentFileSections::LoadDatabaseSchemaNamingConvention(*dbs, section.element));
         EXPECT_EQ(nc().strNamingConventionName(), QStringLiteral("Shop Rules"));
         const QString kept = nc().strFilename();
         EXPECT_FALSE(kept.contains(QLatin1Char('/')) || kept.contains(QLatin1Char('\\'))) << kept.toStdString();
@@ -478,7 +479,7 @@ TEST_F(EmbeddedNamingConvention, SectionLayoutAndRoundTrip)
     second.setBlnDirty(false);   // as the file's reader leaves it before the section
     XMLDocument read;
     ASSERT_TRUE(read.LoadXML(QString::fromUtf8(first)));
-    ASSERT_TRUE(second.LoadDatabaseSchemaNamingConvention(read.doc().document_element().child("NamingConvention")));
+    ASSERT_TRUE(DocumentFileSections::LoadDatabaseSchemaNamingConvention(second, read.doc().document_element().child("NamingConvention")));
     EXPECT_FALSE(second.blnDirty());
     XMLDocument again;
     ASSERT_TRUE(again.LoadXML(QStringLiteral("<DatabaseSchema>\r\n</DatabaseSchema>")));

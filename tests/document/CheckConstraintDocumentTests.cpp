@@ -5,6 +5,7 @@
 
 #include "model/CheckConstraintTestFixture.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 
 #include "modUtilities.h"
 #include "modXMLUtilities.h"
@@ -32,7 +33,7 @@ protected:
         const QString indentation = QStringLiteral("\t");
         document.SaveAllTables(parent, indentation, QStringLiteral("Saving"));
         EXPECT_TRUE(document.SaveAllCheckConstraints(parent, indentation, QStringLiteral("Saving")));
-        EXPECT_TRUE(document.SaveAllComments(parent, indentation, QStringLiteral("Saving")));
+        EXPECT_TRUE(DocumentFileSections::SaveAllComments(document, parent, indentation, QStringLiteral("Saving")));
         return xml.ToString();
     }
     static std::unique_ptr<CDatabaseSchema> LoadObjects(const QString& text)

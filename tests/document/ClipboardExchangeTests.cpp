@@ -8,6 +8,7 @@
 #include "CDatabaseSchemaLayoutInternal.h"
 #include "CDatabaseSchemaPasteInternal.h"
 #include "CDatabaseSchemaClipboardInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "document/DocumentDigest.h"
 #include "document/DocumentTestFixture.h"
 
@@ -414,7 +415,7 @@ TEST_F(ClipboardExchangeTest, AFailingMergeLeavesTheDocumentExactlyAsItWas)
     SelectSample();
     const QString text = DocumentClipboard::GetSelectedObjectsXMLForCopy(*dbs);
     auto pasted = std::make_unique<CDatabaseSchema>();
-    ASSERT_TRUE(pasted->LoadDatabaseSchemaFromClipboardText(text, dbs.get()));
+    ASSERT_TRUE(DocumentClipboard::LoadDatabaseSchemaFromClipboardText(*pasted, text, dbs.get()));
     const int32_t ordersIndex = pasted->GetTableIndexFromID(pasted->clsCheckConstraint(1)->lngParentTableID());
     ASSERT_GT(ordersIndex, 0);
     std::unique_ptr<CTable> orphaned = pasted->RemoveTableAt(ordersIndex);
@@ -721,7 +722,7 @@ TEST_F(ClipboardExchangeTest, PastedFunctionsTakeAFreeNameAndTheirTextFollows)
     std::unique_ptr<CDatabaseSchema> copy = dbs->TakeSnapshot();
     XMLDocument xml;
     pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
-    ASSERT_TRUE(copy->SaveAllFunctions(root, QString(), QStringLiteral("Saving")));
+    ASSERT_TRUE(DocumentFileSections::SaveAllFunctions(*copy, root, QString(), QStringLiteral("Saving")));
     XMLDocument text;
     CDatabaseSchema::InitializeXMLDocumentForSchema(text);
     text.doc().document_element().append_copy(root);

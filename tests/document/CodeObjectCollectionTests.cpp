@@ -9,6 +9,7 @@
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CFunction.h"
 #include "CRule.h"
 #include "CStoredProcedure.h"
@@ -119,8 +120,8 @@ protected:
                 while (d.lngStoredProcedureCount() > 0)
                     d.RemoveStoredProcedureAt(1);
             };
-            k.save = [&d](pugi::xml_node p) { return d.SaveAllStoredProcedures(p, QString(), QString()); };
-            k.load = [&d](const pugi::xml_node& c) { d.LoadAllStoredProcedures(c, QStringLiteral("Now Loading")); };
+            k.save = [&d](pugi::xml_node p) { return DocumentFileSections::SaveAllStoredProcedures(d, p, QString(), QString()); };
+            k.load = [&d](const pugi::xml_node& c) { DocumentFileSections::LoadAllStoredProcedures(d, c, QStringLiteral("Now Loading")); };
         } else if (which == QLatin1String("Function")) {
             k = {"Function", "Function", "Functions", "CDatabaseSchema::LoadFunction().  Error.",
                  enuSchemaObjectFunction, true, false, true, enuManageDialog::Functions};
@@ -153,8 +154,8 @@ protected:
                 while (d.lngFunctionCount() > 0)
                     d.RemoveFunctionAt(1);
             };
-            k.save = [&d](pugi::xml_node p) { return d.SaveAllFunctions(p, QString(), QString()); };
-            k.load = [&d](const pugi::xml_node& c) { d.LoadAllFunctions(c, QStringLiteral("Now Loading")); };
+            k.save = [&d](pugi::xml_node p) { return DocumentFileSections::SaveAllFunctions(d, p, QString(), QString()); };
+            k.load = [&d](const pugi::xml_node& c) { DocumentFileSections::LoadAllFunctions(d, c, QStringLiteral("Now Loading")); };
         } else if (which == QLatin1String("Trigger")) {
             k = {"Trigger", "Trigger", "Triggers", "CDatabaseSchema::LoadTrigger().  Errors", enuSchemaObjectTrigger,
                  true, true, true, enuManageDialog::Triggers};
@@ -190,8 +191,8 @@ protected:
                 while (d.lngTriggerCount() > 0)
                     d.RemoveTriggerAt(1);
             };
-            k.save = [&d](pugi::xml_node p) { return d.SaveAllTriggers(p, QString(), QString()); };
-            k.load = [&d](const pugi::xml_node& c) { d.LoadAllTriggers(c, QStringLiteral("Now Loading")); };
+            k.save = [&d](pugi::xml_node p) { return DocumentFileSections::SaveAllTriggers(d, p, QString(), QString()); };
+            k.load = [&d](const pugi::xml_node& c) { DocumentFileSections::LoadAllTriggers(d, c, QStringLiteral("Now Loading")); };
         } else if (which == QLatin1String("Rule")) {
             k = {"Rule", "Rule", "Rules", "CDatabaseSchema::LoadRule().  Error.", enuSchemaObjectRule, true, true, false,
                  enuManageDialog::Rules};
@@ -224,8 +225,8 @@ protected:
                 while (d.lngRuleCount() > 0)
                     d.RemoveRuleAt(1);
             };
-            k.save = [&d](pugi::xml_node p) { return d.SaveAllRules(p, QString(), QString()); };
-            k.load = [&d](const pugi::xml_node& c) { d.LoadAllRules(c, QStringLiteral("Now Loading")); };
+            k.save = [&d](pugi::xml_node p) { return DocumentFileSections::SaveAllRules(d, p, QString(), QString()); };
+            k.load = [&d](const pugi::xml_node& c) { DocumentFileSections::LoadAllRules(d, c, QStringLiteral("Now Loading")); };
         } else if (which == QLatin1String("CheckConstraint")) {
             k = {"CheckConstraint", "Check Constraint", "Check Constraints", QString(), enuSchemaObjectCheckConstraint,
                  true, true, true, enuManageDialog::CheckConstraints};
@@ -315,7 +316,7 @@ protected:
                 while (d.lngTypeCount() > 0)
                     d.RemoveTypeAt(1);
             };
-            k.save = [&d](pugi::xml_node p) { return d.SaveAllTypes(p, QString(), QString()); };
+            k.save = [&d](pugi::xml_node p) { return DocumentFileSections::SaveAllTypes(d, p, QString(), QString()); };
             k.load = [&d](const pugi::xml_node& c) { d.LoadAllTypes(c, QStringLiteral("Now Loading")); };
         }
         return k;
@@ -690,13 +691,13 @@ TEST_F(TriggerCollectionTest, TriggersKeepTheirNumbersPerParentThroughAddDeleteM
     // the trigger without a parent is not written.
     XMLDocument xml;
     pugi::xml_node parent = xml.doc().append_child("P");
-    ASSERT_TRUE(dbs->SaveAllTriggers(parent, QString(), QString()));
+    ASSERT_TRUE(DocumentFileSections::SaveAllTriggers(*dbs, parent, QString(), QString()));
     while (dbs->lngTriggerCount() > 0) {
         dbs->DeleteNameLookupObject(dbs->clsTrigger(1)->lngTriggerID());
         dbs->RemoveTriggerAt(1);
     }
     dbs->setBlnLoadingSchema(true);
-    dbs->LoadAllTriggers(parent.child("Triggers"), QString());
+    DocumentFileSections::LoadAllTriggers(*dbs, parent.child("Triggers"), QString());
     dbs->setBlnLoadingSchema(false);
     ASSERT_EQ(dbs->lngTriggerCount(), 3);
     EXPECT_EQ(Numbers(), (std::vector<int32_t>{1, 2, 1}));

@@ -6,6 +6,7 @@
 
 #include "App.h"
 #include "CDatabaseSchemaColumnChangesInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CIndex.h"
 #include "CViewColumn.h"
 #include "model/ViewTestFixture.h"
@@ -63,10 +64,10 @@ protected:
         pugi::xml_document document;
         pugi::xml_node root = document.append_child("Image");
         dbs->SaveAllTables(root, QString(), QString());
-        dbs->SaveAllForeignKeys(root, QString(), QString());
-        dbs->SaveAllUniqueConstraints(root, QString(), QString());
+        DocumentFileSections::SaveAllForeignKeys(*dbs, root, QString(), QString());
+        DocumentFileSections::SaveAllUniqueConstraints(*dbs, root, QString(), QString());
         dbs->SaveAllIndexes(root, QString(), QString());
-        dbs->SaveAllViews(root, QString(), QString());
+        DocumentFileSections::SaveAllViews(*dbs, root, QString(), QString());
         std::ostringstream text;
         document.save(text);
         return text.str();

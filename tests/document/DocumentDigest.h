@@ -4,6 +4,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CNamingConvention.h"
 #include "modXMLUtilities.h"
 #include "support/FakeClock.h"
@@ -28,16 +29,16 @@ inline QString Digest(CDatabaseSchema& document)
     EXPECT_TRUE(copy->SaveDatabaseSchemaProperties(root, QString()));
     copy->SaveAllTables(root, QString(), status);
     copy->SaveAllIndexes(root, QString(), status);
-    EXPECT_TRUE(copy->SaveAllUniqueConstraints(root, QString(), status));
-    EXPECT_TRUE(copy->SaveAllForeignKeys(root, QString(), status));
-    EXPECT_TRUE(copy->SaveAllViews(root, QString(), status));
-    EXPECT_TRUE(copy->SaveAllTriggers(root, QString(), status));
-    EXPECT_TRUE(copy->SaveAllStoredProcedures(root, QString(), status));
-    EXPECT_TRUE(copy->SaveAllFunctions(root, QString(), status));
-    EXPECT_TRUE(copy->SaveAllRules(root, QString(), status));
-    EXPECT_TRUE(copy->SaveAllTypes(root, QString(), status));
+    EXPECT_TRUE(DocumentFileSections::SaveAllUniqueConstraints(*copy, root, QString(), status));
+    EXPECT_TRUE(DocumentFileSections::SaveAllForeignKeys(*copy, root, QString(), status));
+    EXPECT_TRUE(DocumentFileSections::SaveAllViews(*copy, root, QString(), status));
+    EXPECT_TRUE(DocumentFileSections::SaveAllTriggers(*copy, root, QString(), status));
+    EXPECT_TRUE(DocumentFileSections::SaveAllStoredProcedures(*copy, root, QString(), status));
+    EXPECT_TRUE(DocumentFileSections::SaveAllFunctions(*copy, root, QString(), status));
+    EXPECT_TRUE(DocumentFileSections::SaveAllRules(*copy, root, QString(), status));
+    EXPECT_TRUE(DocumentFileSections::SaveAllTypes(*copy, root, QString(), status));
     EXPECT_TRUE(copy->SaveAllCheckConstraints(root, QString(), status));
-    EXPECT_TRUE(copy->SaveAllComments(root, QString(), status));
+    EXPECT_TRUE(DocumentFileSections::SaveAllComments(*copy, root, QString(), status));
     EXPECT_TRUE(copy->clsDatabaseSchemaPermissions()->SavePermissionsToXML(root, QString()));
     QByteArray convention;
     EXPECT_TRUE(copy->clsNamingConvention()->GetNamingConventionFileBytes(convention));

@@ -6,6 +6,7 @@
 #include "App.h"
 #include "CClipboard.h"
 #include "CDatabaseSchemaPermissions.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CFunction.h"
 #include "CStoredProcedure.h"
 #include "CViewColumn.h"
@@ -223,7 +224,7 @@ protected:
         f->setUdtFunctionProperties({QString(), QString(),
                                      QStringLiteral("CREATE FUNCTION dbo.OrderCount() RETURNS int AS BEGIN RETURN 1 END")});
         LoadSection(*dbs, kHeldKinds, [](CDatabaseSchema& d, pugi::xml_node e) {
-            d.LoadAllRules(e.child("Rules"), QString());
+            DocumentFileSections::LoadAllRules(d, e.child("Rules"), QString());
             d.LoadAllTypes(e.child("Types"), QString());
             d.LoadAllCheckConstraints(e.child("CheckConstraints"), QString());
             d.LoadAllComments(e.child("Comments"), QString());
@@ -609,7 +610,7 @@ TEST_F(DocumentFile, TheRootIsCheckedBeforeAnythingIsRead)
         }
         XMLDocument xml;
         ASSERT_TRUE(xml.LoadXML(c.root));
-        EXPECT_EQ(CDatabaseSchema::IsDatabaseSchemaNodeOK(xml.doc().document_element(), false), c.accepted);
+        EXPECT_EQ(DocumentFileSections::IsDatabaseSchemaNodeOK(xml.doc().document_element(), false), c.accepted);
     }
 }
 

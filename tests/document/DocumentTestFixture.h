@@ -8,6 +8,7 @@
 #include "CColumn.h"
 #include "CComment.h"
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaFileInternal.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
 #include "CIndex.h"
@@ -69,7 +70,7 @@ inline void LoadSmallKinds(CDatabaseSchema& document)
                                 + QStringLiteral("</") + kind + QStringLiteral(">")));
         const pugi::xml_node container = xml.doc().first_child();
         if (kind == QLatin1String("Rules"))
-            document.LoadAllRules(container, QStringLiteral("Loading"));
+            DocumentFileSections::LoadAllRules(document, container, QStringLiteral("Loading"));
         else if (kind == QLatin1String("Types"))
             document.LoadAllTypes(container, QStringLiteral("Loading"));
         else if (kind == QLatin1String("CheckConstraints"))

@@ -6,6 +6,7 @@
 
 #include "IMainWindowServices.h"
 #include "modDatabaseSchemaFormatUtilities.h"
+#include "CDatabaseSchemaRepairInternal.h"
 
 #include <functional>
 
@@ -21,7 +22,7 @@ protected:
     int RepairStatusLines()
     {
         const QStringList before = ui().statusTexts;
-        dbs->RepairDisconnectedSchemaObjects(dbs->GetPageSetup(), true,
+        DocumentRepair::RepairDisconnectedSchemaObjects(*dbs, dbs->GetPageSetup(), true,
                                              QStringLiteral("Validating Schema Object Locations"));
         const int lines = int(ui().statusTexts.size() - before.size());
         ui().statusTexts = before;

@@ -3,6 +3,7 @@
 // whole edit, and a refusal puts the document back byte for byte.
 
 #include "model/KeyTestFixture.h"
+#include "CDatabaseSchemaFileInternal.h"
 
 #include <pugixml.hpp>
 
@@ -62,8 +63,8 @@ protected:
         pugi::xml_document document;
         pugi::xml_node root = document.append_child("Image");
         dbs->SaveAllTables(root, QString(), QString());
-        dbs->SaveAllForeignKeys(root, QString(), QString());
-        dbs->SaveAllUniqueConstraints(root, QString(), QString());
+        DocumentFileSections::SaveAllForeignKeys(*dbs, root, QString(), QString());
+        DocumentFileSections::SaveAllUniqueConstraints(*dbs, root, QString(), QString());
         std::ostringstream text;
         document.save(text);
         return text.str();

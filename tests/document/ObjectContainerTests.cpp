@@ -7,6 +7,8 @@
 #include "CDatabaseSchemaLayoutInternal.h"
 #include "CDatabaseSchemaKeysInternal.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
 #include "CStoredProcedure.h"
 #include "model/TriggerTestFixture.h"
 #include "modUtilities.h"
@@ -42,22 +44,22 @@ std::vector<ContainerKind> ContainerKinds()
     const QString l = QStringLiteral("Now Loading");
     return {
         {"Unique Constraints", "UniqueConstraints", "UniqueConstraint",
-         [s](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllUniqueConstraints(p, QString(), s); },
-         [l](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllUniqueConstraints(c, l); }},
+         [s](CDatabaseSchema& d, pugi::xml_node p) { return DocumentFileSections::SaveAllUniqueConstraints(d, p, QString(), s); },
+         [l](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentFileSections::LoadAllUniqueConstraints(d, c, l); }},
         {"Foreign Keys", "ForeignKeys", "ForeignKey",
-         [s](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllForeignKeys(p, QString(), s); },
+         [s](CDatabaseSchema& d, pugi::xml_node p) { return DocumentFileSections::SaveAllForeignKeys(d, p, QString(), s); },
          [l](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllForeignKeys(c, true, l); }},
-        {"Views", "Views", "View", [s](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllViews(p, QString(), s); },
-         [l](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllViews(c, l); }},
+        {"Views", "Views", "View", [s](CDatabaseSchema& d, pugi::xml_node p) { return DocumentFileSections::SaveAllViews(d, p, QString(), s); },
+         [l](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentFileSections::LoadAllViews(d, c, l); }},
         {"Stored Procedures", "StoredProcedures", "StoredProcedure",
-         [s](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllStoredProcedures(p, QString(), s); },
-         [l](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllStoredProcedures(c, l); }},
+         [s](CDatabaseSchema& d, pugi::xml_node p) { return DocumentFileSections::SaveAllStoredProcedures(d, p, QString(), s); },
+         [l](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentFileSections::LoadAllStoredProcedures(d, c, l); }},
         {"Functions", "Functions", "Function",
-         [s](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllFunctions(p, QString(), s); },
-         [l](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllFunctions(c, l); }},
+         [s](CDatabaseSchema& d, pugi::xml_node p) { return DocumentFileSections::SaveAllFunctions(d, p, QString(), s); },
+         [l](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentFileSections::LoadAllFunctions(d, c, l); }},
         {"Triggers", "Triggers", "Trigger",
-         [s](CDatabaseSchema& d, pugi::xml_node p) { return d.SaveAllTriggers(p, QString(), s); },
-         [l](CDatabaseSchema& d, const pugi::xml_node& c) { d.LoadAllTriggers(c, l); }},
+         [s](CDatabaseSchema& d, pugi::xml_node p) { return DocumentFileSections::SaveAllTriggers(d, p, QString(), s); },
+         [l](CDatabaseSchema& d, const pugi::xml_node& c) { DocumentFileSections::LoadAllTriggers(d, c, l); }},
     };
 }
 
@@ -71,12 +73,12 @@ protected:
         XMLDocument xml;
         pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
         document.SaveAllTables(root, QString(), QStringLiteral("Now Saving: Tables"));
-        EXPECT_TRUE(document.SaveAllUniqueConstraints(root, QString(), QStringLiteral("Now Saving: Unique Constraints")));
-        EXPECT_TRUE(document.SaveAllForeignKeys(root, QString(), QStringLiteral("Now Saving: Foreign Keys")));
-        EXPECT_TRUE(document.SaveAllViews(root, QString(), QStringLiteral("Now Saving: Views")));
-        EXPECT_TRUE(document.SaveAllStoredProcedures(root, QString(), QStringLiteral("Now Saving: Stored Procedures")));
-        EXPECT_TRUE(document.SaveAllFunctions(root, QString(), QStringLiteral("Now Saving: Functions")));
-        EXPECT_TRUE(document.SaveAllTriggers(root, QString(), QStringLiteral("Now Saving: Triggers")));
+        EXPECT_TRUE(DocumentFileSections::SaveAllUniqueConstraints(document, root, QString(), QStringLiteral("Now Saving: Unique Constraints")));
+        EXPECT_TRUE(DocumentFileSections::SaveAllForeignKeys(document, root, QString(), QStringLiteral("Now Saving: Foreign Keys")));
+        EXPECT_TRUE(DocumentFileSections::SaveAllViews(document, root, QString(), QStringLiteral("Now Saving: Views")));
+        EXPECT_TRUE(DocumentFileSections::SaveAllStoredProcedures(document, root, QString(), QStringLiteral("Now Saving: Stored Procedures")));
+        EXPECT_TRUE(DocumentFileSections::SaveAllFunctions(document, root, QString(), QStringLiteral("Now Saving: Functions")));
+        EXPECT_TRUE(DocumentFileSections::SaveAllTriggers(document, root, QString(), QStringLiteral("Now Saving: Triggers")));
         return xml.ToBytes();
     }
     static void LoadAll(CDatabaseSchema& document, const QByteArray& bytes)
@@ -86,12 +88,12 @@ protected:
         const pugi::xml_node root = xml.doc().child("DatabaseSchemaObjects");
         document.setBlnLoadingSchema(true);
         document.LoadAllTables(root.child("Tables"), QStringLiteral("Now Loading: Tables"));
-        document.LoadAllUniqueConstraints(root.child("UniqueConstraints"), QStringLiteral("Now Loading: Unique Constraints"));
+        DocumentFileSections::LoadAllUniqueConstraints(document, root.child("UniqueConstraints"), QStringLiteral("Now Loading: Unique Constraints"));
         document.LoadAllForeignKeys(root.child("ForeignKeys"), false, QStringLiteral("Now Loading: Foreign Keys"));
-        document.LoadAllViews(root.child("Views"), QStringLiteral("Now Loading: Views"));
-        document.LoadAllStoredProcedures(root.child("StoredProcedures"), QStringLiteral("Now Loading: Stored Procedures"));
-        document.LoadAllFunctions(root.child("Functions"), QStringLiteral("Now Loading: Functions"));
-        document.LoadAllTriggers(root.child("Triggers"), QStringLiteral("Now Loading: Triggers"));
+        DocumentFileSections::LoadAllViews(document, root.child("Views"), QStringLiteral("Now Loading: Views"));
+        DocumentFileSections::LoadAllStoredProcedures(document, root.child("StoredProcedures"), QStringLiteral("Now Loading: Stored Procedures"));
+        DocumentFileSections::LoadAllFunctions(document, root.child("Functions"), QStringLiteral("Now Loading: Functions"));
+        DocumentFileSections::LoadAllTriggers(document, root.child("Triggers"), QStringLiteral("Now Loading: Triggers"));
         document.setBlnLoadingSchema(false);
     }
     CStoredProcedure* AddProcedure(const QString& root)
@@ -197,22 +199,22 @@ TEST_F(ObjectContainerTest, CapacityLimitsRefuseTheRestOfAContainer)
         QString heading;
     } kinds[] = {
         {"Views", [&] { AddView(); }, [&](QString& m) { return DocumentAdding::CanIAddAnotherView(*dbs, m); },
-         "<Views><View/><View/></Views>", [&](const pugi::xml_node& c) { dbs->LoadAllViews(c, QString()); },
+         "<Views><View/><View/></Views>", [&](const pugi::xml_node& c) { DocumentFileSections::LoadAllViews(*dbs, c, QString()); },
          "CDatabaseSchema::LoadView().  Errors"},
         {"Triggers", [&] { NewTrigger(dbs.get()); },
          [&](QString& m) { return DocumentAdding::CanIAddAnotherTrigger(*dbs, m); },
          "<Triggers><Trigger/><Trigger/></Triggers>",
-         [&](const pugi::xml_node& c) { dbs->LoadAllTriggers(c, QString()); },
+         [&](const pugi::xml_node& c) { DocumentFileSections::LoadAllTriggers(*dbs, c, QString()); },
          "CDatabaseSchema::LoadTrigger().  Errors"},
         {"Stored Procedures", [&] { AddProcedure(QStringLiteral("P")); },
          [&](QString& m) { return DocumentAdding::CanIAddAnotherStoredProcedure(*dbs, m); },
          "<StoredProcedures><StoredProcedure/><StoredProcedure/></StoredProcedures>",
-         [&](const pugi::xml_node& c) { dbs->LoadAllStoredProcedures(c, QString()); },
+         [&](const pugi::xml_node& c) { DocumentFileSections::LoadAllStoredProcedures(*dbs, c, QString()); },
          "CDatabaseSchema::LoadStoredProcedure().  Error"},
         {"Functions", [&] { AddFunction(QStringLiteral("F")); },
          [&](QString& m) { return DocumentAdding::CanIAddAnotherFunction(*dbs, m); },
          "<Functions><Function/><Function/></Functions>",
-         [&](const pugi::xml_node& c) { dbs->LoadAllFunctions(c, QString()); },
+         [&](const pugi::xml_node& c) { DocumentFileSections::LoadAllFunctions(*dbs, c, QString()); },
          "CDatabaseSchema::LoadFunction().  Error."},
     };
     for (const auto& kind : kinds) {
@@ -289,7 +291,7 @@ TEST_F(ObjectContainerTest, AKeyReadOverTheLimitIsDroppedAndTheRestAreRead)
     {
         XMLDocument saved;
         pugi::xml_node root = saved.doc().append_child("R");
-        dbs->SaveAllForeignKeys(root, QString(), QString());
+        DocumentFileSections::SaveAllForeignKeys(*dbs, root, QString(), QString());
         ASSERT_TRUE(xml.LoadBytes(saved.ToBytes()));
     }
     for (int32_t i = 1; i < 50; ++i)
@@ -359,7 +361,7 @@ TEST_F(ObjectContainerTest, ViewJoinsWithoutAForeignKeyAreDroppedAfterTheKeysAre
     ui().messageBoxes.clear();
 
     // With a key between the tables the join stays.
-    dbs->ValidateAllViewForeignKeyFollows();
+    DocumentLoading::ValidateAllViewForeignKeyFollows(*dbs);
     EXPECT_TRUE(ShownMessages().isEmpty());
     EXPECT_EQ(joined->udtFromObject(2).strParentTableAlias, QStringLiteral("C"));
 

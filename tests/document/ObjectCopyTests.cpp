@@ -5,6 +5,7 @@
 #include "CClipboard.h"
 #include "CDatabaseSchemaLayoutInternal.h"
 #include "CDatabaseSchemaPasteInternal.h"
+#include "CDatabaseSchemaClipboardInternal.h"
 #include "DocumentTestFixture.h"
 #include "modSQLUtilities.h"
 #include "modUtilities.h"
@@ -60,7 +61,7 @@ TEST_F(ObjectCopyTest, ATableComesWithoutItsDependantsAndPastesBack)
     EXPECT_EQ(DocumentPaste::lngPasteCount(*dbs), 3);
 
     CDatabaseSchema pasted;
-    ASSERT_TRUE(pasted.LoadDatabaseSchemaFromClipboardText(text));
+    ASSERT_TRUE(DocumentClipboard::LoadDatabaseSchemaFromClipboardText(pasted, text));
     ASSERT_EQ(pasted.lngTableCount(), 1);
     EXPECT_EQ(pasted.clsTable(1)->strTableName(), made.orders->strTableName());
     EXPECT_EQ(pasted.clsTable(1)->lngColumnCount(), made.orders->lngColumnCount());

@@ -3,6 +3,7 @@
 // load, snapshots, the changed flag and the lookups by name.
 
 #include "model/RuleTypeTestFixture.h"
+#include "CDatabaseSchemaFileInternal.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ protected:
     {
         XMLDocument xml;
         pugi::xml_node parent = xml.doc().append_child("DatabaseSchemaObjects");
-        EXPECT_TRUE(document.SaveAllRules(parent, QStringLiteral("\t"), QStringLiteral("Saving - Rules")));
-        EXPECT_TRUE(document.SaveAllTypes(parent, QStringLiteral("\t"), QStringLiteral("Saving - Types")));
+        EXPECT_TRUE(DocumentFileSections::SaveAllRules(document, parent, QStringLiteral("\t"), QStringLiteral("Saving - Rules")));
+        EXPECT_TRUE(DocumentFileSections::SaveAllTypes(document, parent, QStringLiteral("\t"), QStringLiteral("Saving - Types")));
         return xml.ToString();
     }
     static void Load(CDatabaseSchema& document, const QString& text)
@@ -23,7 +24,7 @@ protected:
         ASSERT_TRUE(xml.LoadXML(text));
         pugi::xml_node root = xml.doc().first_child();
         document.setBlnLoadingSchema(true);
-        document.LoadAllRules(root.child("Rules"), QStringLiteral("Loading - Rules"));
+        DocumentFileSections::LoadAllRules(document, root.child("Rules"), QStringLiteral("Loading - Rules"));
         document.LoadAllTypes(root.child("Types"), QStringLiteral("Loading - Types"));
         document.setBlnLoadingSchema(false);
     }

@@ -6,6 +6,7 @@
 #include "CDatabaseSchemaSelectionInternal.h"
 #include "CDatabaseSchemaLayoutInternal.h"
 #include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaRepairInternal.h"
 #include "support/FakeConnectorDrawer.h"
 
 namespace SelectionDragTests_ {
@@ -270,7 +271,7 @@ TEST_F(SelectionDragTest, ATableComesBackWithItsEndPointBoxes)
     Place(customers, 0, 100);
     ParentEnd(keyOrders)->Move(150, 0, enuOrientationWest);
     ASSERT_EQ(ParentEnd(keyOrders)->GetBoundingRectangle(true).left, -13);
-    dbs->RepairDisconnectedSchemaObjects(dbs->GetPageSetup(), false, QString());
+    DocumentRepair::RepairDisconnectedSchemaObjects(*dbs, dbs->GetPageSetup(), false, QString());
     EXPECT_EQ(ParentEnd(keyOrders)->GetBoundingRectangle(true).left, 14);
     EXPECT_EQ(customers->lngLeft(), 27);
     EXPECT_TRUE(IsOnTableBorder(ParentEnd(keyOrders), customers));
@@ -309,7 +310,7 @@ TEST_F(SelectionDragTest, AConnectorLeavingTheAreaIsStraightenedAndMarked)
     const std::vector<udtForeignKeyLine> ordersChain = Chain(keyOrders);
     dbs->setBlnDirty(false);
 
-    dbs->RepairDisconnectedSchemaObjects(dbs->GetPageSetup(), false, QString());
+    DocumentRepair::RepairDisconnectedSchemaObjects(*dbs, dbs->GetPageSetup(), false, QString());
     EXPECT_GE(keyLines->GetBoundingRectangle().left, 14);
     EXPECT_TRUE(keyLines->blnDirty());
     EXPECT_EQ(Chain(keyOrders), ordersChain);
@@ -321,7 +322,7 @@ TEST_F(SelectionDragTest, AnEmptyDocumentShowsOnlyTheFirstAndLastPercentage)
         dbs->RemoveForeignKeyAt(1);
     while (dbs->lngTableCount() > 0)
         dbs->RemoveTableAt(1);
-    dbs->RepairDisconnectedSchemaObjects(dbs->GetPageSetup(), true, QStringLiteral("Validating"));
+    DocumentRepair::RepairDisconnectedSchemaObjects(*dbs, dbs->GetPageSetup(), true, QStringLiteral("Validating"));
     EXPECT_EQ(ui().statusTexts, (QStringList{QStringLiteral("Validating 0%"), QStringLiteral("Validating 100%")}));
 }
 

@@ -7,6 +7,7 @@
 
 #include "CDatabaseSchemaNameLookup.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaFileInternal.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
     {
         XMLDocument xml;
         pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
-        EXPECT_TRUE(dbs->SaveAllUniqueConstraints(root, QString(), QString()));
+        EXPECT_TRUE(DocumentFileSections::SaveAllUniqueConstraints(*dbs, root, QString(), QString()));
         return xml.ToBytes();
     }
 
@@ -370,8 +371,8 @@ protected:
         XMLDocument xml;
         pugi::xml_node root = xml.doc().append_child("DatabaseSchemaObjects");
         dbs->SaveAllTables(root, QString(), QString());
-        dbs->SaveAllForeignKeys(root, QString(), QString());
-        dbs->SaveAllUniqueConstraints(root, QString(), QString());
+        DocumentFileSections::SaveAllForeignKeys(*dbs, root, QString(), QString());
+        DocumentFileSections::SaveAllUniqueConstraints(*dbs, root, QString(), QString());
         return xml.ToBytes();
     }
     QStringList Titles() const

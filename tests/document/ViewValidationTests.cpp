@@ -9,6 +9,9 @@
 
 #include "CTrigger.h"
 #include "modWriteLogUtilities.h"
+#include "CDatabaseSchemaFileInternal.h"
+#include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaPropagationInternal.h"
 
 #include <functional>
 #include <vector>
@@ -44,7 +47,7 @@ protected:
         EXPECT_TRUE(read.LoadXML(text));
         const int32_t before = dbs->lngViewCount();
         dbs->setBlnLoadingSchema(true);
-        dbs->LoadAllViews(read.doc().first_child(), true, QStringLiteral("Loading Views"));
+        DocumentFileSections::LoadAllViews(*dbs, read.doc().first_child(), true, QStringLiteral("Loading Views"));
         dbs->setBlnLoadingSchema(false);
         EXPECT_EQ(dbs->lngViewCount(), before + 1);
         return dbs->clsView(dbs->lngViewCount());
@@ -135,7 +138,7 @@ TEST_F(ViewValidationTest, AViewThatDoesNotHoldTogetherIsSwitchedWithItsProblems
         SCOPED_TRACE(c.what);
         CView* view = ReadBack(c.arrange(), c.change);
         ui().messageBoxes.clear();
-        dbs->ValidateView(*view);
+        DocumentLoading::ValidateView(*dbs, *view);
         const bool switched = !c.lines.isEmpty();
         EXPECT_EQ(view->udtViewProperties().blnManualEdit, switched);
         EXPECT_FALSE(view->blnBeingEdited());
@@ -281,7 +284,7 @@ TEST_F(ViewValidationTest, TheCallersSilencingSurvivesValidation)
             StartWriteLogMessageSilencer();
         else
             StopWriteLogMessageSilencer();
-        dbs->ValidateView(*empty);
+        DocumentLoading::ValidateView(*dbs, *empty);
         EXPECT_EQ(IsWriteLogMessageSilenced(), silenced);
         EXPECT_TRUE(empty->udtViewProperties().blnManualEdit);
         EXPECT_EQ(HeadlessUI().messageBoxes.empty(), silenced);
@@ -293,7 +296,7 @@ TEST_F(ViewValidationTest, ValidatingAllViewsShowsItsStepsOnlyWhenThereIsSomethi
 {
     CDatabaseSchema bare;
     ui().statusTexts.clear();
-    bare.ValidateAllViews(QStringLiteral("Loading Views - Validating Views"));
+    DocumentLoading::ValidateAllViews(bare, QStringLiteral("Loading Views - Validating Views"));
     EXPECT_TRUE(ui().statusTexts.isEmpty());
 
     // A source added in memory holds its table's ID; its name is filled in
@@ -301,10 +304,10 @@ TEST_F(ViewValidationTest, ValidatingAllViewsShowsItsStepsOnlyWhenThereIsSomethi
     CView* view = AddView(QStringLiteral("Sound"));
     ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c")));
     ASSERT_TRUE(Pick(view, QStringLiteral("c"), QStringLiteral("Code")));
-    dbs->UpdateViewFromObjectNameReferences(customers->lngTableID(), 11, QString());
+    DocumentPropagation::UpdateViewFromObjectNameReferences(*dbs, customers->lngTableID(), 11, QString());
     ASSERT_EQ(view->udtFromObject(1).strObjectRootName, QStringLiteral("Customers"));
     ui().statusTexts.clear();
-    dbs->ValidateAllViews(QStringLiteral("S"));
+    DocumentLoading::ValidateAllViews(*dbs, QStringLiteral("S"));
     ASSERT_FALSE(ui().statusTexts.isEmpty());
     EXPECT_TRUE(ui().statusTexts.first().startsWith(QStringLiteral("Updating All View Names")));
     EXPECT_TRUE(ui().statusTexts.contains(QStringLiteral("S 0%")));
@@ -331,7 +334,7 @@ TEST_F(ViewValidationTest, ASubstitutionStopsAtAViewThatUsesBothColumns)
     const int32_t ordersID = orders->lngTableID();
     ui().messageBoxes.clear();
 
-    EXPECT_FALSE(dbs->SubstituteTableColumnInAllViews(ordersIndex, 2, 3));
+    EXPECT_FALSE(DocumentLoading::SubstituteTableColumnInAllViews(*dbs, ordersIndex, 2, 3));
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
     EXPECT_EQ(ui().messageBoxes.front().title, QStringLiteral("Substitute Column Error"));
     EXPECT_EQ(ui().messageBoxes.front().prompt,
@@ -346,7 +349,7 @@ TEST_F(ViewValidationTest, ASubstitutionStopsAtAViewThatUsesBothColumns)
 
     // No view uses both OrderID and CustomerID: every user of OrderID moves.
     ui().messageBoxes.clear();
-    EXPECT_TRUE(dbs->SubstituteTableColumnInAllViews(ordersIndex, 1, 2));
+    EXPECT_TRUE(DocumentLoading::SubstituteTableColumnInAllViews(*dbs, ordersIndex, 1, 2));
     EXPECT_TRUE(ui().messageBoxes.empty());
     EXPECT_TRUE(untouched->IsFromObjectColumnReferenced(ordersID, QStringLiteral("CustomerID")));
     EXPECT_FALSE(untouched->IsFromObjectColumnReferenced(ordersID, QStringLiteral("OrderID")));
@@ -363,8 +366,8 @@ TEST_F(ViewValidationTest, SourcesFollowTableAndViewRenamesByIdAndByOldName)
     CView* untouched = AddView(QStringLiteral("Untouched"));
     ASSERT_TRUE(AddSource(untouched, customers, QStringLiteral("c")));
     // Sources added in memory take their names from their tables by ID.
-    dbs->UpdateViewFromObjectNameReferences(orders->lngTableID(), 11, QString());
-    dbs->UpdateViewFromObjectNameReferences(customers->lngTableID(), 11, QString());
+    DocumentPropagation::UpdateViewFromObjectNameReferences(*dbs, orders->lngTableID(), 11, QString());
+    DocumentPropagation::UpdateViewFromObjectNameReferences(*dbs, customers->lngTableID(), 11, QString());
     EXPECT_EQ(unresolved->udtFromObject(1).strObjectRootName, QStringLiteral("Orders"));
     unresolved->UpdateFromObjectID(1, 0);
 
@@ -393,7 +396,7 @@ TEST_F(ViewValidationTest, SourcesFollowTableAndViewRenamesByIdAndByOldName)
     const QString triggerName = onView->strTriggerName();
     window.calls.clear();
 
-    dbs->UpdateViewFromObjectNameReferences(written->lngViewID(), 15, QString());
+    DocumentPropagation::UpdateViewFromObjectNameReferences(*dbs, written->lngViewID(), 15, QString());
     ASSERT_EQ(onWritten->udtFromObject(1).strObjectRootName, QStringLiteral("Written"));
     // A hand-written view takes its name from its statement.
     udtViewProperties viewRecord = written->udtViewProperties();
@@ -418,11 +421,11 @@ TEST_F(ViewValidationTest, PastedNamesFollowOnlyInsideThePasteCopy)
     CView* view = AddView(QStringLiteral("Pasted"), pasted.get());
     CTable* copyOfOrders = pasted->clsTable(pasted->GetTableIndexFromID(orders->lngTableID()));
     ASSERT_TRUE(AddSource(view, copyOfOrders, QStringLiteral("o")));
-    pasted->UpdateViewFromObjectNameReferences(copyOfOrders->lngTableID(), 11, QString());
+    DocumentPropagation::UpdateViewFromObjectNameReferences(*pasted, copyOfOrders->lngTableID(), 11, QString());
     view->UpdateFromObjectID(1, 0);
     CView* live = AddView(QStringLiteral("Live"));
     ASSERT_TRUE(AddSource(live, orders, QStringLiteral("o")));
-    dbs->UpdateViewFromObjectNameReferences(orders->lngTableID(), 11, QString());
+    DocumentPropagation::UpdateViewFromObjectNameReferences(*dbs, orders->lngTableID(), 11, QString());
 
     struct Case {
         const char* what;
@@ -444,7 +447,7 @@ TEST_F(ViewValidationTest, PastedNamesFollowOnlyInsideThePasteCopy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        c.document->UpdatePasteViewFromObjectNameReferences(c.oldName, c.newName, c.kind);
+        DocumentPropagation::UpdatePasteViewFromObjectNameReferences(*c.document, c.oldName, c.newName, c.kind);
         EXPECT_EQ(view->udtFromObject(1).strObjectRootName, c.pastedName);
         EXPECT_EQ(live->udtFromObject(1).strObjectRootName, QStringLiteral("Orders"));
     }
@@ -486,7 +489,7 @@ TEST_F(ViewValidationTest, ResolvedSourcesTakeTheirObjectsNamesAfterALoad)
     ASSERT_TRUE(read.LoadXML(text));
     ui().messageBoxes.clear();
     dbs->setBlnLoadingSchema(true);
-    dbs->LoadAllViews(read.doc().first_child(), true, QStringLiteral("Loading Views"));
+    DocumentFileSections::LoadAllViews(*dbs, read.doc().first_child(), true, QStringLiteral("Loading Views"));
     dbs->setBlnLoadingSchema(false);
     ASSERT_EQ(dbs->lngViewCount(), 4);
     CView* onOrders = dbs->clsView(1);
@@ -542,7 +545,7 @@ TEST_F(ViewValidationTest, RenamingEveryViewInOnePassEndsAsRenamingThemOneByOne)
         XMLDocument read;
         ASSERT_TRUE(read.LoadXML(QStringLiteral("<Views>") + views + QStringLiteral("</Views>")));
         dbs->setBlnLoadingSchema(true);
-        dbs->LoadAllViews(read.doc().first_child(), false, QStringLiteral("Loading Views"));
+        DocumentFileSections::LoadAllViews(*dbs, read.doc().first_child(), false, QStringLiteral("Loading Views"));
         dbs->setBlnLoadingSchema(false);
     };
     const auto addTrigger = [&](int32_t parentID) {
@@ -583,7 +586,7 @@ TEST_F(ViewValidationTest, RenamingEveryViewInOnePassEndsAsRenamingThemOneByOne)
         dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
         ASSERT_EQ(describe(), before) << "the snapshot puts the document back";
         int32_t done = 0;
-        dbs->UpdateAllViewNames(done, dbs->lngViewCount(), false, QString(), true);
+        DocumentPropagation::UpdateAllViewNames(*dbs, done, dbs->lngViewCount(), false, QString(), true);
         EXPECT_EQ(done, dbs->lngViewCount());
         EXPECT_EQ(describe(), oneByOne);
         EXPECT_NE(oneByOne, before) << "the round renames something";
@@ -691,7 +694,7 @@ TEST_F(ViewValidationTest, ReadReferencesKeepTheirSpellingAndTheViewsAnswers)
         EXPECT_EQ(SavedView(view), bytes);
         EXPECT_EQ(view->GenerateSQL(true), sql);
         QString errors;
-        EXPECT_TRUE(dbs->ValidateViewColumns(*view, errors)) << errors.toStdString();
+        EXPECT_TRUE(DocumentLoading::ValidateViewColumns(*dbs, *view, errors)) << errors.toStdString();
         EXPECT_EQ(RecountedReferences(*dbs, orders), counts);
         const int32_t viewID = view->lngViewID();
         dbs->DeleteNameLookupObject(viewID);
@@ -724,7 +727,7 @@ TEST_F(ViewValidationTest, AReadReferenceKeepsItsTextUntilTheDocumentPassesARena
     EXPECT_EQ(References(view->clsColumn(2)), QStringLiteral("o.CustomerID"));
     EXPECT_EQ(SavedView(view), bytes);
     QString errors;
-    EXPECT_FALSE(dbs->ValidateViewColumns(*view, errors));
+    EXPECT_FALSE(DocumentLoading::ValidateViewColumns(*dbs, *view, errors));
     EXPECT_TRUE(errors.contains(QStringLiteral(" - The column 'CustomerID' does not exist in the Table 'Orders'")))
         << errors.toStdString();
     EXPECT_EQ(RecountedReferences(*dbs, orders), (std::vector<int32_t>{1, 0, 1}));
@@ -741,7 +744,7 @@ TEST_F(ViewValidationTest, AReadReferenceKeepsItsTextUntilTheDocumentPassesARena
     EXPECT_EQ(References(view->clsColumn(1)), QStringLiteral("o.OrderID"));
     EXPECT_EQ(References(view->clsColumn(3)), QStringLiteral("o.Code"));
     errors.clear();
-    EXPECT_TRUE(dbs->ValidateViewColumns(*view, errors)) << errors.toStdString();
+    EXPECT_TRUE(DocumentLoading::ValidateViewColumns(*dbs, *view, errors)) << errors.toStdString();
     EXPECT_EQ(RecountedReferences(*dbs, orders), (std::vector<int32_t>{1, 1, 1}));
 }
 
