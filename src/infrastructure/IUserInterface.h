@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 #include <utility>
@@ -63,6 +64,14 @@ public:
     virtual void Beep() = 0;
     // Lets pending user-interface events run.
     virtual void ProcessEvents() = 0;
+    // Milliseconds of a steady clock, by which pending events are let run at
+    // most once per interval (a test holds it still to count turns exactly).
+    virtual int64_t SteadyMilliseconds() const
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 };
 
 // The answers of a message box's buttons, left to right; vbOKOnly and any

@@ -69,10 +69,7 @@ void LetPendingEventsRun()
 {
     try {
         static int64_t lastRun = -1;
-        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now().time_since_epoch())
-                                .count();
-        if (PendingEventsDue(now, lastRun))
+        if (PendingEventsDue(UserInterface().SteadyMilliseconds(), lastRun))
             UserInterface().ProcessEvents();
     } catch (...) {
         ReportFailure(QStringLiteral("modUtilities::LetPendingEventsRun"));

@@ -869,6 +869,9 @@ TEST_F(DocumentTest, RegeneratingEveryNameLetsEventsRunByElapsedTimeNotPerCountO
             ++turns;
             HeadlessUserInterface::ProcessEvents();
         }
+        // Time stands still, so only turns the pass takes regardless of time
+        // are counted, whatever the speed of the machine.
+        int64_t SteadyMilliseconds() const override { return 0; }
         int turns = 0;
     };
     // Forty tables of fifty indexes.
