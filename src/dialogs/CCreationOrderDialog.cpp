@@ -2,7 +2,6 @@
 #include "CCreationOrderDialog.h"
 
 #include "CListView.h"
-#include "CManageObjectList.h"
 #include "CRowListPart.h"
 #include "modIconRegistry.h"
 #include "modListViewUtilities.h"
