@@ -14,7 +14,6 @@
 #include "modInputCodes.h"
 #include "modTreeViewUtilities.h"
 #include "modUtilities.h"
-#include "modUtilitiesForms.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -184,8 +183,8 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
     m_frame->dialog->Trapped("LoadViewColumns", false, [&] {
         QString key = keyToSelect;
         if (ShowingAll()) {
-            if (key.isEmpty() && m_tree->Selected() != nullptr)
-                key = CTreeView::Key(m_tree->Selected());
+            if (key.isEmpty() && m_tree->SelectedNode() != nullptr)
+                key = CTreeView::Key(m_tree->SelectedNode());
             FillColumnTree(key, m_tree->ExpandedKeys(keepExpanded), keepTopRow);
         } else {
             const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
@@ -359,7 +358,7 @@ ve::ColumnButtonStates CViewColumnsTab::ButtonStates()
     CView* view = m_frame->document() != nullptr ? m_frame->view() : nullptr;
     if (view == nullptr || m_frame->manualEdit())
         return ve::ColumnButtonStates();
-    const QTreeWidgetItem* node = m_tree->Selected();
+    const QTreeWidgetItem* node = m_tree->SelectedNode();
     const bool tickedNode = node != nullptr && node->parent() != nullptr && m_ui->tvwColumns->Checked(node);
     const QList<QListWidgetItem*> items = m_ui->lstColumns->selectedItems();
     const int selected = items.isEmpty() ? -1 : m_ui->lstColumns->row(items.front());
@@ -397,7 +396,7 @@ int32_t CViewColumnsTab::GetSelectedColumnIndex()
 
 int32_t CViewColumnsTab::SelectedTreeColumn(const CView& view, QString* name) const
 {
-    const QTreeWidgetItem* node = m_tree->Selected();
+    const QTreeWidgetItem* node = m_tree->SelectedNode();
     QString alias;
     QString column;
     int32_t index = 0;

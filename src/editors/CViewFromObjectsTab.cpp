@@ -10,7 +10,6 @@
 #include "modDialogControls.h"
 #include "modInputCodes.h"
 #include "modUtilities.h"
-#include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
 #include <QPushButton>
@@ -100,7 +99,7 @@ void CViewFromObjectsTab::FillFromObjectTree(const QString& keyToSelect, const Q
 
 void CViewFromObjectsTab::ConfigureFromObjectFunctionality()
 {
-    const int index = FromNodeIndex(m_tree->Selected());
+    const int index = FromNodeIndex(m_tree->SelectedNode());
     const bool enabled = !m_frame->manualEdit() && ve::FromObjectEditEnabled(m_fromTree, index);
     m_ui->btnEditFrom->setEnabled(enabled);
     m_ui->btnDeleteFrom->setEnabled(enabled);
@@ -190,7 +189,7 @@ void CViewFromObjectsTab::EditFromObject()
     if (!m_ui->btnEditFrom->isEnabled())
         return;
     m_frame->dialog->Trapped("EditFromObject", true, [&] {
-        const QTreeWidgetItem* selected = m_tree->Selected();
+        const QTreeWidgetItem* selected = m_tree->SelectedNode();
         CView* view = m_frame->view();
         if (selected == nullptr) {
             m_frame->Refuse(QStringLiteral("You must select a From Object to edit"), vbOKOnly,

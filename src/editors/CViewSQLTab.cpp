@@ -252,25 +252,15 @@ void CViewSQLTab::SetViewCreateSQL()
         view->setUdtViewProperties(record);
         if ((view = m_frame->view()) == nullptr)
             return;
-        if (name != view->strViewName())
-            SyncronizeCreateSQLName(name);
+        // A name the view took otherwise (repaired) is shown in the statement.
+        record = view->udtViewProperties();
+        if (!name.isEmpty() && name != view->strViewName() && record.strRootName != name) {
+            m_rtbSQL->ChangeText(record.strViewSQL);
+            m_rtbSQL->Find(record.strRootName, 0, 0, 0);
+        }
         m_frame->updateRootName();
         m_frame->MarkDirty();
     });
-}
-
-void CViewSQLTab::SyncronizeCreateSQLName(const QString& viewName)
-{
-    if (!m_ui->chkEditSQL->isChecked() || viewName.isEmpty())
-        return;
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return;
-    const udtViewProperties record = view->udtViewProperties();
-    if (record.strRootName == viewName)
-        return;
-    m_rtbSQL->ChangeText(record.strViewSQL);
-    m_rtbSQL->Find(record.strRootName, 0, 0, 0);
 }
 
 // Ctrl+Tab leaves a box forwards for the syntax check (or OK), Ctrl+Shift+Tab

@@ -60,12 +60,12 @@ CViewTickTree::CViewTickTree(CDialogForm& dialog, CTreeView* tree, Answers answe
 
 CViewTickTree::~CViewTickTree() = default;
 
-bool CViewTickTree::Is(const QWidget* control) const
+bool CViewTickTree::IsTree(const QWidget* control) const
 {
     return control == m_tree;
 }
 
-QTreeWidgetItem* CViewTickTree::Selected() const
+QTreeWidgetItem* CViewTickTree::SelectedNode() const
 {
     const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
     return selected.isEmpty() ? nullptr : selected.front();
@@ -176,7 +176,7 @@ void CViewTickTree::SetTickQuietly(QTreeWidgetItem* node, bool checked)
     m_tree->SetChecked(node, checked);
 }
 
-void CViewTickTree::Toggle(QTreeWidgetItem* node)
+void CViewTickTree::ToggleTick(QTreeWidgetItem* node)
 {
     if (!HasBox(node))
         return;
@@ -186,11 +186,11 @@ void CViewTickTree::Toggle(QTreeWidgetItem* node)
 
 bool CViewTickTree::ClearSelected()
 {
-    QTreeWidgetItem* node = Selected();
+    QTreeWidgetItem* node = SelectedNode();
     if (node == nullptr)
         return false;
     if (m_tree->Checked(node))
-        Toggle(node);
+        ToggleTick(node);
     return true;
 }
 
@@ -229,7 +229,7 @@ bool CViewTickTree::KeyDown(const QKeyEvent* event, bool onlyAsk)
         m_answers.remove();
     else if (key == Qt::Key_Space) {
         if (QTreeWidgetItem* node = m_tree->currentItem(); node != nullptr && node->isSelected())
-            Toggle(node);
+            ToggleTick(node);
     } else {
         return !event->text().isEmpty() && event->text().at(0).isPrint();
     }

@@ -50,9 +50,9 @@ public:
     CViewTickTree(CDialogForm& dialog, CTreeView* tree, Answers answers);
     ~CViewTickTree() override;
 
-    bool Is(const QWidget* control) const;
+    bool IsTree(const QWidget* control) const;
     // The first selected node, or null.
-    QTreeWidgetItem* Selected() const;
+    QTreeWidgetItem* SelectedNode() const;
 
     // The hover tip, from the first load until the dialog ends.
     void ShowTip();
@@ -72,7 +72,7 @@ public:
     void WithoutAutoScroll(const std::function<void()>& step);
 
     // A node with a box ticked or cleared as a click on its box would do.
-    void Toggle(QTreeWidgetItem* node);
+    void ToggleTick(QTreeWidgetItem* node);
     // Delete: the selected node's tick cleared, when it has one; False when
     // no node is selected.
     bool ClearSelected();

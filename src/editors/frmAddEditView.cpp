@@ -54,6 +54,7 @@ frmAddEditView::frmAddEditView(QWidget* parent)
         udtViewSizingBar{ui.fraEditView_0, ui.fraSelect, ui.picWizardSizingBar, ui.fraFrom, {ui.fraName},
                          QStringLiteral("picWizardDragLine")},
         m_sql->SizingBar());
+    // The design splits and the least size.
     m_sizing->Wire();
     // Wide enough for the SQL boxes' status bars; the design size.
     KeepSQLStatusBarWhole(this, &m_sql->SQLBox());
@@ -83,7 +84,6 @@ frmAddEditView::frmAddEditView(QWidget* parent)
             return false;
         });
     Clear();
-    m_sizing->ApplySplits();
 }
 
 frmAddEditView::~frmAddEditView()
@@ -195,9 +195,9 @@ bool frmAddEditView::CanISubmitForm()
     return TrappedValue("CanISubmitForm", false, [&] {
         QWidget* focused = QApplication::focusWidget();
         ve::ViewEditorFocus control = ve::ViewEditorFocus::Other;
-        if (m_columns->Tree().Is(focused))
+        if (m_columns->Tree().IsTree(focused))
             control = ve::ViewEditorFocus::ColumnTree;
-        else if (m_from->Tree().Is(focused))
+        else if (m_from->Tree().IsTree(focused))
             control = ve::ViewEditorFocus::FromObjectTree;
         else if (m_advanced->IsDescription(focused))
             control = ve::ViewEditorFocus::Description;
