@@ -51,7 +51,7 @@ public:
     void AddColumn();
     void EditColumn();
     void DeleteColumn();
-    // The tree's and the list's keys (see IViewEditorFrame::ControlKeyDown).
+    // The tree's and the list's keys, as CViewTickTree::KeyDown (the frame asks at every key).
     bool KeyDown(const QKeyEvent* event, bool onlyAsk);
     // Hand-written SQL: "Set in SQL", no built tree, no command available.
     void SetAsideForManualEdit();
