@@ -4,6 +4,7 @@
 
 #include "IUserInterface.h"
 #include "IViewEditorFrame.h"
+#include "modDialogControls.h"
 #include "modViewEditorRules.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextCursor>
 
 #include <algorithm>

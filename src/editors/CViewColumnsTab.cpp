@@ -4,20 +4,25 @@
 
 #include "CDatabaseSchema.h"
 #include "CRowListPart.h"
+#include "CToolTip.h"
+#include "CTreeView.h"
 #include "CViewColumn.h"
+#include "CViewTickTree.h"
 #include "CWidgetUpdateFreeze.h"
 #include "IViewEditorFrame.h"
-#include "modIconRegistry.h"
+#include "modDialogControls.h"
+#include "modInputCodes.h"
 #include "modTreeViewUtilities.h"
 #include "modUtilities.h"
-#include "modUtilitiesForms.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -37,13 +42,16 @@ CViewColumnsTab::~CViewColumnsTab() = default;
 void CViewColumnsTab::Wire(IViewEditorFrame& frame)
 {
     m_frame = &frame;
-    m_ui->tvwColumns->SetCheckBoxes(true);
-    for (QAbstractItemView* control : {static_cast<QAbstractItemView*>(m_ui->tvwColumns), static_cast<QAbstractItemView*>(m_ui->lstColumns)}) {
-        control->setMouseTracking(true);
-        control->viewport()->installEventFilter(this);
-    }
+    CViewTickTree::Answers answers;
+    answers.ticked = [this](QTreeWidgetItem* node, bool) { tvwColumns_NodeCheck(node); };
+    answers.add = [this] { AddColumn(); };
+    answers.edit = [this] { EditColumn(); };
+    answers.remove = [this] { DeleteColumn(); };
+    answers.tip = [this](QTreeWidgetItem* node) { return ColumnTreeTip(node); };
+    m_tree = std::make_unique<CViewTickTree>(*frame.dialog, m_ui->tvwColumns, std::move(answers));
+    m_ui->lstColumns->setMouseTracking(true);
+    m_ui->lstColumns->viewport()->installEventFilter(this);
     m_ui->lstColumns->hide();
-    IViewEditorFrame::OnTicked(m_ui->tvwColumns, [this](QTreeWidgetItem* node, bool) { tvwColumns_NodeCheck(node); });
     connect(m_ui->tvwColumns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(m_ui->tvwColumns, &QTreeWidget::itemDoubleClicked, this, [this] { EditColumn(); });
     connect(m_ui->lstColumns, &QListWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
@@ -102,12 +110,8 @@ void CViewColumnsTab::WireMoves()
 
 void CViewColumnsTab::PrepareLoad()
 {
-    TreeImageList states;
-    for (const char* key : {"Blank", "UnCheckedBold", "CheckedBold", "UnChecked", "Checked"})
-        states.emplace_back(QString::fromLatin1(key), IconRegistryIcon(QString::fromLatin1(key)));
-    m_ui->tvwColumns->SetStateImages(states);
-    m_clsColumnListToolTip = IViewEditorFrame::NewTip(m_ui->lstColumns->viewport(), 7000, QString());
-    m_clsColumnTreeToolTip = IViewEditorFrame::NewTip(m_ui->tvwColumns->viewport(), 7000, QString());
+    m_clsColumnListToolTip = CViewTickTree::NewTip(m_ui->lstColumns->viewport(), 7000, QString());
+    m_tree->ShowTip();
 }
 
 void CViewColumnsTab::FinishLoad(bool add)
@@ -122,47 +126,25 @@ void CViewColumnsTab::FinishLoad(bool add)
 void CViewColumnsTab::DropToolTips()
 {
     m_clsColumnListToolTip.reset();
-    m_clsColumnTreeToolTip.reset();
-}
-
-bool CViewColumnsTab::IsTree(const QWidget* control) const
-{
-    return control == m_ui->tvwColumns;
+    m_tree->DropTip();
 }
 
 bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
-        m_frame->dialog->Trapped("eventFilter", false, [&] {
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (watched == m_ui->tvwColumns->viewport())
-                ShowColumnTreeTip(at);
-            else if (watched == m_ui->lstColumns->viewport())
-                ShowListTip(at);
-        });
+    if (event->type() == QEvent::MouseMove && watched == m_ui->lstColumns->viewport()) {
+        m_frame->dialog->Trapped("eventFilter", false,
+                                 [&] { ShowListTip(static_cast<QMouseEvent*>(event)->position().toPoint()); });
     }
     return QGroupBox::eventFilter(watched, event);
 }
 
-void CViewColumnsTab::ShowColumnTreeTip(const QPoint& at)
+std::pair<QString, QString> CViewColumnsTab::ColumnTreeTip(const QTreeWidgetItem* node) const
 {
-    if (!m_clsColumnTreeToolTip)
-        return;
-    QTreeWidgetItem* node = HitTestTreeView(m_ui->tvwColumns, at, false);
-    QString title;
-    QString text;
-    if (node != nullptr) {
-        if (node->parent() == nullptr) {
-            title = QStringLiteral("From Object:");
-            text = node->text(0);
-        } else {
-            title = QStringLiteral("From Object: ") + node->parent()->text(0);
-            text = (m_ui->tvwColumns->Checked(node) ? QString() : QStringLiteral("Available ")) + QStringLiteral("Column: ") +
-                   node->text(0);
-        }
-    }
-    m_clsColumnTreeToolTip->setStrTipTitle(title);
-    m_clsColumnTreeToolTip->setStrTipText(text);
+    if (node->parent() == nullptr)
+        return {QStringLiteral("From Object:"), node->text(0)};
+    return {QStringLiteral("From Object: ") + node->parent()->text(0),
+            (m_ui->tvwColumns->Checked(node) ? QString() : QStringLiteral("Available ")) + QStringLiteral("Column: ") +
+                node->text(0)};
 }
 
 void CViewColumnsTab::ShowListTip(const QPoint& at)
@@ -201,10 +183,9 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
     m_frame->dialog->Trapped("LoadViewColumns", false, [&] {
         QString key = keyToSelect;
         if (ShowingAll()) {
-            const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
-            if (key.isEmpty() && !selected.isEmpty())
-                key = CTreeView::Key(selected.front());
-            FillColumnTree(key, keepExpanded ? ExpandedNodeKeys(m_ui->tvwColumns) : QStringList(), keepTopRow);
+            if (key.isEmpty() && m_tree->SelectedNode() != nullptr)
+                key = CTreeView::Key(m_tree->SelectedNode());
+            FillColumnTree(key, m_tree->ExpandedKeys(keepExpanded), keepTopRow);
         } else {
             const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
             if (key.isEmpty() && !selected.isEmpty())
@@ -222,7 +203,6 @@ void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringLi
     CView* view = m_frame->view();
     if (view == nullptr)
         return;
-    const int scrolled = m_ui->tvwColumns->verticalScrollBar()->value();
     m_columnTree = ve::BuildColumnTree(*view, *m_frame->document());
     {
         const QSignalBlocker quietList(m_ui->lstColumns);
@@ -230,50 +210,7 @@ void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringLi
         m_ui->lstColumns->hide();
     }
     m_ui->tvwColumns->show();
-    CWidgetUpdateFreeze freeze(m_ui->tvwColumns);
-    freeze.BeginUpdate();
-    const QSignalBlocker quiet(m_ui->tvwColumns);
-    m_ui->tvwColumns->clear();
-    std::vector<QTreeWidgetItem*> items;
-    items.reserve(m_columnTree.nodes.size());
-    for (const ve::ColumnNode& node : m_columnTree.nodes) {
-        QTreeWidgetItem* parent = node.parent >= 0 ? items[size_t(node.parent)] : nullptr;
-        QTreeWidgetItem* item = m_ui->tvwColumns->AddNode(parent, node.key, node.text);
-        item->setData(0, Qt::UserRole, node.tag);
-        if (node.kind == ve::ColumnNodeKind::SourceRoot || node.kind == ve::ColumnNodeKind::ComputedRoot) {
-            item->setData(0, Qt::CheckStateRole, QVariant());
-            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-        } else {
-            m_ui->tvwColumns->SetChecked(item, node.checked);
-        }
-        CTreeView::SetBold(item, node.bold);
-        items.push_back(item);
-    }
-    for (auto it = expanded.crbegin(); it != expanded.crend(); ++it) {
-        if (QTreeWidgetItem* node = m_ui->tvwColumns->NodeByKey(*it))
-            node->setExpanded(true);
-    }
-    if (!keepPlace) {
-        SelectTreeViewNodeByKey(m_ui->tvwColumns, keyToSelect, false, true, true);
-        return;
-    }
-    // The tree stays where it was; the selected node is scrolled to only
-    // when none of it is in view.
-    WithoutAutoScroll([&] { SelectTreeViewNodeByKey(m_ui->tvwColumns, keyToSelect, false, true, false); });
-    m_ui->tvwColumns->doItemsLayout();
-    m_ui->tvwColumns->verticalScrollBar()->setValue(scrolled);
-    if (QTreeWidgetItem* selected = m_ui->tvwColumns->currentItem()) {
-        if (!m_ui->tvwColumns->visualItemRect(selected).intersects(m_ui->tvwColumns->viewport()->rect()))
-            m_ui->tvwColumns->EnsureVisible(selected);
-    }
-}
-
-void CViewColumnsTab::WithoutAutoScroll(const std::function<void()>& step)
-{
-    const bool autoScroll = m_ui->tvwColumns->hasAutoScroll();
-    m_ui->tvwColumns->setAutoScroll(false);
-    step();
-    m_ui->tvwColumns->setAutoScroll(autoScroll);
+    m_tree->Fill(m_columnTree, keyToSelect, expanded, keepPlace);
 }
 
 void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow)
@@ -340,7 +277,7 @@ void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
     if (!ve::IsNodeAColumn(key, *view, alias, column, index) || IsSameText(alias, ve::ComputedRootKey, 1))
         return;
     // As a click makes a row current: the tree does not move under the pointer.
-    WithoutAutoScroll([&] { m_ui->tvwColumns->setCurrentItem(node); });
+    m_tree->WithoutAutoScroll([&] { m_ui->tvwColumns->setCurrentItem(node); });
     udtViewColumnProperties record;
     record.strColumnName = column;
     record.strComputedValue = alias + QLatin1Char('.') + column;
@@ -421,9 +358,8 @@ ve::ColumnButtonStates CViewColumnsTab::ButtonStates()
     CView* view = m_frame->document() != nullptr ? m_frame->view() : nullptr;
     if (view == nullptr || m_frame->manualEdit())
         return ve::ColumnButtonStates();
-    const QList<QTreeWidgetItem*> nodes = m_ui->tvwColumns->selectedItems();
-    const bool tickedNode =
-        !nodes.isEmpty() && nodes.front()->parent() != nullptr && m_ui->tvwColumns->Checked(nodes.front());
+    const QTreeWidgetItem* node = m_tree->SelectedNode();
+    const bool tickedNode = node != nullptr && node->parent() != nullptr && m_ui->tvwColumns->Checked(node);
     const QList<QListWidgetItem*> items = m_ui->lstColumns->selectedItems();
     const int selected = items.isEmpty() ? -1 : m_ui->lstColumns->row(items.front());
     return ve::ColumnButtons(ShowingAll(), tickedNode, m_ui->lstColumns->count(), selected, view->lngFromObjectCount());
@@ -460,11 +396,11 @@ int32_t CViewColumnsTab::GetSelectedColumnIndex()
 
 int32_t CViewColumnsTab::SelectedTreeColumn(const CView& view, QString* name) const
 {
-    const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
+    const QTreeWidgetItem* node = m_tree->SelectedNode();
     QString alias;
     QString column;
     int32_t index = 0;
-    if (selected.isEmpty() || !ve::IsNodeAColumn(CTreeView::Key(selected.front()), view, alias, column, index))
+    if (node == nullptr || !ve::IsNodeAColumn(CTreeView::Key(node), view, alias, column, index))
         return 0;
     if (name != nullptr)
         *name = column;
@@ -520,28 +456,12 @@ void CViewColumnsTab::DeleteColumn()
 {
     if (!m_ui->btnDeleteColumn->isEnabled())
         return;
-    if (ShowingAll())
-        DeleteColumnShowingAll();
-    else
+    // An untick in the tree shows the statement again itself.
+    if (!ShowingAll())
         DeleteColumnShowingSelected();
-    m_frame->dialog->SetBusy(true);
-    m_frame->loadSQLText();
-    m_frame->dialog->SetBusy(false);
-    FocusColumns();
-}
-
-void CViewColumnsTab::DeleteColumnShowingAll()
-{
-    const QList<QTreeWidgetItem*> selected = m_ui->tvwColumns->selectedItems();
-    if (selected.isEmpty()) {
+    else if (!m_tree->ClearSelected())
         m_frame->Refuse(kSelectToDelete, vbOKCancel, QStringLiteral("Delete Column Error"));
-        return;
-    }
-    QTreeWidgetItem* node = selected.front();
-    if (node->parent() == nullptr || !m_ui->tvwColumns->Checked(node))
-        return;
-    IViewEditorFrame::SetTickQuietly(m_ui->tvwColumns, node, false);
-    tvwColumns_NodeCheck(node);
+    FocusColumns();
 }
 
 void CViewColumnsTab::DeleteColumnShowingSelected()
@@ -563,12 +483,13 @@ void CViewColumnsTab::DeleteColumnShowingSelected()
             }
             LoadViewColumns(select, true, true);
         }
+        m_frame->loadSQLText();
     });
 }
 
 void CViewColumnsTab::SetAsideForManualEdit()
 {
-    IViewEditorFrame::SetTreeAside(m_ui->tvwColumns, ve::SetInSQL);
+    m_tree->SetAside();
     {
         const QSignalBlocker quiet(m_ui->lstColumns);
         m_ui->lstColumns->clear();
@@ -586,20 +507,12 @@ void CViewColumnsTab::SetAsideForManualEdit()
 bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
 {
     const QWidget* focused = QApplication::focusWidget();
-    if (focused != m_ui->tvwColumns && focused != m_ui->lstColumns)
+    if (focused == m_ui->tvwColumns)
+        return m_tree->KeyDown(event, onlyAsk);
+    if (focused != m_ui->lstColumns)
         return false;
     if (onlyAsk)
-        return IViewEditorFrame::IsCommandKey(event);
-    if (focused == m_ui->tvwColumns) {
-        return IViewEditorFrame::TreeKeyDown(
-            m_ui->tvwColumns, event, [this] { AddColumn(); }, [this] { EditColumn(); }, [this] { DeleteColumn(); },
-            [this](QTreeWidgetItem* node) {
-                if (node->parent() == nullptr)
-                    return;
-                IViewEditorFrame::SetTickQuietly(m_ui->tvwColumns, node, !m_ui->tvwColumns->Checked(node));
-                tvwColumns_NodeCheck(node);
-            });
-    }
+        return CViewTickTree::IsCommandKey(event);
     // The list's letters and moves act with Ctrl alone and are kept from the list otherwise.
     const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
     switch (event->key()) {

@@ -1,10 +1,11 @@
 #pragma once
 // The view editor's Select frame on the Wizard tab (CViewColumnsTab.ui):
 // the columns shown as a tree under their from-objects (a tick adds or
-// deletes a column) or as the view's ordered list, the column commands
-// (add, edit, delete, and the four moves of the list on the list part) with their availability and keys, and
-// the hover tips of the tree and the list. The part keeps the last built
-// tree beside the control.
+// deletes a column; the tree on the tick-tree part) or as the view's ordered
+// list, the column commands (add, edit, delete, and the four moves of the
+// list on the list part) with their availability and keys, and the hover
+// tips of the tree and the list. The part keeps the last built tree beside
+// the control.
 
 #include "modViewEditorRules.h"
 
@@ -12,12 +13,13 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <utility>
 
 class CRowListPart;
 class CView;
 class CToolTip;
+class CViewTickTree;
 struct IViewEditorFrame;
 class QKeyEvent;
 class QPoint;
@@ -33,13 +35,13 @@ public:
     ~CViewColumnsTab() override;
 
     void Wire(IViewEditorFrame& frame);
-    // At the first load: the tree's tick pictures and the two hover tips.
+    // At the first load: the two hover tips.
     void PrepareLoad();
     // After the first load of an added view: every node open; the show
     // choice leaves the tab chain.
     void FinishLoad(bool add);
     void DropToolTips();
-    bool IsTree(const QWidget* control) const;
+    CViewTickTree& Tree() { return *m_tree; }
 
     void LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded);
     // True while the tree of all columns is shown, False for the list.
@@ -49,7 +51,7 @@ public:
     void AddColumn();
     void EditColumn();
     void DeleteColumn();
-    // The tree's and the list's keys (see IViewEditorFrame::ControlKeyDown).
+    // The tree's and the list's keys, as CViewTickTree::KeyDown (the frame asks at every key).
     bool KeyDown(const QKeyEvent* event, bool onlyAsk);
     // Hand-written SQL: "Set in SQL", no built tree, no command available.
     void SetAsideForManualEdit();
@@ -60,14 +62,12 @@ protected:
 private:
     void WireMoves();
     vieweditor::ColumnButtonStates ButtonStates();
-    void ShowColumnTreeTip(const QPoint& at);
+    std::pair<QString, QString> ColumnTreeTip(const QTreeWidgetItem* node) const;
     void ShowListTip(const QPoint& at);
     // With keepPlace the tree keeps its scroll position (a tick or an
     // untick, a column added or edited).
     void FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace);
     void FillColumnList(const QString& keyToSelect, bool keepTopRow);
-    // The tree's selection moves without scrolling it.
-    void WithoutAutoScroll(const std::function<void()>& step);
     void HandleColumnNodeCheck(QTreeWidgetItem* node);
     void HandleColumnNodeUnCheck(QTreeWidgetItem* node);
     void optShowColumns_Click(int index);
@@ -77,15 +77,14 @@ private:
     int32_t SelectedTreeColumn(const CView& view, QString* name) const;
     void ColumnCommandDone(int32_t position, bool added);
     void FocusColumns();
-    void DeleteColumnShowingAll();
     void DeleteColumnShowingSelected();
 
     std::unique_ptr<Ui::CViewColumnsTab> m_ui;
     IViewEditorFrame* m_frame = nullptr;
     bool m_blnLoadingColumns = false;
     vieweditor::ColumnTree m_columnTree;
+    std::unique_ptr<CViewTickTree> m_tree;
     std::unique_ptr<CToolTip> m_clsColumnListToolTip;
-    std::unique_ptr<CToolTip> m_clsColumnTreeToolTip;
     // The list's moves.
     std::unique_ptr<CRowListPart> m_rows;
 };

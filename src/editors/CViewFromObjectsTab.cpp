@@ -3,16 +3,15 @@
 #include "ui_CViewFromObjectsTab.h"
 
 #include "CDatabaseSchema.h"
-#include "CWidgetUpdateFreeze.h"
+#include "CTreeView.h"
+#include "CViewTickTree.h"
 #include "IViewDialogs.h"
 #include "IViewEditorFrame.h"
-#include "modTreeViewUtilities.h"
+#include "modDialogControls.h"
+#include "modInputCodes.h"
 #include "modUtilities.h"
-#include "modUtilitiesForms.h"
 #include "modWriteLogUtilities.h"
 
-#include <QEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace ve = vieweditor;
@@ -30,11 +29,21 @@ CViewFromObjectsTab::~CViewFromObjectsTab() = default;
 void CViewFromObjectsTab::Wire(IViewEditorFrame& frame)
 {
     m_frame = &frame;
-    m_ui->tvwFromObjects->SetCheckBoxes(true);
-    m_ui->tvwFromObjects->setMouseTracking(true);
-    m_ui->tvwFromObjects->viewport()->installEventFilter(this);
-    IViewEditorFrame::OnTicked(m_ui->tvwFromObjects,
-                               [this](QTreeWidgetItem* node, bool ctrlClick) { tvwFromObjects_NodeCheck(node, ctrlClick); });
+    CViewTickTree::Answers answers;
+    answers.ticked = [this](QTreeWidgetItem* node, bool ctrlClick) { tvwFromObjects_NodeCheck(node, ctrlClick); };
+    answers.add = [this] { AddRootFromObject(); };
+    answers.edit = [this] { EditFromObject(); };
+    answers.remove = [this] { DeleteFromObject(); };
+    answers.tip = [this](QTreeWidgetItem* node) {
+        const int index = FromNodeIndex(node);
+        const bool follow = index >= 0 && m_fromTree.nodes[size_t(index)].follow;
+        return std::pair(follow ? QStringLiteral("Available Foreign Key Follow") : QStringLiteral("From Object: "),
+                         node->text(0));
+    };
+    answers.tipVisible = 4000;
+    answers.tipTitle = QStringLiteral("View From Object:");
+    answers.tipClippedOnly = true;
+    m_tree = std::make_unique<CViewTickTree>(*frame.dialog, m_ui->tvwFromObjects, std::move(answers));
     connect(m_ui->tvwFromObjects, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureFromObjectFunctionality(); });
     connect(m_ui->tvwFromObjects, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
         if (node != nullptr && node->childCount() == 0)
@@ -45,45 +54,9 @@ void CViewFromObjectsTab::Wire(IViewEditorFrame& frame)
     connect(m_ui->btnDeleteFrom, &QPushButton::clicked, this, [this] { DeleteFromObject(); });
 }
 
-bool CViewFromObjectsTab::IsTree(const QWidget* control) const
-{
-    return control == m_ui->tvwFromObjects;
-}
-
 int CViewFromObjectsTab::FromNodeIndex(const QTreeWidgetItem* node) const
 {
     return node ? m_fromTree.Find(CTreeView::Key(node)) : -1;
-}
-
-void CViewFromObjectsTab::ShowFromObjectTip(const QPoint& at)
-{
-    if (!m_clsFromObjectToolTip)
-        return;
-    QTreeWidgetItem* node = HitTestTreeView(m_ui->tvwFromObjects, at, true);
-    const int index = FromNodeIndex(node);
-    const bool follow = index >= 0 && m_fromTree.nodes[size_t(index)].follow;
-    m_clsFromObjectToolTip->setStrTipTitle(
-        node ? (follow ? QStringLiteral("Available Foreign Key Follow") : QStringLiteral("From Object: ")) : QString());
-    m_clsFromObjectToolTip->setStrTipText(node ? node->text(0) : QString());
-}
-
-void CViewFromObjectsTab::PrepareLoad()
-{
-    m_clsFromObjectToolTip = IViewEditorFrame::NewTip(m_ui->tvwFromObjects->viewport(), 4000, QStringLiteral("View From Object:"));
-}
-
-void CViewFromObjectsTab::DropToolTip()
-{
-    m_clsFromObjectToolTip.reset();
-}
-
-bool CViewFromObjectsTab::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove && watched == m_ui->tvwFromObjects->viewport()) {
-        m_frame->dialog->Trapped("eventFilter", false,
-                         [&] { ShowFromObjectTip(static_cast<QMouseEvent*>(event)->position().toPoint()); });
-    }
-    return QGroupBox::eventFilter(watched, event);
 }
 
 void CViewFromObjectsTab::ExpandFirstRoot()
@@ -104,7 +77,7 @@ void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QStr
         CView* view = m_frame->view();
         if (view == nullptr)
             return false;
-        const QStringList expanded = keepExpanded ? ExpandedNodeKeys(m_ui->tvwFromObjects) : QStringList();
+        const QStringList expanded = m_tree->ExpandedKeys(keepExpanded);
         m_fromTree = ve::BuildFromObjectTree(*view, *m_frame->document());
         FillFromObjectTree(keyToSelect, expanded);
         if (m_fromTree.orphans)
@@ -120,32 +93,13 @@ void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QStr
 
 void CViewFromObjectsTab::FillFromObjectTree(const QString& keyToSelect, const QStringList& expanded)
 {
-    CWidgetUpdateFreeze freeze(m_ui->tvwFromObjects);
-    freeze.BeginUpdate();
-    const QSignalBlocker quiet(m_ui->tvwFromObjects);
-    m_ui->tvwFromObjects->clear();
-    std::vector<QTreeWidgetItem*> items;
-    items.reserve(m_fromTree.nodes.size());
-    for (const ve::FromObjectNode& node : m_fromTree.nodes) {
-        QTreeWidgetItem* parent = node.parent >= 0 ? items[size_t(node.parent)] : nullptr;
-        QTreeWidgetItem* item = m_ui->tvwFromObjects->AddNode(parent, node.key, node.text);
-        item->setData(0, Qt::UserRole, node.tag);
-        m_ui->tvwFromObjects->SetChecked(item, node.checked);
-        CTreeView::SetBold(item, node.bold);
-        items.push_back(item);
-    }
-    for (const QString& key : expanded) {
-        if (QTreeWidgetItem* node = m_ui->tvwFromObjects->NodeByKey(key))
-            node->setExpanded(true);
-    }
-    SelectTreeViewNodeByKey(m_ui->tvwFromObjects, keyToSelect, false, true, true);
+    m_tree->Fill(m_fromTree, keyToSelect, expanded, false);
     ConfigureFromObjectFunctionality();
 }
 
 void CViewFromObjectsTab::ConfigureFromObjectFunctionality()
 {
-    const QList<QTreeWidgetItem*> selected = m_ui->tvwFromObjects->selectedItems();
-    const int index = selected.isEmpty() ? -1 : FromNodeIndex(selected.front());
+    const int index = FromNodeIndex(m_tree->SelectedNode());
     const bool enabled = !m_frame->manualEdit() && ve::FromObjectEditEnabled(m_fromTree, index);
     m_ui->btnEditFrom->setEnabled(enabled);
     m_ui->btnDeleteFrom->setEnabled(enabled);
@@ -179,7 +133,7 @@ void CViewFromObjectsTab::HandleFromObjectNodeCheck(QTreeWidgetItem* node)
     if (view->AddFromObjectSilently(tableID, 11, QString(), parentAlias)) {
         view = m_frame->view();
         const QString alias = view->udtFromObject(view->lngFromObjectCount()).strAlias;
-        const QStringList expanded = ExpandedNodeKeys(m_ui->tvwFromObjects);
+        const QStringList expanded = m_tree->ExpandedKeys(true);
         ve::ConvertFollowNode(m_fromTree, m_fromTree.Find(key), *view, view->lngFromObjectCount(), *m_frame->document());
         FillFromObjectTree(alias, expanded);
         if (m_frame->showingAllColumns())
@@ -235,15 +189,15 @@ void CViewFromObjectsTab::EditFromObject()
     if (!m_ui->btnEditFrom->isEnabled())
         return;
     m_frame->dialog->Trapped("EditFromObject", true, [&] {
-        const QList<QTreeWidgetItem*> selected = m_ui->tvwFromObjects->selectedItems();
+        const QTreeWidgetItem* selected = m_tree->SelectedNode();
         CView* view = m_frame->view();
-        if (selected.isEmpty()) {
+        if (selected == nullptr) {
             m_frame->Refuse(QStringLiteral("You must select a From Object to edit"), vbOKOnly,
                             QStringLiteral("Edit From Object Error"));
         } else if (view != nullptr) {
             QString parentAlias;
             int32_t tableID = 0;
-            const QString key = CTreeView::Key(selected.front());
+            const QString key = CTreeView::Key(selected);
             const int32_t index = view->GetFromObjectIndexByAlias(key);
             if (!ve::IsNodeAForeignKey(key, *view, parentAlias, tableID) && index > 0) {
                 std::unique_ptr<IAddEditViewFromObjectDialog> dialog =
@@ -273,39 +227,16 @@ void CViewFromObjectsTab::DeleteFromObject()
 {
     if (!m_ui->btnDeleteFrom->isEnabled())
         return;
-    const QList<QTreeWidgetItem*> selected = m_ui->tvwFromObjects->selectedItems();
-    if (selected.isEmpty()) {
+    if (!m_tree->ClearSelected())
         m_frame->Refuse(QStringLiteral("You must select a From Object to delete."), vbOKCancel,
                         QStringLiteral("Delete From Object Error"));
-        return;
-    }
-    QTreeWidgetItem* node = selected.front();
-    if (!m_ui->tvwFromObjects->Checked(node))
-        return;
-    IViewEditorFrame::SetTickQuietly(m_ui->tvwFromObjects, node, false);
-    tvwFromObjects_NodeCheck(node, false);
 }
 
 void CViewFromObjectsTab::SetAsideForManualEdit()
 {
-    IViewEditorFrame::SetTreeAside(m_ui->tvwFromObjects, ve::SetInSQL);
+    m_tree->SetAside();
     m_fromTree = ve::FromObjectTree();
     m_ui->btnAddFrom->setEnabled(false);
     m_ui->btnEditFrom->setEnabled(false);
     m_ui->btnDeleteFrom->setEnabled(false);
-}
-
-bool CViewFromObjectsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
-{
-    if (QApplication::focusWidget() != m_ui->tvwFromObjects)
-        return false;
-    if (onlyAsk)
-        return IViewEditorFrame::IsCommandKey(event);
-    return IViewEditorFrame::TreeKeyDown(
-        m_ui->tvwFromObjects, event, [this] { AddRootFromObject(); }, [this] { EditFromObject(); },
-        [this] { DeleteFromObject(); },
-        [this](QTreeWidgetItem* node) {
-            IViewEditorFrame::SetTickQuietly(m_ui->tvwFromObjects, node, !m_ui->tvwFromObjects->Checked(node));
-            tvwFromObjects_NodeCheck(node, false);
-        });
 }

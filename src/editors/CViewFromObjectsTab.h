@@ -3,9 +3,9 @@
 // the view's from-objects with the foreign keys they may follow (a tick
 // adds the table at the other end, clearing one deletes the from-object
 // and, unless Ctrl is held, the ones joined below it), add, edit and delete
-// with their availability and keys, and the tree's hover tip. A change of
-// the from-objects shows the columns again. The part keeps the last built
-// tree beside the control.
+// with their availability and keys, and the tree's hover tip (the tree on
+// the tick-tree part). A change of the from-objects shows the columns
+// again. The part keeps the last built tree beside the control.
 
 #include "modViewEditorRules.h"
 
@@ -14,10 +14,9 @@
 
 #include <memory>
 
-class CToolTip;
+class CViewTickTree;
 struct IViewEditorFrame;
 class QKeyEvent;
-class QPoint;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -30,29 +29,21 @@ public:
     ~CViewFromObjectsTab() override;
 
     void Wire(IViewEditorFrame& frame);
-    // At the first load: the tree's hover tip.
-    void PrepareLoad();
-    void DropToolTip();
     // An added view: the first root with joined from-objects opened.
     void ExpandFirstRoot();
-    bool IsTree(const QWidget* control) const;
+    // The tree's part: its tip, keys and focus (the frame asks).
+    CViewTickTree& Tree() { return *m_tree; }
 
     void LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded);
     void tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick);
     void AddRootFromObject();
     void EditFromObject();
     void DeleteFromObject();
-    // The tree's keys (see IViewEditorFrame::ControlKeyDown).
-    bool KeyDown(const QKeyEvent* event, bool onlyAsk);
     // Hand-written SQL: "Set in SQL", no built tree, no command available.
     void SetAsideForManualEdit();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     int FromNodeIndex(const QTreeWidgetItem* node) const;
-    void ShowFromObjectTip(const QPoint& at);
     void FillFromObjectTree(const QString& keyToSelect, const QStringList& expanded);
     void ConfigureFromObjectFunctionality();
     void HandleFromObjectNodeCheck(QTreeWidgetItem* node);
@@ -61,5 +52,5 @@ private:
     std::unique_ptr<Ui::CViewFromObjectsTab> m_ui;
     IViewEditorFrame* m_frame = nullptr;
     vieweditor::FromObjectTree m_fromTree;
-    std::unique_ptr<CToolTip> m_clsFromObjectToolTip;
+    std::unique_ptr<CViewTickTree> m_tree;
 };

@@ -5,6 +5,8 @@
 #include "CDatabaseSchema.h"
 #include "IViewEditorFrame.h"
 #include "ctlSQLTextBox.h"
+#include "modDialogControls.h"
+#include "modInputCodes.h"
 #include "modSQLEditorHost.h"
 #include "modSQLUtilities.h"
 #include "modUtilitiesForms.h"
@@ -19,10 +21,8 @@ namespace ve = vieweditor;
 
 namespace {
 
-constexpr int32_t kViewSQLMaxLength = 64000;
-
-// The view's two SQL boxes: the generated statement locked, the user SQL
-// editable.
+// The view's two SQL boxes (64,000 characters each, the boxes' own limit):
+// the generated statement locked, the user SQL editable.
 SQLTextBoxSettings ViewSQLBoxSettings(bool locked)
 {
     SQLTextBoxSettings settings{{QStringLiteral("FontSize"), 9.75}};
@@ -121,7 +121,6 @@ void CViewSQLTab::LoadSQLText()
         CView* view = m_frame->view();
         if (view == nullptr || m_ui->chkEditSQL->isChecked())
             return;
-        m_rtbSQL->setMaxLength(kViewSQLMaxLength);
         m_rtbSQL->setText(view->GenerateSQL(false));
         m_rtbUserSQL->setText(view->udtViewProperties().strUserSQL);
         ConfigureValidateSQLSyntaxFunctionality();
@@ -193,12 +192,10 @@ void CViewSQLTab::chkEditSQL_Click()
 {
     if (!m_frame->ControlsLoaded() || m_frame->nameBoxesUpdating())
         return;
+    // The switch, once made, unlocks the statement and stays on.
     m_frame->dialog->Trapped("chkEditSQL_Click", true, [&] {
         if (m_ui->chkEditSQL->isChecked())
             EnableManualEdit();
-        CView* view = m_frame->view();
-        if (view != nullptr && view->udtViewProperties().blnManualEdit)
-            m_rtbSQL->setLocked(false);
     });
     m_frame->dialog->repaint();
 }
@@ -225,13 +222,11 @@ void CViewSQLTab::PrepareFormForManualEdit()
 {
     SetCheckedQuietly(m_ui->chkEditSQL, true);
     m_ui->chkEditSQL->setEnabled(false);
-    m_rtbUserSQL->setMaxLength(kViewSQLMaxLength);
     m_rtbUserSQL->setText(QString());
     m_rtbUserSQL->setLocked(true);
     m_rtbUserSQL->hide();
     m_ui->lblUserSQL->hide();
     m_ui->picSQLSizingBar->hide();
-    m_rtbSQL->setMaxLength(kViewSQLMaxLength);
     if (CView* view = m_frame->view())
         m_rtbSQL->setText(view->GenerateSQL(true));
     m_rtbSQL->setLocked(false);
@@ -257,25 +252,15 @@ void CViewSQLTab::SetViewCreateSQL()
         view->setUdtViewProperties(record);
         if ((view = m_frame->view()) == nullptr)
             return;
-        if (name != view->strViewName())
-            SyncronizeCreateSQLName(name);
+        // A name the view took otherwise (repaired) is shown in the statement.
+        record = view->udtViewProperties();
+        if (!name.isEmpty() && name != view->strViewName() && record.strRootName != name) {
+            m_rtbSQL->ChangeText(record.strViewSQL);
+            m_rtbSQL->Find(record.strRootName, 0, 0, 0);
+        }
         m_frame->updateRootName();
         m_frame->MarkDirty();
     });
-}
-
-void CViewSQLTab::SyncronizeCreateSQLName(const QString& viewName)
-{
-    if (!m_ui->chkEditSQL->isChecked() || viewName.isEmpty())
-        return;
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return;
-    const udtViewProperties record = view->udtViewProperties();
-    if (record.strRootName == viewName)
-        return;
-    m_rtbSQL->ChangeText(record.strViewSQL);
-    m_rtbSQL->Find(record.strRootName, 0, 0, 0);
 }
 
 // Ctrl+Tab leaves a box forwards for the syntax check (or OK), Ctrl+Shift+Tab

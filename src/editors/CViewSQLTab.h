@@ -47,7 +47,6 @@ private:
     void chkEditSQL_Click();
     void EnableManualEdit();
     void PrepareFormForManualEdit();
-    void SyncronizeCreateSQLName(const QString& viewName);
     void SQLBoxKeyDown(bool userSQL, int& keyCode, int& shift);
 
     std::unique_ptr<Ui::CViewSQLTab> m_ui;

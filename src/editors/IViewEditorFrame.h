@@ -4,26 +4,17 @@
 // frmAddEditView, which implements it: the dialog (its busy state and its
 // failure trap, logged as "frmAddEditView::<procedure>"), the document, the
 // view by its ID, the dirty mark, and what a change on one part asks of the
-// others. A part sees only its own controls.
+// others. A part sees only its own controls; the two trees share the
+// tick-tree part, CViewTickTree.
 
 #include "CDialogForm.h"
-#include "CToolTip.h"
-#include "CTreeView.h"
 #include "CView.h"
-#include "modDialogControls.h"
-#include "modInputCodes.h"
 #include "IUserInterface.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QSignalBlocker>
-#include <QTimer>
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class CDatabaseSchema;
@@ -93,86 +84,6 @@ struct IViewEditorFrame {
         udtViewProperties record = live->udtViewProperties();
         edit(record);
         live->setUdtViewProperties(record);
-        return true;
-    }
-    // A hover tip of the trees and the list: shown after half a second, for
-    // visible milliseconds, with the information icon.
-    static std::unique_ptr<CToolTip> NewTip(QWidget* control, int32_t visible, const QString& title)
-    {
-        auto tip = std::make_unique<CToolTip>();
-        tip->setLngDelayTime(500);
-        tip->setLngVisibleTime(visible);
-        tip->setEnuStyle(1);
-        tip->setEnuIcon(TTI_INFO);
-        tip->setStrTipTitle(title);
-        tip->CreateToolTip(control);
-        return tip;
-    }
-
-    // ---- what the two trees share ----
-    // A tick rebuilds the tree, so it is handled after the item's own
-    // signal: ticked gets the node again by its key, and whether Ctrl alone
-    // was held at the click.
-    static void OnTicked(CTreeView* tree, std::function<void(QTreeWidgetItem*, bool ctrlClick)> ticked)
-    {
-        QObject::connect(tree, &QTreeWidget::itemChanged, tree, [tree, ticked](QTreeWidgetItem* node, int column) {
-            if (column != 0 || node == nullptr)
-                return;
-            const bool ctrlClick = ShiftState(QApplication::keyboardModifiers()) == vbCtrlMask;
-            QTimer::singleShot(0, tree, [tree, ticked, key = CTreeView::Key(node), ctrlClick] {
-                if (QTreeWidgetItem* changed = tree->NodeByKey(key))
-                    ticked(changed, ctrlClick);
-            });
-        });
-    }
-    // The node's tick turned without the tree's signal; the caller runs
-    // what a tick runs.
-    static void SetTickQuietly(CTreeView* tree, QTreeWidgetItem* node, bool checked)
-    {
-        const QSignalBlocker quiet(tree);
-        tree->SetChecked(node, checked);
-    }
-    // The tree as hand-written SQL leaves it: one node "Set in SQL", no
-    // ticks, italic and disabled.
-    static void SetTreeAside(CTreeView* tree, const QString& text)
-    {
-        {
-            const QSignalBlocker quiet(tree);
-            tree->clear();
-            tree->SetCheckBoxes(false);
-            tree->AddNode(nullptr, QString(), text);
-        }
-        SetItalicDisabled(tree);
-    }
-    // Ctrl+A, Ctrl+E and Ctrl+D: the commands the form asks about first.
-    static bool IsCommandKey(const QKeyEvent* event)
-    {
-        const int key = event->key();
-        return ShiftState(event->modifiers()) == vbCtrlMask &&
-               (key == Qt::Key_A || key == Qt::Key_E || key == Qt::Key_D);
-    }
-    // A tree's keys: Ctrl+A adds, Ctrl+E edits, Ctrl+D or Delete deletes,
-    // Space hands the selected current node to toggle; other printable keys
-    // are kept from the tree (no incremental search). True when the key was
-    // the tree's.
-    static bool TreeKeyDown(CTreeView* tree, const QKeyEvent* event, const std::function<void()>& add,
-                            const std::function<void()>& edit, const std::function<void()>& remove,
-                            const std::function<void(QTreeWidgetItem*)>& toggle)
-    {
-        const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
-        const int key = event->key();
-        if (ctrl && key == Qt::Key_A)
-            add();
-        else if (ctrl && key == Qt::Key_E)
-            edit();
-        else if ((ctrl && key == Qt::Key_D) || key == Qt::Key_Delete)
-            remove();
-        else if (key == Qt::Key_Space) {
-            if (QTreeWidgetItem* node = tree->currentItem(); node != nullptr && node->isSelected())
-                toggle(node);
-        } else {
-            return !event->text().isEmpty() && event->text().at(0).isPrint();
-        }
         return true;
     }
 };

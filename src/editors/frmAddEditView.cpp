@@ -8,9 +8,9 @@
 #include "CDatabaseSchema.h"
 #include "CKeyPreview.h"
 #include "CObjectNameBoxes.h"
-#include "CToolTip.h"
 #include "CView.h"
 #include "CViewEditorSizingBars.h"
+#include "CViewTickTree.h"
 #include "ctlSQLTextBox.h"
 #include "modDialogControls.h"
 #include "modGraphicsValues.h"
@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -55,6 +54,7 @@ frmAddEditView::frmAddEditView(QWidget* parent)
         udtViewSizingBar{ui.fraEditView_0, ui.fraSelect, ui.picWizardSizingBar, ui.fraFrom, {ui.fraName},
                          QStringLiteral("picWizardDragLine")},
         m_sql->SizingBar());
+    // The design splits and the least size.
     m_sizing->Wire();
     // Wide enough for the SQL boxes' status bars; the design size.
     KeepSQLStatusBarWhole(this, &m_sql->SQLBox());
@@ -84,7 +84,6 @@ frmAddEditView::frmAddEditView(QWidget* parent)
             return false;
         });
     Clear();
-    m_sizing->ApplySplits();
 }
 
 frmAddEditView::~frmAddEditView()
@@ -105,7 +104,7 @@ void frmAddEditView::Clear()
         EndBusy();
     UnClipMouseCursor();
     m_columns->DropToolTips();
-    m_from->DropToolTip();
+    m_from->Tree().DropTip();
 }
 
 // ---- the protocol ---------------------------------------------------------------------------
@@ -116,7 +115,7 @@ void frmAddEditView::SetFormValues(bool add, CDatabaseSchema* document, int32_t 
     SetLiveEditorValues(add, document, viewID);
 }
 
-CView* frmAddEditView::clsView()
+CView* frmAddEditView::view()
 {
     return LiveObject(QStringLiteral("clsView::Get"), m_lngObjectID,
                       &CDatabaseSchema::GetViewIndexFromID, &CDatabaseSchema::clsView);
@@ -127,7 +126,7 @@ void frmAddEditView::Form_Activate()
     if (ActivationStops())
         return;
     try {
-        CView* view = clsView();
+        CView* view = this->view();
         if (view == nullptr)
             return;
         const bool manual = view->udtViewProperties().blnManualEdit;
@@ -152,7 +151,7 @@ void frmAddEditView::Form_Activate()
 // and Advanced tabs.
 void frmAddEditView::LoadFormControls()
 {
-    if (CView* view = clsView())
+    if (CView* view = this->view())
         LoadWizardTab(*view);
     m_sql->LoadSQLTab();
     m_advanced->LoadAdvancedTab();
@@ -161,7 +160,7 @@ void frmAddEditView::LoadFormControls()
 void frmAddEditView::LoadWizardTab(const CView& view)
 {
     m_columns->PrepareLoad();
-    m_from->PrepareLoad();
+    m_from->Tree().ShowTip();
     SetCheckedQuietly(m_ui->chkUseCustomName, view.udtViewProperties().blnUseCustomName);
     LoadViewName();
     m_from->LoadFromObjects(QString(), QString(), false);
@@ -182,7 +181,7 @@ void frmAddEditView::tabViewMode_Click(int previousTab)
         if (current >= 0)
             tabs->widget(current)->setEnabled(true);
         if (current == 0) {
-            CView* view = m_dbsSourceDatabaseSchema ? clsView() : nullptr;
+            CView* view = m_dbsSourceDatabaseSchema ? this->view() : nullptr;
             if (view != nullptr && view->udtViewProperties().blnManualEdit)
                 m_ui->fraEditView_0->setEnabled(false);
         }
@@ -196,9 +195,9 @@ bool frmAddEditView::CanISubmitForm()
     return TrappedValue("CanISubmitForm", false, [&] {
         QWidget* focused = QApplication::focusWidget();
         ve::ViewEditorFocus control = ve::ViewEditorFocus::Other;
-        if (m_columns->IsTree(focused))
+        if (m_columns->Tree().IsTree(focused))
             control = ve::ViewEditorFocus::ColumnTree;
-        else if (m_from->IsTree(focused))
+        else if (m_from->Tree().IsTree(focused))
             control = ve::ViewEditorFocus::FromObjectTree;
         else if (m_advanced->IsDescription(focused))
             control = ve::ViewEditorFocus::Description;
@@ -214,7 +213,7 @@ bool frmAddEditView::CanISubmitForm()
 bool frmAddEditView::ValidData()
 {
     return TrappedValue("ValidData", false, [&] {
-        CView* view = clsView();
+        CView* view = this->view();
         if (view == nullptr)
             return false;
         ve::ViewFacts facts;
@@ -227,7 +226,7 @@ bool frmAddEditView::ValidData()
         } else {
             facts.rootBoxText = m_ui->txtViewRootName->text();
             facts.duplicateName = m_dbsSourceDatabaseSchema->IsDuplicateObjectName(facts.fullName, m_lngObjectID);
-            if ((view = clsView()) == nullptr)
+            if ((view = this->view()) == nullptr)
                 return false;
             facts.columnCount = view->lngColumnCount();
         }
@@ -282,7 +281,7 @@ void frmAddEditView::WireNameBoxes()
 {
     using Part = CObjectNameBoxes::Part;
     CObjectNameBoxes::Adapter names;
-    names.BindRecord([this] { return clsView(); }, &CView::udtViewProperties, &CView::setUdtViewProperties,
+    names.BindRecord([this] { return view(); }, &CView::udtViewProperties, &CView::setUdtViewProperties,
                      &udtViewProperties::udtCustomNamingItem);
     names.reload = [this] { LoadViewName(); };
     names.caption = [this] { UpdateCaption(); };
@@ -349,7 +348,7 @@ void frmAddEditView::UpdateCaption()
 void frmAddEditView::updateRootName()
 {
     Trapped("UpdateRootName", false, [&] {
-        CView* view = clsView();
+        CView* view = this->view();
         if (view == nullptr)
             return;
         const udtViewProperties record = view->udtViewProperties();
@@ -379,7 +378,7 @@ void frmAddEditView::UpdateViewRootName()
 void frmAddEditView::SetViewRootName(const QString& root)
 {
     Trapped("SetViewRootName", false, [&] {
-        CView* view = clsView();
+        CView* view = this->view();
         if (view == nullptr)
             return;
         udtViewProperties record = view->udtViewProperties();
@@ -422,7 +421,7 @@ void frmAddEditView::setAsideForManualEdit()
 
 bool frmAddEditView::ControlKeyDown(const QKeyEvent* event, bool onlyAsk)
 {
-    return m_columns->KeyDown(event, onlyAsk) || m_from->KeyDown(event, onlyAsk);
+    return m_columns->KeyDown(event, onlyAsk) || m_from->Tree().KeyDown(event, onlyAsk);
 }
 
 // ---- the keys ------------------------------------------------------------------------------

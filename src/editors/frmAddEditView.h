@@ -1,6 +1,6 @@
 #pragma once
 // The Add / Edit View dialog. It edits the live view of the live document
-// (looked up by its ID at every use, clsView): each change is written into
+// (looked up by its ID at every use, view): each change is written into
 // the view at once, and the opener's snapshot undoes them when the dialog
 // ends without OK. Its answers are the result (1 OK, 2 Cancel) and blnDirty
 // (its own flag, or the changed flag of the SQL box in use).
@@ -31,7 +31,6 @@ class CViewAdvancedTab;
 class CViewEditorSizingBars;
 class QKeyEvent;
 class CViewFromObjectsTab;
-class QTreeWidgetItem;
 
 namespace Ui {
 class frmAddEditView;
@@ -46,8 +45,6 @@ public:
     // ---- the protocol ----
     void SetFormValues(bool add, CDatabaseSchema* document, int32_t viewID) override;
 
-    CView* clsView();
-
     // ---- frame ----
     bool CanISubmitForm();
     bool ValidData() override;
@@ -61,7 +58,7 @@ public:
     // ---- what the parts reach of the frame (IViewEditorFrame) ----
     CDatabaseSchema* document() override { return m_dbsSourceDatabaseSchema; }
     int32_t viewID() override { return m_lngObjectID; }
-    CView* view() override { return clsView(); }
+    CView* view() override;
     bool nameBoxesUpdating() override { return m_blnUpdating; }
     bool manualEdit() override { return m_sql->ManualEdit(); }
     void loadSQLText() override { m_sql->LoadSQLText(); }

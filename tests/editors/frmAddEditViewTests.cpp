@@ -15,6 +15,7 @@
 #include "IDatabaseSyntaxCheck.h"
 #include "ctlSQLTextBox.h"
 #include "modInputCodes.h"
+#include "modViewEditorRules.h"
 #include "CNamingConvention.h"
 #include "model/ViewTestFixture.h"
 #include "support/FakeClock.h"
@@ -481,6 +482,49 @@ TEST_F(ViewEditorFormTest, TickingARepeatedNameNumbersItAndUntickingRenamesItBac
     QTest::keyClick(Ctl(*dialog).tvwColumns, Qt::Key_Space);
     Settle();
     EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("OrderID")}));
+}
+
+// Both trees answer the same keys: Delete and Ctrl+D clear the selected
+// node's tick (the column or the joined source goes), Space ticks it again.
+TEST_F(ViewEditorFormTest, BothTreesClearAndTickTheSelectedNodeFromTheKeys)
+{
+    const struct {
+        const char* what;
+        CTreeView* ViewEditorControls::*tree;
+        QString ticked;      // the node Delete clears
+        QString unticked;    // the node Space ticks afterwards
+        int32_t (CView::*count)() const;
+    } cases[] = {
+        {"column tree", &ViewEditorControls::tvwColumns, QStringLiteral("o") + NUL + QStringLiteral("Code"),
+         QStringLiteral("o") + NUL + QStringLiteral("Code"), &CView::lngColumnCount},
+        {"from tree", &ViewEditorControls::tvwFromObjects, QStringLiteral("c"),
+         vieweditor::FollowNodeKey(QStringLiteral("o"), customers->lngTableID()), &CView::lngFromObjectCount},
+    };
+    for (const auto& c : cases) {
+        for (const bool ctrl : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (ctrl ? " Ctrl+D" : " Delete"));
+            CView* view = OrdersView();
+            ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c"), QStringLiteral("o")));
+            dialogs.confirmDeleteFromObject = testsupport::ConfirmScript();
+            dialogs.confirmDeleteFromObject.result = 1;
+            Open(view);
+            CTreeView* tree = Ctl(*dialog).*c.tree;
+            const int32_t before = (view->*c.count)();
+            tree->setFocus();
+            tree->setCurrentItem(tree->NodeByKey(c.ticked));
+            QTest::keyClick(tree, ctrl ? Qt::Key_D : Qt::Key_Delete, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+            Settle();
+            EXPECT_EQ((view->*c.count)(), before - 1);
+            ASSERT_NE(tree->NodeByKey(c.unticked), nullptr);
+            EXPECT_FALSE(tree->Checked(tree->NodeByKey(c.unticked)));
+            EXPECT_TRUE(dialog->blnDirty());
+            tree->setCurrentItem(tree->NodeByKey(c.unticked));
+            QTest::keyClick(tree, Qt::Key_Space);
+            Settle();
+            EXPECT_EQ((view->*c.count)(), before);
+            dialog.reset();
+        }
+    }
 }
 
 TEST_F(ViewEditorFormTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)

@@ -1,0 +1,237 @@
+// The view editor's tick tree: the deferred and the quiet tick, the keys, the tip, the refill and "Set in SQL".
+#include "CViewTickTree.h"
+
+#include "CDialogForm.h"
+#include "CToolTip.h"
+#include "CTreeView.h"
+#include "CWidgetUpdateFreeze.h"
+#include "modDialogControls.h"
+#include "modInputCodes.h"
+#include "modTreeViewUtilities.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace ve = vieweditor;
+
+namespace {
+
+// The column tree's folders (the sources and the computed columns) have no box.
+bool HasBox(const ve::ColumnNode& node)
+{
+    return node.kind != ve::ColumnNodeKind::SourceRoot && node.kind != ve::ColumnNodeKind::ComputedRoot;
+}
+
+bool HasBox(const ve::FromObjectNode&)
+{
+    return true;
+}
+
+bool HasBox(const QTreeWidgetItem* node)
+{
+    return node->flags() & Qt::ItemIsUserCheckable;
+}
+
+} // namespace
+
+CViewTickTree::CViewTickTree(CDialogForm& dialog, CTreeView* tree, Answers answers)
+    : m_dialog(dialog), m_tree(tree), m_answers(std::move(answers))
+{
+    m_tree->SetCheckBoxes(true);
+    m_tree->setMouseTracking(true);
+    m_tree->viewport()->installEventFilter(this);
+    // A tick rebuilds the tree, so it is handled after the item's own
+    // signal, the node found again by its key.
+    connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int column) {
+        if (column != 0 || node == nullptr)
+            return;
+        const bool ctrlClick = ShiftState(QApplication::keyboardModifiers()) == vbCtrlMask;
+        QTimer::singleShot(0, this, [this, key = CTreeView::Key(node), ctrlClick] {
+            if (QTreeWidgetItem* changed = m_tree->NodeByKey(key))
+                m_answers.ticked(changed, ctrlClick);
+        });
+    });
+}
+
+CViewTickTree::~CViewTickTree() = default;
+
+bool CViewTickTree::IsTree(const QWidget* control) const
+{
+    return control == m_tree;
+}
+
+QTreeWidgetItem* CViewTickTree::SelectedNode() const
+{
+    const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
+// ---- the tip ------------------------------------------------------------------------------
+
+std::unique_ptr<CToolTip> CViewTickTree::NewTip(QWidget* control, int32_t visible, const QString& title)
+{
+    auto tip = std::make_unique<CToolTip>();
+    tip->setLngDelayTime(500);
+    tip->setLngVisibleTime(visible);
+    tip->setEnuStyle(1);
+    tip->setEnuIcon(TTI_INFO);
+    tip->setStrTipTitle(title);
+    tip->CreateToolTip(control);
+    return tip;
+}
+
+void CViewTickTree::ShowTip()
+{
+    m_tip = NewTip(m_tree->viewport(), m_answers.tipVisible, m_answers.tipTitle);
+}
+
+void CViewTickTree::DropTip()
+{
+    m_tip.reset();
+}
+
+bool CViewTickTree::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && watched == m_tree->viewport() && m_tip) {
+        m_dialog.Trapped("eventFilter", false, [&] {
+            QTreeWidgetItem* node =
+                HitTestTreeView(m_tree, static_cast<QMouseEvent*>(event)->position().toPoint(), m_answers.tipClippedOnly);
+            const auto [title, text] = node ? m_answers.tip(node) : std::pair<QString, QString>();
+            m_tip->setStrTipTitle(title);
+            m_tip->setStrTipText(text);
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- the refill ---------------------------------------------------------------------------
+
+QStringList CViewTickTree::ExpandedKeys(bool keep) const
+{
+    return keep ? ExpandedNodeKeys(m_tree) : QStringList();
+}
+
+template <class NodeTree>
+void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, const QStringList& expanded,
+                         bool keepPlace)
+{
+    const int scrolled = m_tree->verticalScrollBar()->value();
+    CWidgetUpdateFreeze freeze(m_tree);
+    freeze.BeginUpdate();
+    const QSignalBlocker quiet(m_tree);
+    m_tree->clear();
+    std::vector<QTreeWidgetItem*> items;
+    items.reserve(nodes.nodes.size());
+    for (const auto& node : nodes.nodes) {
+        QTreeWidgetItem* item = m_tree->AddNode(node.parent >= 0 ? items[size_t(node.parent)] : nullptr, node.key,
+                                                node.text);
+        item->setData(0, Qt::UserRole, node.tag);
+        if (HasBox(node)) {
+            m_tree->SetChecked(item, node.checked);
+        } else {
+            item->setData(0, Qt::CheckStateRole, QVariant());
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        }
+        CTreeView::SetBold(item, node.bold);
+        items.push_back(item);
+    }
+    for (const QString& key : expanded) {
+        if (QTreeWidgetItem* node = m_tree->NodeByKey(key))
+            node->setExpanded(true);
+    }
+    if (!keepPlace) {
+        SelectTreeViewNodeByKey(m_tree, keyToSelect, false, true, true);
+        return;
+    }
+    WithoutAutoScroll([&] { SelectTreeViewNodeByKey(m_tree, keyToSelect, false, true, false); });
+    m_tree->doItemsLayout();
+    m_tree->verticalScrollBar()->setValue(scrolled);
+    if (QTreeWidgetItem* selected = m_tree->currentItem()) {
+        if (!m_tree->visualItemRect(selected).intersects(m_tree->viewport()->rect()))
+            m_tree->EnsureVisible(selected);
+    }
+}
+
+template void CViewTickTree::Fill(const ve::ColumnTree&, const QString&, const QStringList&, bool);
+template void CViewTickTree::Fill(const ve::FromObjectTree&, const QString&, const QStringList&, bool);
+
+void CViewTickTree::WithoutAutoScroll(const std::function<void()>& step)
+{
+    const bool autoScroll = m_tree->hasAutoScroll();
+    m_tree->setAutoScroll(false);
+    step();
+    m_tree->setAutoScroll(autoScroll);
+}
+
+// ---- ticks --------------------------------------------------------------------------------
+
+void CViewTickTree::SetTickQuietly(QTreeWidgetItem* node, bool checked)
+{
+    const QSignalBlocker quiet(m_tree);
+    m_tree->SetChecked(node, checked);
+}
+
+void CViewTickTree::ToggleTick(QTreeWidgetItem* node)
+{
+    if (!HasBox(node))
+        return;
+    SetTickQuietly(node, !m_tree->Checked(node));
+    m_answers.ticked(node, false);
+}
+
+bool CViewTickTree::ClearSelected()
+{
+    QTreeWidgetItem* node = SelectedNode();
+    if (node == nullptr)
+        return false;
+    if (m_tree->Checked(node))
+        ToggleTick(node);
+    return true;
+}
+
+void CViewTickTree::SetAside()
+{
+    {
+        const QSignalBlocker quiet(m_tree);
+        m_tree->clear();
+        m_tree->SetCheckBoxes(false);
+        m_tree->AddNode(nullptr, QString(), ve::SetInSQL);
+    }
+    SetItalicDisabled(m_tree);
+}
+
+// ---- keys ---------------------------------------------------------------------------------
+
+bool CViewTickTree::IsCommandKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return ShiftState(event->modifiers()) == vbCtrlMask && (key == Qt::Key_A || key == Qt::Key_E || key == Qt::Key_D);
+}
+
+bool CViewTickTree::KeyDown(const QKeyEvent* event, bool onlyAsk)
+{
+    if (QApplication::focusWidget() != m_tree)
+        return false;
+    if (onlyAsk)
+        return IsCommandKey(event);
+    const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
+    const int key = event->key();
+    if (ctrl && key == Qt::Key_A)
+        m_answers.add();
+    else if (ctrl && key == Qt::Key_E)
+        m_answers.edit();
+    else if ((ctrl && key == Qt::Key_D) || key == Qt::Key_Delete)
+        m_answers.remove();
+    else if (key == Qt::Key_Space) {
+        if (QTreeWidgetItem* node = m_tree->currentItem(); node != nullptr && node->isSelected())
+            ToggleTick(node);
+    } else {
+        return !event->text().isEmpty() && event->text().at(0).isPrint();
+    }
+    return true;
+}
