@@ -149,6 +149,10 @@ public:
         bool addRestoresSelection = false;
         // After an edit: the edited row again by its ID (else the position).
         bool editSelectsID = false;
+        // The edit (delete) answer fills the list again itself, with what else
+        // it shows again; after it the part only selects.
+        bool editRefills = false;
+        bool removeRefills = false;
         // Commands run under the dialog's busy state.
         bool busy = true;
         // A list view's refill: redrawing frozen, the rows emptied and filled

@@ -11,7 +11,6 @@
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,19 +31,9 @@ CTableAdvancedTab::~CTableAdvancedTab() = default;
 
 QLineEdit* CTableAdvancedTab::OwnerBox() const { return m_ui->txtOwner; }
 
-bool CTableAdvancedTab::DescriptionHasFocus() const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == m_ui->txtDescription || m_ui->txtDescription->isAncestorOf(focus));
-}
+bool CTableAdvancedTab::DescriptionHasFocus() const { return HasFocusWithin(m_ui->txtDescription); }
 
-void CTableAdvancedTab::CleanFillFactor()
-{
-    QString fill = m_ui->txtFillFactor->text();
-    const QString clean = CleanString(fill, QStringLiteral("[^a-zA-Z_0-9]"));
-    if (clean != fill)
-        m_ui->txtFillFactor->setText(clean);
-}
+void CTableAdvancedTab::CleanFillFactor() { CleanNameBox(m_ui->txtFillFactor); }
 
 void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
 {
@@ -143,7 +132,7 @@ void CTableAdvancedTab::optPrimaryKeyType_Click(int index)
             }
             if (go && (table = m_frame->tblTable()) != nullptr && table->SetPrimaryKeyIndexType(index, true, true))
                 m_dialog->setBlnDirty(true);
-            m_frame->LoadIndexList(true, true);
+            m_frame->LoadIndexList();
             LoadTableProperties();
         });
     }
