@@ -123,12 +123,11 @@ void CTableAdvancedTab::optPrimaryKeyType_Click(int index)
         m_dialog->Trapped("optPrimaryKeyType_Click", true, [&] {
             bool go = true;
             if (index == 1 && m_frame->Document()->blnSchemaDisplayApplicationWarnings()) {
-                go = MsgBox(QStringLiteral("Making the primary Key a non-clustered Index may") + CRLF +
-                                QStringLiteral("drastically decrease database performance.") + CRLF +
-                                QStringLiteral("Are you sure you want to make the primary Key non-clustered?"),
-                            vbYesNo | vbQuestion | vbDefaultButton2,
-                            QStringLiteral("Confirm Non-clustered Primary Key")) == vbYes;
-                m_dialog->repaint();
+                const QString question = QStringLiteral("Making the primary Key a non-clustered Index may") + CRLF +
+                                         QStringLiteral("drastically decrease database performance.") + CRLF +
+                                         QStringLiteral("Are you sure you want to make the primary Key non-clustered?");
+                go = m_dialog->MsgBoxRepainted(question, vbYesNo | vbQuestion | vbDefaultButton2,
+                                               QStringLiteral("Confirm Non-clustered Primary Key")) == vbYes;
             }
             if (go && (table = m_frame->tblTable()) != nullptr && table->SetPrimaryKeyIndexType(index, true, true))
                 m_dialog->setBlnDirty(true);

@@ -178,8 +178,6 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
                           m_ui->lvwColumns->isEnabled();
                }));
     WireRows();
-    connect(columns, &QTreeWidget::itemDoubleClicked, this,
-            [this] { QTimer::singleShot(0, this, [this] { m_rows->Edit(); }); });
     connect(columns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (m_blnFilling || column != 0)
             return;
@@ -198,8 +196,9 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
             [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
 }
 
-// The list part runs Edit, Delete and the four moves of the list and enables
-// their buttons; adding and inserting start the quick entry of their own.
+// The list part runs Edit (also on a double-click), Delete and the four moves
+// of the list and enables their buttons; adding and inserting start the quick
+// entry of their own.
 void CTableColumnsTab::WireRows()
 {
     m_rows = std::make_unique<CRowListPart>(
@@ -207,8 +206,10 @@ void CTableColumnsTab::WireRows()
                                           .remove = m_ui->btnDeleteColumn, .moveToTop = m_ui->btnMoveColumnToTop,
                                           .moveUp = m_ui->btnMoveColumnUp, .moveDown = m_ui->btnMoveColumnDown,
                                           .moveToBottom = m_ui->btnMoveColumnToBottom},
-        CRowListPart::Options{.editRefills = true, .removeRefills = true, .refusalKind = QStringLiteral("Column"),
-                              .procedureNoun = QStringLiteral("Column"), .movesNamed = true});
+        CRowListPart::Options{.editRefills = true, .removeRefills = true,
+                              .doubleClick = CRowListPart::DoubleClick::EditRowQueued,
+                              .refusalKind = QStringLiteral("Column"), .procedureNoun = QStringLiteral("Column"),
+                              .movesNamed = true});
     CRowListPart::Answers answers;
     // A refill after a move keeps the column widths; LoadColumnProperties
     // sizes them. The edit and delete answers refill through it.
@@ -407,10 +408,8 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
         const auto refuse = [&](const QString& box, bool keepText) {
             cancel = cancel || !keepText;
             refused = true;
-            if (!box.isEmpty()) {
-                MsgBox(box, vbOKOnly | vbExclamation, EditColumnErrorTitle());
-                m_dialog->repaint();
-            }
+            if (!box.isEmpty())
+                m_dialog->MsgBoxRepainted(box, vbOKOnly | vbExclamation, EditColumnErrorTitle());
         };
         switch (outcome.refusal) {
         case RowTextRefusal::Empty: return false;
@@ -489,15 +488,11 @@ bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
         facts.nullable = column->udtColumnProperties().blnNullable;
         facts.warningsOn = m_frame->Document()->blnSchemaDisplayApplicationWarnings();
         const PrimaryKeyTickDecision decision = DecidePrimaryKeyTick(facts, [this] {
-            const bool yes = MsgBox(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
-                                    QStringLiteral("Confirm Primary Key Column")) == vbYes;
-            m_dialog->repaint();
-            return yes;
+            return m_dialog->MsgBoxRepainted(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
+                                             QStringLiteral("Confirm Primary Key Column")) == vbYes;
         });
-        if (!decision.message.isEmpty()) {
-            MsgBox(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
-            m_dialog->repaint();
-        }
+        if (!decision.message.isEmpty())
+            m_dialog->MsgBoxRepainted(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
         return decision.allowed;
     });
 }

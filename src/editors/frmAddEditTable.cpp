@@ -439,9 +439,7 @@ bool frmAddEditTable::Warnings()
         QString problems;
         if (NoColumnWarnings(ColumnFactsOf(*table), problems))
             return true;
-        const int answer = MsgBox(WarningBoxText(problems), vbYesNo | vbExclamation | vbDefaultButton2,
-                                  windowTitle() + QStringLiteral(" Warning(s)"));
-        repaint();
-        return answer == vbYes;
+        return MsgBoxRepainted(WarningBoxText(problems), vbYesNo | vbExclamation | vbDefaultButton2,
+                               windowTitle() + QStringLiteral(" Warning(s)")) == vbYes;
     });
 }
