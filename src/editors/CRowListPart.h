@@ -21,7 +21,8 @@
 //
 // - The part asks; the owner answers. An operation's answer changes the
 //   object or the document and says whether it did; the part then refills
-//   the list through fill, selects the row, enables the buttons, marks the
+//   the list through fill (unless Options::editRefills or removeRefills say
+//   the answer has done so), selects the row, enables the buttons, marks the
 //   dialog changed (Options::marksDirty) and emits rowsChanged(command), to
 //   which the owner connects what else follows a change (a caption, a name,
 //   an SQL text). A refused, cancelled or failed answer leaves the list, its
