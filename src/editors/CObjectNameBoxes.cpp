@@ -258,6 +258,8 @@ bool CObjectNameBoxes::Show(const CNamingConvention* convention, const QString& 
     }
     SetRootLimit(rootLimit(m_boxes.prefix->text(), m_boxes.suffix->text()));
     m_boxes.root->setText(stored.root);
-    SetNameBoxesLocked({m_boxes.prefix, m_boxes.root, m_boxes.suffix}, !stored.custom);
+    SetNameBoxesLocked({m_boxes.prefix, m_boxes.suffix}, !stored.custom);
+    if (m_options.conventionLocksRoot)
+        SetNameBoxesLocked({m_boxes.root}, !stored.custom);
     return true;
 }

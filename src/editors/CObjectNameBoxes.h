@@ -140,6 +140,8 @@ public:
         Trimming trimming = Trimming::Always;
         // A locked root commits all the same.
         bool lockedRootCommits = true;
+        // Following the naming convention locks the root as well (Show).
+        bool conventionLocksRoot = true;
         CommitMode commit = CommitMode::OnLeaving;
         OwnerCommitMode ownerCommit = OwnerCommitMode::WhileTyping;
         // The check box says "use the naming convention" (checked: not custom).
@@ -169,7 +171,8 @@ public:
     // Shows the stored name (read through the adapter): the prefix and
     // suffix (the convention's for the kind unless custom), the root's limit
     // from the prefix and suffix shown, the root, and the three boxes locked
-    // unless custom. False when the object is gone.
+    // unless custom (the root only with conventionLocksRoot). False when the
+    // object is gone.
     bool Show(const CNamingConvention* convention, const QString& conventionKind,
               const std::function<int(const QString& prefix, const QString& suffix)>& rootLimit);
     void SetRootLimit(int limit);

@@ -4,6 +4,7 @@
 #include "CDialogForm.h"
 #include "CKeyPreview.h"
 #include "CListView.h"
+#include "modDialogControls.h"
 #include "modIconRegistry.h"
 #include "modInputCodes.h"
 #include "modListViewUtilities.h"
@@ -121,10 +122,7 @@ void CRowListPart::SetAnswers(Answers answers)
 void CRowListPart::InstallKeys()
 {
     const auto atList = [this] {
-        if (m_options.keysAtListOnly)
-            return true;
-        const QWidget* focus = QApplication::focusWidget();
-        return focus != nullptr && (focus == m_controls.list || m_controls.list->isAncestorOf(focus));
+        return m_options.keysAtListOnly || HasFocusWithin(m_controls.list);
     };
     QWidget* watched = m_options.keysAtListOnly ? static_cast<QWidget*>(m_controls.list) : &m_dialog;
     m_keys = new CKeyPreview(
@@ -524,7 +522,8 @@ void CRowListPart::Edit()
             const int32_t id = RowID(row);
             const int32_t top = TopRow();
             if (m_answers.edit(SelectedKey())) {
-                Refill(true);
+                if (!m_options.editRefills)
+                    Refill(true);
                 if (m_options.editSelectsID)
                     SelectRowOfID(id, top);
                 Done(ListCommand::Edit);
@@ -549,7 +548,8 @@ void CRowListPart::Remove()
             SetBusy(true);
             const auto idle = qScopeGuard([this] { SetBusy(false); });
             if (m_answers.remove(SelectedKey())) {
-                Refill(true);
+                if (!m_options.removeRefills)
+                    Refill(true);
                 SelectRow(std::min(row, RowCount()), TopRow());
                 Done(ListCommand::Delete);
             }

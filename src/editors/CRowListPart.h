@@ -21,7 +21,8 @@
 //
 // - The part asks; the owner answers. An operation's answer changes the
 //   object or the document and says whether it did; the part then refills
-//   the list through fill, selects the row, enables the buttons, marks the
+//   the list through fill (unless Options::editRefills or removeRefills say
+//   the answer has done so), selects the row, enables the buttons, marks the
 //   dialog changed (Options::marksDirty) and emits rowsChanged(command), to
 //   which the owner connects what else follows a change (a caption, a name,
 //   an SQL text). A refused, cancelled or failed answer leaves the list, its
@@ -149,6 +150,10 @@ public:
         bool addRestoresSelection = false;
         // After an edit: the edited row again by its ID (else the position).
         bool editSelectsID = false;
+        // The edit (delete) answer fills the list again itself, with what else
+        // it shows again; after it the part only selects.
+        bool editRefills = false;
+        bool removeRefills = false;
         // Commands run under the dialog's busy state.
         bool busy = true;
         // A list view's refill: redrawing frozen, the rows emptied and filled

@@ -11,7 +11,6 @@
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,19 +31,9 @@ CTableAdvancedTab::~CTableAdvancedTab() = default;
 
 QLineEdit* CTableAdvancedTab::OwnerBox() const { return m_ui->txtOwner; }
 
-bool CTableAdvancedTab::DescriptionHasFocus() const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == m_ui->txtDescription || m_ui->txtDescription->isAncestorOf(focus));
-}
+bool CTableAdvancedTab::DescriptionHasFocus() const { return HasFocusWithin(m_ui->txtDescription); }
 
-void CTableAdvancedTab::CleanFillFactor()
-{
-    QString fill = m_ui->txtFillFactor->text();
-    const QString clean = CleanString(fill, QStringLiteral("[^a-zA-Z_0-9]"));
-    if (clean != fill)
-        m_ui->txtFillFactor->setText(clean);
-}
+void CTableAdvancedTab::CleanFillFactor() { CleanNameBox(m_ui->txtFillFactor); }
 
 void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
 {
@@ -134,16 +123,15 @@ void CTableAdvancedTab::optPrimaryKeyType_Click(int index)
         m_dialog->Trapped("optPrimaryKeyType_Click", true, [&] {
             bool go = true;
             if (index == 1 && m_frame->Document()->blnSchemaDisplayApplicationWarnings()) {
-                go = MsgBox(QStringLiteral("Making the primary Key a non-clustered Index may") + CRLF +
-                                QStringLiteral("drastically decrease database performance.") + CRLF +
-                                QStringLiteral("Are you sure you want to make the primary Key non-clustered?"),
-                            vbYesNo | vbQuestion | vbDefaultButton2,
-                            QStringLiteral("Confirm Non-clustered Primary Key")) == vbYes;
-                m_dialog->repaint();
+                const QString question = QStringLiteral("Making the primary Key a non-clustered Index may") + CRLF +
+                                         QStringLiteral("drastically decrease database performance.") + CRLF +
+                                         QStringLiteral("Are you sure you want to make the primary Key non-clustered?");
+                go = m_dialog->MsgBoxRepainted(question, vbYesNo | vbQuestion | vbDefaultButton2,
+                                               QStringLiteral("Confirm Non-clustered Primary Key")) == vbYes;
             }
             if (go && (table = m_frame->tblTable()) != nullptr && table->SetPrimaryKeyIndexType(index, true, true))
                 m_dialog->setBlnDirty(true);
-            m_frame->LoadIndexList(true, true);
+            m_frame->LoadIndexList();
             LoadTableProperties();
         });
     }

@@ -142,11 +142,7 @@ void CTableColumnsTab::InitializeToolTips()
 void CTableColumnsTab::FocusList() { m_ui->lvwColumns->setFocus(); }
 bool CTableColumnsTab::ListEnabled() const { return m_ui->lvwColumns->isEnabled(); }
 
-bool CTableColumnsTab::ListHasFocus() const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == m_ui->lvwColumns || m_ui->lvwColumns->isAncestorOf(focus));
-}
+bool CTableColumnsTab::ListHasFocus() const { return HasFocusWithin(m_ui->lvwColumns); }
 
 void CTableColumnsTab::Wire(ITableEditorFrame& frame)
 {
@@ -163,7 +159,7 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
                            QString typed = text;
                            ProcessColumnLabelEdit(cancel, typed);
                            m_frame->LoadTableProperties();
-                           LoadColumnProperties(true, true);
+                           LoadColumnProperties();
                        });
                        m_blnLabelEdit = false;
                    });
@@ -182,10 +178,6 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
                           m_ui->lvwColumns->isEnabled();
                }));
     WireRows();
-    connect(columns, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (m_canEditColumn)
-            QTimer::singleShot(0, this, [this] { m_rows->Edit(); });
-    });
     connect(columns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (m_blnFilling || column != 0)
             return;
@@ -204,8 +196,9 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
             [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
 }
 
-// The list part runs Edit, Delete and the four moves of the list and enables
-// their buttons; adding and inserting start the quick entry of their own.
+// The list part runs Edit (also on a double-click), Delete and the four moves
+// of the list and enables their buttons; adding and inserting start the quick
+// entry of their own.
 void CTableColumnsTab::WireRows()
 {
     m_rows = std::make_unique<CRowListPart>(
@@ -213,11 +206,13 @@ void CTableColumnsTab::WireRows()
                                           .remove = m_ui->btnDeleteColumn, .moveToTop = m_ui->btnMoveColumnToTop,
                                           .moveUp = m_ui->btnMoveColumnUp, .moveDown = m_ui->btnMoveColumnDown,
                                           .moveToBottom = m_ui->btnMoveColumnToBottom},
-        CRowListPart::Options{.refusalKind = QStringLiteral("Column"), .procedureNoun = QStringLiteral("Column"),
+        CRowListPart::Options{.editRefills = true, .removeRefills = true,
+                              .doubleClick = CRowListPart::DoubleClick::EditRowQueued,
+                              .refusalKind = QStringLiteral("Column"), .procedureNoun = QStringLiteral("Column"),
                               .movesNamed = true});
     CRowListPart::Answers answers;
-    // A refill after a command keeps the column widths; LoadColumnProperties
-    // says when they are sized.
+    // A refill after a move keeps the column widths; LoadColumnProperties
+    // sizes them. The edit and delete answers refill through it.
     answers.fill = [this] { LoadColumnList(m_blnSizeColumns); };
     answers.enabling = [this](int32_t rows, int32_t selected) {
         CRowListPart::Enabling enabling;
@@ -228,6 +223,8 @@ void CTableColumnsTab::WireRows()
         return enabling;
     };
     answers.mayRun = [this](ListCommand command) {
+        if (command == ListCommand::Edit && !m_canEditColumn)
+            return false;
         m_strNewColumnName.clear();
         if (command == ListCommand::Edit || command == ListCommand::Delete)
             m_ui->lvwColumns->setFocus();
@@ -243,12 +240,10 @@ void CTableColumnsTab::WireRows()
         return moved;
     };
     answers.edit = [this](int32_t position) {
-        if (!m_canEditColumn)
-            return false;
         CTable* table = m_frame->tblTable();
         const bool edited = table != nullptr && table->EditColumn(position);
         m_frame->LoadTableProperties();
-        LoadColumnProperties(true, true);
+        LoadColumnProperties();
         return edited;
     };
     answers.remove = [this](int32_t position) {
@@ -257,8 +252,8 @@ void CTableColumnsTab::WireRows()
             return false;
         m_frame->LoadTableProperties();
         m_frame->LoadConstraintList(true);
-        LoadColumnProperties(true, true);
-        m_frame->LoadIndexList(true, true);
+        LoadColumnProperties();
+        m_frame->LoadIndexList();
         return true;
     };
     m_rows->SetAnswers(std::move(answers));
@@ -268,12 +263,22 @@ void CTableColumnsTab::WireRows()
 }
 
 int32_t CTableColumnsTab::SelectedColumnPosition() const { return m_rows->SelectedRow(); }
-void CTableColumnsTab::RunListCommand(ListCommand command) { m_rows->Run(command); }
-
-void CTableColumnsTab::LoadColumnProperties(bool keepSelection, bool sizeColumns)
+void CTableColumnsTab::RunListCommand(ListCommand command)
 {
-    m_blnSizeColumns = sizeColumns;
-    m_dialog->Trapped("LoadColumnProperties", false, [&] { m_rows->Refill(keepSelection); });
+    // Adding and inserting start the quick entry; the rest run on the list part.
+    switch (command) {
+    case ListCommand::InsertBefore:
+    case ListCommand::InsertAfter: InsertColumnSilently(command == ListCommand::InsertAfter); break;
+    case ListCommand::AddToTop:
+    case ListCommand::AddToEnd: AddColumnSilently(command == ListCommand::AddToEnd); break;
+    default: m_rows->Run(command); break;
+    }
+}
+
+void CTableColumnsTab::LoadColumnProperties()
+{
+    m_blnSizeColumns = true;
+    m_dialog->Trapped("LoadColumnProperties", false, [&] { m_rows->Refill(true); });
     m_blnSizeColumns = false;
 }
 
@@ -403,10 +408,8 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
         const auto refuse = [&](const QString& box, bool keepText) {
             cancel = cancel || !keepText;
             refused = true;
-            if (!box.isEmpty()) {
-                MsgBox(box, vbOKOnly | vbExclamation, EditColumnErrorTitle());
-                m_dialog->repaint();
-            }
+            if (!box.isEmpty())
+                m_dialog->MsgBoxRepainted(box, vbOKOnly | vbExclamation, EditColumnErrorTitle());
         };
         switch (outcome.refusal) {
         case RowTextRefusal::Empty: return false;
@@ -462,7 +465,7 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
                 SetPrimaryKeyColumn(position, !column->blnPrimaryKey());
             m_frame->LoadTableProperties();
         }
-        LoadColumnProperties(true, true);
+        LoadColumnProperties();
     });
     m_dialog->SetBusy(false);
     m_dialog->SetFormEvent(false, false);
@@ -485,15 +488,11 @@ bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
         facts.nullable = column->udtColumnProperties().blnNullable;
         facts.warningsOn = m_frame->Document()->blnSchemaDisplayApplicationWarnings();
         const PrimaryKeyTickDecision decision = DecidePrimaryKeyTick(facts, [this] {
-            const bool yes = MsgBox(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
-                                    QStringLiteral("Confirm Primary Key Column")) == vbYes;
-            m_dialog->repaint();
-            return yes;
+            return m_dialog->MsgBoxRepainted(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
+                                             QStringLiteral("Confirm Primary Key Column")) == vbYes;
         });
-        if (!decision.message.isEmpty()) {
-            MsgBox(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
-            m_dialog->repaint();
-        }
+        if (!decision.message.isEmpty())
+            m_dialog->MsgBoxRepainted(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
         return decision.allowed;
     });
 }

@@ -47,11 +47,13 @@ public:
     void InitializeToolTips();
     // Asks once whether the column editor exists.
     void LoadEditorAvailability();
-    bool CanEditColumn() const { return m_canEditColumn; }
 
-    void LoadColumnProperties(bool keepSelection, bool sizeColumns);
+    // The list filled again from the table, its selection and first visible
+    // row kept, its columns sized.
+    void LoadColumnProperties();
     int32_t SelectedColumnPosition() const;
-    // Edit, Delete or a move of the selected column, as its button runs it.
+    // A command of the list as its button runs it (adding and inserting
+    // through the quick entry).
     void RunListCommand(listcommands::ListCommand command);
     void InsertColumnSilently(bool insertAfter);
     void AddColumnSilently(bool addAtEnd);

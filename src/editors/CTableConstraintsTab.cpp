@@ -19,6 +19,69 @@
 using listcommands::ListCommand;
 using namespace tableeditor;
 
+namespace {
+
+// What else a change of a kind shows again besides its list: nothing, or the
+// table's boxes and, after an add or an edit, the columns or the indexes.
+enum class Also { Nothing, Columns, Indexes };
+
+// What differs between the three kinds; their commands read it instead of
+// asking which kind is shown.
+struct KindRow {
+    ConstraintKind kind;
+    QRadioButton* Ui::CTableConstraintsTab::*option;
+    QListWidget* Ui::CTableConstraintsTab::*list;
+    const char* name;   // in the refusal without a selection
+    // In the document's creation order (insert and the moves); else by name.
+    bool ordered;
+    Also also;
+    void (CDatabaseSchema::*load)(IObjectListBoxTarget*, int32_t table, bool keepSelection);
+    // Adds one next to the anchor's place (-1 for none); added gives it back.
+    bool (*add)(CDatabaseSchema&, int32_t table, int32_t anchor, bool after);
+    void (CDatabaseSchema::*added)(QString& name, int32_t& id) const;
+    bool (CDatabaseSchema::*edit)(int32_t id, QString& name);
+    bool (*remove)(CDatabaseSchema&, int32_t id);
+    // The ordered kinds' place in the creation order, and its move.
+    int32_t (CDatabaseSchema::*place)(int32_t id) const;
+    bool (CDatabaseSchema::*move)(int32_t from, int32_t to);
+};
+
+// In the order of the list parts: foreign keys, unique and check constraints.
+using Form = Ui::CTableConstraintsTab;
+const KindRow kKinds[] = {
+    {ConstraintKind::ForeignKey, &Form::optConstraintType_2, &Form::lstForeignKeys, "Foreign Key", true,
+     Also::Columns, &CDatabaseSchema::LoadListBoxWithChildTableForeignKeys,
+     [](CDatabaseSchema& document, int32_t table, int32_t anchor, bool after) {
+         return document.InsertForeignKeyByCreationOrder(anchor, after, table, 0, false, true);
+     },
+     &CDatabaseSchema::GetNewForeignKeyInformation, &CDatabaseSchema::EditForeignKey,
+     [](CDatabaseSchema& document, int32_t id) {
+         bool confirm = true;
+         return document.DeleteForeignKey(id, confirm, true, true);
+     },
+     &CDatabaseSchema::GetForeignKeyIndexFromID, &CDatabaseSchema::MoveForeignKeyCreationOrder},
+    {ConstraintKind::Unique, &Form::optConstraintType_3, &Form::lstUniqueConstraints, "Unique Constraint", false,
+     Also::Indexes, &CDatabaseSchema::LoadListBoxWithTableUniqueConstraints,
+     [](CDatabaseSchema& document, int32_t table, int32_t, bool) { return document.AddUniqueConstraint(table); },
+     &CDatabaseSchema::GetNewUniqueConstraintInformation, &CDatabaseSchema::EditUniqueConstraint,
+     [](CDatabaseSchema& document, int32_t id) {
+         bool confirm = true;
+         return document.DeleteUniqueConstraint(id, confirm, true);
+     },
+     nullptr, nullptr},
+    {ConstraintKind::Check, &Form::optConstraintType_1, &Form::lstCheckConstraints, "Check Constraint", true,
+     Also::Nothing, &CDatabaseSchema::LoadListBoxWithTableCheckConstraints,
+     [](CDatabaseSchema& document, int32_t table, int32_t anchor, bool after) {
+         return document.InsertCheckConstraintByCreationOrder(anchor, after, table);
+     },
+     &CDatabaseSchema::GetNewCheckConstraintInformation, &CDatabaseSchema::EditCheckConstraint,
+     [](CDatabaseSchema& document, int32_t id) { return document.DeleteCheckConstraint(id, true, true); },
+     &CDatabaseSchema::GetCheckConstraintIndexFromID, &CDatabaseSchema::MoveCheckConstraintCreationOrder},
+};
+
+} // namespace
+
+
 CTableConstraintsTab::CTableConstraintsTab(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CTableConstraintsTab>())
 {
@@ -30,10 +93,10 @@ CTableConstraintsTab::~CTableConstraintsTab() = default;
 void CTableConstraintsTab::LoadEditorAvailability()
 {
     const bool keys = &KeyDialogs() != static_cast<IKeyDialogs*>(&DefaultKeyDialogs());
-    m_canEditForeignKey = keys && KeyDialogs().NewAddEditForeignKey() != nullptr;
-    m_canEditUnique = keys && KeyDialogs().NewAddEditUniqueConstraint() != nullptr;
-    m_canEditCheck = &ObjectDialogs() != static_cast<IObjectDialogs*>(&DefaultObjectDialogs()) &&
-                     ObjectDialogs().NewAddEditCheckConstraint() != nullptr;
+    m_editors = {keys && KeyDialogs().NewAddEditForeignKey() != nullptr,
+                 keys && KeyDialogs().NewAddEditUniqueConstraint() != nullptr,
+                 &ObjectDialogs() != static_cast<IObjectDialogs*>(&DefaultObjectDialogs()) &&
+                     ObjectDialogs().NewAddEditCheckConstraint() != nullptr};
 }
 
 void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
@@ -50,17 +113,16 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
     CRowListPart::Options options{.rowsCarryIDs = true, .addRestoresSelection = true, .editSelectsID = true,
                                   .doubleClick = CRowListPart::DoubleClick::EditRowQueued,
                                   .procedureNoun = QStringLiteral("Constraint")};
-    const QString kinds[] = {QStringLiteral("Foreign Key"), QStringLiteral("Unique Constraint"),
-                             QStringLiteral("Check Constraint")};
-    for (QListWidget* list : Lists()) {
-        options.refusalKind = kinds[m_rows.size()];
+    for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
+        QListWidget* list = List(kind);
+        options.refusalKind = QLatin1String(kKinds[kind].name);
         const CRowListPart::Controls controls{
             .list = list, .add = m_ui->btnAddConstraint, .insert = m_ui->btnInsertConstraint,
             .edit = m_ui->btnEditConstraint, .remove = m_ui->btnDeleteConstraint,
             .moveToTop = m_ui->btnMoveConstraintToTop, .moveUp = m_ui->btnMoveConstraintUp,
             .moveDown = m_ui->btnMoveConstraintDown, .moveToBottom = m_ui->btnMoveConstraintToBottom};
         m_rows.push_back(std::make_unique<CRowListPart>(*m_dialog, controls, options));
-        m_rows.back()->SetAnswers(Answers(list));
+        m_rows.back()->SetAnswers(Answers(kind));
         // The list's tooltip is the full name under the pointer.
         list->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
@@ -68,17 +130,14 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
     m_rows.front()->ShowMovePictures();
 }
 
-std::array<QListWidget*, 3> CTableConstraintsTab::Lists() const
-{
-    return {m_ui->lstForeignKeys, m_ui->lstUniqueConstraints, m_ui->lstCheckConstraints};
-}
+QListWidget* CTableConstraintsTab::List(size_t kind) const { return m_ui.get()->*kKinds[kind].list; }
 
 bool CTableConstraintsTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        for (QListWidget* list : Lists()) {
-            if (watched == list->viewport())
-                SetListBoxItemToolTip(list, static_cast<float>(static_cast<QMouseEvent*>(event)->position().y()));
+        for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
+            if (watched == List(kind)->viewport())
+                SetListBoxItemToolTip(List(kind), static_cast<float>(static_cast<QMouseEvent*>(event)->position().y()));
         }
     }
     return QObject::eventFilter(watched, event);
@@ -86,26 +145,17 @@ bool CTableConstraintsTab::eventFilter(QObject* watched, QEvent* event)
 
 void CTableConstraintsTab::ShowForeignKeys() { m_ui->optConstraintType_2->setChecked(true); }
 
-ConstraintKind CTableConstraintsTab::ConstraintKind() const
+size_t CTableConstraintsTab::Shown() const
 {
-    if (m_ui->optConstraintType_3->isChecked())
-        return ConstraintKind::Unique;
-    if (m_ui->optConstraintType_1->isChecked())
-        return ConstraintKind::Check;
-    return ConstraintKind::ForeignKey;
+    size_t shown = 0;   // the foreign keys while no option is chosen
+    for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
+        if ((m_ui.get()->*kKinds[kind].option)->isChecked())
+            shown = kind;
+    }
+    return shown;
 }
 
-CTableConstraintsTab::Kind CTableConstraintsTab::Shown() const
-{
-    switch (ConstraintKind()) {
-    case ConstraintKind::Unique:
-        return {ConstraintKind::Unique, m_ui->lstUniqueConstraints, m_canEditUnique};
-    case ConstraintKind::Check:
-        return {ConstraintKind::Check, m_ui->lstCheckConstraints, m_canEditCheck};
-    default:
-        return {ConstraintKind::ForeignKey, m_ui->lstForeignKeys, m_canEditForeignKey};
-    }
-}
+ConstraintKind CTableConstraintsTab::ConstraintKind() const { return kKinds[Shown()].kind; }
 
 void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 {
@@ -113,24 +163,20 @@ void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
         CDatabaseSchema* document = m_frame->Document();
         if (document == nullptr)
             return;
-        const Kind shown = Shown();
-        for (QListWidget* list : Lists()) {
-            if (list != shown.list) {
-                list->clear();
-                list->setEnabled(false);
+        const size_t shown = Shown();
+        for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
+            if (kind != shown) {
+                List(kind)->clear();
+                List(kind)->setEnabled(false);
             }
         }
-        m_ui->stkConstraintLists->setCurrentWidget(shown.list);
-        shown.list->setEnabled(true);
+        QListWidget* list = List(shown);
+        m_ui->stkConstraintLists->setCurrentWidget(list);
+        list->setEnabled(true);
         // Only the unique constraints are listed by name; foreign keys and
         // check constraints stand in the document's creation order.
-        CListWidgetObjectListTarget target(shown.list, shown.kind == ConstraintKind::Unique);
-        const int32_t table = m_frame->TableID();
-        switch (shown.kind) {
-        case ConstraintKind::Unique: document->LoadListBoxWithTableUniqueConstraints(&target, table, keepSelection); break;
-        case ConstraintKind::Check: document->LoadListBoxWithTableCheckConstraints(&target, table, keepSelection); break;
-        default: document->LoadListBoxWithChildTableForeignKeys(&target, table, keepSelection); break;
-        }
+        CListWidgetObjectListTarget target(list, !kKinds[shown].ordered);
+        (document->*kKinds[shown].load)(&target, m_frame->TableID(), keepSelection);
         ConfigureConstraintFunctionality();
     });
 }
@@ -138,13 +184,13 @@ void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 void CTableConstraintsTab::ConfigureConstraintFunctionality()
 {
     m_dialog->Trapped("ConfigureConstraintFunctionality", false, [&] {
-        const Kind shown = Shown();
-        m_ui->btnAddConstraint->setToolTip(shown.kind == ConstraintKind::Unique
-                                               ? QStringLiteral("Add ( Ctrl+A )")
-                                               : QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )"));
-        Part().ConfigureButtons();
-        shown.list->setEnabled(true);
-        m_ui->stkConstraintLists->setCurrentWidget(shown.list);
+        const size_t shown = Shown();
+        m_ui->btnAddConstraint->setToolTip(kKinds[shown].ordered
+                                               ? QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )")
+                                               : QStringLiteral("Add ( Ctrl+A )"));
+        m_rows[shown]->ConfigureButtons();
+        List(shown)->setEnabled(true);
+        m_ui->stkConstraintLists->setCurrentWidget(List(shown));
     });
 }
 
@@ -158,41 +204,45 @@ void CTableConstraintsTab::optConstraintType_Click()
     ConfigureConstraintFunctionality();
 }
 
-CRowListPart& CTableConstraintsTab::Part() const
-{
-    const std::array<QListWidget*, 3> lists = Lists();
-    const auto shown = std::find(lists.begin(), lists.end(), Shown().list);
-    return *m_rows[static_cast<size_t>(shown - lists.begin())];
-}
-
 void CTableConstraintsTab::RunListCommand(ListCommand command)
 {
-    const bool needsEditor = command == ListCommand::AddToTop || command == ListCommand::AddToEnd ||
-                             command == ListCommand::InsertBefore || command == ListCommand::InsertAfter ||
-                             command == ListCommand::Edit;
-    if (!needsEditor || Shown().editor)
-        Part().Run(command);
+    // Without its editor an add leaves the selection alone (insert and edit
+    // ask for the editor as they start).
+    const bool add = command == ListCommand::AddToTop || command == ListCommand::AddToEnd;
+    const size_t shown = Shown();
+    if (!add || m_editors[shown])
+        m_rows[shown]->Run(command);
+}
+
+void CTableConstraintsTab::ShowChange(size_t kind, bool addedOrEdited)
+{
+    const Also also = kKinds[kind].also;
+    if (also == Also::Nothing)
+        return;
+    m_frame->LoadTableProperties();
+    if (addedOrEdited && also == Also::Columns)
+        m_frame->LoadColumnProperties();
+    if (addedOrEdited && also == Also::Indexes)
+        m_frame->LoadIndexList();
 }
 
 // The answers of the list part over one kind's list: each acts only while
 // its kind is shown. Adding goes through Insert: a unique constraint is
 // added by name, the others take their place in the creation order.
-CRowListPart::Answers CTableConstraintsTab::Answers(QListWidget* list)
+CRowListPart::Answers CTableConstraintsTab::Answers(size_t kind)
 {
+    const KindRow* row = &kKinds[kind];
+    QListWidget* list = List(kind);
     CRowListPart::Answers answers;
     answers.fill = [this] { LoadConstraintList(true); };
     answers.enabling = [this](int32_t, int32_t) {
-        const Kind shown = Shown();
-        const int count = shown.list->count();
-        const int selected = shown.list->currentRow();
-        const bool ordered = shown.kind != ConstraintKind::Unique;
-        CRowListPart::Enabling enabling;
-        enabling.add = shown.editor;
-        enabling.edit = shown.editor && count >= 1 && selected >= 0;
-        enabling.remove = count >= 1 && selected >= 0;
-        enabling.insert = ordered && shown.editor;
-        enabling.moveToTop = enabling.moveUp = ordered && count >= 2 && selected > 0;
-        enabling.moveDown = enabling.moveToBottom = ordered && count >= 2 && selected >= 0 && selected < count - 1;
+        const size_t shown = Shown();
+        const QListWidget* list = List(shown);
+        CRowListPart::Enabling enabling(
+            listcommands::OrderedListEnabling(!kKinds[shown].ordered, list->count(), list->currentRow() + 1));
+        enabling.add = m_editors[shown];
+        enabling.edit = enabling.edit && m_editors[shown];
+        enabling.insert = enabling.insert && m_editors[shown];
         return enabling;
     };
     answers.click = [this](ListCommand clicked, int16_t) {
@@ -201,96 +251,63 @@ CRowListPart::Answers CTableConstraintsTab::Answers(QListWidget* list)
             return clicked;
         return clicked == ListCommand::AddToEnd ? ListCommand::AddToTop : ListCommand::InsertBefore;
     };
-    answers.mayRun = [this, list](ListCommand command) {
-        const Kind shown = Shown();
-        if (shown.list != list)
+    answers.mayRun = [this, kind, row, list](ListCommand command) {
+        if (Shown() != kind)
             return false;
+        const bool editor = m_editors[kind];
         switch (command) {
         case ListCommand::InsertBefore:
         case ListCommand::InsertAfter:
-            if (!shown.editor)
+            if (!editor)
                 return false;
-            if (shown.kind == ConstraintKind::Unique)   // given back by the insert answer
+            if (!row->ordered)   // given back by the insert answer
                 return m_dialog->SetFormEvent(true, true);
             list->setFocus();
             return true;
         case ListCommand::Edit:
-            if (shown.editor)
+            if (editor)
                 list->setFocus();
-            return shown.editor;
+            return editor;
         case ListCommand::Delete: return true;
-        default: return shown.kind != ConstraintKind::Unique;
+        default: return row->ordered;
         }
     };
-    answers.insert = [this](int32_t anchor, bool after) {
-        CDatabaseSchema* document = m_frame->Document();
-        const int32_t table = m_frame->TableID();
+    answers.insert = [this, kind, row](int32_t anchor, bool after) {
+        CDatabaseSchema& document = *m_frame->Document();
         QString name;
         int32_t id = 0;
-        switch (Shown().kind) {
-        case ConstraintKind::Unique:
-            if (document->AddUniqueConstraint(table)) {
-                document->GetNewUniqueConstraintInformation(name, id);
-                m_frame->LoadTableProperties();
-                m_frame->LoadIndexList(true, true);
-            }
-            m_dialog->SetFormEvent(false, false);
-            break;
-        case ConstraintKind::Check:
-            if (document->InsertCheckConstraintByCreationOrder(anchor != 0 ? anchor : -1, after, table))
-                document->GetNewCheckConstraintInformation(name, id);
-            break;
-        default:
-            if (document->InsertForeignKeyByCreationOrder(anchor != 0 ? anchor : -1, after, table, 0, false, true)) {
-                document->GetNewForeignKeyInformation(name, id);
-                m_frame->LoadTableProperties();
-                m_frame->LoadColumnProperties(true, true);
-            }
-            break;
+        if (row->add(document, m_frame->TableID(), anchor != 0 ? anchor : -1, after)) {
+            (document.*row->added)(name, id);
+            ShowChange(kind, true);
         }
+        if (!row->ordered)
+            m_dialog->SetFormEvent(false, false);
         return id;
     };
-    answers.edit = [this](int32_t id) {
-        CDatabaseSchema* document = m_frame->Document();
-        const tableeditor::ConstraintKind kind = Shown().kind;
+    answers.edit = [this, kind, row](int32_t id) {
         QString name;
-        const bool edited = kind == ConstraintKind::Unique  ? document->EditUniqueConstraint(id, name)
-                            : kind == ConstraintKind::Check ? document->EditCheckConstraint(id, name)
-                                                            : document->EditForeignKey(id, name);
-        if (edited && kind != ConstraintKind::Check)
-            m_frame->LoadTableProperties();
-        if (edited && kind == ConstraintKind::ForeignKey)
-            m_frame->LoadColumnProperties(true, true);
-        if (edited && kind == ConstraintKind::Unique)
-            m_frame->LoadIndexList(true, true);
+        const bool edited = (m_frame->Document()->*row->edit)(id, name);
+        if (edited)
+            ShowChange(kind, true);
         return edited;
     };
-    answers.remove = [this](int32_t id) {
-        CDatabaseSchema* document = m_frame->Document();
-        const tableeditor::ConstraintKind kind = Shown().kind;
-        bool confirm = true;
-        const bool deleted = kind == ConstraintKind::Unique  ? document->DeleteUniqueConstraint(id, confirm, true)
-                             : kind == ConstraintKind::Check ? document->DeleteCheckConstraint(id, true, true)
-                                                             : document->DeleteForeignKey(id, confirm, true, true);
-        if (deleted && kind != ConstraintKind::Check)
-            m_frame->LoadTableProperties();
+    answers.remove = [this, kind, row](int32_t id) {
+        const bool deleted = row->remove(*m_frame->Document(), id);
+        if (deleted)
+            ShowChange(kind, false);
         return deleted;
     };
     // The two rows' places in the document's creation order.
-    answers.move = [this, list](int32_t from, int32_t to) {
+    answers.move = [this, kind, row, list](int32_t from, int32_t to) {
         CDatabaseSchema* document = m_frame->Document();
-        const bool foreignKey = Shown().kind == ConstraintKind::ForeignKey;
-        const auto index = [&](int32_t row) {
-            const int32_t id = list->item(row - 1)->data(Qt::UserRole).toInt();
-            return foreignKey ? document->GetForeignKeyIndexFromID(id) : document->GetCheckConstraintIndexFromID(id);
+        const auto place = [&](int32_t at) {
+            return (document->*row->place)(list->item(at - 1)->data(Qt::UserRole).toInt());
         };
-        const int32_t source = index(from);
-        const int32_t target = index(to);
-        const bool moved = source > 0 && target > 0 &&
-                           (foreignKey ? document->MoveForeignKeyCreationOrder(source, target)
-                                       : document->MoveCheckConstraintCreationOrder(source, target));
-        if (moved && foreignKey)
-            m_frame->LoadTableProperties();
+        const int32_t source = place(from);
+        const int32_t target = place(to);
+        const bool moved = source > 0 && target > 0 && (document->*row->move)(source, target);
+        if (moved)
+            ShowChange(kind, false);
         return moved;
     };
     return answers;

@@ -16,7 +16,7 @@
 #include <QWidget>
 
 #include <array>
-
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -50,21 +50,17 @@ protected:
 private:
     void ConfigureConstraintFunctionality();
     void optConstraintType_Click();
-    // The kind shown: its list, whether its editor exists.
-    struct Kind {
-        tableeditor::ConstraintKind kind;
-        QListWidget* list;
-        bool editor;
-    };
-    Kind Shown() const;
-    std::array<QListWidget*, 3> Lists() const;
-    CRowListPart& Part() const;
-    CRowListPart::Answers Answers(QListWidget* list);
+    // The kinds by their place in m_rows (foreign keys, unique, check): the
+    // one shown and each one's list.
+    size_t Shown() const;
+    QListWidget* List(size_t kind) const;
+    // Shows again what else a change of the kind touches.
+    void ShowChange(size_t kind, bool addedOrEdited);
+    CRowListPart::Answers Answers(size_t kind);
 
     std::unique_ptr<Ui::CTableConstraintsTab> m_ui;
     // The list parts of the foreign keys, unique and check constraints.
     std::vector<std::unique_ptr<CRowListPart>> m_rows;
-    bool m_canEditForeignKey = false;
-    bool m_canEditUnique = false;
-    bool m_canEditCheck = false;
+    // Whether each kind's editor exists.
+    std::array<bool, 3> m_editors{};
 };

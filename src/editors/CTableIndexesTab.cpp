@@ -37,11 +37,11 @@ void CTableIndexesTab::Wire(ITableEditorFrame& frame)
     // The list part runs Edit and Delete; the rows carry the indexes' IDs.
     m_rows = std::make_unique<CRowListPart>(
         *m_dialog, CRowListPart::Controls{.list = m_ui->lvwIndexes, .edit = m_ui->btnEditIndex, .remove = m_ui->btnDeleteIndex},
-        CRowListPart::Options{.rowsCarryIDs = true, .editSelectsID = true,
+        CRowListPart::Options{.rowsCarryIDs = true, .editSelectsID = true, .editRefills = true,
                               .doubleClick = CRowListPart::DoubleClick::EditRowQueued,
                               .refusalKind = QStringLiteral("Index"), .procedureNoun = QStringLiteral("Index")});
     CRowListPart::Answers answers;
-    answers.fill = [this] { LoadIndexList(true, true); };
+    answers.fill = [this] { LoadIndexList(); };
     answers.enabling = [this](int32_t rows, int32_t) {
         CRowListPart::Enabling enabling;
         enabling.edit = rows > 0 && m_canEditIndex;
@@ -58,7 +58,7 @@ void CTableIndexesTab::Wire(ITableEditorFrame& frame)
     answers.edit = [this](int32_t id) {
         QString name;
         const bool edited = m_frame->Document()->EditIndex(id, name);
-        LoadIndexList(true, true);
+        LoadIndexList();
         m_frame->LoadTableProperties();
         return edited;
     };
@@ -66,9 +66,15 @@ void CTableIndexesTab::Wire(ITableEditorFrame& frame)
     m_rows->SetAnswers(std::move(answers));
 }
 
-void CTableIndexesTab::RunListCommand(ListCommand command) { m_rows->Run(command); }
+void CTableIndexesTab::RunListCommand(ListCommand command)
+{
+    if (command == ListCommand::AddToEnd)
+        AddIndex();
+    else
+        m_rows->Run(command);
+}
 
-void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
+void CTableIndexesTab::LoadIndexList()
 {
     m_dialog->Trapped("LoadIndexList", false, [&] {
         if (m_frame->Document() == nullptr)
@@ -76,7 +82,7 @@ void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
         QTreeWidget* list = m_ui->lvwIndexes;
         {
             CTreeWidgetIndexListTarget target(list);
-            m_frame->Document()->LoadTableIndexesIntoListView(m_frame->TableID(), &target, keepSelection);
+            m_frame->Document()->LoadTableIndexesIntoListView(m_frame->TableID(), &target, true);
         }
         // Ascending by name, ignoring case; the selected row stays selected.
         // Each row carries its index's ID (the target's third column).
@@ -98,23 +104,21 @@ void CTableIndexesTab::LoadIndexList(bool keepSelection, bool fitColumns)
             selected->setSelected(true);
             list->scrollToItem(selected);
         }
-        if (fitColumns) {
-            for (int column = 0; column < 2; ++column) {
-                list->resizeColumnToContents(column);
-                // Never narrower than the header text (measured, since a list
-                // on a page not yet shown reports no header size).
-                const QString title = list->headerItem()->text(column);
-                const int header = std::max(list->header()->sectionSizeHint(column),
-                                            list->header()->fontMetrics().horizontalAdvance(title) + 16);
-                if (list->columnWidth(column) < header)
-                    list->setColumnWidth(column, header);
-            }
-            // The type column kept in view; a list not laid out yet (its page
-            // never shown) has no width to keep it in.
-            const int room = list->viewport()->width() - list->columnWidth(1);
-            if (list->isVisible() && room < list->columnWidth(0))
-                list->setColumnWidth(0, std::max(40, room - 4));
+        for (int column = 0; column < 2; ++column) {
+            list->resizeColumnToContents(column);
+            // Never narrower than the header text (measured, since a list
+            // on a page not yet shown reports no header size).
+            const QString title = list->headerItem()->text(column);
+            const int header = std::max(list->header()->sectionSizeHint(column),
+                                        list->header()->fontMetrics().horizontalAdvance(title) + 16);
+            if (list->columnWidth(column) < header)
+                list->setColumnWidth(column, header);
         }
+        // The type column kept in view; a list not laid out yet (its page
+        // never shown) has no width to keep it in.
+        const int room = list->viewport()->width() - list->columnWidth(1);
+        if (list->isVisible() && room < list->columnWidth(0))
+            list->setColumnWidth(0, std::max(40, room - 4));
         m_rows->ConfigureButtons();
     });
 }
@@ -131,7 +135,7 @@ void CTableIndexesTab::AddIndex()
             QString name;
             int32_t id = 0;
             m_frame->Document()->GetNewIndexInformation(name, id);
-            LoadIndexList(true, true);
+            LoadIndexList();
             m_frame->LoadTableProperties();
             m_ui->lvwIndexes->setFocus();
             m_rows->SelectRowOfID(id, m_rows->TopRow());

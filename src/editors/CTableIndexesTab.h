@@ -27,9 +27,10 @@ public:
 
     // Asks once whether the index editor exists.
     void LoadEditorAvailability();
-    void LoadIndexList(bool keepSelection, bool fitColumns);
+    // The list filled again, its selection kept, its columns fitted.
+    void LoadIndexList();
     void AddIndex();
-    // Edit or Delete of the selected index, as its button runs it.
+    // Add (AddToEnd), Edit or Delete of the selected index, as its button runs it.
     void RunListCommand(listcommands::ListCommand command);
 
 private:

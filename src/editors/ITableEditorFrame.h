@@ -43,10 +43,12 @@ public:
     virtual void LoadTableName() = 0;
 
     // ---- the tabs' refills ----
+    // The column and index lists keep their selection and first visible row
+    // and fit their columns.
     virtual void LoadTableProperties() = 0;
-    virtual void LoadColumnProperties(bool keepSelection, bool sizeColumns) = 0;
+    virtual void LoadColumnProperties() = 0;
     virtual void LoadConstraintList(bool keepSelection) = 0;
-    virtual void LoadIndexList(bool keepSelection, bool fitColumns) = 0;
+    virtual void LoadIndexList() = 0;
 
 protected:
     ~ITableEditorFrame() = default;

@@ -22,7 +22,6 @@
 
 #include <algorithm>
 
-using listcommands::ListCommand;
 using namespace tableeditor;
 using textconstants::CRLF;
 
@@ -138,10 +137,10 @@ void frmAddEditTable::LoadFormControls()
         LoadTableProperties();
         if (CTable* table = tblTable())
             table->PrepareColumnsForEdit();
-        LoadColumnProperties(true, true);
+        LoadColumnProperties();
         m_constraints->ShowForeignKeys();
         LoadConstraintList(false);
-        LoadIndexList(true, true);
+        LoadIndexList();
     });
 }
 
@@ -207,51 +206,34 @@ KeyContext frmAddEditTable::CurrentKeyContext() const
 bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     return TrappedValue("Form_KeyDown", false, [&] {
-        const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), CurrentKeyContext());
+        const KeyContext context = CurrentKeyContext();
+        const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), context);
         if (action.command != KeyCommand::None)
-            RunKeyCommand(action);
+            RunKeyCommand(action, context.tab);
         return action.swallowed || (text.size() == 1 && IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()),
                                                                               m_columns->blnLabelEdit()));
     });
 }
 
-void frmAddEditTable::RunKeyCommand(const KeyAction& action)
+void frmAddEditTable::RunKeyCommand(const KeyAction& action, int tab)
 {
     if (action.focusColumns)
         m_columns->FocusList();
-    const KeyCommand command = action.command;
-    switch (command) {
-    case KeyCommand::InsertColumnBefore:
-    case KeyCommand::InsertColumnAfter: m_columns->InsertColumnSilently(command == KeyCommand::InsertColumnAfter); break;
-    case KeyCommand::AddColumnAtTop:
-    case KeyCommand::AddColumnAtEnd: m_columns->AddColumnSilently(command == KeyCommand::AddColumnAtEnd); break;
-    case KeyCommand::EditColumn:
-        if (m_columns->CanEditColumn())
-            m_columns->RunListCommand(ListCommand::Edit);
+    switch (action.command) {
+    case KeyCommand::List:
+        // The list of the tab the key was pressed on.
+        if (tab == 0)
+            m_columns->RunListCommand(action.list);
+        else if (tab == 2)
+            m_constraints->RunListCommand(action.list);
+        else
+            m_indexes->RunListCommand(action.list);
         break;
-    case KeyCommand::DeleteColumn: m_columns->RunListCommand(ListCommand::Delete); break;
     case KeyCommand::TogglePrimaryKey:
         if (const int32_t position = m_columns->SelectedColumnPosition())
             m_columns->TogglePrimaryKeyColumn(position);
         break;
     case KeyCommand::StartLabelEdit: m_columns->StartLabelEdit(); break;
-    case KeyCommand::MoveColumnToTop: m_columns->RunListCommand(ListCommand::MoveToTop); break;
-    case KeyCommand::MoveColumnUp: m_columns->RunListCommand(ListCommand::MoveUp); break;
-    case KeyCommand::MoveColumnDown: m_columns->RunListCommand(ListCommand::MoveDown); break;
-    case KeyCommand::MoveColumnToBottom: m_columns->RunListCommand(ListCommand::MoveToBottom); break;
-    case KeyCommand::InsertConstraintBefore: m_constraints->RunListCommand(ListCommand::InsertBefore); break;
-    case KeyCommand::InsertConstraintAfter: m_constraints->RunListCommand(ListCommand::InsertAfter); break;
-    case KeyCommand::AddConstraintAtTop: m_constraints->RunListCommand(ListCommand::AddToTop); break;
-    case KeyCommand::AddConstraintAtEnd: m_constraints->RunListCommand(ListCommand::AddToEnd); break;
-    case KeyCommand::EditConstraint: m_constraints->RunListCommand(ListCommand::Edit); break;
-    case KeyCommand::DeleteConstraint: m_constraints->RunListCommand(ListCommand::Delete); break;
-    case KeyCommand::MoveConstraintToTop: m_constraints->RunListCommand(ListCommand::MoveToTop); break;
-    case KeyCommand::MoveConstraintUp: m_constraints->RunListCommand(ListCommand::MoveUp); break;
-    case KeyCommand::MoveConstraintDown: m_constraints->RunListCommand(ListCommand::MoveDown); break;
-    case KeyCommand::MoveConstraintToBottom: m_constraints->RunListCommand(ListCommand::MoveToBottom); break;
-    case KeyCommand::AddIndex: m_indexes->AddIndex(); break;
-    case KeyCommand::EditIndex: m_indexes->RunListCommand(ListCommand::Edit); break;
-    case KeyCommand::DeleteIndex: m_indexes->RunListCommand(ListCommand::Delete); break;
     case KeyCommand::ToggleMaximized: ToggleMaximized(); break;
     case KeyCommand::EndLabelEdit: m_columns->EndLabelEdit(); break;
     case KeyCommand::Cancel: btnCancel_Click(); break;
@@ -307,6 +289,7 @@ void frmAddEditTable::WireNameBoxes()
                                 m_advanced->OwnerBox()},
         std::move(names),
         CObjectNameBoxes::Options{.kind = QStringLiteral("Table"), .rootLimit = kMaximumRootLength, .prefixPassing = {},
+                                  .conventionLocksRoot = false,
                                   .ownerCommit = CObjectNameBoxes::OwnerCommitMode::OnLeaving, .inverted = true,
                                   .guard = &m_blnUpdatingName, .commitBeforeEnding = true});
 
@@ -344,20 +327,13 @@ void frmAddEditTable::LoadTableName()
         Ui::frmAddEditTable& ui = *m_ui;
         const udtTableProperties record = table->udtTableProperties();
         ui.chkUseNamingConvention->setChecked(record.blnUseNamingConvention);
-        const CNamingConvention* convention = m_dbsSourceDatabaseSchema->clsNamingConvention();
-        if (record.blnUseNamingConvention) {
-            ui.txtPrefix->setText(convention ? convention->GetPrefix(QStringLiteral("Table")) : QString());
-            ui.txtSuffix->setText(convention ? convention->GetSuffix(QStringLiteral("Table")) : QString());
-        } else {
-            ui.txtPrefix->setText(record.udtCustomNamingConventionItem.strPrefix);
-            ui.txtSuffix->setText(record.udtCustomNamingConventionItem.strSuffix);
-        }
-        SetNameBoxesLocked({ui.txtPrefix, ui.txtSuffix}, record.blnUseNamingConvention);
         // The root's limit leaves room for the prefix and suffix shown; a
         // longer stored root is still shown whole.
-        m_names->SetRootLimit(std::max<int>(0, kMaximumRootLength - static_cast<int>(ui.txtPrefix->text().size()) -
-                                                   static_cast<int>(ui.txtSuffix->text().size())));
-        ui.txtTableRootName->setText(record.strRootName);
+        m_names->Show(m_dbsSourceDatabaseSchema->clsNamingConvention(), QStringLiteral("Table"),
+                      [](const QString& prefix, const QString& suffix) {
+                          return std::max<int>(0, kMaximumRootLength - static_cast<int>(prefix.size()) -
+                                                      static_cast<int>(suffix.size()));
+                      });
         ui.chkUsePrimaryKeyReferences->setChecked(record.blnUsePrimaryKeyReferencesPrefix);
         ui.txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
         UpdateTableName(true);
@@ -391,7 +367,7 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
         setWindowTitle(TableCaption(m_blnAdd, m_advanced->OwnerBox()->text(), GetNewTableName()));
         if (reloadLists && blnControlsLoaded()) {
             LoadConstraintList(true);
-            LoadIndexList(true, true);
+            LoadIndexList();
         }
     });
 }
@@ -425,11 +401,7 @@ bool frmAddEditTable::ValidData()
 {
     return TrappedValue("ValidData", false, [&] {
         Ui::frmAddEditTable& ui = *m_ui;
-        const QString pattern = QStringLiteral("[^a-zA-Z_0-9]");
-        QString root = ui.txtTableRootName->text();
-        const QString cleanRoot = CleanString(root, pattern);
-        if (cleanRoot != root)
-            ui.txtTableRootName->setText(cleanRoot);
+        CleanNameBox(ui.txtTableRootName);
         m_advanced->CleanFillFactor();
 
         CTable* table = tblTable();
@@ -452,10 +424,7 @@ bool frmAddEditTable::ValidData()
         if ((table = tblTable()) == nullptr)
             return false;
         valid = ColumnsPass(ColumnFactsOf(*table), problems) && valid;
-        if (valid)
-            return Warnings();
-        ShowCorrections(problems);
-        return false;
+        return PassOrShowCorrections(valid, problems) && Warnings();
     });
 }
 
@@ -470,9 +439,7 @@ bool frmAddEditTable::Warnings()
         QString problems;
         if (NoColumnWarnings(ColumnFactsOf(*table), problems))
             return true;
-        const int answer = MsgBox(WarningBoxText(problems), vbYesNo | vbExclamation | vbDefaultButton2,
-                                  windowTitle() + QStringLiteral(" Warning(s)"));
-        repaint();
-        return answer == vbYes;
+        return MsgBoxRepainted(WarningBoxText(problems), vbYesNo | vbExclamation | vbDefaultButton2,
+                               windowTitle() + QStringLiteral(" Warning(s)")) == vbYes;
     });
 }

@@ -84,9 +84,9 @@ private:
     QString TypedRootName() const override;
     void LoadTableName() override;
     void LoadTableProperties() override { m_advanced->LoadTableProperties(); }
-    void LoadColumnProperties(bool keep, bool size) override { m_columns->LoadColumnProperties(keep, size); }
+    void LoadColumnProperties() override { m_columns->LoadColumnProperties(); }
     void LoadConstraintList(bool keep) override { m_constraints->LoadConstraintList(keep); }
-    void LoadIndexList(bool keep, bool fit) override { m_indexes->LoadIndexList(keep, fit); }
+    void LoadIndexList() override { m_indexes->LoadIndexList(); }
 
     void Clear();
     void LoadFormControls();
@@ -96,7 +96,7 @@ private:
     void WireNameBoxes();
     void WireKeys();
     tableeditor::KeyContext CurrentKeyContext() const;
-    void RunKeyCommand(const tableeditor::KeyAction& action);
+    void RunKeyCommand(const tableeditor::KeyAction& action, int tab);
     // What the name rules read of the name boxes.
     tableeditor::TableNameBoxes NameBoxes() const;
     QString GetNewTableName();

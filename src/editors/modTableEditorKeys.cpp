@@ -11,9 +11,68 @@ constexpr int16_t kCtrl = 2;
 constexpr int16_t kCtrlShift = 3;
 constexpr int16_t kAlt = 4;
 
+using listcommands::ListCommand;
+
 KeyAction Act(KeyCommand command, bool swallowed = true, bool focusColumns = false)
 {
-    return KeyAction{command, swallowed, focusColumns};
+    return KeyAction{command, ListCommand::None, swallowed, focusColumns};
+}
+
+// The keys of a tab's list: Insert, Ctrl+I and Ctrl+A from any control of the
+// tab (focusList: the list takes the focus first), Ctrl+E, Ctrl+D, Delete and
+// the moves only atList. An unordered list has no insert, no add at the top
+// and no moves.
+KeyAction ListKey(int16_t key, int16_t shift, bool ordered, bool atList, bool focusList)
+{
+    const auto run = [](ListCommand command, bool focus = false) {
+        return KeyAction{KeyCommand::List, command, true, focus};
+    };
+    switch (key) {
+    case keys::I:
+        if (ordered && shift == kCtrlShift)
+            return run(ListCommand::InsertBefore, focusList);
+        if (ordered && shift == kCtrl)
+            return run(ListCommand::InsertAfter, focusList);
+        break;
+    case keys::Insert:
+        if (ordered)
+            return run(shift == kShift ? ListCommand::InsertBefore : ListCommand::InsertAfter, focusList);
+        break;
+    case keys::A:
+        if (ordered && shift == kCtrlShift)
+            return run(ListCommand::AddToTop, focusList);
+        if (shift == kCtrl)
+            return run(ListCommand::AddToEnd, focusList);
+        break;
+    case keys::E:
+        if (atList && shift == kCtrl)
+            return run(ListCommand::Edit);
+        break;
+    case keys::D:
+        if (atList && shift == kCtrl)
+            return run(ListCommand::Delete);
+        break;
+    case keys::Delete:
+        if (atList)
+            return run(ListCommand::Delete);
+        break;
+    case keys::Home:
+    case keys::Up:
+    case keys::Down:
+    case keys::End:
+        // The moves keep their keys from the list, whose own handling would
+        // move the selection away from the moved item.
+        if (ordered && atList && shift == kCtrl) {
+            return run(key == keys::Home ? ListCommand::MoveToTop
+                       : key == keys::Up ? ListCommand::MoveUp
+                       : key == keys::Down ? ListCommand::MoveDown
+                                           : ListCommand::MoveToBottom);
+        }
+        break;
+    default:
+        break;
+    }
+    return {};
 }
 
 KeyAction ColumnKey(int16_t key, int16_t shift, const KeyContext& context)
@@ -21,135 +80,11 @@ KeyAction ColumnKey(int16_t key, int16_t shift, const KeyContext& context)
     if (!context.columnsEnabled)
         return {};
     const bool listHasFocus = context.focus == FocusedControl::ColumnList;
-    switch (key) {
-    case keys::I:
-        if (shift == kCtrlShift)
-            return Act(KeyCommand::InsertColumnBefore, true, true);
-        if (shift == kCtrl)
-            return Act(KeyCommand::InsertColumnAfter, true, true);
-        break;
-    case keys::Insert:
-        return Act(shift == kShift ? KeyCommand::InsertColumnBefore : KeyCommand::InsertColumnAfter, true, true);
-    case keys::A:
-        if (shift == kCtrlShift)
-            return Act(KeyCommand::AddColumnAtTop, true, true);
-        if (shift == kCtrl)
-            return Act(KeyCommand::AddColumnAtEnd, true, true);
-        break;
-    case keys::E:
-        if (listHasFocus && shift == kCtrl)
-            return Act(KeyCommand::EditColumn);
-        break;
-    case keys::D:
-        if (listHasFocus && shift == kCtrl)
-            return Act(KeyCommand::DeleteColumn);
-        break;
-    case keys::Delete:
-        if (listHasFocus)
-            return Act(KeyCommand::DeleteColumn);
-        break;
-    case keys::Space:
-        if (listHasFocus)
-            return Act(KeyCommand::TogglePrimaryKey, true, true);
-        break;
-    case keys::Enter:
-        if (listHasFocus)
-            return Act(KeyCommand::StartLabelEdit, true, true);
-        break;
-    case keys::Home:
-    case keys::Up:
-    case keys::Down:
-    case keys::End:
-        if (listHasFocus && shift == kCtrl) {
-            switch (key) {
-            case keys::Home:
-                return Act(KeyCommand::MoveColumnToTop);
-            case keys::Up:
-                return Act(KeyCommand::MoveColumnUp);
-            case keys::Down:
-                return Act(KeyCommand::MoveColumnDown);
-            default:
-                return Act(KeyCommand::MoveColumnToBottom);
-            }
-        }
-        break;
-    default:
-        break;
-    }
-    return {};
-}
-
-KeyAction ConstraintKey(int16_t key, int16_t shift, ConstraintKind kind)
-{
-    const bool ordered = kind != ConstraintKind::Unique;
-    switch (key) {
-    case keys::I:
-        if (!ordered)
-            break;
-        if (shift == kCtrlShift)
-            return Act(KeyCommand::InsertConstraintBefore);
-        if (shift == kCtrl)
-            return Act(KeyCommand::InsertConstraintAfter);
-        break;
-    case keys::Insert:
-        if (ordered)
-            return Act(shift == kShift ? KeyCommand::InsertConstraintBefore : KeyCommand::InsertConstraintAfter);
-        break;
-    case keys::A:
-        if (shift == kCtrlShift && ordered)
-            return Act(KeyCommand::AddConstraintAtTop);
-        if (shift == kCtrl)
-            return Act(KeyCommand::AddConstraintAtEnd);
-        break;
-    case keys::E:
-        if (shift == kCtrl)
-            return Act(KeyCommand::EditConstraint);
-        break;
-    case keys::D:
-        if (shift == kCtrl)
-            return Act(KeyCommand::DeleteConstraint);
-        break;
-    case keys::Delete:
-        return Act(KeyCommand::DeleteConstraint);
-    case keys::Home:
-    case keys::Up:
-    case keys::Down:
-    case keys::End:
-        // The moves keep their keys from the list, whose own handling would
-        // move the selection away from the moved item.
-        if (ordered && shift == kCtrl) {
-            switch (key) {
-            case keys::Home:
-                return Act(KeyCommand::MoveConstraintToTop);
-            case keys::Up:
-                return Act(KeyCommand::MoveConstraintUp);
-            case keys::Down:
-                return Act(KeyCommand::MoveConstraintDown);
-            default:
-                return Act(KeyCommand::MoveConstraintToBottom);
-            }
-        }
-        break;
-    default:
-        break;
-    }
-    return {};
-}
-
-KeyAction IndexKey(int16_t key, int16_t shift)
-{
-    switch (key) {
-    case keys::A:
-        return shift == kCtrl ? Act(KeyCommand::AddIndex) : KeyAction{};
-    case keys::E:
-        return shift == kCtrl ? Act(KeyCommand::EditIndex) : KeyAction{};
-    case keys::D:
-        return shift == kCtrl ? Act(KeyCommand::DeleteIndex) : KeyAction{};
-    case keys::Delete:
-        return Act(KeyCommand::DeleteIndex);
-    default:
-        return {};
-    }
+    if (listHasFocus && key == keys::Space)
+        return Act(KeyCommand::TogglePrimaryKey, true, true);
+    if (listHasFocus && key == keys::Enter)
+        return Act(KeyCommand::StartLabelEdit, true, true);
+    return ListKey(key, shift, true, listHasFocus, true);
 }
 
 } // namespace
@@ -171,10 +106,11 @@ KeyAction MapTableEditorKey(int16_t keyCode, int16_t shift, const KeyContext& co
         action = ColumnKey(keyCode, shift, context);
         break;
     case 2:
-        action = ConstraintKey(keyCode, shift, context.kind);
+        // The unique constraints stand by name: no order to insert into.
+        action = ListKey(keyCode, shift, context.kind != ConstraintKind::Unique, true, false);
         break;
     case 3:
-        action = IndexKey(keyCode, shift);
+        action = ListKey(keyCode, shift, false, true, false);
         break;
     default:
         break;

@@ -5,37 +5,17 @@
 // column name is being edited in place give the command to run and whether
 // the key is kept from the focused control.
 
+#include "modListCommands.h"
+
 #include <cstdint>
 
 namespace tableeditor {
 
 enum class KeyCommand {
     None,
-    InsertColumnBefore,
-    InsertColumnAfter,
-    AddColumnAtTop,
-    AddColumnAtEnd,
-    EditColumn,
-    DeleteColumn,
+    List,           // a command of the shown tab's list (KeyAction::list)
     TogglePrimaryKey,
     StartLabelEdit,
-    MoveColumnToTop,
-    MoveColumnUp,
-    MoveColumnDown,
-    MoveColumnToBottom,
-    InsertConstraintBefore,
-    InsertConstraintAfter,
-    AddConstraintAtTop,
-    AddConstraintAtEnd,
-    EditConstraint,
-    DeleteConstraint,
-    MoveConstraintToTop,
-    MoveConstraintUp,
-    MoveConstraintDown,
-    MoveConstraintToBottom,
-    AddIndex,
-    EditIndex,
-    DeleteIndex,
     ToggleMaximized,
     EndLabelEdit,   // Escape while a name is edited: the edit takes the key
     Cancel,
@@ -74,12 +54,15 @@ struct KeyContext {
 
 struct KeyAction {
     KeyCommand command = KeyCommand::None;
+    listcommands::ListCommand list = listcommands::ListCommand::None;
     bool swallowed = false;
     bool focusColumns = false;   // the column list takes the focus first
 };
 
-// The one command a key press runs. The list-stage rows of the column list
-// (Ctrl+E, Ctrl+D, Delete, Space, Enter) apply only while it has the focus.
+// The one command a key press runs: on the Basic, Constraints and Indexes
+// tabs most keys name a command of that tab's list. The list-stage rows of
+// the column list (Ctrl+E, Ctrl+D, Delete, the moves, Space, Enter) apply
+// only while it has the focus.
 KeyAction MapTableEditorKey(int16_t keyCode, int16_t shift, const KeyContext& context);
 
 // Form-level KeyPress: the characters no control of the dialog receives

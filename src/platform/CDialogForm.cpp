@@ -295,10 +295,16 @@ bool CDialogForm::PassOrShowCorrections(bool valid, const QString& problems)
     return false;
 }
 
+int CDialogForm::MsgBoxRepainted(const QString& prompt, int buttons, const QString& title)
+{
+    const int answer = MsgBox(prompt, buttons, title);
+    repaint();
+    return answer;
+}
+
 void CDialogForm::ShowCorrections(const QString& problems)
 {
-    MsgBox(CorrectionBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
-    repaint();
+    MsgBoxRepainted(CorrectionBoxText(problems), vbOKOnly | vbExclamation, windowTitle() + QStringLiteral(" Error"));
 }
 
 void CDialogForm::ToggleMaximized()
@@ -425,9 +431,8 @@ QString CDialogForm::SelectionRefusalText(const QString& kind, const QString& ve
 
 void CDialogForm::RefuseWithoutSelection(const QString& kind, const QString& verb, const QString& article)
 {
-    MsgBox(SelectionRefusalText(kind, verb, article), vbOKOnly | vbExclamation,
-           verb + QLatin1Char(' ') + kind + QStringLiteral(" Error"));
-    repaint();
+    MsgBoxRepainted(SelectionRefusalText(kind, verb, article), vbOKOnly | vbExclamation,
+                    verb + QLatin1Char(' ') + kind + QStringLiteral(" Error"));
 }
 
 QPixmap CDialogForm::QuestionIconPixmap()

@@ -159,6 +159,9 @@ public:
     bool ConfirmCancel();
 
     // ---- shared boxes and pictures ----
+    // A message box (IUserInterface's MsgBox), the form repainted after it;
+    // answers the button pressed.
+    int MsgBoxRepainted(const QString& prompt, int buttons, const QString& title);
     // The problems OK found, in the correction box titled with the caption
     // and " Error" (exclamation, OK); the form is repainted.
     void ShowCorrections(const QString& problems);

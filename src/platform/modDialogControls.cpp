@@ -539,6 +539,19 @@ void SetNameBoxesLocked(std::initializer_list<QLineEdit*> boxes, bool locked)
     }
 }
 
+bool HasFocusWithin(const QWidget* control)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == control || control->isAncestorOf(focus));
+}
+
+void CleanNameBox(QLineEdit* box)
+{
+    const QString cleaned = CleanString(box->text(), QStringLiteral("[^a-zA-Z_0-9]"));
+    if (cleaned != box->text())
+        box->setText(cleaned);
+}
+
 void MakeHintLabel(QLabel* label)
 {
     QPalette palette = label->palette();

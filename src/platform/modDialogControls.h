@@ -108,6 +108,13 @@ void CloseWithWindowKeys(QWidget* window);
 // focusable by a click but out of the tab order.
 void SetNameBoxesLocked(std::initializer_list<QLineEdit*> boxes, bool locked);
 
+// Whether the focus is on the control or inside it (an in-place editor).
+bool HasFocusWithin(const QWidget* control);
+
+// Takes every character but letters, digits and the underscore out of the
+// box's text, as OK does with a name; the box is set only when that changes it.
+void CleanNameBox(QLineEdit* box);
+
 class CFocusTracker;
 
 // The prefix, root and suffix boxes of a name: the prefix and suffix take

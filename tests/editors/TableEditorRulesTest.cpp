@@ -435,6 +435,7 @@ namespace {
 using tableeditor::ConstraintKind;
 using tableeditor::FocusedControl;
 using tableeditor::KeyCommand;
+using L = listcommands::ListCommand;
 namespace tk = tableeditor::keys;
 
 TEST(TableEditorKeyMap, OneTableOfKeys)
@@ -455,55 +456,56 @@ TEST(TableEditorKeyMap, OneTableOfKeys)
         FocusedControl focus;
         bool labelEdit;
         KeyCommand command;
+        L list;   // with KeyCommand::List, the command of the tab's list
         bool swallowed;
     };
     const Case cases[] = {
         // Basic tab: form stage from any control.
-        {"Ctrl+I in a text box", 0, fk, tk::I, ctrl, other, false, KeyCommand::InsertColumnAfter, true},
-        {"Ctrl+Shift+I", 0, fk, tk::I, ctrlShift, other, false, KeyCommand::InsertColumnBefore, true},
-        {"Insert", 0, fk, tk::Insert, none, other, false, KeyCommand::InsertColumnAfter, true},
-        {"Shift+Insert", 0, fk, tk::Insert, shift, other, false, KeyCommand::InsertColumnBefore, true},
-        {"Ctrl+Alt+Insert is any other", 0, fk, tk::Insert, ctrlAlt, other, false, KeyCommand::InsertColumnAfter, true},
-        {"Ctrl+A", 0, fk, tk::A, ctrl, other, false, KeyCommand::AddColumnAtEnd, true},
-        {"Ctrl+Shift+A", 0, fk, tk::A, ctrlShift, other, false, KeyCommand::AddColumnAtTop, true},
+        {"Ctrl+I in a text box", 0, fk, tk::I, ctrl, other, false, KeyCommand::List, L::InsertAfter, true},
+        {"Ctrl+Shift+I", 0, fk, tk::I, ctrlShift, other, false, KeyCommand::List, L::InsertBefore, true},
+        {"Insert", 0, fk, tk::Insert, none, other, false, KeyCommand::List, L::InsertAfter, true},
+        {"Shift+Insert", 0, fk, tk::Insert, shift, other, false, KeyCommand::List, L::InsertBefore, true},
+        {"Ctrl+Alt+Insert is any other", 0, fk, tk::Insert, ctrlAlt, other, false, KeyCommand::List, L::InsertAfter, true},
+        {"Ctrl+A", 0, fk, tk::A, ctrl, other, false, KeyCommand::List, L::AddToEnd, true},
+        {"Ctrl+Shift+A", 0, fk, tk::A, ctrlShift, other, false, KeyCommand::List, L::AddToTop, true},
         // List stage: only with the list focused.
-        {"Delete in a text box", 0, fk, tk::Delete, none, other, false, KeyCommand::None, false},
-        {"Ctrl+E in a text box", 0, fk, tk::E, ctrl, other, false, KeyCommand::None, false},
-        {"Delete in the list", 0, fk, tk::Delete, shift, list, false, KeyCommand::DeleteColumn, true},
-        {"Ctrl+D in the list", 0, fk, tk::D, ctrl, list, false, KeyCommand::DeleteColumn, true},
-        {"Ctrl+E in the list", 0, fk, tk::E, ctrl, list, false, KeyCommand::EditColumn, true},
-        {"Space in the list", 0, fk, tk::Space, none, list, false, KeyCommand::TogglePrimaryKey, true},
-        {"Enter in the list", 0, fk, tk::Enter, none, list, false, KeyCommand::StartLabelEdit, true},
-        {"Ctrl+Home in the list", 0, fk, tk::Home, ctrl, list, false, KeyCommand::MoveColumnToTop, true},
-        {"Ctrl+End in the list", 0, fk, tk::End, ctrl, list, false, KeyCommand::MoveColumnToBottom, true},
-        {"Ctrl+Home elsewhere", 0, fk, tk::Home, ctrl, other, false, KeyCommand::None, false},
+        {"Delete in a text box", 0, fk, tk::Delete, none, other, false, KeyCommand::None, L::None, false},
+        {"Ctrl+E in a text box", 0, fk, tk::E, ctrl, other, false, KeyCommand::None, L::None, false},
+        {"Delete in the list", 0, fk, tk::Delete, shift, list, false, KeyCommand::List, L::Delete, true},
+        {"Ctrl+D in the list", 0, fk, tk::D, ctrl, list, false, KeyCommand::List, L::Delete, true},
+        {"Ctrl+E in the list", 0, fk, tk::E, ctrl, list, false, KeyCommand::List, L::Edit, true},
+        {"Space in the list", 0, fk, tk::Space, none, list, false, KeyCommand::TogglePrimaryKey, L::None, true},
+        {"Enter in the list", 0, fk, tk::Enter, none, list, false, KeyCommand::StartLabelEdit, L::None, true},
+        {"Ctrl+Home in the list", 0, fk, tk::Home, ctrl, list, false, KeyCommand::List, L::MoveToTop, true},
+        {"Ctrl+End in the list", 0, fk, tk::End, ctrl, list, false, KeyCommand::List, L::MoveToBottom, true},
+        {"Ctrl+Home elsewhere", 0, fk, tk::Home, ctrl, other, false, KeyCommand::None, L::None, false},
         // While a name is edited in place the editor takes the keys.
-        {"Escape in the name edit", 0, fk, tk::Escape, none, list, true, KeyCommand::EndLabelEdit, false},
-        {"Enter in the name edit", 0, fk, tk::Enter, none, list, true, KeyCommand::None, false},
-        {"Ctrl+A in the name edit", 0, fk, tk::A, ctrl, list, true, KeyCommand::None, false},
-        {"Insert in the name edit", 0, fk, tk::Insert, none, list, true, KeyCommand::None, false},
+        {"Escape in the name edit", 0, fk, tk::Escape, none, list, true, KeyCommand::EndLabelEdit, L::None, false},
+        {"Enter in the name edit", 0, fk, tk::Enter, none, list, true, KeyCommand::None, L::None, false},
+        {"Ctrl+A in the name edit", 0, fk, tk::A, ctrl, list, true, KeyCommand::None, L::None, false},
+        {"Insert in the name edit", 0, fk, tk::Insert, none, list, true, KeyCommand::None, L::None, false},
         // Every tab.
-        {"Escape", 1, fk, tk::Escape, none, other, false, KeyCommand::Cancel, true},
-        {"Enter", 1, fk, tk::Enter, none, other, false, KeyCommand::OK, true},
-        {"Enter in the description", 1, fk, tk::Enter, none, description, false, KeyCommand::None, false},
-        {"Alt+Enter", 1, fk, tk::Enter, alt, other, false, KeyCommand::ToggleMaximized, true},
-        {"Alt+Escape", 1, fk, tk::Escape, alt, other, false, KeyCommand::None, false},
-        {"Ctrl+A on Advanced", 1, fk, tk::A, ctrl, other, false, KeyCommand::None, false},
+        {"Escape", 1, fk, tk::Escape, none, other, false, KeyCommand::Cancel, L::None, true},
+        {"Enter", 1, fk, tk::Enter, none, other, false, KeyCommand::OK, L::None, true},
+        {"Enter in the description", 1, fk, tk::Enter, none, description, false, KeyCommand::None, L::None, false},
+        {"Alt+Enter", 1, fk, tk::Enter, alt, other, false, KeyCommand::ToggleMaximized, L::None, true},
+        {"Alt+Escape", 1, fk, tk::Escape, alt, other, false, KeyCommand::None, L::None, false},
+        {"Ctrl+A on Advanced", 1, fk, tk::A, ctrl, other, false, KeyCommand::None, L::None, false},
         // Constraints: the moves are kept from the list.
-        {"foreign key Ctrl+Up", 2, fk, tk::Up, ctrl, other, false, KeyCommand::MoveConstraintUp, true},
-        {"check Ctrl+End", 2, check, tk::End, ctrl, other, false, KeyCommand::MoveConstraintToBottom, true},
-        {"foreign key Ctrl+Shift+A", 2, fk, tk::A, ctrlShift, other, false, KeyCommand::AddConstraintAtTop, true},
-        {"check Shift+Insert", 2, check, tk::Insert, shift, other, false, KeyCommand::InsertConstraintBefore, true},
-        {"foreign key Delete", 2, fk, tk::Delete, ctrl, other, false, KeyCommand::DeleteConstraint, true},
-        {"unique Ctrl+A", 2, unique, tk::A, ctrl, other, false, KeyCommand::AddConstraintAtEnd, true},
-        {"unique Ctrl+Shift+A", 2, unique, tk::A, ctrlShift, other, false, KeyCommand::None, false},
-        {"unique Insert", 2, unique, tk::Insert, none, other, false, KeyCommand::None, false},
-        {"unique Ctrl+Up", 2, unique, tk::Up, ctrl, other, false, KeyCommand::None, false},
-        {"unique Ctrl+E", 2, unique, tk::E, ctrl, other, false, KeyCommand::EditConstraint, true},
+        {"foreign key Ctrl+Up", 2, fk, tk::Up, ctrl, other, false, KeyCommand::List, L::MoveUp, true},
+        {"check Ctrl+End", 2, check, tk::End, ctrl, other, false, KeyCommand::List, L::MoveToBottom, true},
+        {"foreign key Ctrl+Shift+A", 2, fk, tk::A, ctrlShift, other, false, KeyCommand::List, L::AddToTop, true},
+        {"check Shift+Insert", 2, check, tk::Insert, shift, other, false, KeyCommand::List, L::InsertBefore, true},
+        {"foreign key Delete", 2, fk, tk::Delete, ctrl, other, false, KeyCommand::List, L::Delete, true},
+        {"unique Ctrl+A", 2, unique, tk::A, ctrl, other, false, KeyCommand::List, L::AddToEnd, true},
+        {"unique Ctrl+Shift+A", 2, unique, tk::A, ctrlShift, other, false, KeyCommand::None, L::None, false},
+        {"unique Insert", 2, unique, tk::Insert, none, other, false, KeyCommand::None, L::None, false},
+        {"unique Ctrl+Up", 2, unique, tk::Up, ctrl, other, false, KeyCommand::None, L::None, false},
+        {"unique Ctrl+E", 2, unique, tk::E, ctrl, other, false, KeyCommand::List, L::Edit, true},
         // Indexes.
-        {"index Ctrl+A", 3, fk, tk::A, ctrl, other, false, KeyCommand::AddIndex, true},
-        {"index Delete", 3, fk, tk::Delete, none, other, false, KeyCommand::DeleteIndex, true},
-        {"index Ctrl+Shift+A", 3, fk, tk::A, ctrlShift, other, false, KeyCommand::None, false},
+        {"index Ctrl+A", 3, fk, tk::A, ctrl, other, false, KeyCommand::List, L::AddToEnd, true},
+        {"index Delete", 3, fk, tk::Delete, none, other, false, KeyCommand::List, L::Delete, true},
+        {"index Ctrl+Shift+A", 3, fk, tk::A, ctrlShift, other, false, KeyCommand::None, L::None, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -514,6 +516,7 @@ TEST(TableEditorKeyMap, OneTableOfKeys)
         context.labelEdit = c.labelEdit;
         const tableeditor::KeyAction action = tableeditor::MapTableEditorKey(c.key, c.shift, context);
         EXPECT_EQ(action.command, c.command);
+        EXPECT_EQ(action.list, c.list);
         EXPECT_EQ(action.swallowed, c.swallowed);
     }
     // Characters no control receives; Tab still moves the focus.

@@ -5,6 +5,7 @@
 
 #include "CIndex.h"
 #include "CKeyDialogs.h"
+#include "CRowListPart.h"
 #include "CTableColumnsTab.h"
 #include "CTableDialogs.h"
 #include "frmAddEditColumn.h"
@@ -723,6 +724,37 @@ TEST_F(TableDialogTest, DoubleClickingAColumnRowOpensTheColumnEditor)
         EXPECT_EQ(viewport->findChild<QLineEdit*>(), nullptr);
         EXPECT_FALSE(ColumnsPart().blnLabelEdit());
     }
+}
+
+// The column editor's OK fills the list once, and the edited row stays
+// selected with the same first visible row.
+TEST_F(TableDialogTest, AColumnEditFillsTheListOnceAndKeepsTheSelectionAndTheFirstVisibleRow)
+{
+    for (int i = 1; i <= 30; ++i)
+        Append(invoices, Column(QStringLiteral("Extra%1").arg(i), QStringLiteral("Integer")));
+    editors.onColumn = [](udtColumnProperties& record) {
+        record.strColumnName = QStringLiteral("Renamed");
+        return 1;
+    };
+    Open(invoices);
+    Columns()->scrollToItem(Columns()->topLevelItem(9), QAbstractItemView::PositionAtTop);
+    SelectRow(20);
+    QTreeWidgetItem* top = Columns()->itemAt(QPoint(2, 2));
+    ASSERT_EQ(Columns()->indexOfTopLevelItem(top), 9);
+    int fills = 0;
+    const QObject counting;   // the count's connection ends with the test
+    QObject::connect(Columns()->model(), &QAbstractItemModel::modelReset, &counting, [&fills] { ++fills; });
+    dialog->setBlnDirty(false);
+    Control<QPushButton>("btnEditColumn")->click();
+    Settle();
+    ASSERT_EQ(editors.columnCalls.size(), 1U);
+    EXPECT_EQ(editors.columnCalls.front().position, 20);
+    EXPECT_EQ(invoices->clsColumn(20)->strColumnName(), QStringLiteral("Renamed"));
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(Columns()->topLevelItem(19)->text(0), QStringLiteral("Renamed"));
+    EXPECT_EQ(SelectedListPosition(Columns()), 20);
+    EXPECT_EQ(Columns()->indexOfTopLevelItem(Columns()->itemAt(QPoint(2, 2))), 9);
+    EXPECT_TRUE(dialog->blnDirty());
 }
 
 TEST_F(TableDialogTest, AddAndInsertKeysPlaceANewColumnAndOpenItsName)
