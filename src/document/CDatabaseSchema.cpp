@@ -5,6 +5,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaLookups.h"
@@ -28,7 +29,7 @@
 #include <cmath>
 #include <limits>
 
-CDatabaseSchema::CDatabaseSchema()
+CDatabaseSchema::CDatabaseSchema() : m_state(std::make_unique<CDatabaseSchemaState>())
 {
     Clear(true);
     m_clsNameLookup = std::make_unique<CDatabaseSchemaNameLookup>();
@@ -65,13 +66,13 @@ void CDatabaseSchema::Clear(bool applyDefaults)
         m_strGenerateToFileFilename.clear();
         m_enuGenerateTo = GenerateToDatabase;
         m_blnDropAllDatabaseObjects = false;
-        m_lngReferencesPrefixTableIDs.clear();
+        m_state->lngReferencesPrefixTableIDs.clear();
         if (m_clsNameLookup) {
             m_clsNameLookup->Clear();
             m_clsNameLookup.reset();
         }
-        m_lngPasteCount = 0;
-        m_udtDragRectangle = udtRectangle();
+        m_state->lngPasteCount = 0;
+        m_state->udtDragRectangle = udtRectangle();
         if (applyDefaults)
             DocumentProperties::SetDatabaseSchemaDefaults(*this);
     } catch (...) {
@@ -97,7 +98,7 @@ void CDatabaseSchema::ClearTables()
         RaiseChangeCounter();
         m_clsTables.Clear();
         m_lngSelectedTableIDs.clear();
-        m_lngSelectedTableIDBackup.clear();
+        m_state->lngSelectedTableIDBackup.clear();
         MarkTableNamesStale();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearTables"));

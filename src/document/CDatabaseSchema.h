@@ -42,6 +42,7 @@ class CCheckConstraint;
 class CComment;
 class CDatabaseSchemaNameLookup;
 struct CDatabaseSchemaLookups;
+struct CDatabaseSchemaState;
 class CObjectNameMap;
 class CDatabaseSchemaPermissions;
 class CForeignKey;
@@ -329,15 +330,6 @@ public:
     bool IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName);
 
     // ---- References prefixes (CDatabaseSchemaPrefixes.cpp) ------------------
-    // The prefix: the parents' root names of a table's first identifying keys.
-    struct udtReferencesPrefixForeignKey {
-        int32_t lngForeignKeyID = 0;
-        int32_t lngChildTableID = 0;
-        int32_t lngParentTableID = 0;
-    };
-    using ReferencesPrefixForeignKeys = std::vector<udtReferencesPrefixForeignKey>;
-    static constexpr int32_t MaximumReferencesPrefixLength = 64;
-    static constexpr int32_t MaximumReferencesPrefixParents = 5;
     // Nested calls (topLevel false) share the caller's work lists.
     void UpdateTableReferencesPrefix(int32_t tableID, bool topLevel);
 
@@ -565,10 +557,6 @@ public:
     // over CDatabaseSchemaCodeObjectsInternal.h) ---------------------------
     // A delete asks exactly when confirm is true; a manage dialog runs on the
     // live document inside a snapshot kept only for result 1.
-    struct udtNewObjectInformation {   // the object added last through its editor
-        QString strName;
-        int32_t lngID = 0;
-    };
     bool ManageStoredProcedures();
     bool InsertStoredProcedureByCreationOrder(int32_t referenceID, bool after, int32_t tableID);
     // tableID: offered to the editor's wizard; an ID of no table becomes 0.
@@ -1080,9 +1068,11 @@ private:
     void RelistForeignKeys() const;
 
     // ---- Data members ----
-    // The look-ups and the counter they are built at.
+    // The look-ups and the counter they are built at; the working state
+    // (CDatabaseSchemaState.h), made with the document.
     mutable std::unique_ptr<CDatabaseSchemaLookups> m_lookups;
     mutable uint64_t m_lngChangeCounter = 1;
+    std::unique_ptr<CDatabaseSchemaState> m_state;
 
     // Convention, name index, permission templates, window, object IDs.
     std::unique_ptr<CNamingConvention> m_clsNamingConvention;
@@ -1094,21 +1084,15 @@ private:
     // Properties (the page setup is the record's) and the printer.
     ::udtDatabaseSchemaProperties m_udtDatabaseSchemaProperties;
     ::udtPageSetup& m_udtPageSetup = m_udtDatabaseSchemaProperties.udtPageSetup;
-    int32_t m_lngPrinterMarginErrorCount = 0;
     std::unique_ptr<IPrinterDialog> m_clsPrinterDialog;
 
     // The collections with their selections, last hits and stacking.
     CSchemaObjectList<CTable> m_clsTables;
     std::vector<int32_t> m_lngSelectedTableIDs;
     int32_t m_lngLastHitTableID = 0;
-    std::vector<int32_t> m_lngSelectedTableIDBackup;
-    std::vector<int32_t> m_lngSelectedViewIDBackup;
     std::vector<int32_t> m_lngSelectedCommentIDs;
-    std::vector<int32_t> m_lngSelectedCommentIDBackup;
     int32_t m_lngLastHitViewID = 0;
     int32_t m_lngLastHitCommentID = 0;
-    udtSelectedForeignKeyEndPointRecord m_udtSelectedForeignKeyEndPoint;
-    udtSelectedForeignKeyLineRecord m_udtSelectedForeignKeyLine;
     CSchemaObjectList<CIndex> m_clsIndexes;
     CSchemaObjectList<CView> m_clsViews;
     std::vector<int32_t> m_lngSelectedViewIDs;
@@ -1123,27 +1107,6 @@ private:
     CSchemaObjectList<CType> m_clsTypes;
     CSchemaObjectList<CComment> m_clsComments;
 
-    // The object each kind's add command added last (GetNew*Information).
-    QString m_strNewTableName;
-    int32_t m_lngNewTableID = 0;
-    QString m_strNewIndexName;
-    int32_t m_lngNewIndexID = 0;
-    QString m_strNewUniqueConstraintName;
-    int32_t m_lngNewUniqueConstraintID = 0;
-    QString m_strNewForeignKeyName;
-    int32_t m_lngNewForeignKeyID = 0;
-    QString m_strNewViewName;
-    int32_t m_lngNewViewID = 0;
-    QString m_strNewCommentName;
-    QString m_strNewCommentText;
-    int32_t m_lngNewCommentID = 0;
-    udtNewObjectInformation m_udtNewStoredProcedure;
-    udtNewObjectInformation m_udtNewFunction;
-    udtNewObjectInformation m_udtNewTrigger;
-    udtNewObjectInformation m_udtNewRule;
-    udtNewObjectInformation m_udtNewType;
-    udtNewObjectInformation m_udtNewCheckConstraint;
-
     // Document state beside the properties record (CDatabaseSchemaProperties.cpp).
     int32_t m_enuGenerateTo = GenerateToDatabase;
     QString m_strGenerateToFilePath;
@@ -1152,17 +1115,6 @@ private:
     bool m_blnLockSchemaFormatting = false;
     int32_t m_lngGotoObjectID = 0;
     int32_t m_enuGotoObjectType = 0;
-    udtRectangle m_udtDragRectangle;
-    int32_t m_lngPasteCount = 0;
-    // The last login that succeeded, for its target. Memory only: never written, never copied.
-    struct RememberedLogin {
-        bool blnHeld = false;
-        QString strPassword;
-        QString strServer;
-        QString strName;
-        QString strLogin;
-    };
-    RememberedLogin m_rememberedLogin;
     // The file as it stood when this document last read or wrote it. Memory
     // only: never written, never copied.
     struct FileStamp {
@@ -1180,25 +1132,5 @@ private:
     bool m_blnProcessingColumnReferences = false;
     bool m_blnLoadingSchema = false;
     bool m_blnDeletingObjects = false;
-
-    // The work state of passes under way; empty outside them.
-    std::vector<int32_t> m_lngReferencesPrefixTableIDs;   // the references prefix update
-    ReferencesPrefixForeignKeys m_clsReferencesPrefixForeignKeys;
-    std::vector<int32_t> m_lngCircularReferenceTableIDs;
     bool m_blnProcessingUniqueConstraintColumnChange = false;
-    int32_t m_lngViewColumnRenameDepth = 0;   // only the first level takes a snapshot
-    struct ViewRenameLists;
-    ViewRenameLists* m_viewRenameLists = nullptr;   // of the view-name pass running now
-    QHash<int32_t, int32_t> m_lngPastedObjectNewIDs;
-    std::vector<int32_t> m_lngDragCommentIndexes;   // a drag (CDatabaseSchemaDragging.cpp)
-    std::vector<int32_t> m_lngDragViewIndexes;
-    std::vector<int32_t> m_lngDragTableIndexes;
-    std::vector<udtDragForeignKey> m_udtDragForeignKeys;
-    // While ValidateViewColumns walks one view: the last source table found.
-    struct ValidatedSourceTable {
-        QString strRootName;
-        const CTable* table = nullptr;
-    };
-    std::optional<ValidatedSourceTable> m_validatedSourceTable;
-    bool m_blnValidatingViewColumns = false;
 };

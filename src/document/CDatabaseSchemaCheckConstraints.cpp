@@ -7,6 +7,7 @@
 #include "CDatabaseSchemaDeletingInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaContainers.h"
@@ -60,7 +61,7 @@ void CDatabaseSchema::ClearCheckConstraints()
 {
     try {
         m_clsCheckConstraints.Clear();
-        m_udtNewCheckConstraint = udtNewObjectInformation();
+        m_state->udtNewCheckConstraint = CDatabaseSchemaState::udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearCheckConstraints"));
     }
@@ -231,14 +232,14 @@ bool CDatabaseSchema::ManageCheckConstraints()
 
 bool CDatabaseSchema::AddCheckConstraint(int32_t tableID)
 {
-    return pattern::AddObject(*this, m_clsCheckConstraints, m_udtNewCheckConstraint,
+    return pattern::AddObject(*this, m_clsCheckConstraints, m_state->udtNewCheckConstraint,
                               [tableID](CCheckConstraint& constraint) { return constraint.AddCheckConstraint(tableID); });
 }
 
 void CDatabaseSchema::GetNewCheckConstraintInformation(QString& name, int32_t& checkConstraintID) const
 {
-    name = m_udtNewCheckConstraint.strName;
-    checkConstraintID = m_udtNewCheckConstraint.lngID;
+    name = m_state->udtNewCheckConstraint.strName;
+    checkConstraintID = m_state->udtNewCheckConstraint.lngID;
 }
 
 bool CDatabaseSchema::EditCheckConstraint(int32_t checkConstraintID, QString& name)

@@ -14,6 +14,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CClipboard.h"
 #include "CDatabaseSchemaContainers.h"
@@ -302,7 +303,7 @@ void CDatabaseSchema::Copy()
         if (!text.isEmpty())
             CClipboard::SetText(text);
         // Pastes count again from this copy on.
-        m_lngPasteCount = 0;
+        m_state->lngPasteCount = 0;
         ConfigureCutCopyPastFunctionality();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::Copy"));

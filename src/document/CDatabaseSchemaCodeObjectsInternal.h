@@ -17,6 +17,7 @@
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaState.h"
 #include "CFunction.h"
 #include "CRule.h"
 #include "CStoredProcedure.h"
@@ -278,7 +279,7 @@ QString Procedure(const QString& verb, const QString& suffix = QString())
 // again, clear it and give its ID back.
 template <typename T, typename RunEditor>
 bool AddObject(CDatabaseSchema& document, const CSchemaObjectList<T>& objects,
-    CDatabaseSchema::udtNewObjectInformation& added, RunEditor runEditor)
+    CDatabaseSchemaState::udtNewObjectInformation& added, RunEditor runEditor)
 {
     using Kind = CodeObjectCollection<T>;
     QString message;

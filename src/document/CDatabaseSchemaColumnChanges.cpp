@@ -6,6 +6,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaColumnChangesInternal.h"
 #include "CDatabaseSchemaReferenceCountsInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CColumn.h"
 #include "CForeignKey.h"
@@ -215,9 +216,9 @@ bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString&
     if (IsSameText(oldName, newName, 0))
         return true;
     std::unique_ptr<CDatabaseSchema> snapshot;
-    const bool firstLevel = m_lngViewColumnRenameDepth == 0;
-    ++m_lngViewColumnRenameDepth;
-    const auto leaveLevel = qScopeGuard([this] { --m_lngViewColumnRenameDepth; });
+    const bool firstLevel = m_state->lngViewColumnRenameDepth == 0;
+    ++m_state->lngViewColumnRenameDepth;
+    const auto leaveLevel = qScopeGuard([this] { --m_state->lngViewColumnRenameDepth; });
     bool result = true;
     try {
         // With no other view and no index using the column there is nothing

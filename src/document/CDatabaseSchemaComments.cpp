@@ -7,6 +7,7 @@
 #include "CDatabaseSchemaAddingInternal.h"
 #include "CDatabaseSchemaSelectionInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaContainers.h"
@@ -53,7 +54,7 @@ void DocumentSnapshot::ClearComments(CDatabaseSchema& document)
     try {
         document.m_clsComments.Clear();
         document.m_lngSelectedCommentIDs.clear();
-        document.m_lngSelectedCommentIDBackup.clear();
+        document.m_state->lngSelectedCommentIDBackup.clear();
         DocumentAdding::SetNewCommentInformation(document, QString(), QString(), 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearComments"));
@@ -110,17 +111,17 @@ bool DocumentAdding::CanIAddAnotherComment(const CDatabaseSchema& document, QStr
 
 void CDatabaseSchema::GetNewCommentInformation(QString& title, QString& text, int32_t& commentID) const
 {
-    title = m_strNewCommentName;
-    text = m_strNewCommentText;
-    commentID = m_lngNewCommentID;
+    title = m_state->strNewCommentName;
+    text = m_state->strNewCommentText;
+    commentID = m_state->lngNewCommentID;
 }
 
 void DocumentAdding::SetNewCommentInformation(CDatabaseSchema& document, const QString& title,
                                               const QString& text, int32_t commentID)
 {
-    document.m_strNewCommentName = title;
-    document.m_strNewCommentText = text;
-    document.m_lngNewCommentID = commentID;
+    document.m_state->strNewCommentName = title;
+    document.m_state->strNewCommentText = text;
+    document.m_state->lngNewCommentID = commentID;
 }
 
 bool DocumentSnapshot::AreAnyCommentsDirty(const CDatabaseSchema& document)

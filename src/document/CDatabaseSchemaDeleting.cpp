@@ -12,6 +12,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDeletingInternal.h"
 #include "CDatabaseSchemaColumnChangesInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
@@ -509,11 +510,11 @@ bool DocumentDeleting::DeleteLastHitObject(CDatabaseSchema& document, bool& noth
         nothingHit = false;
         if (document.m_blnLockSchemaFormatting)
             return false;
-        if (document.m_udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0)
-            return document.DeleteForeignKey(document.m_udtSelectedForeignKeyEndPoint.lngForeignKeyID, confirm, true,
+        if (document.m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0)
+            return document.DeleteForeignKey(document.m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID, confirm, true,
                                              true);
-        if (document.m_udtSelectedForeignKeyLine.lngForeignKeyID > 0)
-            return document.DeleteForeignKey(document.m_udtSelectedForeignKeyLine.lngForeignKeyID, confirm, true, true);
+        if (document.m_state->udtSelectedForeignKeyLine.lngForeignKeyID > 0)
+            return document.DeleteForeignKey(document.m_state->udtSelectedForeignKeyLine.lngForeignKeyID, confirm, true, true);
         if (document.m_lngLastHitTableID > 0) {
             if (document.IsTableSelected(document.m_lngLastHitTableID))
                 return document.DeleteSelectedObjects(confirm);

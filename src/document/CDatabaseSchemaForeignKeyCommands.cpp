@@ -6,6 +6,7 @@
 // connectors that show in the window.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CCanvasPainter.h"
 #include "CDatabaseSchemaEditingInternal.h"
@@ -33,8 +34,8 @@ using textconstants::CRLF;
 // and 0 after the collection is cleared).
 void CDatabaseSchema::GetNewForeignKeyInformation(QString& name, int32_t& foreignKeyID) const
 {
-    name = m_strNewForeignKeyName;
-    foreignKeyID = m_lngNewForeignKeyID;
+    name = m_state->strNewForeignKeyName;
+    foreignKeyID = m_state->lngNewForeignKeyID;
 }
 
 bool CDatabaseSchema::AddForeignKey(int32_t childTableID, int32_t parentTableID, bool childLock)
@@ -57,8 +58,8 @@ bool CDatabaseSchema::AddForeignKey(int32_t childTableID, int32_t parentTableID,
                 const int32_t id = key->lngForeignKeyID();
                 const int32_t childID = key->lngChildTableID();
                 const int32_t parentID = key->lngParentTableID();
-                m_strNewForeignKeyName = key->strForeignKeyName();
-                m_lngNewForeignKeyID = id;
+                m_state->strNewForeignKeyName = key->strForeignKeyName();
+                m_state->lngNewForeignKeyID = id;
                 UpdateTableReferencesPrefix(childID, true);
                 int32_t tableIndex = 0;
                 bool childBeingEdited = false;

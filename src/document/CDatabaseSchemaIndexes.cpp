@@ -5,6 +5,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaAddingInternal.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
@@ -205,14 +206,14 @@ std::unique_ptr<CIndex> CDatabaseSchema::RemoveIndexAt(int32_t index)
 
 void CDatabaseSchema::GetNewIndexInformation(QString& name, int32_t& indexID) const
 {
-    name = m_strNewIndexName;
-    indexID = m_lngNewIndexID;
+    name = m_state->strNewIndexName;
+    indexID = m_state->lngNewIndexID;
 }
 
 void DocumentAdding::SetNewIndexInformation(CDatabaseSchema& document, const QString& name, int32_t indexID)
 {
-    document.m_strNewIndexName = name;
-    document.m_lngNewIndexID = indexID;
+    document.m_state->strNewIndexName = name;
+    document.m_state->lngNewIndexID = indexID;
 }
 
 // Adds an index through its editor inside a whole-document snapshot:

@@ -8,6 +8,7 @@
 #include "CDatabaseSchemaDeletingInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaNameLookup.h"
@@ -133,10 +134,10 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool
         const int32_t childTableID = key->lngChildTableID();
         // The last-hit end point and line forget the key (the other field of
         // each record stays).
-        if (m_udtSelectedForeignKeyEndPoint.lngForeignKeyID == foreignKeyID)
-            m_udtSelectedForeignKeyEndPoint.lngForeignKeyID = 0;
-        if (m_udtSelectedForeignKeyLine.lngForeignKeyID == foreignKeyID)
-            m_udtSelectedForeignKeyLine.lngForeignKeyID = 0;
+        if (m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID == foreignKeyID)
+            m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID = 0;
+        if (m_state->udtSelectedForeignKeyLine.lngForeignKeyID == foreignKeyID)
+            m_state->udtSelectedForeignKeyLine.lngForeignKeyID = 0;
         DeleteNameLookupObject(foreignKeyID);
         std::unique_ptr<CForeignKey> removed = RemoveForeignKeyAt(index);
         removed->Clear();
@@ -224,8 +225,8 @@ bool CDatabaseSchema::AddForeignKeySilently(int32_t childTableID, int32_t parent
             limitRefused = true;
             return false;
         }
-        m_strNewForeignKeyName = key->strForeignKeyName();
-        m_lngNewForeignKeyID = key->lngForeignKeyID();
+        m_state->strNewForeignKeyName = key->strForeignKeyName();
+        m_state->lngNewForeignKeyID = key->lngForeignKeyID();
         key->setLngReferenceCount(ordinal);
         int32_t tableIndex = 0;
         if (IsValidTableID(childTableID, tableIndex))
@@ -499,8 +500,8 @@ void CDatabaseSchema::ClearForeignKeys()
     RaiseChangeCounter();
     RelistForeignKeys();
     m_clsForeignKeys.Clear();
-    m_strNewForeignKeyName.clear();
-    m_lngNewForeignKeyID = 0;
+    m_state->strNewForeignKeyName.clear();
+    m_state->lngNewForeignKeyID = 0;
 }
 
 // A key or constraint may be running one of its own operations when the

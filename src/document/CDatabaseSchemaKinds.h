@@ -36,6 +36,7 @@
 #include "CComment.h"
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaState.h"
 #include "CDatabaseSchemaNameLookup.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
@@ -219,15 +220,15 @@ struct SchemaObjectKind<CView> {
     template <>                                                                  \
     struct DocumentSnapshot::Listed<Object> {                                    \
         static constexpr auto objects = &CDatabaseSchema::List;                  \
-        static constexpr auto newObject = &CDatabaseSchema::NewObject;           \
+        static constexpr auto newObject = &CDatabaseSchemaState::NewObject;      \
         static constexpr const char* plural = Plural;                            \
         static constexpr bool raisesChangeCounter = RaisesCounter;               \
     };
-TW_LISTED_KIND(CTrigger, m_clsTriggers, m_udtNewTrigger, "Triggers", false)
-TW_LISTED_KIND(CStoredProcedure, m_clsStoredProcedures, m_udtNewStoredProcedure, "StoredProcedures", false)
-TW_LISTED_KIND(CFunction, m_clsFunctions, m_udtNewFunction, "Functions", false)
-TW_LISTED_KIND(CRule, m_clsRules, m_udtNewRule, "Rules", false)
-TW_LISTED_KIND(CType, m_clsTypes, m_udtNewType, "Types", true)
+TW_LISTED_KIND(CTrigger, m_clsTriggers, udtNewTrigger, "Triggers", false)
+TW_LISTED_KIND(CStoredProcedure, m_clsStoredProcedures, udtNewStoredProcedure, "StoredProcedures", false)
+TW_LISTED_KIND(CFunction, m_clsFunctions, udtNewFunction, "Functions", false)
+TW_LISTED_KIND(CRule, m_clsRules, udtNewRule, "Rules", false)
+TW_LISTED_KIND(CType, m_clsTypes, udtNewType, "Types", true)
 #undef TW_LISTED_KIND
 
 template <typename T>
@@ -238,7 +239,7 @@ void DocumentSnapshot::ClearListed(CDatabaseSchema& document)
         (document.*Kind::objects).Clear();
         if constexpr (Kind::raisesChangeCounter)
             document.RaiseChangeCounter();
-        document.*Kind::newObject = CDatabaseSchema::udtNewObjectInformation();
+        document.m_state.get()->*Kind::newObject = CDatabaseSchemaState::udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::Clear") + QLatin1String(Kind::plural));
     }

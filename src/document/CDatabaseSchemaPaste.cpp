@@ -9,6 +9,7 @@
 // CDatabaseSchemaPasteKeys.cpp.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CComment.h"
 #include "CFunction.h"
@@ -85,7 +86,7 @@ bool RemoveWhatDoesNotFit(const QString& word, int32_t targetCount, Count&& past
 
 int32_t DocumentPaste::GetPastedObjectNewID(const CDatabaseSchema& document, int32_t pastedID)
 {
-    return document.m_lngPastedObjectNewIDs.value(pastedID, 0);
+    return document.m_state->lngPastedObjectNewIDs.value(pastedID, 0);
 }
 
 void DocumentPaste::GetViewZOrderArray(const CDatabaseSchema& document, std::vector<int32_t>& zOrder)
@@ -101,11 +102,11 @@ bool DocumentPaste::PasteDatabaseSchema(CDatabaseSchema& document, CDatabaseSche
     std::unique_ptr<CDatabaseSchema> snapshot;
     try {
         document.m_blnLoadingSchema = true;
-        document.m_lngPastedObjectNewIDs.clear();
+        document.m_state->lngPastedObjectNewIDs.clear();
         snapshot = document.TakeSnapshot();
         if (!snapshot)
             RaiseObjectNotSet();
-        const int32_t offset = 20 * ++document.m_lngPasteCount;
+        const int32_t offset = 20 * ++document.m_state->lngPasteCount;
         document.DeselectAllObjects(true, false, false);
         result = DocumentPaste::PasteDatabaseSchemaObjects(document, pasted);
         if (result) {
@@ -125,7 +126,7 @@ bool DocumentPaste::PasteDatabaseSchema(CDatabaseSchema& document, CDatabaseSche
         document.m_blnLoadingSchema = false;
         document.RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
     }
-    document.m_lngPastedObjectNewIDs.clear();
+    document.m_state->lngPastedObjectNewIDs.clear();
     document.m_blnLoadingSchema = false;
     return result;
 }
@@ -194,7 +195,7 @@ bool DocumentPaste::PasteRule(CDatabaseSchema& document, const CRule* rule, bool
         for (const CRule* own : document.m_clsRules) {
             if (own && IsSameText(own->strRuleName(), rule->strRuleName(), 1)
                 && IsSameText(own->strRuleOwner(), rule->strRuleOwner(), 1) && own->strRuleSQL() == rule->strRuleSQL()) {
-                document.m_lngPastedObjectNewIDs.insert(rule->lngRuleID(), own->lngRuleID());
+                document.m_state->lngPastedObjectNewIDs.insert(rule->lngRuleID(), own->lngRuleID());
                 return true;
             }
         }
@@ -214,7 +215,7 @@ bool DocumentPaste::PasteRule(CDatabaseSchema& document, const CRule* rule, bool
         added->setStrRuleName(rule->strRuleName());
         document.AddToNameLookup(ruleID, added->strRuleName(), QString());
         added->setBlnDirty(true);
-        document.m_lngPastedObjectNewIDs.insert(rule->lngRuleID(), ruleID);
+        document.m_state->lngPastedObjectNewIDs.insert(rule->lngRuleID(), ruleID);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteRule"));
@@ -436,7 +437,7 @@ bool DocumentPaste::PasteTable(CDatabaseSchema& document, const CTable* table, b
         document.AppendTable(std::move(made));
         document.AddToNameLookup(tableID, added->strTableName(), added->strTablePrimaryKeyName());
         document.SetSelectedTable(tableID, true, false, false, false);
-        document.m_lngPastedObjectNewIDs.insert(table->lngTableID(), tableID);
+        document.m_state->lngPastedObjectNewIDs.insert(table->lngTableID(), tableID);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteTable"));
@@ -678,7 +679,7 @@ bool DocumentPaste::PasteView(CDatabaseSchema& document, const CView* view, bool
         // is merged.
         document.AppendView(std::move(made));
         document.SetSelectedView(viewID, true, false, true, false);
-        document.m_lngPastedObjectNewIDs.insert(view->lngViewID(), viewID);
+        document.m_state->lngPastedObjectNewIDs.insert(view->lngViewID(), viewID);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteView"));

@@ -10,6 +10,7 @@
 #include "CDatabaseSchemaPasteInternal.h"
 #include "CDatabaseSchemaKeysInternal.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CCheckConstraint.h"
 #include "CColumn.h"
@@ -119,7 +120,7 @@ bool CDatabaseSchema::PasteUniqueConstraint(const CUniqueConstraint* uniqueConst
             return true;
         }
         AddToNameLookup(added->lngUniqueConstraintID(), added->strUniqueConstraintName(), QString());
-        m_lngPastedObjectNewIDs.insert(uniqueConstraint->lngUniqueConstraintID(), added->lngUniqueConstraintID());
+        m_state->lngPastedObjectNewIDs.insert(uniqueConstraint->lngUniqueConstraintID(), added->lngUniqueConstraintID());
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteUniqueConstraint"));

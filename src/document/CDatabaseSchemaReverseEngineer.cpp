@@ -7,6 +7,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CCheckConstraint.h"
 #include "CComment.h"
@@ -239,7 +240,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseRule(const QString& name, const QSt
             return m_clsRules.Item(AppendRule(std::move(rule)));
         },
         [&](CRule& rule) { return rule.ReverseEngineerRule(name, owner, createSQL); },
-        [this](CRule& rule) { m_udtNewRule = {rule.strRuleName(), rule.lngRuleID()}; },
+        [this](CRule& rule) { m_state->udtNewRule = {rule.strRuleName(), rule.lngRuleID()}; },
         [this] { ClearRemoved(RemoveRuleAt(lngRuleCount())); });
 }
 
@@ -258,7 +259,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseType(::udtTypeProperties& record, c
         },
         [&](CType& type) { return type.ReverseEngineerType(record, ruleName); },
         [this](CType& type) {
-            m_udtNewType = {type.strTypeName(), type.lngTypeID()};
+            m_state->udtNewType = {type.strTypeName(), type.lngTypeID()};
         },
         [this] { ClearRemoved(RemoveTypeAt(lngTypeCount())); });
 }
@@ -324,7 +325,7 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseTrigger(int32_t tableID, ::udt
             return m_clsTriggers.Item(AppendTrigger(std::move(trigger)));
         },
         [&](CTrigger& trigger) { return trigger.ReverseEngineerTrigger(tableID, record); },
-        [this](CTrigger& trigger) { m_udtNewTrigger = {trigger.strTriggerName(), trigger.lngTriggerID()}; },
+        [this](CTrigger& trigger) { m_state->udtNewTrigger = {trigger.strTriggerName(), trigger.lngTriggerID()}; },
         [this] { ClearRemoved(RemoveTriggerAt(lngTriggerCount())); });
 }
 
@@ -343,7 +344,7 @@ bool CDatabaseSchema::ReverseEngineerViewDatabaseTrigger(int32_t viewID, ::udtTr
             return m_clsTriggers.Item(AppendTrigger(std::move(trigger)));
         },
         [&](CTrigger& trigger) { return trigger.ReverseEngineerTrigger(viewID, record); },
-        [this](CTrigger& trigger) { m_udtNewTrigger = {trigger.strTriggerName(), trigger.lngTriggerID()}; },
+        [this](CTrigger& trigger) { m_state->udtNewTrigger = {trigger.strTriggerName(), trigger.lngTriggerID()}; },
         [this] { ClearRemoved(RemoveTriggerAt(lngTriggerCount())); });
 }
 
@@ -363,7 +364,7 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseCheckConstraint(int32_t tableI
         },
         [&](CCheckConstraint& constraint) { return constraint.ReverseEngineerCheckConstraint(tableID, record); },
         [this](CCheckConstraint& constraint) {
-            m_udtNewCheckConstraint = {constraint.strCheckConstraintName(), constraint.lngCheckConstraintID()};
+            m_state->udtNewCheckConstraint = {constraint.strCheckConstraintName(), constraint.lngCheckConstraintID()};
         },
         [this] { ClearRemoved(RemoveCheckConstraintAt(lngCheckConstraintCount())); });
 }
@@ -381,7 +382,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseStoredProcedure(const QString& name
         },
         [&](CStoredProcedure& procedure) { return procedure.ReverseEngineerStoredProcedure(createSQL, name); },
         [this](CStoredProcedure& procedure) {
-            m_udtNewStoredProcedure = {procedure.strStoredProcedureName(), procedure.lngStoredProcedureID()};
+            m_state->udtNewStoredProcedure = {procedure.strStoredProcedureName(), procedure.lngStoredProcedureID()};
         },
         [this] { ClearRemoved(RemoveStoredProcedureAt(lngStoredProcedureCount())); });
 }
@@ -399,7 +400,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseFunction(const QString& name, const
         },
         [&](CFunction& function) { return function.ReverseEngineerFunction(createSQL, name); },
         [this](CFunction& function) {
-            m_udtNewFunction = {function.strFunctionName(), function.lngFunctionID()};
+            m_state->udtNewFunction = {function.strFunctionName(), function.lngFunctionID()};
         },
         [this] { ClearRemoved(RemoveFunctionAt(lngFunctionCount())); });
 }
@@ -460,8 +461,8 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseUniqueConstraint(int32_t table
         if (constraint->ReverseEngineerUniqueConstraint(tableID, record, columns)
             && !IsNonClusteredIndexCountAboveMaximum(
                 tableID, true, QStringLiteral("Unique Constraint Dropped: ") + constraint->strUniqueConstraintName())) {
-            m_strNewUniqueConstraintName = constraint->strUniqueConstraintName();
-            m_lngNewUniqueConstraintID = constraint->lngUniqueConstraintID();
+            m_state->strNewUniqueConstraintName = constraint->strUniqueConstraintName();
+            m_state->lngNewUniqueConstraintID = constraint->lngUniqueConstraintID();
             const int32_t tableIndex = GetTableIndexFromID(tableID);
             if (CTable* table = tableIndex > 0 ? clsTable(tableIndex) : nullptr) {
                 table->ResetColumnReferenceCounts();
@@ -521,8 +522,8 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseForeignKey(const QString& chil
             return false;
         }
         stop = false;
-        m_strNewForeignKeyName = key->strForeignKeyName();
-        m_lngNewForeignKeyID = key->lngForeignKeyID();
+        m_state->strNewForeignKeyName = key->strForeignKeyName();
+        m_state->lngNewForeignKeyID = key->lngForeignKeyID();
         for (const int32_t tableID : {key->lngParentTableID(), key->lngChildTableID()}) {
             const int32_t tableIndex = GetTableIndexFromID(tableID);
             if (CTable* table = tableIndex > 0 ? clsTable(tableIndex) : nullptr)

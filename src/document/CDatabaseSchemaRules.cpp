@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
@@ -149,13 +150,13 @@ bool CDatabaseSchema::ManageRules()
 bool CDatabaseSchema::AddRule()
 {
     // The rule stands last while its editor finds it by ID.
-    return pattern::AddObject(*this, m_clsRules, m_udtNewRule, [](CRule& rule) { return rule.AddRule(); });
+    return pattern::AddObject(*this, m_clsRules, m_state->udtNewRule, [](CRule& rule) { return rule.AddRule(); });
 }
 
 void CDatabaseSchema::GetNewRuleInformation(QString& name, int32_t& ruleID) const
 {
-    name = m_udtNewRule.strName;
-    ruleID = m_udtNewRule.lngID;
+    name = m_state->udtNewRule.strName;
+    ruleID = m_state->udtNewRule.lngID;
 }
 
 // Rules, user-defined types and comments are held as their elements and

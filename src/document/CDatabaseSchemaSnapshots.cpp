@@ -3,6 +3,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "IMainWindowServices.h"
 
@@ -23,7 +24,7 @@
 #include <functional>
 #include <type_traits>
 
-CDatabaseSchema::CDatabaseSchema(SnapshotCopy)
+CDatabaseSchema::CDatabaseSchema(SnapshotCopy) : m_state(std::make_unique<CDatabaseSchemaState>())
 {
     // CDatabaseSchema() less SetDatabaseSchemaDefaults: the copy replaces
     // the whole properties record, and the convention and the permission

@@ -4,6 +4,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
@@ -185,14 +186,14 @@ std::unique_ptr<CTable> CDatabaseSchema::RemoveTableAt(int32_t index)
 
 void CDatabaseSchema::GetNewTableInformation(QString& name, int32_t& tableID) const
 {
-    name = m_strNewTableName;
-    tableID = m_lngNewTableID;
+    name = m_state->strNewTableName;
+    tableID = m_state->lngNewTableID;
 }
 
 void DocumentAdding::SetNewTableInformation(CDatabaseSchema& document, const QString& name, int32_t tableID)
 {
-    document.m_strNewTableName = name;
-    document.m_lngNewTableID = tableID;
+    document.m_state->strNewTableName = name;
+    document.m_state->lngNewTableID = tableID;
 }
 
 void CDatabaseSchema::LoadAllTables(const pugi::xml_node& container, const QString& statusText)

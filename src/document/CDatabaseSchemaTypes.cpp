@@ -9,6 +9,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaCodeObjectsInternal.h"
@@ -188,13 +189,13 @@ bool CDatabaseSchema::ManageTypes()
 
 bool CDatabaseSchema::AddType()
 {
-    return pattern::AddObject(*this, m_clsTypes, m_udtNewType, [](CType& type) { return type.AddType(); });
+    return pattern::AddObject(*this, m_clsTypes, m_state->udtNewType, [](CType& type) { return type.AddType(); });
 }
 
 void CDatabaseSchema::GetNewTypeInformation(QString& name, int32_t& typeID) const
 {
-    name = m_udtNewType.strName;
-    typeID = m_udtNewType.lngID;
+    name = m_state->udtNewType.strName;
+    typeID = m_state->udtNewType.lngID;
 }
 
 bool CDatabaseSchema::EditType(int32_t typeID, QString& name)

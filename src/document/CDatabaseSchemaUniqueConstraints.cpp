@@ -19,6 +19,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaClusteringInternal.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaEditingInternal.h"
@@ -125,8 +126,8 @@ bool CDatabaseSchema::DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index
 
 void CDatabaseSchema::GetNewUniqueConstraintInformation(QString& name, int32_t& uniqueConstraintID) const
 {
-    name = m_strNewUniqueConstraintName;
-    uniqueConstraintID = m_lngNewUniqueConstraintID;
+    name = m_state->strNewUniqueConstraintName;
+    uniqueConstraintID = m_state->lngNewUniqueConstraintID;
 }
 
 // ---- Clustering ------------------------------------------------------------------------
@@ -219,8 +220,8 @@ bool CDatabaseSchema::AddUniqueConstraint(int32_t tableID)
         }
         snapshot.reset();
 
-        m_strNewUniqueConstraintName = constraint->strUniqueConstraintName();
-        m_lngNewUniqueConstraintID = constraintID;
+        m_state->strNewUniqueConstraintName = constraint->strUniqueConstraintName();
+        m_state->lngNewUniqueConstraintID = constraintID;
         const int32_t parentTableID = constraint->lngParentTableID();
         bool tableBeingEdited = false;
         int32_t tableIndex = 0;
@@ -466,8 +467,8 @@ void CDatabaseSchema::ClearUniqueConstraints()
 {
     RaiseChangeCounter();
     m_clsUniqueConstraints.Clear();
-    m_strNewUniqueConstraintName.clear();
-    m_lngNewUniqueConstraintID = 0;
+    m_state->strNewUniqueConstraintName.clear();
+    m_state->lngNewUniqueConstraintID = 0;
 }
 
 void DocumentSnapshot::RestoreUniqueConstraints(CDatabaseSchema& document, const CDatabaseSchema& snapshot)

@@ -7,6 +7,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaAddingInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
@@ -231,7 +232,7 @@ void CDatabaseSchema::ClearViews()
     try {
         m_clsViews.Clear();
         m_lngSelectedViewIDs.clear();
-        m_lngSelectedViewIDBackup.clear();
+        m_state->lngSelectedViewIDBackup.clear();
         m_lngViewZOrderIndexes.clear();
         DocumentAdding::SetNewViewInformation(*this, QString(), 0);
         MarkViewNamesStale();
@@ -296,14 +297,14 @@ void DocumentSnapshot::CopySelectedViews(CDatabaseSchema& document, const CDatab
 
 void CDatabaseSchema::GetNewViewInformation(QString& name, int32_t& viewID) const
 {
-    name = m_strNewViewName;
-    viewID = m_lngNewViewID;
+    name = m_state->strNewViewName;
+    viewID = m_state->lngNewViewID;
 }
 
 void DocumentAdding::SetNewViewInformation(CDatabaseSchema& document, const QString& name, int32_t viewID)
 {
-    document.m_strNewViewName = name;
-    document.m_lngNewViewID = viewID;
+    document.m_state->strNewViewName = name;
+    document.m_state->lngNewViewID = viewID;
 }
 
 bool DocumentSnapshot::AreAnyViewsDirty(const CDatabaseSchema& document)
