@@ -85,10 +85,17 @@ public:
     CDatabaseSchema& operator=(const CDatabaseSchema&) = delete;
 
     // Every collection is 1-based in creation order: clsX(position) gives
-    // null for 0 and logs a failure outside the count; AppendX takes the
-    // object and returns its position; RemoveXAt hands it back and the later
-    // ones move up. Snapshot copies are deep and keep the IDs; restores refill
-    // the objects at the positions both hold in place.
+    // null for 0 and logs a failure outside the count. Snapshot copies are
+    // deep and keep the IDs; restores refill the objects at the positions
+    // both hold in place.
+    // Append takes an object of any kind (its ID set) as the last of its
+    // kind and returns its position; RemoveAt<Kind> hands the object at a
+    // position back (null outside the count) and the later ones move up.
+    // The look-ups built from the kind follow both (CDatabaseSchema.cpp).
+    template <typename T>
+    int32_t Append(std::unique_ptr<T> object);
+    template <typename T>
+    std::unique_ptr<T> RemoveAt(int32_t index);
 
     // ---- Core (CDatabaseSchema.cpp) ----------------------------------------
     void Clear(bool applyDefaults);
@@ -193,8 +200,6 @@ public:
                              int32_t excludeTableID) const;
     bool DoesTableHaveIdentityColumn(int32_t tableID, int32_t columnIndexToSkip) const;
     static constexpr int32_t MaximumTableCount = 300;
-    int32_t AppendTable(std::unique_ptr<CTable> table);
-    std::unique_ptr<CTable> RemoveTableAt(int32_t index);
     void GetNewTableInformation(QString& name, int32_t& tableID) const;
     void LoadAllTables(const pugi::xml_node& container, const QString& statusText);
     void LoadTable(const pugi::xml_node& element, bool& stop);
@@ -263,8 +268,6 @@ public:
     int32_t GetIndexIndexFromID(int32_t indexID) const;
     bool IsValidIndexID(int32_t indexID, int32_t& position) const;
     bool IsDuplicateIndexName(const QString& indexName, int32_t indexID) const;
-    int32_t AppendIndex(std::unique_ptr<CIndex> index);
-    std::unique_ptr<CIndex> RemoveIndexAt(int32_t index);
     void GetNewIndexInformation(QString& name, int32_t& indexID) const;
     // Through its editor inside a snapshot; tableID 0 lets the editor choose.
     bool AddIndex(int32_t tableID);
@@ -348,8 +351,6 @@ public:
     CForeignKey* clsForeignKey(int32_t index) const;
     int32_t GetForeignKeyIndexFromID(int32_t foreignKeyID) const;
     bool IsValidForeignKeyID(int32_t foreignKeyID, int32_t& index) const;
-    int32_t AppendForeignKey(std::unique_ptr<CForeignKey> key);
-    std::unique_ptr<CForeignKey> RemoveForeignKeyAt(int32_t index);
     int32_t GetTableForeignKeyReferenceCount(int32_t childTableID, int32_t parentTableID,
                                              int32_t foreignKeyID) const;
     // ---- Keys of each table (CDatabaseSchemaKeyTables.cpp) ----
@@ -377,8 +378,6 @@ public:
     CUniqueConstraint* clsUniqueConstraint(int32_t index) const;
     int32_t GetUniqueConstraintIndexFromID(int32_t uniqueConstraintID) const;
     bool IsValidUniqueConstraintID(int32_t uniqueConstraintID, int32_t& index) const;
-    int32_t AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint);
-    std::unique_ptr<CUniqueConstraint> RemoveUniqueConstraintAt(int32_t index);
     bool DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index) const;
     // The constraint AddUniqueConstraint added last.
     void GetNewUniqueConstraintInformation(QString& name, int32_t& uniqueConstraintID) const;
@@ -416,8 +415,6 @@ public:
     int32_t GetViewIndexFromID(int32_t viewID) const;
     bool IsValidViewID(int32_t viewID, int32_t& viewIndex) const;
     bool IsValidViewID(int32_t viewID) const;
-    int32_t AppendView(std::unique_ptr<CView> view);
-    std::unique_ptr<CView> RemoveViewAt(int32_t index);
     CView* GetViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
     bool IsViewRootNameTaken(const QString& rootName, int32_t excludeViewID) const;
     // The view's root name changed: the views-by-root look-up follows at
@@ -448,8 +445,6 @@ public:
     int32_t GetTriggerIndexFromID(int32_t triggerID) const;
     bool IsValidTriggerID(int32_t triggerID, int32_t& triggerIndex) const;
     bool IsValidTriggerID(int32_t triggerID) const;
-    int32_t AppendTrigger(std::unique_ptr<CTrigger> trigger);
-    std::unique_ptr<CTrigger> RemoveTriggerAt(int32_t index);
     int32_t GetTriggerReferenceCount(int32_t parentObjectID) const;
     bool FindInsteadOfTriggers(int32_t parentObjectID, int32_t triggerID, bool& insert, bool& update,
                                bool& remove) const;
@@ -464,8 +459,6 @@ public:
     int32_t GetStoredProcedureIndexFromID(int32_t storedProcedureID) const;
     bool IsValidStoredProcedureID(int32_t storedProcedureID, int32_t& storedProcedureIndex) const;
     bool IsValidStoredProcedureID(int32_t storedProcedureID) const;
-    int32_t AppendStoredProcedure(std::unique_ptr<CStoredProcedure> storedProcedure);
-    std::unique_ptr<CStoredProcedure> RemoveStoredProcedureAt(int32_t index);
 
     // Functions: the same.
     int32_t lngFunctionCount() const { return m_clsFunctions.Count(); }
@@ -474,8 +467,6 @@ public:
     int32_t GetFunctionIndexFromID(int32_t functionID) const;
     bool IsValidFunctionID(int32_t functionID, int32_t& functionIndex) const;
     bool IsValidFunctionID(int32_t functionID) const;
-    int32_t AppendFunction(std::unique_ptr<CFunction> function);
-    std::unique_ptr<CFunction> RemoveFunctionAt(int32_t index);
 
     // At most 300 of each kind; the first refused ends its container, logged.
     static constexpr int32_t MaximumTriggerCount = 300;
@@ -489,8 +480,6 @@ public:
     int32_t GetCheckConstraintIndexFromID(int32_t checkConstraintID) const;
     bool IsValidCheckConstraintID(int32_t checkConstraintID, int32_t& position) const;
     bool IsValidCheckConstraintID(int32_t checkConstraintID) const;
-    int32_t AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object);
-    std::unique_ptr<CCheckConstraint> RemoveCheckConstraintAt(int32_t index);
     void ClearCheckConstraints();
     int32_t GetCheckConstraintReferenceCount(int32_t tableID) const;
     void ResetCheckConstraintReferences();
@@ -515,8 +504,6 @@ public:
     int32_t GetCommentIndexFromID(int32_t commentID) const;
     bool IsValidCommentID(int32_t commentID, int32_t& position) const;
     bool IsValidCommentID(int32_t commentID) const;
-    int32_t AppendComment(std::unique_ptr<CComment> object);
-    std::unique_ptr<CComment> RemoveCommentAt(int32_t index);
     // At MaximumCommentCount the rest is refused (stop).
     void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
 
@@ -535,8 +522,6 @@ public:
     int32_t GetRuleIndexFromID(int32_t ruleID) const;
     bool IsValidRuleID(int32_t ruleID, int32_t& position) const;
     bool IsValidRuleID(int32_t ruleID) const;
-    int32_t AppendRule(std::unique_ptr<CRule> object);
-    std::unique_ptr<CRule> RemoveRuleAt(int32_t index);
     // Letter case ignored; null, logged outside loading, when none.
     CRule* GetRuleFromName(const QString& name, int32_t ruleIDToIgnore) const;
 
@@ -546,8 +531,6 @@ public:
     int32_t GetTypeIndexFromID(int32_t typeID) const;
     bool IsValidTypeID(int32_t typeID, int32_t& position) const;
     bool IsValidTypeID(int32_t typeID) const;
-    int32_t AppendType(std::unique_ptr<CType> object);
-    std::unique_ptr<CType> RemoveTypeAt(int32_t index);
     // Letter case ignored; null, logged outside loading, when none.
     CType* GetTypeFromName(const QString& name) const;
     void LoadAllTypes(const pugi::xml_node& container, const QString& statusText);
@@ -1034,6 +1017,7 @@ private:
     friend struct DocumentLayout;
     friend struct DocumentKeys;
     friend struct DocumentReferenceCounts;
+    friend struct DocumentLookups;
     template <typename T>
     friend struct SelectionOfKind;
 
@@ -1042,30 +1026,6 @@ private:
     struct SnapshotCopy {};
     explicit CDatabaseSchema(SnapshotCopy);
     bool CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const;
-
-    // The look-ups (CDatabaseSchemaLookups.h): tables and views by name, the
-    // indexes and keys of each table, the types by name.
-    CDatabaseSchemaLookups& Lookups() const;
-    const CObjectNameMap& TableNames(bool fullNames) const;
-    void UpdateTableNames(const CTable& table) const;
-    void MarkTableNamesStale() const;
-    const CObjectNameMap& ViewNames(bool fullNames) const;
-    void UpdateViewNames(const CView& view) const;
-    void MarkViewNamesStale() const;
-    CTable* FindTableByName(const QString& name, bool compareFullNames, int32_t excludeTableID, bool catchUp) const;
-    CView* FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
-    const CObjectNameMap& TypeNames() const;
-    // The indexes of a table in collection order.
-    std::vector<CIndex*> IndexesOfTable(int32_t tableID) const;
-    // The index look-ups brought up to date, and one table's list read in place.
-    void RefreshIndexLookups() const;
-    const std::vector<CIndex*>& IndexTableList(int32_t tableID) const;
-    int32_t NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable);
-    // IsNonClusteredIndexCountAboveMaximum with the parent's indexes given.
-    bool IsNonClusteredCountAboveMaximum(int32_t parentObjectID, const std::vector<CIndex*>& indexes, bool show,
-                                         const QString& closingText);
-    // The keys of each table listed again from the collection at their next read.
-    void RelistForeignKeys() const;
 
     // ---- Data members ----
     // The look-ups and the counter they are built at; the working state

@@ -45,18 +45,6 @@ bool CDatabaseSchema::IsValidCheckConstraintID(int32_t checkConstraintID) const
     return IsValidCheckConstraintID(checkConstraintID, position);
 }
 
-int32_t CDatabaseSchema::AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object)
-{
-    RaiseChangeCounter(enuSchemaObjectCheckConstraint);
-    return m_clsCheckConstraints.Append(std::move(object));
-}
-
-std::unique_ptr<CCheckConstraint> CDatabaseSchema::RemoveCheckConstraintAt(int32_t index)
-{
-    RaiseChangeCounter(enuSchemaObjectCheckConstraint);
-    return m_clsCheckConstraints.RemoveAt(index);
-}
-
 void CDatabaseSchema::ClearCheckConstraints()
 {
     try {
@@ -180,7 +168,7 @@ bool CDatabaseSchema::DeleteCheckConstraint(int32_t checkConstraintID, bool conf
                 return false;
         }
         DeleteNameLookupObject(checkConstraintID);
-        std::unique_ptr<CCheckConstraint> removed = RemoveCheckConstraintAt(position);
+        std::unique_ptr<CCheckConstraint> removed = RemoveAt<CCheckConstraint>(position);
         if (removed)
             removed->Clear();
         removed.reset();
@@ -349,7 +337,7 @@ void DocumentFileSections::LoadCheckConstraint(CDatabaseSchema& document, const 
             return;
         }
         CCheckConstraint* loaded = constraint.get();
-        document.AppendCheckConstraint(std::move(constraint));
+        document.Append(std::move(constraint));
         document.AddToNameLookup(loaded->lngCheckConstraintID(), loaded->strCheckConstraintName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadCheckConstraint"));

@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaColumnChangesInternal.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaReferenceCountsInternal.h"
 #include "CDatabaseSchemaState.h"
 
@@ -527,7 +528,7 @@ bool DocumentColumnChanges::ProcessConstraintColumnReOrder(CDatabaseSchema& docu
             if (constraint->lngParentTableID() == tableID)
                 constraint->ProcessColumnOrderChange();
         }
-        for (CIndex* index : document.IndexesOfTable(tableID))
+        for (CIndex* index : DocumentLookups::IndexesOfTable(document, tableID))
             index->ProcessColumnOrderChange();
         return true;
     } catch (...) {

@@ -37,18 +37,6 @@ bool CDatabaseSchema::IsValidCommentID(int32_t commentID) const
     return IsValidCommentID(commentID, position);
 }
 
-int32_t CDatabaseSchema::AppendComment(std::unique_ptr<CComment> object)
-{
-    RaiseChangeCounter(enuSchemaObjectComment);
-    return m_clsComments.Append(std::move(object));
-}
-
-std::unique_ptr<CComment> CDatabaseSchema::RemoveCommentAt(int32_t index)
-{
-    RaiseChangeCounter(enuSchemaObjectComment);
-    return m_clsComments.RemoveAt(index);
-}
-
 void DocumentSnapshot::ClearComments(CDatabaseSchema& document)
 {
     try {
@@ -171,7 +159,7 @@ void DocumentFileSections::LoadComment(CDatabaseSchema& document, const pugi::xm
         // A reader that failed part-way has reported it; the comment keeps
         // what was read, as a table or view does.
         comment->LoadCommentFromXMLNode(element);
-        document.AppendComment(std::move(comment));
+        document.Append(std::move(comment));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadComment"));
     }

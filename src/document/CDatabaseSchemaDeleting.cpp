@@ -164,7 +164,7 @@ bool CDatabaseSchema::DeleteTable(int32_t tableID, bool& confirm, bool takeSnaps
             DeleteNameLookupObject(tableID);
             // The table's place is looked up again: nothing may be running
             // inside the object once it is released.
-            std::unique_ptr<CTable> removed = RemoveTableAt(m_clsTables.IndexFromID(tableID));
+            std::unique_ptr<CTable> removed = RemoveAt<CTable>(m_clsTables.IndexFromID(tableID));
             if (removed)
                 removed->Clear();
             removed.reset();
@@ -199,7 +199,7 @@ bool CDatabaseSchema::DeleteView(int32_t viewID, bool& confirm, bool takeSnapsho
             DeleteNameLookupObject(viewID);
             // Earlier views may have gone with the references: the place is
             // looked up again. Removing it also takes it out of the stack.
-            std::unique_ptr<CView> removed = RemoveViewAt(m_clsViews.IndexFromID(viewID));
+            std::unique_ptr<CView> removed = RemoveAt<CView>(m_clsViews.IndexFromID(viewID));
             if (removed)
                 removed->Clear();
             removed.reset();
@@ -227,7 +227,7 @@ bool CDatabaseSchema::DeleteComment(int32_t commentID, bool& confirm, bool takeS
         return DocumentDeleting::DeleteOneObject(*this, yes, confirm, takeSnapshot, procedure, [&] {
             if (m_lngLastHitCommentID == commentID)
                 m_lngLastHitCommentID = 0;
-            RemoveCommentAt(position).reset();
+            RemoveAt<CComment>(position).reset();
             std::erase(m_lngSelectedCommentIDs, commentID);
             ISchemaExplorer* explorer = nullptr;
             if (GetTargetFormSchemaExplorer(explorer))

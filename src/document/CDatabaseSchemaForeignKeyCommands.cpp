@@ -6,6 +6,7 @@
 // connectors that show in the window.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaState.h"
 
 #include "CCanvasPainter.h"
@@ -49,7 +50,7 @@ bool CDatabaseSchema::AddForeignKey(int32_t childTableID, int32_t parentTableID,
         auto made = std::make_unique<CForeignKey>();
         CForeignKey* key = made.get();
         key->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-        AppendForeignKey(std::move(made));
+        Append(std::move(made));
         if (key->AddForeignKey(childTableID, parentTableID, childLock)) {
             QString message;
             if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*this, *key, message)) {
@@ -138,7 +139,7 @@ bool CDatabaseSchema::MoveForeignKeyCreationOrder(int32_t fromIndex, int32_t toI
             return false;
         // The keys of each table follow the collection order.
         RaiseChangeCounter();
-        RelistForeignKeys();
+        DocumentLookups::RelistForeignKeys(*this);
         const CForeignKey* moved = m_clsForeignKeys.Item(toIndex);
         const int32_t childTableID = moved->lngChildTableID();
         const int32_t parentTableID = moved->lngParentTableID();

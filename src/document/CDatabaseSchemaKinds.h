@@ -5,11 +5,12 @@
 // index. Included by the document's own files only.
 //
 // Adding a kind: its classes in src/model; in CDatabaseSchema its collection
-// (CSchemaObjectList) and its members (count, item, ID lookups, append and
-// remove, Clear/Copy/Restore and, when the changed flag reads it,
-// AreAny...Dirty) in its own CDatabaseSchema<Kinds>.cpp, or for a plain list
-// one TW_LISTED_KIND line below and a descriptor deriving from
-// ListedKindSteps; its descriptor below; and one line in SchemaObjectKinds.
+// (CSchemaObjectList) and its members (count, item, ID lookups,
+// Clear/Copy/Restore and, when the changed flag reads it, AreAny...Dirty) in
+// its own CDatabaseSchema<Kinds>.cpp, or for a plain list one TW_LISTED_KIND
+// line below and a descriptor deriving from ListedKindSteps; its
+// TW_KIND_COLLECTION line (Append and RemoveAt) in CDatabaseSchema.cpp; its
+// descriptor below; and one line in SchemaObjectKinds.
 //
 // A descriptor holds:
 //   Object                  the kind's class;

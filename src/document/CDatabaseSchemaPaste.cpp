@@ -210,7 +210,7 @@ bool DocumentPaste::PasteRule(CDatabaseSchema& document, const CRule* rule, bool
         added->CopyRule(*rule, &document);
         const int32_t ruleID = document.lngNewSchemaObjectIndex();
         added->SetDatabaseSchema(&document, ruleID);
-        document.AppendRule(std::move(made));
+        document.Append(std::move(made));
         // A name another object of this document bears is numbered.
         added->setStrRuleName(rule->strRuleName());
         document.AddToNameLookup(ruleID, added->strRuleName(), QString());
@@ -277,7 +277,7 @@ bool CDatabaseSchema::PasteType(const CType* type, bool& stop)
             record.lngRuleID = rule->lngRuleID();
             added->setUdtTypeProperties(record);
         }
-        AppendType(std::move(made));
+        Append(std::move(made));
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteType"));
@@ -434,7 +434,7 @@ bool DocumentPaste::PasteTable(CDatabaseSchema& document, const CTable* table, b
         // The table keeps the naming it brought.
         added->SetDatabaseSchema(&document, tableID, false);
         added->setBlnDirty(true);
-        document.AppendTable(std::move(made));
+        document.Append(std::move(made));
         document.AddToNameLookup(tableID, added->strTableName(), added->strTablePrimaryKeyName());
         document.SetSelectedTable(tableID, true, false, false, false);
         document.m_state->lngPastedObjectNewIDs.insert(table->lngTableID(), tableID);
@@ -490,7 +490,7 @@ bool CDatabaseSchema::PasteFunction(const CFunction* function, bool& stop)
         CFunction* added = made.get();
         // Filed under the ID the copy takes.
         added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1);
-        AppendFunction(std::move(made));
+        Append(std::move(made));
         // The name is taken again from the CREATE text and numbered when
         // another object here bears it.
         if (!added->PasteFunction(function, this))
@@ -553,7 +553,7 @@ bool CDatabaseSchema::PasteStoredProcedure(const CStoredProcedure* storedProcedu
         auto made = std::make_unique<CStoredProcedure>();
         CStoredProcedure* added = made.get();
         added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1);
-        AppendStoredProcedure(std::move(made));
+        Append(std::move(made));
         if (!added->PasteStoredProcedure(storedProcedure, this))
             return false;
         AddToNameLookup(added->lngStoredProcedureID(), added->udtStoredProcedureProperties().strRootName, QString());
@@ -677,7 +677,7 @@ bool DocumentPaste::PasteView(CDatabaseSchema& document, const CView* view, bool
         }
         // Appended on top of the stack; named by the pass once every view
         // is merged.
-        document.AppendView(std::move(made));
+        document.Append(std::move(made));
         document.SetSelectedView(viewID, true, false, true, false);
         document.m_state->lngPastedObjectNewIDs.insert(view->lngViewID(), viewID);
         return true;
@@ -719,7 +719,7 @@ bool DocumentPaste::PasteComment(CDatabaseSchema& document, const CComment* comm
         const int32_t commentID = document.lngNewSchemaObjectIndex();
         added->SetDatabaseSchema(&document, commentID);
         added->setBlnDirty(true);
-        document.AppendComment(std::move(made));
+        document.Append(std::move(made));
         document.SetSelectedComment(commentID, true, false, false, false);
         return true;
     } catch (...) {
@@ -764,7 +764,7 @@ bool CDatabaseSchema::PasteIndex(const CIndex* index)
         CIndex* added = made.get();
         // Filed under the ID the copy takes.
         added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, false);
-        AppendIndex(std::move(made));
+        Append(std::move(made));
         bool kept = false;
         bool dropped = false;
         // The copy of the pasted table.
@@ -778,13 +778,13 @@ bool CDatabaseSchema::PasteIndex(const CIndex* index)
         }
         if (kept)
             return true;
-        if (std::unique_ptr<CIndex> given = RemoveIndexAt(lngIndexCount()))
+        if (std::unique_ptr<CIndex> given = RemoveAt<CIndex>(lngIndexCount()))
             given->Clear();
         return dropped;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteIndex"));
         while (lngIndexCount() > countBefore) {
-            if (std::unique_ptr<CIndex> given = RemoveIndexAt(lngIndexCount()))
+            if (std::unique_ptr<CIndex> given = RemoveAt<CIndex>(lngIndexCount()))
                 given->Clear();
         }
         return false;
@@ -849,18 +849,18 @@ bool CDatabaseSchema::PasteTrigger(const CTrigger* trigger, bool& limitReached)
         // Filed under the ID the copy takes: its number among the parent's
         // triggers counts it.
         added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, true);
-        AppendTrigger(std::move(made));
+        Append(std::move(made));
         if (added->PasteTrigger(trigger, this, parentID)) {
             AddToNameLookup(added->lngTriggerID(), added->strTriggerName(), QString());
             return true;
         }
-        if (std::unique_ptr<CTrigger> given = RemoveTriggerAt(lngTriggerCount()))
+        if (std::unique_ptr<CTrigger> given = RemoveAt<CTrigger>(lngTriggerCount()))
             given->Clear();
         return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteTrigger"));
         while (lngTriggerCount() > countBefore) {
-            if (std::unique_ptr<CTrigger> given = RemoveTriggerAt(lngTriggerCount()))
+            if (std::unique_ptr<CTrigger> given = RemoveAt<CTrigger>(lngTriggerCount()))
                 given->Clear();
         }
         return false;

@@ -43,18 +43,6 @@ bool CDatabaseSchema::IsValidRuleID(int32_t ruleID) const
     return IsValidRuleID(ruleID, position);
 }
 
-int32_t CDatabaseSchema::AppendRule(std::unique_ptr<CRule> object)
-{
-    RaiseChangeCounter(enuSchemaObjectRule);
-    return m_clsRules.Append(std::move(object));
-}
-
-std::unique_ptr<CRule> CDatabaseSchema::RemoveRuleAt(int32_t index)
-{
-    RaiseChangeCounter(enuSchemaObjectRule);
-    return m_clsRules.RemoveAt(index);
-}
-
 CRule* CDatabaseSchema::GetRuleFromName(const QString& name, int32_t ruleIDToIgnore) const
 {
     try {
@@ -112,7 +100,7 @@ void DocumentFileSections::LoadRule(CDatabaseSchema& document, const pugi::xml_n
             return;
         }
         CRule* loaded = rule.get();
-        document.AppendRule(std::move(rule));
+        document.Append(std::move(rule));
         document.AddToNameLookup(loaded->lngRuleID(), loaded->strRuleName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadRule"));

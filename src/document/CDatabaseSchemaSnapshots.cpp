@@ -171,7 +171,7 @@ void CDatabaseSchema::RestoreTable(int32_t tableID, const CTable& table)
         if (!IsValidTableID(tableID, position))
             return;
         clsTable(position)->CopyTable(table, this);
-        MarkTableNamesStale();
+        DocumentLookups::MarkTableNamesStale(*this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTable"));
     }
@@ -332,7 +332,7 @@ void CDatabaseSchema::RestoreTables(CDatabaseSchema& snapshot, bool keepBoxes)
             },
             [&](const CTable& source) { return NewSchemaObjectCopy(source, this); },
             [](int32_t position) { CatchUpAtMostEvery(position, 25); });
-        MarkTableNamesStale();
+        DocumentLookups::MarkTableNamesStale(*this);
         DocumentSnapshot::CopySelectedTables(*this, snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTables"));

@@ -191,7 +191,7 @@ TEST_F(ConnectorHitDragTest, TheLastHitKeyOutlivesItsSegmentButNotItsEndPoint)
     EXPECT_EQ(index, 1);
     EXPECT_EQ(name, key->strForeignKeyName());
 
-    std::unique_ptr<CForeignKey> gone = dbs->RemoveForeignKeyAt(1);
+    std::unique_ptr<CForeignKey> gone = dbs->RemoveAt<CForeignKey>(1);
     EXPECT_FALSE(DocumentDragging::WasAForeignKeyHitLast(*dbs, name, index));
     EXPECT_EQ(index, 0);
     dbs->ClearAllLastHitFlags();
@@ -371,7 +371,7 @@ TEST_F(ConnectorHitDragTest, CommitsApplyTheDragAndAlwaysEndTheDragState)
     dbs->ClearAllLastHitFlags();
     DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), 1});
     dbs->DragSelectedForeignKey(0, 0, 0, 320, 200);
-    std::unique_ptr<CForeignKey> gone = dbs->RemoveForeignKeyAt(1);
+    std::unique_ptr<CForeignKey> gone = dbs->RemoveAt<CForeignKey>(1);
     EXPECT_FALSE(dbs->CommitForeignKeyLineDrag());
     EXPECT_TRUE(DocumentDragging::lngDragTableIndexes(*dbs).empty());
     EXPECT_EQ(DocumentDragging::udtDragRectangle(*dbs), udtRectangle());

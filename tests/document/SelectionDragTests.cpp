@@ -319,9 +319,9 @@ TEST_F(SelectionDragTest, AConnectorLeavingTheAreaIsStraightenedAndMarked)
 TEST_F(SelectionDragTest, AnEmptyDocumentShowsOnlyTheFirstAndLastPercentage)
 {
     while (dbs->lngForeignKeyCount() > 0)
-        dbs->RemoveForeignKeyAt(1);
+        dbs->RemoveAt<CForeignKey>(1);
     while (dbs->lngTableCount() > 0)
-        dbs->RemoveTableAt(1);
+        dbs->RemoveAt<CTable>(1);
     DocumentRepair::RepairDisconnectedSchemaObjects(*dbs, dbs->GetPageSetup(), true, QStringLiteral("Validating"));
     EXPECT_EQ(ui().statusTexts, (QStringList{QStringLiteral("Validating 0%"), QStringLiteral("Validating 100%")}));
 }
