@@ -71,6 +71,16 @@ CSchemaObjectList<T>& ObjectsOf(CDatabaseSchema& document)
     return const_cast<CSchemaObjectList<T>&>(SchemaObjectKind<T>::Objects(document));
 }
 
+// Moves the change counter for an append or a removal of the kind.
+template <typename T>
+void RaiseChangeCounterFor(const CDatabaseSchema& document)
+{
+    if constexpr (CounterKind<T> == 0)
+        document.RaiseChangeCounter();
+    else
+        document.RaiseChangeCounter(CounterKind<T>);
+}
+
 } // namespace
 
 template <typename T>
@@ -81,10 +91,7 @@ int32_t CDatabaseSchema::Append(std::unique_ptr<T> object)
     } else if constexpr (std::is_same_v<T, CForeignKey>) {
         return DocumentLookups::AppendForeignKey(*this, std::move(object));
     } else {
-        if constexpr (CounterKind<T> == 0)
-            RaiseChangeCounter();
-        else
-            RaiseChangeCounter(CounterKind<T>);
+        RaiseChangeCounterFor<T>(*this);
         // The names are read when next asked for: the caller may not have
         // named the object yet.
         if constexpr (std::is_same_v<T, CTable>)
@@ -109,10 +116,7 @@ std::unique_ptr<T> CDatabaseSchema::RemoveAt(int32_t index)
     } else if constexpr (std::is_same_v<T, CForeignKey>) {
         return DocumentLookups::RemoveForeignKeyAt(*this, index);
     } else {
-        if constexpr (CounterKind<T> == 0)
-            RaiseChangeCounter();
-        else
-            RaiseChangeCounter(CounterKind<T>);
+        RaiseChangeCounterFor<T>(*this);
         if constexpr (std::is_same_v<T, CView>)
             DocumentLookups::MarkViewNamesStale(*this);
         std::unique_ptr<T> removed = ObjectsOf<T>(*this).RemoveAt(index);

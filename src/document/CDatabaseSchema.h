@@ -238,18 +238,6 @@ public:
     static constexpr int32_t MaximumSelectedObjectCount = 1200;
 
     // ---- The last hit (CDatabaseSchemaHitTests.cpp): 0 for none -------------
-    struct udtSelectedForeignKeyEndPointRecord {
-        int32_t lngForeignKeyID = 0;
-        bool blnParentEndPoint = false;
-        friend bool operator==(const udtSelectedForeignKeyEndPointRecord&,
-                               const udtSelectedForeignKeyEndPointRecord&) = default;
-    };
-    struct udtSelectedForeignKeyLineRecord {
-        int32_t lngForeignKeyID = 0;
-        int32_t lngLineIndex = 0;
-        friend bool operator==(const udtSelectedForeignKeyLineRecord&,
-                               const udtSelectedForeignKeyLineRecord&) = default;
-    };
     int32_t lngLastHitTableID() const { return m_lngLastHitTableID; }
     void setLngLastHitTableID(int32_t value) { m_lngLastHitTableID = value; }
     int32_t lngLastHitViewID() const { return m_lngLastHitViewID; }
@@ -786,24 +774,14 @@ public:
     bool ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool showProgress, bool prompt);
 
     // ---- Arrangement order, alignment, centring, spacing (*ArrangeOrder.cpp, *Format.cpp)
-    bool LeftAlignSelectedObjects();
-    bool CenterAlignSelectedObjects();
-    bool RightAlignSelectedObjects();
-    bool TopAlignSelectedObjects();
-    bool MiddleAlignSelectedObjects();
-    bool BottomAlignSelectedObjects();
-    bool CenterSelectedObjectsInPageHorizontal();
-    bool CenterSelectedObjectsInPageVertical();
-    bool CenterSelectedObjectsInSchemaHorizontal();
-    bool CenterSelectedObjectsInSchemaVertical();
-    bool SpaceSelectedObjects_HorizontalMakeEqual();
-    bool SpaceSelectedObjects_HorizontalIncrease();
-    bool SpaceSelectedObjects_HorizontalDecrease();
-    bool SpaceSelectedObjects_HorizontalRemove();
-    bool SpaceSelectedObjects_VerticalMakeEqual();
-    bool SpaceSelectedObjects_VerticalIncrease();
-    bool SpaceSelectedObjects_VerticalDecrease();
-    bool SpaceSelectedObjects_VerticalRemove();
+    // The Align, Center and Spacing commands over the selection.
+    enum class enuFormatCommand {
+        LeftAlign, CenterAlign, RightAlign, TopAlign, MiddleAlign, BottomAlign,
+        CenterInPageHorizontal, CenterInPageVertical, CenterInSchemaHorizontal, CenterInSchemaVertical,
+        SpaceHorizontalMakeEqual, SpaceHorizontalIncrease, SpaceHorizontalDecrease, SpaceHorizontalRemove,
+        SpaceVerticalMakeEqual, SpaceVerticalIncrease, SpaceVerticalDecrease, SpaceVerticalRemove
+    };
+    bool FormatSelectedObjects(enuFormatCommand command);
 
     // The editors of each kind, by ID.
     bool EditTable(int32_t tableID, QString& name, CDatabaseSchema* currentCopy = nullptr);
@@ -962,13 +940,6 @@ public:
     udtPoint DragSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, float zoom,
                                  bool dragForeignKeyLines);
     void TerminateObjectDrag();
-    // The drag state, for the window and the tests.
-    struct udtDragForeignKey {
-        int32_t lngForeignKeyIndex = 0;
-        bool blnParentTableDragged = false;
-        bool blnChildTableDragged = false;
-        friend bool operator==(const udtDragForeignKey&, const udtDragForeignKey&) = default;
-    };
 
     bool PerformForeignKeyLineHitTest(int32_t x, int32_t y, bool record, QString& name, int32_t& lineType);
     int32_t GetForeignKeyLineByCoordinates(int32_t x, int32_t y, int32_t& lineIndex);

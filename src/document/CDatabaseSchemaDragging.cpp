@@ -242,7 +242,7 @@ void DocumentDragging::DragSelectedTables(CDatabaseSchema& document, int32_t dx,
 void DocumentDragging::DragSelectedTableForeignKeys(CDatabaseSchema& document, int32_t dx, int32_t dy)
 {
     try {
-        for (const CDatabaseSchema::udtDragForeignKey& record : document.m_state->udtDragForeignKeys) {
+        for (const CDatabaseSchemaState::udtDragForeignKey& record : document.m_state->udtDragForeignKeys) {
             CForeignKey* key = document.clsForeignKey(record.lngForeignKeyIndex);
             if (!key)
                 continue;

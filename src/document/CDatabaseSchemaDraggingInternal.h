@@ -30,23 +30,23 @@ struct DocumentDragging {
     static udtRectangle GetClipEntireSelectedForeignKey_Vertical(CDatabaseSchema& document,
                                                                  int32_t foreignKeyIndex, int32_t x,
                                                                  int32_t y);
-    static const CDatabaseSchema::udtSelectedForeignKeyEndPointRecord& udtSelectedForeignKeyEndPoint(
+    static const CDatabaseSchemaState::udtSelectedForeignKeyEndPointRecord& udtSelectedForeignKeyEndPoint(
         const CDatabaseSchema& document)
     {
         return document.m_state->udtSelectedForeignKeyEndPoint;
     }
     static void setUdtSelectedForeignKeyEndPoint(CDatabaseSchema& document,
-                                                 const CDatabaseSchema::udtSelectedForeignKeyEndPointRecord& value)
+                                                 const CDatabaseSchemaState::udtSelectedForeignKeyEndPointRecord& value)
     {
         document.m_state->udtSelectedForeignKeyEndPoint = value;
     }
-    static const CDatabaseSchema::udtSelectedForeignKeyLineRecord& udtSelectedForeignKeyLine(
+    static const CDatabaseSchemaState::udtSelectedForeignKeyLineRecord& udtSelectedForeignKeyLine(
         const CDatabaseSchema& document)
     {
         return document.m_state->udtSelectedForeignKeyLine;
     }
     static void setUdtSelectedForeignKeyLine(CDatabaseSchema& document,
-                                             const CDatabaseSchema::udtSelectedForeignKeyLineRecord& value)
+                                             const CDatabaseSchemaState::udtSelectedForeignKeyLineRecord& value)
     {
         document.m_state->udtSelectedForeignKeyLine = value;
     }
@@ -69,7 +69,7 @@ struct DocumentDragging {
     {
         return document.m_state->lngDragTableIndexes;
     }
-    static const std::vector<CDatabaseSchema::udtDragForeignKey>& udtDragForeignKeys(const CDatabaseSchema& document)
+    static const std::vector<CDatabaseSchemaState::udtDragForeignKey>& udtDragForeignKeys(const CDatabaseSchema& document)
     {
         return document.m_state->udtDragForeignKeys;
     }

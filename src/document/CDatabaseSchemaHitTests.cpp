@@ -19,7 +19,7 @@ void CDatabaseSchema::ClearAllLastHitFlags()
     m_lngLastHitCommentID = 0;
     m_lngLastHitTableID = 0;
     m_lngLastHitViewID = 0;
-    m_state->udtSelectedForeignKeyLine = udtSelectedForeignKeyLineRecord();
+    m_state->udtSelectedForeignKeyLine = CDatabaseSchemaState::udtSelectedForeignKeyLineRecord();
     // The end flag means nothing without a key and keeps its value.
     m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID = 0;
 }

@@ -33,12 +33,25 @@ struct CDatabaseSchemaState {
 
     int32_t lngPrinterMarginErrorCount = 0;
 
-    // The selection put aside, and the connector end point and segment hit last.
+    // The selection put aside, and the connector end point and segment hit
+    // last (0 for none; the end point keeps its end flag).
+    struct udtSelectedForeignKeyEndPointRecord {
+        int32_t lngForeignKeyID = 0;
+        bool blnParentEndPoint = false;
+        friend bool operator==(const udtSelectedForeignKeyEndPointRecord&,
+                               const udtSelectedForeignKeyEndPointRecord&) = default;
+    };
+    struct udtSelectedForeignKeyLineRecord {
+        int32_t lngForeignKeyID = 0;
+        int32_t lngLineIndex = 0;
+        friend bool operator==(const udtSelectedForeignKeyLineRecord&,
+                               const udtSelectedForeignKeyLineRecord&) = default;
+    };
     std::vector<int32_t> lngSelectedTableIDBackup;
     std::vector<int32_t> lngSelectedViewIDBackup;
     std::vector<int32_t> lngSelectedCommentIDBackup;
-    CDatabaseSchema::udtSelectedForeignKeyEndPointRecord udtSelectedForeignKeyEndPoint;
-    CDatabaseSchema::udtSelectedForeignKeyLineRecord udtSelectedForeignKeyLine;
+    udtSelectedForeignKeyEndPointRecord udtSelectedForeignKeyEndPoint;
+    udtSelectedForeignKeyLineRecord udtSelectedForeignKeyLine;
 
     // The object each kind's add command added last (GetNew*Information).
     QString strNewTableName;
@@ -85,7 +98,13 @@ struct CDatabaseSchemaState {
     std::vector<int32_t> lngDragCommentIndexes;   // a drag (CDatabaseSchemaDragging.cpp)
     std::vector<int32_t> lngDragViewIndexes;
     std::vector<int32_t> lngDragTableIndexes;
-    std::vector<CDatabaseSchema::udtDragForeignKey> udtDragForeignKeys;
+    struct udtDragForeignKey {
+        int32_t lngForeignKeyIndex = 0;
+        bool blnParentTableDragged = false;
+        bool blnChildTableDragged = false;
+        friend bool operator==(const udtDragForeignKey&, const udtDragForeignKey&) = default;
+    };
+    std::vector<udtDragForeignKey> udtDragForeignKeys;
     // While ValidateViewColumns walks one view: the last source table found.
     struct ValidatedSourceTable {
         QString strRootName;

@@ -97,7 +97,7 @@ TEST_F(ConnectorHitDragTest, TablesAreHitFromTheFrontAndARecordingMissForgetsEve
     DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), 1});
     EXPECT_FALSE(dbs->PerformTableHitTest(650, 650, true, name, description));
     EXPECT_EQ(dbs->lngLastHitTableID(), 0);
-    EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs), CDatabaseSchema::udtSelectedForeignKeyLineRecord());
+    EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs), CDatabaseSchemaState::udtSelectedForeignKeyLineRecord());
 }
 
 TEST_F(ConnectorHitDragTest, SegmentsAreHitInTheirBandLowerIndexAndLaterKeyFirst)
@@ -140,7 +140,7 @@ TEST_F(ConnectorHitDragTest, SegmentsAreHitInTheirBandLowerIndexAndLaterKeyFirst
     EXPECT_EQ(name, key->strForeignKeyName());
     EXPECT_EQ(type, int32_t(enuLineVertical));
     EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs),
-              (CDatabaseSchema::udtSelectedForeignKeyLineRecord{first, 2}));
+              (CDatabaseSchemaState::udtSelectedForeignKeyLineRecord{first, 2}));
     // A recording miss changes no last hit, nor the outputs.
     EXPECT_FALSE(dbs->PerformForeignKeyLineHitTest(700, 900, true, name, type));
     EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs).lngForeignKeyID, first);
@@ -171,7 +171,7 @@ TEST_F(ConnectorHitDragTest, EndPointsAreHitParentFirstAndTheHitIsRemembered)
     EXPECT_TRUE(dbs->PerformForeignKeyEndPointHitTest(255, 102, true, name));
     EXPECT_EQ(name, key->strForeignKeyName());
     EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs),
-              (CDatabaseSchema::udtSelectedForeignKeyEndPointRecord{key->lngForeignKeyID(), true}));
+              (CDatabaseSchemaState::udtSelectedForeignKeyEndPointRecord{key->lngForeignKeyID(), true}));
     EXPECT_EQ(dbs->lngLastHitTableID(), 0);
     EXPECT_FALSE(dbs->PerformForeignKeyEndPointHitTest(700, 700, true, name));
     EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs).lngForeignKeyID, key->lngForeignKeyID());

@@ -178,7 +178,7 @@ TEST_F(SelectionDragTest, PreparingRecordsTheBoxesInDrawingOrderAndTheKeysOfTheS
     EXPECT_EQ(DocumentDragging::lngDragCommentIndexes(*dbs), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(DocumentDragging::lngDragViewIndexes(*dbs), (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(DocumentDragging::lngDragTableIndexes(*dbs), (std::vector<int32_t>{1, 2}));
-    using Record = CDatabaseSchema::udtDragForeignKey;
+    using Record = CDatabaseSchemaState::udtDragForeignKey;
     EXPECT_EQ(DocumentDragging::udtDragForeignKeys(*dbs), (std::vector<Record>{{1, true, true}, {2, true, false}}));
     EXPECT_EQ(renderer.dragImages, 6);
     EXPECT_FLOAT_EQ(renderer.lastDragZoom, 0.5f);

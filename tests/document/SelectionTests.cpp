@@ -467,10 +467,10 @@ TEST_F(SelectionTest, RecordingMissClearsEveryLastHit)
         EXPECT_EQ(dbs->lngLastHitViewID(), 0);
         EXPECT_EQ(dbs->lngLastHitCommentID(), 0);
         EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs),
-                  (CDatabaseSchema::udtSelectedForeignKeyLineRecord{}));
+                  (CDatabaseSchemaState::udtSelectedForeignKeyLineRecord{}));
         // The end flag stays; without a key it means nothing.
         EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs),
-                  (CDatabaseSchema::udtSelectedForeignKeyEndPointRecord{0, true}));
+                  (CDatabaseSchemaState::udtSelectedForeignKeyEndPointRecord{0, true}));
     }
 }
 
