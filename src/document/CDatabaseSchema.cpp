@@ -50,19 +50,13 @@ namespace {
 // by, so that the index look-ups and the type names stay up to date; 0 for
 // the kinds that move it outright.
 template <typename T>
-constexpr int32_t CounterKind = 0;
-template <>
-constexpr int32_t CounterKind<CTrigger> = enuSchemaObjectTrigger;
-template <>
-constexpr int32_t CounterKind<CStoredProcedure> = enuSchemaObjectStoredProcedure;
-template <>
-constexpr int32_t CounterKind<CFunction> = enuSchemaObjectFunction;
-template <>
-constexpr int32_t CounterKind<CRule> = enuSchemaObjectRule;
-template <>
-constexpr int32_t CounterKind<CCheckConstraint> = enuSchemaObjectCheckConstraint;
-template <>
-constexpr int32_t CounterKind<CComment> = enuSchemaObjectComment;
+constexpr int32_t CounterKind = std::is_same_v<T, CTrigger>           ? enuSchemaObjectTrigger
+                                : std::is_same_v<T, CStoredProcedure> ? enuSchemaObjectStoredProcedure
+                                : std::is_same_v<T, CFunction>        ? enuSchemaObjectFunction
+                                : std::is_same_v<T, CRule>            ? enuSchemaObjectRule
+                                : std::is_same_v<T, CCheckConstraint> ? enuSchemaObjectCheckConstraint
+                                : std::is_same_v<T, CComment>         ? enuSchemaObjectComment
+                                                                      : 0;
 
 // The document's collection of a kind, through the kind's descriptor.
 template <typename T>
