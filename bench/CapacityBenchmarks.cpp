@@ -166,14 +166,14 @@ void ReadElements(CDatabaseSchema& document, const QByteArray& bytes)
         auto constraint = std::make_unique<CUniqueConstraint>();
         CUniqueConstraint* added = constraint.get();
         added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-        document.AppendUniqueConstraint(std::move(constraint));
+        document.Append(std::move(constraint));
         added->LoadUniqueConstraintFromXMLNode(element);
     }
     for (pugi::xml_node element : root.child("ForeignKeys").children("ForeignKey")) {
         auto key = std::make_unique<CForeignKey>();
         CForeignKey* added = key.get();
         added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-        document.AppendForeignKey(std::move(key));
+        document.Append(std::move(key));
         added->LoadForeignKeyFromXMLNode(element);
     }
     document.setBlnLoadingSchema(false);
@@ -490,7 +490,7 @@ void RepairTakenTableNames(benchmark::State& state)
             auto table = std::make_unique<CTable>();
             CTable* added = table.get();
             added->SetDatabaseSchema(document.get(), document->lngNewSchemaObjectIndex(), true);
-            document->AppendTable(std::move(table));
+            document->Append(std::move(table));
             udtTableProperties record = added->udtTableProperties();
             record.strRootName = QStringLiteral("Same");
             record.blnUseNamingConvention = true;

@@ -21,7 +21,7 @@ std::vector<CTable*> FillDiagramCapacityDocument(CDatabaseSchema& document, cons
         auto table = std::make_unique<CTable>();
         CTable* added = table.get();
         added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-        document.AppendTable(std::move(table));
+        document.Append(std::move(table));
         udtTableProperties record = added->udtTableProperties();
         record.strRootName = QStringLiteral("Table%1").arg(t);
         record.lngLeft = 20 + ((t - 1) % 20) * 420;
@@ -48,14 +48,14 @@ std::vector<CTable*> FillDiagramCapacityDocument(CDatabaseSchema& document, cons
         auto key = std::make_unique<CForeignKey>();
         CForeignKey* added = key.get();
         added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-        document.AppendForeignKey(std::move(key));
+        document.Append(std::move(key));
         added->AddForeignKeySilently(tables[t]->lngTableID(), tables[(t + tables.size() - 1) % tables.size()]->lngTableID());
     }
     for (int32_t v = 1; v <= DiagramCapacityTables; ++v) {
         auto view = std::make_unique<CView>();
         CView* added = view.get();
         added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-        document.AppendView(std::move(view));
+        document.Append(std::move(view));
         udtViewProperties record = added->udtViewProperties();
         record.strRootName = QStringLiteral("View%1").arg(v);
         record.blnManualEdit = true;
@@ -69,7 +69,7 @@ std::vector<CTable*> FillDiagramCapacityDocument(CDatabaseSchema& document, cons
         auto comment = std::make_unique<CComment>();
         CComment* added = comment.get();
         added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
-        document.AppendComment(std::move(comment));
+        document.Append(std::move(comment));
         added->setStrCommentTitle(QStringLiteral("Note %1").arg(c));
         added->setClsColumn(QStringLiteral("A remark\r\non two lines"));
         added->setLngLeft(20 + ((c - 1) % 40) * 210 + 260);

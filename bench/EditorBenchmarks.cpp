@@ -262,7 +262,7 @@ struct EditorBenchFixture {
             auto constraint = std::make_unique<CCheckConstraint>();
             CCheckConstraint* added = constraint.get();
             added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-            document.AppendCheckConstraint(std::move(constraint));
+            document.Append(std::move(constraint));
             added->AddCheckConstraintSilently(table->lngTableID());
             document.AddToNameLookup(added->lngCheckConstraintID(), added->strCheckConstraintName(), QString());
             if (table->lngTableID() == tableID)
@@ -283,14 +283,14 @@ struct EditorBenchFixture {
             auto made = std::make_unique<CRule>();
             CRule* rule = made.get();
             rule->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
-            document.AppendRule(std::move(made));
+            document.Append(std::move(made));
             rule->setStrRuleName(QStringLiteral("BenchRule%1").arg(i, 3, 10, QLatin1Char('0')));
             rule->setStrRuleSQL(QStringLiteral("@value > 0"));
             document.AddToNameLookup(rule->lngRuleID(), rule->strRuleName(), QString());
             auto typeMade = std::make_unique<CType>();
             CType* type = typeMade.get();
             type->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
-            document.AppendType(std::move(typeMade));
+            document.Append(std::move(typeMade));
             udtTypeProperties record = type->udtTypeProperties();
             record.strRootName = QStringLiteral("BenchType%1").arg(i, 3, 10, QLatin1Char('0'));
             record.strPhysicalStorageType = QStringLiteral("Int");
@@ -315,7 +315,7 @@ struct EditorBenchFixture {
         auto procedure = std::make_unique<CStoredProcedure>();
         CStoredProcedure* added = procedure.get();
         added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
-        document.AppendStoredProcedure(std::move(procedure));
+        document.Append(std::move(procedure));
         QString text = QStringLiteral("CREATE PROCEDURE uspLong\r\nAS\r\n");
         while (text.size() < 64000 - 40)
             text += QStringLiteral("SELECT intColumn FROM SomeTable -- 1\r\n");
@@ -325,7 +325,7 @@ struct EditorBenchFixture {
         auto trigger = std::make_unique<CTrigger>();
         CTrigger* made = trigger.get();
         made->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-        document.AppendTrigger(std::move(trigger));
+        document.Append(std::move(trigger));
         made->AddTriggerSilently(table->lngTableID());
         document.AddToNameLookup(made->lngTriggerID(), made->strTriggerName(), QString());
         triggerID = made->lngTriggerID();
@@ -384,7 +384,7 @@ struct EditorBenchFixture {
         auto constraint = std::make_unique<CUniqueConstraint>();
         CUniqueConstraint* unique = constraint.get();
         unique->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-        document.AppendUniqueConstraint(std::move(constraint));
+        document.Append(std::move(constraint));
         unique->SetParentTable(table->lngTableID());
         unique->AddColumn(table->lngTableID(), table->clsColumn(2)->strColumnName());
         unique->UpdateUniqueConstraintName(false);
@@ -392,7 +392,7 @@ struct EditorBenchFixture {
         auto made = std::make_unique<CIndex>();
         CIndex* index = made.get();
         index->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), false);
-        document.AppendIndex(std::move(made));
+        document.Append(std::move(made));
         index->SetParentTable(table->lngTableID());
         for (int32_t c = 3; c < 3 + 16; ++c)
             index->AddColumn(table->lngTableID(), table->clsColumn(c)->strColumnName(), 0);
@@ -412,7 +412,7 @@ struct EditorBenchFixture {
             auto made = std::make_unique<CView>();
             CView* view = made.get();
             view->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-            document.AppendView(std::move(made));
+            document.Append(std::move(made));
             udtViewProperties record = view->udtViewProperties();
             record.blnUseCustomName = true;
             record.strRootName = QStringLiteral("BenchChain") + QString::number(n);
@@ -445,7 +445,7 @@ struct EditorBenchFixture {
             auto index = std::make_unique<CIndex>();
             CIndex* added = index.get();
             added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), false);
-            document.AppendIndex(std::move(index));
+            document.Append(std::move(index));
             added->SetParentTable(view->lngViewID());
             added->AddColumn(view->lngViewID(), view->clsColumn(1)->strColumnName(), 0);
             previousID = view->lngViewID();
@@ -472,7 +472,7 @@ struct EditorBenchFixture {
         auto made = std::make_unique<CView>();
         CView* view = made.get();
         view->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-        document.AppendView(std::move(made));
+        document.Append(std::move(made));
         QString parent;
         for (size_t t = position; t > position - 3; --t) {
             if (!view->AddFromObjectSilently(tables.at(t)->lngTableID(), 11, QString(), parent))
@@ -1181,13 +1181,13 @@ CDatabaseSchema& GenerateBenchDocument()
             auto made = std::make_unique<CIndex>();
             CIndex* index = made.get();
             index->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), false);
-            document.AppendIndex(std::move(made));
+            document.Append(std::move(made));
             index->SetParentTable(table->lngTableID());
             index->AddColumn(table->lngTableID(), table->clsColumn(2)->strColumnName(), 0);
             auto trigger = std::make_unique<CTrigger>();
             CTrigger* added = trigger.get();
             added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-            document.AppendTrigger(std::move(trigger));
+            document.Append(std::move(trigger));
             added->AddTriggerSilently(table->lngTableID());
         }
         document.BuildNameLookup();

@@ -37,7 +37,7 @@ CTable* AddTable(CDatabaseSchema& document, int32_t number, int32_t columns, boo
     auto table = std::make_unique<CTable>();
     CTable* added = table.get();
     added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-    document.AppendTable(std::move(table));
+    document.Append(std::move(table));
     udtTableProperties record = added->udtTableProperties();
     record.strRootName = Name("Table", number);
     record.blnUseNamingConvention = true;
@@ -66,7 +66,7 @@ void AddForeignKey(CDatabaseSchema& document, CTable* child, CTable* parent)
     auto key = std::make_unique<CForeignKey>();
     CForeignKey* added = key.get();
     added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-    document.AppendForeignKey(std::move(key));
+    document.Append(std::move(key));
     added->AddForeignKeySilently(child->lngTableID(), parent->lngTableID());
 }
 
@@ -76,7 +76,7 @@ void AddUniqueConstraint(CDatabaseSchema& document, CTable* table)
     auto constraint = std::make_unique<CUniqueConstraint>();
     CUniqueConstraint* added = constraint.get();
     added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-    document.AppendUniqueConstraint(std::move(constraint));
+    document.Append(std::move(constraint));
     added->SetParentTable(table->lngTableID());
     added->AddColumn(table->lngTableID(), table->clsColumn(2)->strColumnName());
     added->UpdateUniqueConstraintName(false);
@@ -88,7 +88,7 @@ void AddIndex(CDatabaseSchema& document, CTable* table, int32_t columnIndex)
     auto index = std::make_unique<CIndex>();
     CIndex* added = index.get();
     added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), false);
-    document.AppendIndex(std::move(index));
+    document.Append(std::move(index));
     added->SetParentTable(table->lngTableID());
     added->AddColumn(table->lngTableID(), table->clsColumn(columnIndex)->strColumnName(), 0);
 }
@@ -190,7 +190,7 @@ void AddView(CDatabaseSchema& document, CTable* table)
     auto view = std::make_unique<CView>();
     CView* added = view.get();
     added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-    document.AppendView(std::move(view));
+    document.Append(std::move(view));
     if (added->AddFromObjectSilently(table->lngTableID(), enuSchemaObjectTable, QString(), QString())) {
         const QString alias = added->udtFromObject(added->lngFromObjectCount()).strAlias;
         for (int32_t c = 1; c <= table->lngColumnCount(); ++c) {
@@ -230,7 +230,7 @@ std::unique_ptr<CDatabaseSchema> WholeDocument(int32_t tableCount, bool shown)
         auto trigger = std::make_unique<CTrigger>();
         CTrigger* added = trigger.get();
         added->SetDatabaseSchema(document.get(), document->lngNewSchemaObjectIndex(), true);
-        document->AppendTrigger(std::move(trigger));
+        document->Append(std::move(trigger));
         added->AddTriggerSilently(table->lngTableID());
         document->AddToNameLookup(added->lngTriggerID(), added->strTriggerName(), QString());
     }

@@ -5,8 +5,10 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaLayoutInternal.h"
 #include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaNameLookup.h"
 #include "CDatabaseSchemaPermissions.h"
@@ -28,7 +30,7 @@
 #include <cmath>
 #include <limits>
 
-CDatabaseSchema::CDatabaseSchema()
+CDatabaseSchema::CDatabaseSchema() : m_state(std::make_unique<CDatabaseSchemaState>())
 {
     Clear(true);
     m_clsNameLookup = std::make_unique<CDatabaseSchemaNameLookup>();
@@ -39,6 +41,109 @@ CDatabaseSchema::~CDatabaseSchema()
 {
     Clear(false);
 }
+
+// ---- Every kind in and out of its collection ---------------------------------------
+
+namespace {
+
+// The kind code a plain kind's append or removal moves the change counter
+// by, so that the index look-ups and the type names stay up to date; 0 for
+// the kinds that move it outright.
+template <typename T>
+constexpr int32_t CounterKind = std::is_same_v<T, CTrigger>           ? enuSchemaObjectTrigger
+                                : std::is_same_v<T, CStoredProcedure> ? enuSchemaObjectStoredProcedure
+                                : std::is_same_v<T, CFunction>        ? enuSchemaObjectFunction
+                                : std::is_same_v<T, CRule>            ? enuSchemaObjectRule
+                                : std::is_same_v<T, CCheckConstraint> ? enuSchemaObjectCheckConstraint
+                                : std::is_same_v<T, CComment>         ? enuSchemaObjectComment
+                                                                      : 0;
+
+// The document's collection of a kind, through the kind's descriptor.
+template <typename T>
+CSchemaObjectList<T>& ObjectsOf(CDatabaseSchema& document)
+{
+    return const_cast<CSchemaObjectList<T>&>(SchemaObjectKind<T>::Objects(document));
+}
+
+// Moves the change counter for an append or a removal of the kind.
+template <typename T>
+void RaiseChangeCounterFor(const CDatabaseSchema& document)
+{
+    if constexpr (CounterKind<T> == 0)
+        document.RaiseChangeCounter();
+    else
+        document.RaiseChangeCounter(CounterKind<T>);
+}
+
+} // namespace
+
+template <typename T>
+int32_t CDatabaseSchema::Append(std::unique_ptr<T> object)
+{
+    if constexpr (std::is_same_v<T, CIndex>) {
+        return DocumentLookups::AppendIndex(*this, std::move(object));
+    } else if constexpr (std::is_same_v<T, CForeignKey>) {
+        return DocumentLookups::AppendForeignKey(*this, std::move(object));
+    } else {
+        RaiseChangeCounterFor<T>(*this);
+        // The names are read when next asked for: the caller may not have
+        // named the object yet.
+        if constexpr (std::is_same_v<T, CTable>)
+            DocumentLookups::MarkTableNamesStale(*this);
+        if constexpr (std::is_same_v<T, CView>)
+            DocumentLookups::MarkViewNamesStale(*this);
+        const int32_t position = ObjectsOf<T>(*this).Append(std::move(object));
+        // A new view starts on top of the stack.
+        if constexpr (std::is_same_v<T, CView>) {
+            if (position > 0)
+                m_lngViewZOrderIndexes.push_back(position);
+        }
+        return position;
+    }
+}
+
+template <typename T>
+std::unique_ptr<T> CDatabaseSchema::RemoveAt(int32_t index)
+{
+    if constexpr (std::is_same_v<T, CIndex>) {
+        return DocumentLookups::RemoveIndexAt(*this, index);
+    } else if constexpr (std::is_same_v<T, CForeignKey>) {
+        return DocumentLookups::RemoveForeignKeyAt(*this, index);
+    } else {
+        RaiseChangeCounterFor<T>(*this);
+        if constexpr (std::is_same_v<T, CView>)
+            DocumentLookups::MarkViewNamesStale(*this);
+        std::unique_ptr<T> removed = ObjectsOf<T>(*this).RemoveAt(index);
+        if constexpr (std::is_same_v<T, CTable>) {
+            if (removed) {
+                DocumentLookups::Of(*this).tableNames.fullNames.Remove(removed->lngTableID());
+                DocumentLookups::Of(*this).tableNames.rootNames.Remove(removed->lngTableID());
+            }
+        }
+        if constexpr (std::is_same_v<T, CView>) {
+            if (removed)
+                DocumentLayout::DeleteViewZOrder(*this, index);
+        }
+        return removed;
+    }
+}
+
+#define TW_KIND_COLLECTION(T)                                                 \
+    template int32_t CDatabaseSchema::Append<T>(std::unique_ptr<T> object);  \
+    template std::unique_ptr<T> CDatabaseSchema::RemoveAt<T>(int32_t index);
+TW_KIND_COLLECTION(CTable)
+TW_KIND_COLLECTION(CIndex)
+TW_KIND_COLLECTION(CUniqueConstraint)
+TW_KIND_COLLECTION(CCheckConstraint)
+TW_KIND_COLLECTION(CForeignKey)
+TW_KIND_COLLECTION(CView)
+TW_KIND_COLLECTION(CComment)
+TW_KIND_COLLECTION(CTrigger)
+TW_KIND_COLLECTION(CStoredProcedure)
+TW_KIND_COLLECTION(CFunction)
+TW_KIND_COLLECTION(CRule)
+TW_KIND_COLLECTION(CType)
+#undef TW_KIND_COLLECTION
 
 void CDatabaseSchema::Clear(bool applyDefaults)
 {
@@ -65,13 +170,13 @@ void CDatabaseSchema::Clear(bool applyDefaults)
         m_strGenerateToFileFilename.clear();
         m_enuGenerateTo = GenerateToDatabase;
         m_blnDropAllDatabaseObjects = false;
-        m_lngReferencesPrefixTableIDs.clear();
+        m_state->lngReferencesPrefixTableIDs.clear();
         if (m_clsNameLookup) {
             m_clsNameLookup->Clear();
             m_clsNameLookup.reset();
         }
-        m_lngPasteCount = 0;
-        m_udtDragRectangle = udtRectangle();
+        m_state->lngPasteCount = 0;
+        m_state->udtDragRectangle = udtRectangle();
         if (applyDefaults)
             DocumentProperties::SetDatabaseSchemaDefaults(*this);
     } catch (...) {
@@ -97,8 +202,8 @@ void CDatabaseSchema::ClearTables()
         RaiseChangeCounter();
         m_clsTables.Clear();
         m_lngSelectedTableIDs.clear();
-        m_lngSelectedTableIDBackup.clear();
-        MarkTableNamesStale();
+        m_state->lngSelectedTableIDBackup.clear();
+        DocumentLookups::MarkTableNamesStale(*this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearTables"));
     }

@@ -42,6 +42,7 @@ class CCheckConstraint;
 class CComment;
 class CDatabaseSchemaNameLookup;
 struct CDatabaseSchemaLookups;
+struct CDatabaseSchemaState;
 class CObjectNameMap;
 class CDatabaseSchemaPermissions;
 class CForeignKey;
@@ -84,10 +85,17 @@ public:
     CDatabaseSchema& operator=(const CDatabaseSchema&) = delete;
 
     // Every collection is 1-based in creation order: clsX(position) gives
-    // null for 0 and logs a failure outside the count; AppendX takes the
-    // object and returns its position; RemoveXAt hands it back and the later
-    // ones move up. Snapshot copies are deep and keep the IDs; restores refill
-    // the objects at the positions both hold in place.
+    // null for 0 and logs a failure outside the count. Snapshot copies are
+    // deep and keep the IDs; restores refill the objects at the positions
+    // both hold in place.
+    // Append takes an object of any kind (its ID set) as the last of its
+    // kind and returns its position; RemoveAt<Kind> hands the object at a
+    // position back (null outside the count) and the later ones move up.
+    // The look-ups built from the kind follow both (CDatabaseSchema.cpp).
+    template <typename T>
+    int32_t Append(std::unique_ptr<T> object);
+    template <typename T>
+    std::unique_ptr<T> RemoveAt(int32_t index);
 
     // ---- Core (CDatabaseSchema.cpp) ----------------------------------------
     void Clear(bool applyDefaults);
@@ -192,8 +200,6 @@ public:
                              int32_t excludeTableID) const;
     bool DoesTableHaveIdentityColumn(int32_t tableID, int32_t columnIndexToSkip) const;
     static constexpr int32_t MaximumTableCount = 300;
-    int32_t AppendTable(std::unique_ptr<CTable> table);
-    std::unique_ptr<CTable> RemoveTableAt(int32_t index);
     void GetNewTableInformation(QString& name, int32_t& tableID) const;
     void LoadAllTables(const pugi::xml_node& container, const QString& statusText);
     void LoadTable(const pugi::xml_node& element, bool& stop);
@@ -232,18 +238,6 @@ public:
     static constexpr int32_t MaximumSelectedObjectCount = 1200;
 
     // ---- The last hit (CDatabaseSchemaHitTests.cpp): 0 for none -------------
-    struct udtSelectedForeignKeyEndPointRecord {
-        int32_t lngForeignKeyID = 0;
-        bool blnParentEndPoint = false;
-        friend bool operator==(const udtSelectedForeignKeyEndPointRecord&,
-                               const udtSelectedForeignKeyEndPointRecord&) = default;
-    };
-    struct udtSelectedForeignKeyLineRecord {
-        int32_t lngForeignKeyID = 0;
-        int32_t lngLineIndex = 0;
-        friend bool operator==(const udtSelectedForeignKeyLineRecord&,
-                               const udtSelectedForeignKeyLineRecord&) = default;
-    };
     int32_t lngLastHitTableID() const { return m_lngLastHitTableID; }
     void setLngLastHitTableID(int32_t value) { m_lngLastHitTableID = value; }
     int32_t lngLastHitViewID() const { return m_lngLastHitViewID; }
@@ -262,8 +256,6 @@ public:
     int32_t GetIndexIndexFromID(int32_t indexID) const;
     bool IsValidIndexID(int32_t indexID, int32_t& position) const;
     bool IsDuplicateIndexName(const QString& indexName, int32_t indexID) const;
-    int32_t AppendIndex(std::unique_ptr<CIndex> index);
-    std::unique_ptr<CIndex> RemoveIndexAt(int32_t index);
     void GetNewIndexInformation(QString& name, int32_t& indexID) const;
     // Through its editor inside a snapshot; tableID 0 lets the editor choose.
     bool AddIndex(int32_t tableID);
@@ -329,15 +321,6 @@ public:
     bool IsColumnReferencedByUniqueConstraint(int32_t tableID, const QString& columnName);
 
     // ---- References prefixes (CDatabaseSchemaPrefixes.cpp) ------------------
-    // The prefix: the parents' root names of a table's first identifying keys.
-    struct udtReferencesPrefixForeignKey {
-        int32_t lngForeignKeyID = 0;
-        int32_t lngChildTableID = 0;
-        int32_t lngParentTableID = 0;
-    };
-    using ReferencesPrefixForeignKeys = std::vector<udtReferencesPrefixForeignKey>;
-    static constexpr int32_t MaximumReferencesPrefixLength = 64;
-    static constexpr int32_t MaximumReferencesPrefixParents = 5;
     // Nested calls (topLevel false) share the caller's work lists.
     void UpdateTableReferencesPrefix(int32_t tableID, bool topLevel);
 
@@ -356,8 +339,6 @@ public:
     CForeignKey* clsForeignKey(int32_t index) const;
     int32_t GetForeignKeyIndexFromID(int32_t foreignKeyID) const;
     bool IsValidForeignKeyID(int32_t foreignKeyID, int32_t& index) const;
-    int32_t AppendForeignKey(std::unique_ptr<CForeignKey> key);
-    std::unique_ptr<CForeignKey> RemoveForeignKeyAt(int32_t index);
     int32_t GetTableForeignKeyReferenceCount(int32_t childTableID, int32_t parentTableID,
                                              int32_t foreignKeyID) const;
     // ---- Keys of each table (CDatabaseSchemaKeyTables.cpp) ----
@@ -385,8 +366,6 @@ public:
     CUniqueConstraint* clsUniqueConstraint(int32_t index) const;
     int32_t GetUniqueConstraintIndexFromID(int32_t uniqueConstraintID) const;
     bool IsValidUniqueConstraintID(int32_t uniqueConstraintID, int32_t& index) const;
-    int32_t AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint);
-    std::unique_ptr<CUniqueConstraint> RemoveUniqueConstraintAt(int32_t index);
     bool DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index) const;
     // The constraint AddUniqueConstraint added last.
     void GetNewUniqueConstraintInformation(QString& name, int32_t& uniqueConstraintID) const;
@@ -424,8 +403,6 @@ public:
     int32_t GetViewIndexFromID(int32_t viewID) const;
     bool IsValidViewID(int32_t viewID, int32_t& viewIndex) const;
     bool IsValidViewID(int32_t viewID) const;
-    int32_t AppendView(std::unique_ptr<CView> view);
-    std::unique_ptr<CView> RemoveViewAt(int32_t index);
     CView* GetViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
     bool IsViewRootNameTaken(const QString& rootName, int32_t excludeViewID) const;
     // The view's root name changed: the views-by-root look-up follows at
@@ -456,8 +433,6 @@ public:
     int32_t GetTriggerIndexFromID(int32_t triggerID) const;
     bool IsValidTriggerID(int32_t triggerID, int32_t& triggerIndex) const;
     bool IsValidTriggerID(int32_t triggerID) const;
-    int32_t AppendTrigger(std::unique_ptr<CTrigger> trigger);
-    std::unique_ptr<CTrigger> RemoveTriggerAt(int32_t index);
     int32_t GetTriggerReferenceCount(int32_t parentObjectID) const;
     bool FindInsteadOfTriggers(int32_t parentObjectID, int32_t triggerID, bool& insert, bool& update,
                                bool& remove) const;
@@ -472,8 +447,6 @@ public:
     int32_t GetStoredProcedureIndexFromID(int32_t storedProcedureID) const;
     bool IsValidStoredProcedureID(int32_t storedProcedureID, int32_t& storedProcedureIndex) const;
     bool IsValidStoredProcedureID(int32_t storedProcedureID) const;
-    int32_t AppendStoredProcedure(std::unique_ptr<CStoredProcedure> storedProcedure);
-    std::unique_ptr<CStoredProcedure> RemoveStoredProcedureAt(int32_t index);
 
     // Functions: the same.
     int32_t lngFunctionCount() const { return m_clsFunctions.Count(); }
@@ -482,8 +455,6 @@ public:
     int32_t GetFunctionIndexFromID(int32_t functionID) const;
     bool IsValidFunctionID(int32_t functionID, int32_t& functionIndex) const;
     bool IsValidFunctionID(int32_t functionID) const;
-    int32_t AppendFunction(std::unique_ptr<CFunction> function);
-    std::unique_ptr<CFunction> RemoveFunctionAt(int32_t index);
 
     // At most 300 of each kind; the first refused ends its container, logged.
     static constexpr int32_t MaximumTriggerCount = 300;
@@ -497,8 +468,6 @@ public:
     int32_t GetCheckConstraintIndexFromID(int32_t checkConstraintID) const;
     bool IsValidCheckConstraintID(int32_t checkConstraintID, int32_t& position) const;
     bool IsValidCheckConstraintID(int32_t checkConstraintID) const;
-    int32_t AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object);
-    std::unique_ptr<CCheckConstraint> RemoveCheckConstraintAt(int32_t index);
     void ClearCheckConstraints();
     int32_t GetCheckConstraintReferenceCount(int32_t tableID) const;
     void ResetCheckConstraintReferences();
@@ -523,8 +492,6 @@ public:
     int32_t GetCommentIndexFromID(int32_t commentID) const;
     bool IsValidCommentID(int32_t commentID, int32_t& position) const;
     bool IsValidCommentID(int32_t commentID) const;
-    int32_t AppendComment(std::unique_ptr<CComment> object);
-    std::unique_ptr<CComment> RemoveCommentAt(int32_t index);
     // At MaximumCommentCount the rest is refused (stop).
     void LoadAllComments(const pugi::xml_node& container, const QString& statusText);
 
@@ -543,8 +510,6 @@ public:
     int32_t GetRuleIndexFromID(int32_t ruleID) const;
     bool IsValidRuleID(int32_t ruleID, int32_t& position) const;
     bool IsValidRuleID(int32_t ruleID) const;
-    int32_t AppendRule(std::unique_ptr<CRule> object);
-    std::unique_ptr<CRule> RemoveRuleAt(int32_t index);
     // Letter case ignored; null, logged outside loading, when none.
     CRule* GetRuleFromName(const QString& name, int32_t ruleIDToIgnore) const;
 
@@ -554,8 +519,6 @@ public:
     int32_t GetTypeIndexFromID(int32_t typeID) const;
     bool IsValidTypeID(int32_t typeID, int32_t& position) const;
     bool IsValidTypeID(int32_t typeID) const;
-    int32_t AppendType(std::unique_ptr<CType> object);
-    std::unique_ptr<CType> RemoveTypeAt(int32_t index);
     // Letter case ignored; null, logged outside loading, when none.
     CType* GetTypeFromName(const QString& name) const;
     void LoadAllTypes(const pugi::xml_node& container, const QString& statusText);
@@ -565,10 +528,6 @@ public:
     // over CDatabaseSchemaCodeObjectsInternal.h) ---------------------------
     // A delete asks exactly when confirm is true; a manage dialog runs on the
     // live document inside a snapshot kept only for result 1.
-    struct udtNewObjectInformation {   // the object added last through its editor
-        QString strName;
-        int32_t lngID = 0;
-    };
     bool ManageStoredProcedures();
     bool InsertStoredProcedureByCreationOrder(int32_t referenceID, bool after, int32_t tableID);
     // tableID: offered to the editor's wizard; an ID of no table becomes 0.
@@ -815,24 +774,14 @@ public:
     bool ArrangeDatabaseSchema(bool snapshot, bool showStatus, bool showProgress, bool prompt);
 
     // ---- Arrangement order, alignment, centring, spacing (*ArrangeOrder.cpp, *Format.cpp)
-    bool LeftAlignSelectedObjects();
-    bool CenterAlignSelectedObjects();
-    bool RightAlignSelectedObjects();
-    bool TopAlignSelectedObjects();
-    bool MiddleAlignSelectedObjects();
-    bool BottomAlignSelectedObjects();
-    bool CenterSelectedObjectsInPageHorizontal();
-    bool CenterSelectedObjectsInPageVertical();
-    bool CenterSelectedObjectsInSchemaHorizontal();
-    bool CenterSelectedObjectsInSchemaVertical();
-    bool SpaceSelectedObjects_HorizontalMakeEqual();
-    bool SpaceSelectedObjects_HorizontalIncrease();
-    bool SpaceSelectedObjects_HorizontalDecrease();
-    bool SpaceSelectedObjects_HorizontalRemove();
-    bool SpaceSelectedObjects_VerticalMakeEqual();
-    bool SpaceSelectedObjects_VerticalIncrease();
-    bool SpaceSelectedObjects_VerticalDecrease();
-    bool SpaceSelectedObjects_VerticalRemove();
+    // The Align, Center and Spacing commands over the selection.
+    enum class enuFormatCommand {
+        LeftAlign, CenterAlign, RightAlign, TopAlign, MiddleAlign, BottomAlign,
+        CenterInPageHorizontal, CenterInPageVertical, CenterInSchemaHorizontal, CenterInSchemaVertical,
+        SpaceHorizontalMakeEqual, SpaceHorizontalIncrease, SpaceHorizontalDecrease, SpaceHorizontalRemove,
+        SpaceVerticalMakeEqual, SpaceVerticalIncrease, SpaceVerticalDecrease, SpaceVerticalRemove
+    };
+    bool FormatSelectedObjects(enuFormatCommand command);
 
     // The editors of each kind, by ID.
     bool EditTable(int32_t tableID, QString& name, CDatabaseSchema* currentCopy = nullptr);
@@ -991,13 +940,6 @@ public:
     udtPoint DragSelectedObjects(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, float zoom,
                                  bool dragForeignKeyLines);
     void TerminateObjectDrag();
-    // The drag state, for the window and the tests.
-    struct udtDragForeignKey {
-        int32_t lngForeignKeyIndex = 0;
-        bool blnParentTableDragged = false;
-        bool blnChildTableDragged = false;
-        friend bool operator==(const udtDragForeignKey&, const udtDragForeignKey&) = default;
-    };
 
     bool PerformForeignKeyLineHitTest(int32_t x, int32_t y, bool record, QString& name, int32_t& lineType);
     int32_t GetForeignKeyLineByCoordinates(int32_t x, int32_t y, int32_t& lineIndex);
@@ -1046,6 +988,7 @@ private:
     friend struct DocumentLayout;
     friend struct DocumentKeys;
     friend struct DocumentReferenceCounts;
+    friend struct DocumentLookups;
     template <typename T>
     friend struct SelectionOfKind;
 
@@ -1055,34 +998,12 @@ private:
     explicit CDatabaseSchema(SnapshotCopy);
     bool CheckColumnPosition(int32_t tableIndex, int32_t columnIndex, CTable*& table) const;
 
-    // The look-ups (CDatabaseSchemaLookups.h): tables and views by name, the
-    // indexes and keys of each table, the types by name.
-    CDatabaseSchemaLookups& Lookups() const;
-    const CObjectNameMap& TableNames(bool fullNames) const;
-    void UpdateTableNames(const CTable& table) const;
-    void MarkTableNamesStale() const;
-    const CObjectNameMap& ViewNames(bool fullNames) const;
-    void UpdateViewNames(const CView& view) const;
-    void MarkViewNamesStale() const;
-    CTable* FindTableByName(const QString& name, bool compareFullNames, int32_t excludeTableID, bool catchUp) const;
-    CView* FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const;
-    const CObjectNameMap& TypeNames() const;
-    // The indexes of a table in collection order.
-    std::vector<CIndex*> IndexesOfTable(int32_t tableID) const;
-    // The index look-ups brought up to date, and one table's list read in place.
-    void RefreshIndexLookups() const;
-    const std::vector<CIndex*>& IndexTableList(int32_t tableID) const;
-    int32_t NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable);
-    // IsNonClusteredIndexCountAboveMaximum with the parent's indexes given.
-    bool IsNonClusteredCountAboveMaximum(int32_t parentObjectID, const std::vector<CIndex*>& indexes, bool show,
-                                         const QString& closingText);
-    // The keys of each table listed again from the collection at their next read.
-    void RelistForeignKeys() const;
-
     // ---- Data members ----
-    // The look-ups and the counter they are built at.
+    // The look-ups and the counter they are built at; the working state
+    // (CDatabaseSchemaState.h), made with the document.
     mutable std::unique_ptr<CDatabaseSchemaLookups> m_lookups;
     mutable uint64_t m_lngChangeCounter = 1;
+    std::unique_ptr<CDatabaseSchemaState> m_state;
 
     // Convention, name index, permission templates, window, object IDs.
     std::unique_ptr<CNamingConvention> m_clsNamingConvention;
@@ -1094,21 +1015,15 @@ private:
     // Properties (the page setup is the record's) and the printer.
     ::udtDatabaseSchemaProperties m_udtDatabaseSchemaProperties;
     ::udtPageSetup& m_udtPageSetup = m_udtDatabaseSchemaProperties.udtPageSetup;
-    int32_t m_lngPrinterMarginErrorCount = 0;
     std::unique_ptr<IPrinterDialog> m_clsPrinterDialog;
 
     // The collections with their selections, last hits and stacking.
     CSchemaObjectList<CTable> m_clsTables;
     std::vector<int32_t> m_lngSelectedTableIDs;
     int32_t m_lngLastHitTableID = 0;
-    std::vector<int32_t> m_lngSelectedTableIDBackup;
-    std::vector<int32_t> m_lngSelectedViewIDBackup;
     std::vector<int32_t> m_lngSelectedCommentIDs;
-    std::vector<int32_t> m_lngSelectedCommentIDBackup;
     int32_t m_lngLastHitViewID = 0;
     int32_t m_lngLastHitCommentID = 0;
-    udtSelectedForeignKeyEndPointRecord m_udtSelectedForeignKeyEndPoint;
-    udtSelectedForeignKeyLineRecord m_udtSelectedForeignKeyLine;
     CSchemaObjectList<CIndex> m_clsIndexes;
     CSchemaObjectList<CView> m_clsViews;
     std::vector<int32_t> m_lngSelectedViewIDs;
@@ -1123,27 +1038,6 @@ private:
     CSchemaObjectList<CType> m_clsTypes;
     CSchemaObjectList<CComment> m_clsComments;
 
-    // The object each kind's add command added last (GetNew*Information).
-    QString m_strNewTableName;
-    int32_t m_lngNewTableID = 0;
-    QString m_strNewIndexName;
-    int32_t m_lngNewIndexID = 0;
-    QString m_strNewUniqueConstraintName;
-    int32_t m_lngNewUniqueConstraintID = 0;
-    QString m_strNewForeignKeyName;
-    int32_t m_lngNewForeignKeyID = 0;
-    QString m_strNewViewName;
-    int32_t m_lngNewViewID = 0;
-    QString m_strNewCommentName;
-    QString m_strNewCommentText;
-    int32_t m_lngNewCommentID = 0;
-    udtNewObjectInformation m_udtNewStoredProcedure;
-    udtNewObjectInformation m_udtNewFunction;
-    udtNewObjectInformation m_udtNewTrigger;
-    udtNewObjectInformation m_udtNewRule;
-    udtNewObjectInformation m_udtNewType;
-    udtNewObjectInformation m_udtNewCheckConstraint;
-
     // Document state beside the properties record (CDatabaseSchemaProperties.cpp).
     int32_t m_enuGenerateTo = GenerateToDatabase;
     QString m_strGenerateToFilePath;
@@ -1152,17 +1046,6 @@ private:
     bool m_blnLockSchemaFormatting = false;
     int32_t m_lngGotoObjectID = 0;
     int32_t m_enuGotoObjectType = 0;
-    udtRectangle m_udtDragRectangle;
-    int32_t m_lngPasteCount = 0;
-    // The last login that succeeded, for its target. Memory only: never written, never copied.
-    struct RememberedLogin {
-        bool blnHeld = false;
-        QString strPassword;
-        QString strServer;
-        QString strName;
-        QString strLogin;
-    };
-    RememberedLogin m_rememberedLogin;
     // The file as it stood when this document last read or wrote it. Memory
     // only: never written, never copied.
     struct FileStamp {
@@ -1180,25 +1063,5 @@ private:
     bool m_blnProcessingColumnReferences = false;
     bool m_blnLoadingSchema = false;
     bool m_blnDeletingObjects = false;
-
-    // The work state of passes under way; empty outside them.
-    std::vector<int32_t> m_lngReferencesPrefixTableIDs;   // the references prefix update
-    ReferencesPrefixForeignKeys m_clsReferencesPrefixForeignKeys;
-    std::vector<int32_t> m_lngCircularReferenceTableIDs;
     bool m_blnProcessingUniqueConstraintColumnChange = false;
-    int32_t m_lngViewColumnRenameDepth = 0;   // only the first level takes a snapshot
-    struct ViewRenameLists;
-    ViewRenameLists* m_viewRenameLists = nullptr;   // of the view-name pass running now
-    QHash<int32_t, int32_t> m_lngPastedObjectNewIDs;
-    std::vector<int32_t> m_lngDragCommentIndexes;   // a drag (CDatabaseSchemaDragging.cpp)
-    std::vector<int32_t> m_lngDragViewIndexes;
-    std::vector<int32_t> m_lngDragTableIndexes;
-    std::vector<udtDragForeignKey> m_udtDragForeignKeys;
-    // While ValidateViewColumns walks one view: the last source table found.
-    struct ValidatedSourceTable {
-        QString strRootName;
-        const CTable* table = nullptr;
-    };
-    std::optional<ValidatedSourceTable> m_validatedSourceTable;
-    bool m_blnValidatingViewColumns = false;
 };

@@ -84,7 +84,7 @@ bool CDatabaseSchema::AddTable(bool withSelectedTables)
         CTable* table = made.get();
         const int32_t tableID = lngNewSchemaObjectIndex();
         table->SetDatabaseSchema(this, tableID, true);
-        AppendTable(std::move(made));
+        Append(std::move(made));
         table->setLngLeft(bytBorderBuffer());
         table->setLngTop(bytBorderBuffer());
         table->setBlnBeingEdited(true);
@@ -120,7 +120,7 @@ bool CDatabaseSchema::AddTable(bool withSelectedTables)
         } else {
             // Nothing else changed: the table leaves the collection, its
             // name-index entry goes and its ID is given back.
-            std::unique_ptr<CTable> removed = RemoveTableAt(m_clsTables.IndexFromID(tableID));
+            std::unique_ptr<CTable> removed = RemoveAt<CTable>(m_clsTables.IndexFromID(tableID));
             DeleteNameLookupObject(tableID);
             DocumentLoading::ReleaseLastSchemaObjectIndex(*this);
             if (removed)
@@ -274,7 +274,7 @@ bool CDatabaseSchema::AddView(bool withSelectedObjects)
         CView* view = made.get();
         const int32_t viewID = lngNewSchemaObjectIndex();
         view->SetDatabaseSchema(this, viewID, true);
-        AppendView(std::move(made));
+        Append(std::move(made));
 
         const bool added = (!withSelectedObjects || DocumentAdding::AddViewWithSelectedObjects(*this, viewID)) && view->AddView();
         if (!added) {
@@ -282,7 +282,7 @@ bool CDatabaseSchema::AddView(bool withSelectedObjects)
             return false;
         }
         DocumentAdding::SetNewViewInformation(*this, view->strViewName(), viewID);
-        // The new view is on top of the stack (AppendView put it there).
+        // The new view is on top of the stack (Append put it there).
         const int32_t position = m_clsViews.IndexFromID(viewID);
         if (DocumentLayout::GetViewZOrderPosition(*this, position) == 0)
             m_lngViewZOrderIndexes.push_back(position);
@@ -465,7 +465,7 @@ bool CDatabaseSchema::AddComment()
             DocumentLoading::ReleaseLastSchemaObjectIndex(*this);
             return false;
         }
-        AppendComment(std::move(made));
+        Append(std::move(made));
         DocumentAdding::SetNewCommentInformation(*this, comment->strCommentTitle(), comment->clsColumn(), commentID);
         DocumentRepair::RepairDisconnectedSchemaObjects(*this, GetPageSetup(), true, LocationRepairStatus);
         SetSelectedComment(commentID, true, true, true, false);

@@ -7,6 +7,7 @@
 #include "CDatabaseSchemaDeletingInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CCheckConstraint.h"
 #include "CDatabaseSchemaContainers.h"
@@ -44,23 +45,11 @@ bool CDatabaseSchema::IsValidCheckConstraintID(int32_t checkConstraintID) const
     return IsValidCheckConstraintID(checkConstraintID, position);
 }
 
-int32_t CDatabaseSchema::AppendCheckConstraint(std::unique_ptr<CCheckConstraint> object)
-{
-    RaiseChangeCounter(enuSchemaObjectCheckConstraint);
-    return m_clsCheckConstraints.Append(std::move(object));
-}
-
-std::unique_ptr<CCheckConstraint> CDatabaseSchema::RemoveCheckConstraintAt(int32_t index)
-{
-    RaiseChangeCounter(enuSchemaObjectCheckConstraint);
-    return m_clsCheckConstraints.RemoveAt(index);
-}
-
 void CDatabaseSchema::ClearCheckConstraints()
 {
     try {
         m_clsCheckConstraints.Clear();
-        m_udtNewCheckConstraint = udtNewObjectInformation();
+        m_state->udtNewCheckConstraint = CDatabaseSchemaState::udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearCheckConstraints"));
     }
@@ -179,7 +168,7 @@ bool CDatabaseSchema::DeleteCheckConstraint(int32_t checkConstraintID, bool conf
                 return false;
         }
         DeleteNameLookupObject(checkConstraintID);
-        std::unique_ptr<CCheckConstraint> removed = RemoveCheckConstraintAt(position);
+        std::unique_ptr<CCheckConstraint> removed = RemoveAt<CCheckConstraint>(position);
         if (removed)
             removed->Clear();
         removed.reset();
@@ -231,14 +220,14 @@ bool CDatabaseSchema::ManageCheckConstraints()
 
 bool CDatabaseSchema::AddCheckConstraint(int32_t tableID)
 {
-    return pattern::AddObject(*this, m_clsCheckConstraints, m_udtNewCheckConstraint,
+    return pattern::AddObject(*this, m_clsCheckConstraints, m_state->udtNewCheckConstraint,
                               [tableID](CCheckConstraint& constraint) { return constraint.AddCheckConstraint(tableID); });
 }
 
 void CDatabaseSchema::GetNewCheckConstraintInformation(QString& name, int32_t& checkConstraintID) const
 {
-    name = m_udtNewCheckConstraint.strName;
-    checkConstraintID = m_udtNewCheckConstraint.lngID;
+    name = m_state->udtNewCheckConstraint.strName;
+    checkConstraintID = m_state->udtNewCheckConstraint.lngID;
 }
 
 bool CDatabaseSchema::EditCheckConstraint(int32_t checkConstraintID, QString& name)
@@ -348,7 +337,7 @@ void DocumentFileSections::LoadCheckConstraint(CDatabaseSchema& document, const 
             return;
         }
         CCheckConstraint* loaded = constraint.get();
-        document.AppendCheckConstraint(std::move(constraint));
+        document.Append(std::move(constraint));
         document.AddToNameLookup(loaded->lngCheckConstraintID(), loaded->strCheckConstraintName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadCheckConstraint"));

@@ -14,6 +14,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CClipboard.h"
 #include "CDatabaseSchemaContainers.h"
@@ -211,7 +212,7 @@ void DocumentLoading::LoadPastedType(CDatabaseSchema& document, const pugi::xml_
             type->Clear();
             return;
         }
-        document.AppendType(std::move(type));
+        document.Append(std::move(type));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadPastedType"));
     }
@@ -242,7 +243,7 @@ void DocumentPaste::LoadPastedForeignKey(CDatabaseSchema& document, const pugi::
         auto key = std::make_unique<CForeignKey>();
         key->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
         CForeignKey* loaded = key.get();
-        const int32_t position = document.AppendForeignKey(std::move(key));
+        const int32_t position = document.Append(std::move(key));
         bool keep = loaded->LoadPastedForeignKeyFromXMLNode(element);
         if (keep) {
             QString message;
@@ -252,7 +253,7 @@ void DocumentPaste::LoadPastedForeignKey(CDatabaseSchema& document, const pugi::
             }
         }
         if (!keep) {
-            if (std::unique_ptr<CForeignKey> dropped = document.RemoveForeignKeyAt(position))
+            if (std::unique_ptr<CForeignKey> dropped = document.RemoveAt<CForeignKey>(position))
                 dropped->Clear();
             return;
         }
@@ -302,7 +303,7 @@ void CDatabaseSchema::Copy()
         if (!text.isEmpty())
             CClipboard::SetText(text);
         // Pastes count again from this copy on.
-        m_lngPasteCount = 0;
+        m_state->lngPasteCount = 0;
         ConfigureCutCopyPastFunctionality();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::Copy"));

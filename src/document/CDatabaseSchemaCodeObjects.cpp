@@ -44,18 +44,6 @@ bool CDatabaseSchema::IsValidTriggerID(int32_t triggerID) const
     return IsValidTriggerID(triggerID, position);
 }
 
-int32_t CDatabaseSchema::AppendTrigger(std::unique_ptr<CTrigger> trigger)
-{
-    RaiseChangeCounter(enuSchemaObjectTrigger);
-    return m_clsTriggers.Append(std::move(trigger));
-}
-
-std::unique_ptr<CTrigger> CDatabaseSchema::RemoveTriggerAt(int32_t index)
-{
-    RaiseChangeCounter(enuSchemaObjectTrigger);
-    return m_clsTriggers.RemoveAt(index);
-}
-
 // 1 plus the number of triggers on the table or view (a trigger already
 // in the collection counts itself).
 int32_t CDatabaseSchema::GetTriggerReferenceCount(int32_t parentObjectID) const
@@ -209,18 +197,6 @@ bool CDatabaseSchema::IsValidStoredProcedureID(int32_t storedProcedureID) const
     return IsValidStoredProcedureID(storedProcedureID, position);
 }
 
-int32_t CDatabaseSchema::AppendStoredProcedure(std::unique_ptr<CStoredProcedure> storedProcedure)
-{
-    RaiseChangeCounter(enuSchemaObjectStoredProcedure);
-    return m_clsStoredProcedures.Append(std::move(storedProcedure));
-}
-
-std::unique_ptr<CStoredProcedure> CDatabaseSchema::RemoveStoredProcedureAt(int32_t index)
-{
-    RaiseChangeCounter(enuSchemaObjectStoredProcedure);
-    return m_clsStoredProcedures.RemoveAt(index);
-}
-
 // ---- Functions ------------------------------------------------------------------------
 
 CFunction* CDatabaseSchema::clsFunction(int32_t index) const
@@ -243,18 +219,6 @@ bool CDatabaseSchema::IsValidFunctionID(int32_t functionID) const
 {
     int32_t position = 0;
     return IsValidFunctionID(functionID, position);
-}
-
-int32_t CDatabaseSchema::AppendFunction(std::unique_ptr<CFunction> function)
-{
-    RaiseChangeCounter(enuSchemaObjectFunction);
-    return m_clsFunctions.Append(std::move(function));
-}
-
-std::unique_ptr<CFunction> CDatabaseSchema::RemoveFunctionAt(int32_t index)
-{
-    RaiseChangeCounter(enuSchemaObjectFunction);
-    return m_clsFunctions.RemoveAt(index);
 }
 
 // ---- Containers of the document file ----------------------------------------------
@@ -304,7 +268,7 @@ void DocumentFileSections::LoadTrigger(CDatabaseSchema& document, const pugi::xm
             return;
         }
         CTrigger* loaded = trigger.get();
-        document.AppendTrigger(std::move(trigger));
+        document.Append(std::move(trigger));
         document.AddToNameLookup(loaded->lngTriggerID(), loaded->strTriggerName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadTrigger"));
@@ -365,7 +329,7 @@ void DocumentFileSections::LoadStoredProcedure(CDatabaseSchema& document, const 
             return;
         }
         CStoredProcedure* loaded = storedProcedure.get();
-        document.AppendStoredProcedure(std::move(storedProcedure));
+        document.Append(std::move(storedProcedure));
         document.AddToNameLookup(loaded->lngStoredProcedureID(), loaded->strStoredProcedureName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadStoredProcedure"));
@@ -426,7 +390,7 @@ void DocumentFileSections::LoadFunction(CDatabaseSchema& document, const pugi::x
             return;
         }
         CFunction* loaded = function.get();
-        document.AppendFunction(std::move(function));
+        document.Append(std::move(function));
         document.AddToNameLookup(loaded->lngFunctionID(), loaded->strFunctionName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadFunction"));

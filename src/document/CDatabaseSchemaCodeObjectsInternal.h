@@ -17,6 +17,7 @@
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaKinds.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaState.h"
 #include "CFunction.h"
 #include "CRule.h"
 #include "CStoredProcedure.h"
@@ -47,15 +48,6 @@ struct CodeObjectCollection;
 
 template <>
 struct CodeObjectCollection<CStoredProcedure> {
-    // In and out of the collection through the document's own forwards.
-    static void Append(CDatabaseSchema& document, std::unique_ptr<CStoredProcedure> object)
-    {
-        document.AppendStoredProcedure(std::move(object));
-    }
-    static std::unique_ptr<CStoredProcedure> RemoveAt(CDatabaseSchema& document, int32_t position)
-    {
-        return document.RemoveStoredProcedureAt(position);
-    }
     // The position of the ID; 0, reported outside loading, when none has it.
     static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id)
     {
@@ -81,15 +73,6 @@ struct CodeObjectCollection<CStoredProcedure> {
 
 template <>
 struct CodeObjectCollection<CFunction> {
-    // In and out of the collection through the document's own forwards.
-    static void Append(CDatabaseSchema& document, std::unique_ptr<CFunction> object)
-    {
-        document.AppendFunction(std::move(object));
-    }
-    static std::unique_ptr<CFunction> RemoveAt(CDatabaseSchema& document, int32_t position)
-    {
-        return document.RemoveFunctionAt(position);
-    }
     // The position of the ID; 0, reported outside loading, when none has it.
     static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id)
     {
@@ -116,15 +99,6 @@ struct CodeObjectCollection<CFunction> {
 
 template <>
 struct CodeObjectCollection<CTrigger> {
-    // In and out of the collection through the document's own forwards.
-    static void Append(CDatabaseSchema& document, std::unique_ptr<CTrigger> object)
-    {
-        document.AppendTrigger(std::move(object));
-    }
-    static std::unique_ptr<CTrigger> RemoveAt(CDatabaseSchema& document, int32_t position)
-    {
-        return document.RemoveTriggerAt(position);
-    }
     // The position of the ID; 0, reported outside loading, when none has it.
     static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id)
     {
@@ -151,15 +125,6 @@ struct CodeObjectCollection<CTrigger> {
 
 template <>
 struct CodeObjectCollection<CRule> {
-    // In and out of the collection through the document's own forwards.
-    static void Append(CDatabaseSchema& document, std::unique_ptr<CRule> object)
-    {
-        document.AppendRule(std::move(object));
-    }
-    static std::unique_ptr<CRule> RemoveAt(CDatabaseSchema& document, int32_t position)
-    {
-        return document.RemoveRuleAt(position);
-    }
     // The position of the ID; 0, reported outside loading, when none has it.
     static int32_t IndexFromID(const CDatabaseSchema& document,
                                int32_t id) { return document.GetRuleIndexFromID(id); }
@@ -180,15 +145,6 @@ struct CodeObjectCollection<CRule> {
 
 template <>
 struct CodeObjectCollection<CType> {
-    // In and out of the collection through the document's own forwards.
-    static void Append(CDatabaseSchema& document, std::unique_ptr<CType> object)
-    {
-        document.AppendType(std::move(object));
-    }
-    static std::unique_ptr<CType> RemoveAt(CDatabaseSchema& document, int32_t position)
-    {
-        return document.RemoveTypeAt(position);
-    }
     // The position of the ID; 0, reported outside loading, when none has it.
     static int32_t IndexFromID(const CDatabaseSchema& document,
                                int32_t id) { return document.GetTypeIndexFromID(id); }
@@ -209,15 +165,6 @@ struct CodeObjectCollection<CType> {
 
 template <>
 struct CodeObjectCollection<CCheckConstraint> {
-    // In and out of the collection through the document's own forwards.
-    static void Append(CDatabaseSchema& document, std::unique_ptr<CCheckConstraint> object)
-    {
-        document.AppendCheckConstraint(std::move(object));
-    }
-    static std::unique_ptr<CCheckConstraint> RemoveAt(CDatabaseSchema& document, int32_t position)
-    {
-        return document.RemoveCheckConstraintAt(position);
-    }
     // The position of the ID; 0, reported outside loading, when none has it.
     static int32_t IndexFromID(const CDatabaseSchema& document, int32_t id)
     {
@@ -278,7 +225,7 @@ QString Procedure(const QString& verb, const QString& suffix = QString())
 // again, clear it and give its ID back.
 template <typename T, typename RunEditor>
 bool AddObject(CDatabaseSchema& document, const CSchemaObjectList<T>& objects,
-    CDatabaseSchema::udtNewObjectInformation& added, RunEditor runEditor)
+    CDatabaseSchemaState::udtNewObjectInformation& added, RunEditor runEditor)
 {
     using Kind = CodeObjectCollection<T>;
     QString message;
@@ -294,7 +241,7 @@ bool AddObject(CDatabaseSchema& document, const CSchemaObjectList<T>& objects,
         auto made = std::make_unique<T>();
         object = made.get();
         Kind::Bind(*object, &document, id);
-        Kind::Append(document, std::move(made));
+        document.Append(std::move(made));
         accepted = runEditor(*object);
     } catch (...) {
         ReportFailure(Procedure<T>(QStringLiteral("Add")));
@@ -306,7 +253,7 @@ bool AddObject(CDatabaseSchema& document, const CSchemaObjectList<T>& objects,
         if (!accepted) {
             // The collection is as before the add, and the ID is free again.
             const int32_t position = objects.IndexFromID(id);
-            std::unique_ptr<T> removed = Kind::RemoveAt(document, position > 0 ? position : objects.Count());
+            std::unique_ptr<T> removed = document.RemoveAt<T>(position > 0 ? position : objects.Count());
             if (removed)
                 removed->Clear();
             DocumentLoading::ReleaseLastSchemaObjectIndex(document);
@@ -450,7 +397,7 @@ void RemoveObjectAt(CDatabaseSchema& document, const CSchemaObjectList<T>& objec
     const int32_t id = SchemaObjectKind<T>::ID(*object);
     if constexpr (Kind::InNameIndex)
         document.DeleteNameLookupObject(id);
-    std::unique_ptr<T> removed = Kind::RemoveAt(document, position);
+    std::unique_ptr<T> removed = document.RemoveAt<T>(position);
     removed->Clear();
     removed.reset();
     ISchemaExplorer* explorer = nullptr;

@@ -5,7 +5,9 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaColumnChangesInternal.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaReferenceCountsInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CColumn.h"
 #include "CForeignKey.h"
@@ -215,9 +217,9 @@ bool CDatabaseSchema::ProcessViewColumnNameChange(int32_t viewID, const QString&
     if (IsSameText(oldName, newName, 0))
         return true;
     std::unique_ptr<CDatabaseSchema> snapshot;
-    const bool firstLevel = m_lngViewColumnRenameDepth == 0;
-    ++m_lngViewColumnRenameDepth;
-    const auto leaveLevel = qScopeGuard([this] { --m_lngViewColumnRenameDepth; });
+    const bool firstLevel = m_state->lngViewColumnRenameDepth == 0;
+    ++m_state->lngViewColumnRenameDepth;
+    const auto leaveLevel = qScopeGuard([this] { --m_state->lngViewColumnRenameDepth; });
     bool result = true;
     try {
         // With no other view and no index using the column there is nothing
@@ -526,7 +528,7 @@ bool DocumentColumnChanges::ProcessConstraintColumnReOrder(CDatabaseSchema& docu
             if (constraint->lngParentTableID() == tableID)
                 constraint->ProcessColumnOrderChange();
         }
-        for (CIndex* index : document.IndexesOfTable(tableID))
+        for (CIndex* index : DocumentLookups::IndexesOfTable(document, tableID))
             index->ProcessColumnOrderChange();
         return true;
     } catch (...) {

@@ -7,6 +7,7 @@
 #include "CDatabaseSchemaAddingInternal.h"
 #include "CDatabaseSchemaSelectionInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaContainers.h"
@@ -36,24 +37,12 @@ bool CDatabaseSchema::IsValidCommentID(int32_t commentID) const
     return IsValidCommentID(commentID, position);
 }
 
-int32_t CDatabaseSchema::AppendComment(std::unique_ptr<CComment> object)
-{
-    RaiseChangeCounter(enuSchemaObjectComment);
-    return m_clsComments.Append(std::move(object));
-}
-
-std::unique_ptr<CComment> CDatabaseSchema::RemoveCommentAt(int32_t index)
-{
-    RaiseChangeCounter(enuSchemaObjectComment);
-    return m_clsComments.RemoveAt(index);
-}
-
 void DocumentSnapshot::ClearComments(CDatabaseSchema& document)
 {
     try {
         document.m_clsComments.Clear();
         document.m_lngSelectedCommentIDs.clear();
-        document.m_lngSelectedCommentIDBackup.clear();
+        document.m_state->lngSelectedCommentIDBackup.clear();
         DocumentAdding::SetNewCommentInformation(document, QString(), QString(), 0);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearComments"));
@@ -110,17 +99,17 @@ bool DocumentAdding::CanIAddAnotherComment(const CDatabaseSchema& document, QStr
 
 void CDatabaseSchema::GetNewCommentInformation(QString& title, QString& text, int32_t& commentID) const
 {
-    title = m_strNewCommentName;
-    text = m_strNewCommentText;
-    commentID = m_lngNewCommentID;
+    title = m_state->strNewCommentName;
+    text = m_state->strNewCommentText;
+    commentID = m_state->lngNewCommentID;
 }
 
 void DocumentAdding::SetNewCommentInformation(CDatabaseSchema& document, const QString& title,
                                               const QString& text, int32_t commentID)
 {
-    document.m_strNewCommentName = title;
-    document.m_strNewCommentText = text;
-    document.m_lngNewCommentID = commentID;
+    document.m_state->strNewCommentName = title;
+    document.m_state->strNewCommentText = text;
+    document.m_state->lngNewCommentID = commentID;
 }
 
 bool DocumentSnapshot::AreAnyCommentsDirty(const CDatabaseSchema& document)
@@ -170,7 +159,7 @@ void DocumentFileSections::LoadComment(CDatabaseSchema& document, const pugi::xm
         // A reader that failed part-way has reported it; the comment keeps
         // what was read, as a table or view does.
         comment->LoadCommentFromXMLNode(element);
-        document.AppendComment(std::move(comment));
+        document.Append(std::move(comment));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadComment"));
     }

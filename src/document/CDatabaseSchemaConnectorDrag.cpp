@@ -8,6 +8,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CForeignKey.h"
 #include "CForeignKeyDrawing.h"
@@ -87,9 +88,9 @@ bool MeasureWholeKey(const CDatabaseSchema& document, int32_t foreignKeyIndex, W
 udtForeignKeyLine CDatabaseSchema::GetSelectedForeignKeyLine()
 {
     try {
-        const CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_udtSelectedForeignKeyLine.lngForeignKeyID);
+        const CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_state->udtSelectedForeignKeyLine.lngForeignKeyID);
         const CForeignKeyDrawing* drawing = key ? key->clsForeignKeyDrawing() : nullptr;
-        const int32_t lineIndex = m_udtSelectedForeignKeyLine.lngLineIndex;
+        const int32_t lineIndex = m_state->udtSelectedForeignKeyLine.lngLineIndex;
         if (drawing && lineIndex >= 1 && lineIndex <= drawing->lngForeignKeyLineCount())
             return drawing->udtForeignKeyLine(lineIndex);
     } catch (...) {
@@ -102,7 +103,7 @@ udtRectangle DocumentDragging::GetSelectedForeignKeyLineRectangle(CDatabaseSchem
                                                                   int32_t y)
 {
     try {
-        if (!ConnectorDrag_::KeyOfID(document, document.m_udtSelectedForeignKeyLine.lngForeignKeyID))
+        if (!ConnectorDrag_::KeyOfID(document, document.m_state->udtSelectedForeignKeyLine.lngForeignKeyID))
             return udtRectangle();
         const udtForeignKeyLine line = document.GetSelectedForeignKeyLine();
         if (line.enuLineType == enuLineVertical)
@@ -117,10 +118,10 @@ udtRectangle DocumentDragging::GetSelectedForeignKeyLineRectangle(CDatabaseSchem
 udtRectangle CDatabaseSchema::GetSelectedEndPointTableRectangle()
 {
     try {
-        const CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_udtSelectedForeignKeyEndPoint.lngForeignKeyID);
+        const CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID);
         if (!key)
             return udtRectangle();
-        CTable* table = m_udtSelectedForeignKeyEndPoint.blnParentEndPoint ? key->tblParent() : key->tblChild();
+        CTable* table = m_state->udtSelectedForeignKeyEndPoint.blnParentEndPoint ? key->tblParent() : key->tblChild();
         return table ? table->GetBoundingRectangle() : udtRectangle();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetSelectedEndPointTableRectangle"));
@@ -250,15 +251,15 @@ void CDatabaseSchema::DragSelectedForeignKey(int32_t shiftState, int32_t fromX, 
                 CheckedLong(int64_t(toX) - fromX), CheckedLong(int64_t(toY) - fromY));
             return;
         }
-        if (CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_udtSelectedForeignKeyEndPoint.lngForeignKeyID)) {
-            if (m_udtSelectedForeignKeyEndPoint.blnParentEndPoint)
+        if (CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID)) {
+            if (m_state->udtSelectedForeignKeyEndPoint.blnParentEndPoint)
                 key->DragParentEndPointAroundTable(toX, toY, snap, reroute);
             else
                 key->DragChildEndPointAroundTable(toX, toY, snap, reroute);
             return;
         }
-        if (CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_udtSelectedForeignKeyLine.lngForeignKeyID))
-            key->DragLine(m_udtSelectedForeignKeyLine.lngLineIndex, toX, toY, snap);
+        if (CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_state->udtSelectedForeignKeyLine.lngForeignKeyID))
+            key->DragLine(m_state->udtSelectedForeignKeyLine.lngLineIndex, toX, toY, snap);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DragSelectedForeignKey"));
     }
@@ -268,7 +269,7 @@ bool CDatabaseSchema::CommitForeignKeyEndPointDrag()
 {
     bool result = false;
     try {
-        if (CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_udtSelectedForeignKeyEndPoint.lngForeignKeyID))
+        if (CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID))
             result = key->CommitDrag();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CommitForeignKeyEndPointDrag"));
@@ -282,7 +283,7 @@ bool CDatabaseSchema::CommitForeignKeyLineDrag()
 {
     bool result = false;
     try {
-        if (CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_udtSelectedForeignKeyLine.lngForeignKeyID))
+        if (CForeignKey* key = ConnectorDrag_::KeyOfID(*this, m_state->udtSelectedForeignKeyLine.lngForeignKeyID))
             result = key->CommitDrag();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CommitForeignKeyLineDrag"));
@@ -296,7 +297,7 @@ bool CDatabaseSchema::EditSelectedEndPointForeignKey()
 {
     try {
         QString name;
-        const int32_t keyID = m_udtSelectedForeignKeyEndPoint.lngForeignKeyID;
+        const int32_t keyID = m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID;
         return keyID > 0 && EditForeignKey(keyID, name);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::EditSelectedEndPointForeignKey"));
@@ -308,7 +309,7 @@ bool CDatabaseSchema::EditSelectedLinesForeignKey()
 {
     try {
         QString name;
-        const int32_t keyID = m_udtSelectedForeignKeyLine.lngForeignKeyID;
+        const int32_t keyID = m_state->udtSelectedForeignKeyLine.lngForeignKeyID;
         return keyID > 0 && EditForeignKey(keyID, name);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::EditSelectedLinesForeignKey"));

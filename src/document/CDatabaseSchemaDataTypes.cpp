@@ -5,6 +5,7 @@
 #include "CDatabaseSchema.h"
 
 #include "CColumn.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CNamingConvention.h"
 #include "CObjectNameMap.h"
 #include "CTable.h"
@@ -42,7 +43,7 @@ bool CDatabaseSchema::IsDuplicateTypeName(const QString& name, int32_t typeID, b
         if (checkPhysical && CType::IsValidPhysicalStorageType(name))
             return true;
         if (!name.isEmpty())
-            return TypeNames().IsCarriedByAnotherID(name, typeID);
+            return DocumentLookups::TypeNames(*this).IsCarriedByAnotherID(name, typeID);
         for (const CType* type : m_clsTypes) {
             if (type->lngTypeID() != typeID && type->strTypeName().isEmpty())
                 return true;

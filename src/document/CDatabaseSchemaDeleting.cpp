@@ -12,6 +12,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDeletingInternal.h"
 #include "CDatabaseSchemaColumnChangesInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
@@ -163,7 +164,7 @@ bool CDatabaseSchema::DeleteTable(int32_t tableID, bool& confirm, bool takeSnaps
             DeleteNameLookupObject(tableID);
             // The table's place is looked up again: nothing may be running
             // inside the object once it is released.
-            std::unique_ptr<CTable> removed = RemoveTableAt(m_clsTables.IndexFromID(tableID));
+            std::unique_ptr<CTable> removed = RemoveAt<CTable>(m_clsTables.IndexFromID(tableID));
             if (removed)
                 removed->Clear();
             removed.reset();
@@ -198,7 +199,7 @@ bool CDatabaseSchema::DeleteView(int32_t viewID, bool& confirm, bool takeSnapsho
             DeleteNameLookupObject(viewID);
             // Earlier views may have gone with the references: the place is
             // looked up again. Removing it also takes it out of the stack.
-            std::unique_ptr<CView> removed = RemoveViewAt(m_clsViews.IndexFromID(viewID));
+            std::unique_ptr<CView> removed = RemoveAt<CView>(m_clsViews.IndexFromID(viewID));
             if (removed)
                 removed->Clear();
             removed.reset();
@@ -226,7 +227,7 @@ bool CDatabaseSchema::DeleteComment(int32_t commentID, bool& confirm, bool takeS
         return DocumentDeleting::DeleteOneObject(*this, yes, confirm, takeSnapshot, procedure, [&] {
             if (m_lngLastHitCommentID == commentID)
                 m_lngLastHitCommentID = 0;
-            RemoveCommentAt(position).reset();
+            RemoveAt<CComment>(position).reset();
             std::erase(m_lngSelectedCommentIDs, commentID);
             ISchemaExplorer* explorer = nullptr;
             if (GetTargetFormSchemaExplorer(explorer))
@@ -509,11 +510,11 @@ bool DocumentDeleting::DeleteLastHitObject(CDatabaseSchema& document, bool& noth
         nothingHit = false;
         if (document.m_blnLockSchemaFormatting)
             return false;
-        if (document.m_udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0)
-            return document.DeleteForeignKey(document.m_udtSelectedForeignKeyEndPoint.lngForeignKeyID, confirm, true,
+        if (document.m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0)
+            return document.DeleteForeignKey(document.m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID, confirm, true,
                                              true);
-        if (document.m_udtSelectedForeignKeyLine.lngForeignKeyID > 0)
-            return document.DeleteForeignKey(document.m_udtSelectedForeignKeyLine.lngForeignKeyID, confirm, true, true);
+        if (document.m_state->udtSelectedForeignKeyLine.lngForeignKeyID > 0)
+            return document.DeleteForeignKey(document.m_state->udtSelectedForeignKeyLine.lngForeignKeyID, confirm, true, true);
         if (document.m_lngLastHitTableID > 0) {
             if (document.IsTableSelected(document.m_lngLastHitTableID))
                 return document.DeleteSelectedObjects(confirm);

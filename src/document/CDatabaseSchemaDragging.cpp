@@ -9,6 +9,7 @@
 #include "CDatabaseSchemaDraggingInternal.h"
 #include "CDatabaseSchemaLayoutInternal.h"
 #include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -84,23 +85,23 @@ void DrawDragImages(const CDatabaseSchema& document, const std::vector<int32_t>&
 // any state.
 udtRectangle CDatabaseSchema::InitializeObjectDrag()
 {
-    m_udtDragRectangle = udtRectangle();
+    m_state->udtDragRectangle = udtRectangle();
     try {
         udtRectangle rectangle;
         DocumentDragging::InitializeCommentDrag(*this, rectangle);
         DocumentDragging::InitializeViewDrag(*this, rectangle);
         DocumentDragging::InitializeTableDrag(*this, rectangle);
-        m_udtDragRectangle = rectangle;
+        m_state->udtDragRectangle = rectangle;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::InitializeObjectDrag"));
     }
-    return m_udtDragRectangle;
+    return m_state->udtDragRectangle;
 }
 
 void DocumentDragging::InitializeCommentDrag(CDatabaseSchema& document, udtRectangle& rectangle)
 {
     try {
-        document.m_lngDragCommentIndexes.clear();
+        document.m_state->lngDragCommentIndexes.clear();
         const float zoom = document.sngClientAreaZoomPercentage();
         for (int32_t position = 1; position <= document.lngSelectedCommentCount(); ++position) {
             const int32_t index =
@@ -109,11 +110,11 @@ void DocumentDragging::InitializeCommentDrag(CDatabaseSchema& document, udtRecta
             if (!comment)
                 continue;
             rectangle = UnionRectangles(rectangle, comment->GetBoundingRectangle());
-            document.m_lngDragCommentIndexes.push_back(index);
+            document.m_state->lngDragCommentIndexes.push_back(index);
             comment->InitializeDrag(zoom);
         }
         // Boxes further back are drawn first.
-        std::sort(document.m_lngDragCommentIndexes.begin(), document.m_lngDragCommentIndexes.end());
+        std::sort(document.m_state->lngDragCommentIndexes.begin(), document.m_state->lngDragCommentIndexes.end());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::InitializeCommentDrag"));
     }
@@ -122,7 +123,7 @@ void DocumentDragging::InitializeCommentDrag(CDatabaseSchema& document, udtRecta
 void DocumentDragging::InitializeViewDrag(CDatabaseSchema& document, udtRectangle& rectangle)
 {
     try {
-        document.m_lngDragViewIndexes.clear();
+        document.m_state->lngDragViewIndexes.clear();
         std::vector<int32_t> indexes;
         const float zoom = document.m_frmTarget ? document.m_frmTarget->sngZoomPercentage() : document.sngClientAreaZoomPercentage();
         for (int32_t position = 1; position <= document.lngSelectedViewCount(); ++position) {
@@ -137,7 +138,7 @@ void DocumentDragging::InitializeViewDrag(CDatabaseSchema& document, udtRectangl
         // In the order of the view stack.
         for (int32_t index : document.m_lngViewZOrderIndexes) {
             if (std::find(indexes.begin(), indexes.end(), index) != indexes.end())
-                document.m_lngDragViewIndexes.push_back(index);
+                document.m_state->lngDragViewIndexes.push_back(index);
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::InitializeViewDrag"));
@@ -147,8 +148,8 @@ void DocumentDragging::InitializeViewDrag(CDatabaseSchema& document, udtRectangl
 void DocumentDragging::InitializeTableDrag(CDatabaseSchema& document, udtRectangle& rectangle)
 {
     try {
-        document.m_lngDragTableIndexes.clear();
-        document.m_udtDragForeignKeys.clear();
+        document.m_state->lngDragTableIndexes.clear();
+        document.m_state->udtDragForeignKeys.clear();
         if (document.lngSelectedTableCount() == 0)
             return;
         const float zoom = document.sngClientAreaZoomPercentage();
@@ -158,10 +159,10 @@ void DocumentDragging::InitializeTableDrag(CDatabaseSchema& document, udtRectang
             if (!table)
                 continue;
             rectangle = UnionRectangles(rectangle, table->GetBoundingRectangle());
-            document.m_lngDragTableIndexes.push_back(index);
+            document.m_state->lngDragTableIndexes.push_back(index);
             table->InitializeDrag(zoom);
         }
-        std::sort(document.m_lngDragTableIndexes.begin(), document.m_lngDragTableIndexes.end());
+        std::sort(document.m_state->lngDragTableIndexes.begin(), document.m_state->lngDragTableIndexes.end());
         const std::vector<int32_t> tableIDs = Dragging_::SelectedTableList(document);
         for (int32_t index = 1; index <= document.lngForeignKeyCount(); ++index) {
             bool parent = false;
@@ -169,7 +170,7 @@ void DocumentDragging::InitializeTableDrag(CDatabaseSchema& document, udtRectang
             if (!DocumentSelection::AreForeignKeyTablesInArray(document, index, tableIDs, parent, child))
                 continue;
             rectangle = UnionRectangles(rectangle, document.clsForeignKey(index)->GetDraggingRectangle());
-            document.m_udtDragForeignKeys.push_back({index, parent, child});
+            document.m_state->udtDragForeignKeys.push_back({index, parent, child});
         }
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::InitializeTableDrag"));
@@ -187,8 +188,8 @@ udtPoint CDatabaseSchema::DragSelectedObjects(int32_t fromX, int32_t fromY, int3
         offset.x = RoundedLong((double(toX) - double(fromX)) / factor);
         offset.y = RoundedLong((double(toY) - double(fromY)) / factor);
         // The block, connectors included, stops at the schema rectangle.
-        if (!IsRectangleEmpty(m_udtDragRectangle)) {
-            const udtRectangle shifted = Dragging_::Shifted(m_udtDragRectangle, offset.x, offset.y);
+        if (!IsRectangleEmpty(m_state->udtDragRectangle)) {
+            const udtRectangle shifted = Dragging_::Shifted(m_state->udtDragRectangle, offset.x, offset.y);
             const udtPoint corner =
                 DocumentLayout::KeepObjectRectangleInSchemaRectangle(shifted, GetSchemaRectangle(true));
             offset.x = CheckedLong(int64_t(offset.x) + corner.x - shifted.left);
@@ -209,7 +210,7 @@ void DocumentDragging::DragSelectedComments(CDatabaseSchema& document, int32_t d
 {
     try {
         Dragging_::DrawDragImages<CComment>(
-            document, document.m_lngDragCommentIndexes, dx, dy, [&document](int32_t index) { return document.clsComment(index); },
+            document, document.m_state->lngDragCommentIndexes, dx, dy, [&document](int32_t index) { return document.clsComment(index); },
             [](CComment& comment, int32_t left, int32_t top) { comment.DragComment(left, top); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DragSelectedComments"));
@@ -220,7 +221,7 @@ void DocumentDragging::DragSelectedViews(CDatabaseSchema& document, int32_t dx, 
 {
     try {
         Dragging_::DrawDragImages<CView>(
-            document, document.m_lngDragViewIndexes, dx, dy, [&document](int32_t index) { return document.clsView(index); },
+            document, document.m_state->lngDragViewIndexes, dx, dy, [&document](int32_t index) { return document.clsView(index); },
             [](CView& view, int32_t left, int32_t top) { view.DragView(left, top); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DragSelectedViews"));
@@ -231,7 +232,7 @@ void DocumentDragging::DragSelectedTables(CDatabaseSchema& document, int32_t dx,
 {
     try {
         Dragging_::DrawDragImages<CTable>(
-            document, document.m_lngDragTableIndexes, dx, dy, [&document](int32_t index) { return document.clsTable(index); },
+            document, document.m_state->lngDragTableIndexes, dx, dy, [&document](int32_t index) { return document.clsTable(index); },
             [](CTable& table, int32_t left, int32_t top) { table.DragTable(left, top); });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::DragSelectedTables"));
@@ -241,7 +242,7 @@ void DocumentDragging::DragSelectedTables(CDatabaseSchema& document, int32_t dx,
 void DocumentDragging::DragSelectedTableForeignKeys(CDatabaseSchema& document, int32_t dx, int32_t dy)
 {
     try {
-        for (const CDatabaseSchema::udtDragForeignKey& record : document.m_udtDragForeignKeys) {
+        for (const CDatabaseSchemaState::udtDragForeignKey& record : document.m_state->udtDragForeignKeys) {
             CForeignKey* key = document.clsForeignKey(record.lngForeignKeyIndex);
             if (!key)
                 continue;
@@ -277,9 +278,9 @@ void CDatabaseSchema::TerminateObjectDrag()
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::TerminateObjectDrag"));
     }
-    m_udtDragForeignKeys.clear();
-    m_lngDragCommentIndexes.clear();
-    m_lngDragTableIndexes.clear();
-    m_lngDragViewIndexes.clear();
-    m_udtDragRectangle = udtRectangle();
+    m_state->udtDragForeignKeys.clear();
+    m_state->lngDragCommentIndexes.clear();
+    m_state->lngDragTableIndexes.clear();
+    m_state->lngDragViewIndexes.clear();
+    m_state->udtDragRectangle = udtRectangle();
 }

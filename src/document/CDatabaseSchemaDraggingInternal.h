@@ -6,6 +6,7 @@
 // friend of the document: the steps keep its drag state.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaState.h"
 
 #include <QString>
 
@@ -29,25 +30,25 @@ struct DocumentDragging {
     static udtRectangle GetClipEntireSelectedForeignKey_Vertical(CDatabaseSchema& document,
                                                                  int32_t foreignKeyIndex, int32_t x,
                                                                  int32_t y);
-    static const CDatabaseSchema::udtSelectedForeignKeyEndPointRecord& udtSelectedForeignKeyEndPoint(
+    static const CDatabaseSchemaState::udtSelectedForeignKeyEndPointRecord& udtSelectedForeignKeyEndPoint(
         const CDatabaseSchema& document)
     {
-        return document.m_udtSelectedForeignKeyEndPoint;
+        return document.m_state->udtSelectedForeignKeyEndPoint;
     }
     static void setUdtSelectedForeignKeyEndPoint(CDatabaseSchema& document,
-                                                 const CDatabaseSchema::udtSelectedForeignKeyEndPointRecord& value)
+                                                 const CDatabaseSchemaState::udtSelectedForeignKeyEndPointRecord& value)
     {
-        document.m_udtSelectedForeignKeyEndPoint = value;
+        document.m_state->udtSelectedForeignKeyEndPoint = value;
     }
-    static const CDatabaseSchema::udtSelectedForeignKeyLineRecord& udtSelectedForeignKeyLine(
+    static const CDatabaseSchemaState::udtSelectedForeignKeyLineRecord& udtSelectedForeignKeyLine(
         const CDatabaseSchema& document)
     {
-        return document.m_udtSelectedForeignKeyLine;
+        return document.m_state->udtSelectedForeignKeyLine;
     }
     static void setUdtSelectedForeignKeyLine(CDatabaseSchema& document,
-                                             const CDatabaseSchema::udtSelectedForeignKeyLineRecord& value)
+                                             const CDatabaseSchemaState::udtSelectedForeignKeyLineRecord& value)
     {
-        document.m_udtSelectedForeignKeyLine = value;
+        document.m_state->udtSelectedForeignKeyLine = value;
     }
     // The keys of one table not yet in handledIDs.
     static bool StraightenTableForeignKeyLines(CDatabaseSchema& document, int32_t tableID,
@@ -58,26 +59,26 @@ struct DocumentDragging {
                                      int32_t fromY, int32_t toX, int32_t toY);
     static const std::vector<int32_t>& lngDragCommentIndexes(const CDatabaseSchema& document)
     {
-        return document.m_lngDragCommentIndexes;
+        return document.m_state->lngDragCommentIndexes;
     }
     static const std::vector<int32_t>& lngDragViewIndexes(const CDatabaseSchema& document)
     {
-        return document.m_lngDragViewIndexes;
+        return document.m_state->lngDragViewIndexes;
     }
     static const std::vector<int32_t>& lngDragTableIndexes(const CDatabaseSchema& document)
     {
-        return document.m_lngDragTableIndexes;
+        return document.m_state->lngDragTableIndexes;
     }
-    static const std::vector<CDatabaseSchema::udtDragForeignKey>& udtDragForeignKeys(const CDatabaseSchema& document)
+    static const std::vector<CDatabaseSchemaState::udtDragForeignKey>& udtDragForeignKeys(const CDatabaseSchema& document)
     {
-        return document.m_udtDragForeignKeys;
+        return document.m_state->udtDragForeignKeys;
     }
     static int32_t GetEndPointByCoordinates(CDatabaseSchema& document, int32_t x, int32_t y, bool& parentEndPoint);
     static bool WasAForeignKeyHitLast(CDatabaseSchema& document, QString& name, int32_t& foreignKeyIndex);
     static bool CanIDragEntireForeignKey(CDatabaseSchema& document, int32_t foreignKeyIndex);
     // Repair of boxes outside the pages.
     static udtRectangle GetTableForeignKeyEndPointBoundingRectangle(CDatabaseSchema& document, int32_t tableID);
-    static udtRectangle udtDragRectangle(const CDatabaseSchema& document) { return document.m_udtDragRectangle; }
+    static udtRectangle udtDragRectangle(const CDatabaseSchema& document) { return document.m_state->udtDragRectangle; }
     static void setUdtDragRectangle(CDatabaseSchema& document,
-                                    const udtRectangle& value) { document.m_udtDragRectangle = value; }
+                                    const udtRectangle& value) { document.m_state->udtDragRectangle = value; }
 };

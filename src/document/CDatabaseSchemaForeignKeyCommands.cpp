@@ -6,6 +6,8 @@
 // connectors that show in the window.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLookups.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CCanvasPainter.h"
 #include "CDatabaseSchemaEditingInternal.h"
@@ -33,8 +35,8 @@ using textconstants::CRLF;
 // and 0 after the collection is cleared).
 void CDatabaseSchema::GetNewForeignKeyInformation(QString& name, int32_t& foreignKeyID) const
 {
-    name = m_strNewForeignKeyName;
-    foreignKeyID = m_lngNewForeignKeyID;
+    name = m_state->strNewForeignKeyName;
+    foreignKeyID = m_state->lngNewForeignKeyID;
 }
 
 bool CDatabaseSchema::AddForeignKey(int32_t childTableID, int32_t parentTableID, bool childLock)
@@ -48,7 +50,7 @@ bool CDatabaseSchema::AddForeignKey(int32_t childTableID, int32_t parentTableID,
         auto made = std::make_unique<CForeignKey>();
         CForeignKey* key = made.get();
         key->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-        AppendForeignKey(std::move(made));
+        Append(std::move(made));
         if (key->AddForeignKey(childTableID, parentTableID, childLock)) {
             QString message;
             if (DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*this, *key, message)) {
@@ -57,8 +59,8 @@ bool CDatabaseSchema::AddForeignKey(int32_t childTableID, int32_t parentTableID,
                 const int32_t id = key->lngForeignKeyID();
                 const int32_t childID = key->lngChildTableID();
                 const int32_t parentID = key->lngParentTableID();
-                m_strNewForeignKeyName = key->strForeignKeyName();
-                m_lngNewForeignKeyID = id;
+                m_state->strNewForeignKeyName = key->strForeignKeyName();
+                m_state->lngNewForeignKeyID = id;
                 UpdateTableReferencesPrefix(childID, true);
                 int32_t tableIndex = 0;
                 bool childBeingEdited = false;
@@ -137,7 +139,7 @@ bool CDatabaseSchema::MoveForeignKeyCreationOrder(int32_t fromIndex, int32_t toI
             return false;
         // The keys of each table follow the collection order.
         RaiseChangeCounter();
-        RelistForeignKeys();
+        DocumentLookups::RelistForeignKeys(*this);
         const CForeignKey* moved = m_clsForeignKeys.Item(toIndex);
         const int32_t childTableID = moved->lngChildTableID();
         const int32_t parentTableID = moved->lngParentTableID();

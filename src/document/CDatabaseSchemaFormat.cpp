@@ -9,6 +9,8 @@
 #include "modDatabaseSchemaFormatUtilities.h"
 #include "modWriteLogUtilities.h"
 
+#include <iterator>
+
 namespace CDatabaseSchemaFormat_ {
 
 // least: the fewest selected boxes the command works on.
@@ -41,7 +43,7 @@ bool RunFormatCommand(CDatabaseSchema& document, int32_t least, bool (*work)(CDa
 using CDatabaseSchemaFormat_::RunFormatCommand;
 namespace fmt = modDatabaseSchemaFormatUtilities;
 
-// ---- Alignment: two boxes at least -------------------------------------------------------
+// ---- The commands, in the order of enuFormatCommand --------------------------------------
 
 // Alignment on the reference box (the last selected of the kind hit
 // last), every selected box in turn, kinds tables, views, comments; at
@@ -52,93 +54,42 @@ namespace fmt = modDatabaseSchemaFormatUtilities;
 // it fails, ends with the repair of boxes outside the pages, refreshes
 // the Format commands and is refused (false, untouched) under the
 // formatting lock.
-bool CDatabaseSchema::LeftAlignSelectedObjects()
-{
-    return RunFormatCommand(*this, 2, fmt::LeftAlignSelectedDatabaseSchemaObjects, "LeftAlignSelectedObjects");
-}
-bool CDatabaseSchema::CenterAlignSelectedObjects()
-{
-    return RunFormatCommand(*this, 2, fmt::CenterAlignSelectedDatabaseSchemaObjects, "CenterAlignSelectedObjects");
-}
-bool CDatabaseSchema::RightAlignSelectedObjects()
-{
-    return RunFormatCommand(*this, 2, fmt::RightAlignSelectedDatabaseSchemaObjects, "RightAlignSelectedObjects");
-}
-bool CDatabaseSchema::TopAlignSelectedObjects()
-{
-    return RunFormatCommand(*this, 2, fmt::TopAlignSelectedDatabaseSchemaObjects, "TopAlignSelectedObjects");
-}
-bool CDatabaseSchema::MiddleAlignSelectedObjects()
-{
-    return RunFormatCommand(*this, 2, fmt::MiddleAlignSelectedDatabaseSchemaObjects, "MiddleAlignSelectedObjects");
-}
-bool CDatabaseSchema::BottomAlignSelectedObjects()
-{
-    return RunFormatCommand(*this, 2, fmt::BottomAlignSelectedDatabaseSchemaObjects, "BottomAlignSelectedObjects");
-}
+namespace CDatabaseSchemaFormat_ {
 
-// ---- Centring: one box is enough ---------------------------------------------------------
+// least: the fewest selected boxes the command works on; procedure: the
+// name its failure is reported under.
+struct udtFormatCommandRow {
+    int32_t least;
+    bool (*work)(CDatabaseSchema*);
+    const char* procedure;
+};
 
-bool CDatabaseSchema::CenterSelectedObjectsInPageHorizontal()
-{
-    return RunFormatCommand(*this, 1, fmt::CenterSelectedDatabaseSchemaObjectsInPageHorizontal,
-                            "CenterSelectedObjectsInPageHorizontal");
-}
-bool CDatabaseSchema::CenterSelectedObjectsInPageVertical()
-{
-    return RunFormatCommand(*this, 1, fmt::CenterSelectedDatabaseSchemaObjectsInPageVertical,
-                            "CenterSelectedObjectsInPageVertical");
-}
-bool CDatabaseSchema::CenterSelectedObjectsInSchemaHorizontal()
-{
-    return RunFormatCommand(*this, 1, fmt::CenterSelectedDatabaseSchemaObjectsInSchemaHorizontal,
-                            "CenterSelectedObjectsInSchemaHorizontal");
-}
-bool CDatabaseSchema::CenterSelectedObjectsInSchemaVertical()
-{
-    return RunFormatCommand(*this, 1, fmt::CenterSelectedDatabaseSchemaObjectsInSchemaVertical,
-                            "CenterSelectedObjectsInSchemaVertical");
-}
+constexpr udtFormatCommandRow FormatCommandRows[] = {
+    {2, fmt::LeftAlignSelectedDatabaseSchemaObjects, "LeftAlignSelectedObjects"},
+    {2, fmt::CenterAlignSelectedDatabaseSchemaObjects, "CenterAlignSelectedObjects"},
+    {2, fmt::RightAlignSelectedDatabaseSchemaObjects, "RightAlignSelectedObjects"},
+    {2, fmt::TopAlignSelectedDatabaseSchemaObjects, "TopAlignSelectedObjects"},
+    {2, fmt::MiddleAlignSelectedDatabaseSchemaObjects, "MiddleAlignSelectedObjects"},
+    {2, fmt::BottomAlignSelectedDatabaseSchemaObjects, "BottomAlignSelectedObjects"},
+    {1, fmt::CenterSelectedDatabaseSchemaObjectsInPageHorizontal, "CenterSelectedObjectsInPageHorizontal"},
+    {1, fmt::CenterSelectedDatabaseSchemaObjectsInPageVertical, "CenterSelectedObjectsInPageVertical"},
+    {1, fmt::CenterSelectedDatabaseSchemaObjectsInSchemaHorizontal, "CenterSelectedObjectsInSchemaHorizontal"},
+    {1, fmt::CenterSelectedDatabaseSchemaObjectsInSchemaVertical, "CenterSelectedObjectsInSchemaVertical"},
+    {3, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalMakeEqual, "SpaceSelectedObjects_HorizontalMakeEqual"},
+    {2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalIncrease, "SpaceSelectedObjects_HorizontalIncrease"},
+    {2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalDecrease, "SpaceSelectedObjects_HorizontalDecrease"},
+    {2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalRemove, "SpaceSelectedObjects_HorizontalRemove"},
+    {3, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalMakeEqual, "SpaceSelectedObjects_VerticalMakeEqual"},
+    {2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalIncrease, "SpaceSelectedObjects_VerticalIncrease"},
+    {2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalDecrease, "SpaceSelectedObjects_VerticalDecrease"},
+    {2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalRemove, "SpaceSelectedObjects_VerticalRemove"},
+};
+static_assert(std::size(FormatCommandRows) == size_t(CDatabaseSchema::enuFormatCommand::SpaceVerticalRemove) + 1);
 
-// ---- Spacing: Make Equal needs three boxes, the others two -------------------------------
+} // namespace CDatabaseSchemaFormat_
 
-bool CDatabaseSchema::SpaceSelectedObjects_HorizontalMakeEqual()
+bool CDatabaseSchema::FormatSelectedObjects(enuFormatCommand command)
 {
-    return RunFormatCommand(*this, 3, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalMakeEqual,
-                            "SpaceSelectedObjects_HorizontalMakeEqual");
-}
-bool CDatabaseSchema::SpaceSelectedObjects_HorizontalIncrease()
-{
-    return RunFormatCommand(*this, 2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalIncrease,
-                            "SpaceSelectedObjects_HorizontalIncrease");
-}
-bool CDatabaseSchema::SpaceSelectedObjects_HorizontalDecrease()
-{
-    return RunFormatCommand(*this, 2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalDecrease,
-                            "SpaceSelectedObjects_HorizontalDecrease");
-}
-bool CDatabaseSchema::SpaceSelectedObjects_HorizontalRemove()
-{
-    return RunFormatCommand(*this, 2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalRemove,
-                            "SpaceSelectedObjects_HorizontalRemove");
-}
-bool CDatabaseSchema::SpaceSelectedObjects_VerticalMakeEqual()
-{
-    return RunFormatCommand(*this, 3, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalMakeEqual,
-                            "SpaceSelectedObjects_VerticalMakeEqual");
-}
-bool CDatabaseSchema::SpaceSelectedObjects_VerticalIncrease()
-{
-    return RunFormatCommand(*this, 2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalIncrease,
-                            "SpaceSelectedObjects_VerticalIncrease");
-}
-bool CDatabaseSchema::SpaceSelectedObjects_VerticalDecrease()
-{
-    return RunFormatCommand(*this, 2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalDecrease,
-                            "SpaceSelectedObjects_VerticalDecrease");
-}
-bool CDatabaseSchema::SpaceSelectedObjects_VerticalRemove()
-{
-    return RunFormatCommand(*this, 2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalRemove,
-                            "SpaceSelectedObjects_VerticalRemove");
+    const CDatabaseSchemaFormat_::udtFormatCommandRow& row = CDatabaseSchemaFormat_::FormatCommandRows[int(command)];
+    return RunFormatCommand(*this, row.least, row.work, row.procedure);
 }

@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 namespace pattern = codeobjectcollection;
 
@@ -23,14 +24,14 @@ bool CDatabaseSchema::InsertFunctionByCreationOrder(int32_t referenceID, bool af
 
 bool CDatabaseSchema::AddFunction()
 {
-    return pattern::AddObject(*this, m_clsFunctions, m_udtNewFunction,
+    return pattern::AddObject(*this, m_clsFunctions, m_state->udtNewFunction,
                               [](CFunction& function) { return function.AddFunction(); });
 }
 
 void CDatabaseSchema::GetNewFunctionInformation(QString& name, int32_t& functionID) const
 {
-    name = m_udtNewFunction.strName;
-    functionID = m_udtNewFunction.lngID;
+    name = m_state->udtNewFunction.strName;
+    functionID = m_state->udtNewFunction.lngID;
 }
 
 bool CDatabaseSchema::EditFunction(int32_t functionID, QString& name)

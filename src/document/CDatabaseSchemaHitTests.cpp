@@ -5,6 +5,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDraggingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CComment.h"
 #include "CForeignKey.h"
@@ -18,9 +19,9 @@ void CDatabaseSchema::ClearAllLastHitFlags()
     m_lngLastHitCommentID = 0;
     m_lngLastHitTableID = 0;
     m_lngLastHitViewID = 0;
-    m_udtSelectedForeignKeyLine = udtSelectedForeignKeyLineRecord();
+    m_state->udtSelectedForeignKeyLine = CDatabaseSchemaState::udtSelectedForeignKeyLineRecord();
     // The end flag means nothing without a key and keeps its value.
-    m_udtSelectedForeignKeyEndPoint.lngForeignKeyID = 0;
+    m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID = 0;
 }
 
 // The hit tests look from the front of each stack (x, y in diagram
@@ -161,7 +162,7 @@ bool CDatabaseSchema::PerformForeignKeyLineHitTest(int32_t x, int32_t y, bool re
         lineType = key->clsForeignKeyDrawing()->udtForeignKeyLine(lineIndex).enuLineType;
         if (record) {
             ClearAllLastHitFlags();
-            m_udtSelectedForeignKeyLine = {keyID, lineIndex};
+            m_state->udtSelectedForeignKeyLine = {keyID, lineIndex};
         }
         return true;
     } catch (...) {
@@ -206,7 +207,7 @@ bool CDatabaseSchema::PerformForeignKeyEndPointHitTest(int32_t x, int32_t y, boo
             return false;
         if (record) {
             ClearAllLastHitFlags();
-            m_udtSelectedForeignKeyEndPoint = {keyID, parentEndPoint};
+            m_state->udtSelectedForeignKeyEndPoint = {keyID, parentEndPoint};
         }
         name = clsForeignKey(keyIndex)->strForeignKeyName();
         return true;
@@ -223,18 +224,18 @@ bool DocumentDragging::WasAForeignKeyHitLast(CDatabaseSchema& document, QString&
     name.clear();
     foreignKeyIndex = 0;
     try {
-        if (document.m_udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0) {
+        if (document.m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID > 0) {
             foreignKeyIndex =
-                HitTests_::KeyIndexOrZero(document, document.m_udtSelectedForeignKeyEndPoint.lngForeignKeyID);
+                HitTests_::KeyIndexOrZero(document, document.m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID);
             if (foreignKeyIndex == 0)
                 return false;
             name = document.clsForeignKey(foreignKeyIndex)->strForeignKeyName();
             return true;
         }
-        if (document.m_udtSelectedForeignKeyLine.lngForeignKeyID > 0
-            && document.m_udtSelectedForeignKeyLine.lngLineIndex > 0) {
+        if (document.m_state->udtSelectedForeignKeyLine.lngForeignKeyID > 0
+            && document.m_state->udtSelectedForeignKeyLine.lngLineIndex > 0) {
             // A segment's key deleted since the hit still counts, with index 0.
-            foreignKeyIndex = HitTests_::KeyIndexOrZero(document, document.m_udtSelectedForeignKeyLine.lngForeignKeyID);
+            foreignKeyIndex = HitTests_::KeyIndexOrZero(document, document.m_state->udtSelectedForeignKeyLine.lngForeignKeyID);
             return true;
         }
     } catch (...) {

@@ -5,6 +5,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaAddingInternal.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
@@ -60,8 +61,8 @@ bool CDatabaseSchema::IsValidIndexID(int32_t indexID, int32_t& position) const
 bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t indexID) const
 {
     try {
-        RefreshIndexLookups();
-        const auto [first, last] = Lookups().indexes.byName.equal_range(SameTextKey(indexName));
+        DocumentLookups::RefreshIndexLookups(*this);
+        const auto [first, last] = DocumentLookups::Of(*this).indexes.byName.equal_range(SameTextKey(indexName));
         return std::any_of(first, last, [indexID](const CIndex* index) { return index->lngIndexID() != indexID; });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateIndexName"));
@@ -71,7 +72,7 @@ bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t ind
 
 void CDatabaseSchema::RaiseChangeCounter(const CIndex* changed) const
 {
-    CDatabaseSchemaLookups::IndexLookups& indexes = Lookups().indexes;
+    CDatabaseSchemaLookups::IndexLookups& indexes = DocumentLookups::Of(*this).indexes;
     const bool current = indexes.byTable.lngBuiltAt == m_lngChangeCounter;
     ++m_lngChangeCounter;
     if (!current)
@@ -84,21 +85,21 @@ void CDatabaseSchema::RaiseChangeCounter(const CIndex* changed) const
     indexes.byTable.lngBuiltAt = m_lngChangeCounter;
 }
 
-std::vector<CIndex*> CDatabaseSchema::IndexesOfTable(int32_t tableID) const
+std::vector<CIndex*> DocumentLookups::IndexesOfTable(const CDatabaseSchema& document, int32_t tableID)
 {
-    return IndexTableList(tableID);
+    return IndexTableList(document, tableID);
 }
 
-const std::vector<CIndex*>& CDatabaseSchema::IndexTableList(int32_t tableID) const
+const std::vector<CIndex*>& DocumentLookups::IndexTableList(const CDatabaseSchema& document, int32_t tableID)
 {
-    RefreshIndexLookups();
-    return Lookups().indexes.byTable.Of(tableID);
+    RefreshIndexLookups(document);
+    return Of(document).indexes.byTable.Of(tableID);
 }
 
-void CDatabaseSchema::RefreshIndexLookups() const
+void DocumentLookups::RefreshIndexLookups(const CDatabaseSchema& document)
 {
-    CDatabaseSchemaLookups::IndexLookups& indexes = Lookups().indexes;
-    const uint64_t stamp = m_clsNamingConvention ? m_clsNamingConvention->lngItemsStamp() : 0;
+    CDatabaseSchemaLookups::IndexLookups& indexes = Of(document).indexes;
+    const uint64_t stamp = document.m_clsNamingConvention ? document.m_clsNamingConvention->lngItemsStamp() : 0;
     const auto list = [&indexes](CIndex* index, bool atEnd) {
         const QString key = SameTextKey(index->strIndexName());
         const int32_t tableID = index->lngParentTableID();
@@ -111,7 +112,7 @@ void CDatabaseSchema::RefreshIndexLookups() const
     // while it is not the last of the collection (its place in its new
     // table's list is not known without a build).
     const auto takeChanged = [&]() {
-        const CIndex* last = m_clsIndexes.Item(m_clsIndexes.Count());
+        const CIndex* last = document.m_clsIndexes.Item(document.m_clsIndexes.Count());
         for (size_t i = 0; i < indexes.changed.size(); ++i) {
             const CIndex* changed = indexes.changed[i];
             const auto found = indexes.listed.find(changed);
@@ -140,7 +141,7 @@ void CDatabaseSchema::RefreshIndexLookups() const
         }
         return true;
     };
-    if (indexes.byTable.lngBuiltAt == m_lngChangeCounter && indexes.lngConventionStamp == stamp) {
+    if (indexes.byTable.lngBuiltAt == document.m_lngChangeCounter && indexes.lngConventionStamp == stamp) {
         // Naming an index below moves no counter: the list is read to its end.
         const bool taken = takeChanged();
         indexes.changed.clear();
@@ -152,37 +153,37 @@ void CDatabaseSchema::RefreshIndexLookups() const
     indexes.byTable.lists.clear();
     indexes.listed.clear();
     // Room for every index at once: the hashes do not grow index by index.
-    indexes.byName.reserve(m_clsIndexes.Count());
-    indexes.listed.reserve(m_clsIndexes.Count());
-    for (CIndex* index : m_clsIndexes)
+    indexes.byName.reserve(document.m_clsIndexes.Count());
+    indexes.listed.reserve(document.m_clsIndexes.Count());
+    for (CIndex* index : document.m_clsIndexes)
         list(index, true);
-    indexes.byTable.lngBuiltAt = m_lngChangeCounter;
+    indexes.byTable.lngBuiltAt = document.m_lngChangeCounter;
     indexes.lngConventionStamp = stamp;
 }
 
-int32_t CDatabaseSchema::AppendIndex(std::unique_ptr<CIndex> index)
+int32_t DocumentLookups::AppendIndex(CDatabaseSchema& document, std::unique_ptr<CIndex> index)
 {
-    CDatabaseSchemaLookups::IndexLookups& indexes = Lookups().indexes;
-    const bool current = indexes.byTable.lngBuiltAt == m_lngChangeCounter;
-    ++m_lngChangeCounter;
+    CDatabaseSchemaLookups::IndexLookups& indexes = Of(document).indexes;
+    const bool current = indexes.byTable.lngBuiltAt == document.m_lngChangeCounter;
+    ++document.m_lngChangeCounter;
     const CIndex* appended = index.get();
-    const int32_t position = m_clsIndexes.Append(std::move(index));
+    const int32_t position = document.m_clsIndexes.Append(std::move(index));
     if (current && appended) {
         CDatabaseSchemaLookups::IndexLookups::Listed pending;
         pending.blnAppended = true;
         indexes.listed.insert(appended, pending);
         indexes.changed.push_back(appended);
-        indexes.byTable.lngBuiltAt = m_lngChangeCounter;
+        indexes.byTable.lngBuiltAt = document.m_lngChangeCounter;
     }
     return position;
 }
 
-std::unique_ptr<CIndex> CDatabaseSchema::RemoveIndexAt(int32_t index)
+std::unique_ptr<CIndex> DocumentLookups::RemoveIndexAt(CDatabaseSchema& document, int32_t index)
 {
-    CDatabaseSchemaLookups::IndexLookups& indexes = Lookups().indexes;
-    const bool current = indexes.byTable.lngBuiltAt == m_lngChangeCounter;
-    ++m_lngChangeCounter;
-    std::unique_ptr<CIndex> removed = m_clsIndexes.RemoveAt(index);
+    CDatabaseSchemaLookups::IndexLookups& indexes = Of(document).indexes;
+    const bool current = indexes.byTable.lngBuiltAt == document.m_lngChangeCounter;
+    ++document.m_lngChangeCounter;
+    std::unique_ptr<CIndex> removed = document.m_clsIndexes.RemoveAt(index);
     if (removed && current) {
         // Taken out of the look-ups at once: they stay up to date.
         const CIndex* gone = removed.get();
@@ -198,21 +199,21 @@ std::unique_ptr<CIndex> CDatabaseSchema::RemoveIndexAt(int32_t index)
         }
         if (found != indexes.listed.end())
             indexes.listed.erase(found);
-        indexes.byTable.lngBuiltAt = m_lngChangeCounter;
+        indexes.byTable.lngBuiltAt = document.m_lngChangeCounter;
     }
     return removed;
 }
 
 void CDatabaseSchema::GetNewIndexInformation(QString& name, int32_t& indexID) const
 {
-    name = m_strNewIndexName;
-    indexID = m_lngNewIndexID;
+    name = m_state->strNewIndexName;
+    indexID = m_state->lngNewIndexID;
 }
 
 void DocumentAdding::SetNewIndexInformation(CDatabaseSchema& document, const QString& name, int32_t indexID)
 {
-    document.m_strNewIndexName = name;
-    document.m_lngNewIndexID = indexID;
+    document.m_state->strNewIndexName = name;
+    document.m_state->lngNewIndexID = indexID;
 }
 
 // Adds an index through its editor inside a whole-document snapshot:
@@ -236,7 +237,7 @@ bool CDatabaseSchema::AddIndex(int32_t tableID)
         CIndex* index = made.get();
         const int32_t indexID = lngNewSchemaObjectIndex();
         index->SetDatabaseSchema(this, indexID, true);
-        AppendIndex(std::move(made));
+        Append(std::move(made));
         int32_t chosenID = tableID;
         bool dialogDirty = false;
         const bool accepted = index->AddIndex(chosenID, dialogDirty);
@@ -266,7 +267,7 @@ bool CDatabaseSchema::AddIndex(int32_t tableID)
             if (GetTargetFormSchemaExplorer(explorer))
                 explorer->LoadSchemaExplorer(true);
         } else {
-            std::unique_ptr<CIndex> removed = RemoveIndexAt(m_clsIndexes.IndexFromID(indexID));
+            std::unique_ptr<CIndex> removed = RemoveAt<CIndex>(m_clsIndexes.IndexFromID(indexID));
             if (removed)
                 removed->Clear();
             DocumentLoading::ReleaseLastSchemaObjectIndex(*this);
@@ -382,7 +383,7 @@ bool CDatabaseSchema::DeleteIndex(int32_t indexID, bool confirm)
         const int32_t tableID = index->HasValidParentTable() ? index->lngParentTableID() : 0;
         // Callers may be running inside the index itself (its last column
         // went): the object is released here and not touched again.
-        std::unique_ptr<CIndex> removed = RemoveIndexAt(position);
+        std::unique_ptr<CIndex> removed = RemoveAt<CIndex>(position);
         removed.reset();
         if (tableID > 0) {
             int32_t tablePosition = 0;
@@ -422,19 +423,20 @@ bool DocumentDeleting::DeleteIndexByParentObjectID(CDatabaseSchema& document, in
 // The table's primary key and non-clustered unique constraints, or
 // nothing for a view, as GetNonClusteredIndexCount counts them beside
 // the indexes (position and isTable as it sets them).
-int32_t CDatabaseSchema::NonClusteredCountBesideIndexes(int32_t parentObjectID, int32_t& position, bool& isTable)
+int32_t DocumentLookups::NonClusteredCountBesideIndexes(CDatabaseSchema& document, int32_t parentObjectID,
+                                                        int32_t& position, bool& isTable)
 {
     position = 0;
-    if (IsValidTableID(parentObjectID, position)) {
+    if (document.IsValidTableID(parentObjectID, position)) {
         isTable = true;
         // The primary key counts by its stored type, also while the table
         // editor has the table open.
-        return (m_clsTables.Item(position)->enuPrimaryKeyIndexType() == 0 ? 0 : 1)
-               + GetNonClusteredUniqueConstraintCount(parentObjectID);
+        return (document.m_clsTables.Item(position)->enuPrimaryKeyIndexType() == 0 ? 0 : 1)
+               + document.GetNonClusteredUniqueConstraintCount(parentObjectID);
     }
     // A view has no primary key; its own lookup reports an unknown ID.
     isTable = false;
-    position = GetViewIndexFromID(parentObjectID);
+    position = document.GetViewIndexFromID(parentObjectID);
     return 0;
 }
 
@@ -443,8 +445,8 @@ int32_t CDatabaseSchema::GetNonClusteredIndexCount(int32_t parentObjectID, int32
     int32_t count = 0;
     position = 0;
     try {
-        count = NonClusteredCountBesideIndexes(parentObjectID, position, isTable);
-        for (const CIndex* index : IndexTableList(parentObjectID)) {
+        count = DocumentLookups::NonClusteredCountBesideIndexes(*this, parentObjectID, position, isTable);
+        for (const CIndex* index : DocumentLookups::IndexTableList(*this, parentObjectID)) {
             if (index->enuIndexType() == 1)
                 ++count;
         }
@@ -459,26 +461,28 @@ bool CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum(int32_t parentObjectI
                                                            const QString& closingText)
 {
     try {
-        return IsNonClusteredCountAboveMaximum(parentObjectID, IndexTableList(parentObjectID), show, closingText);
+        return DocumentLookups::IsNonClusteredCountAboveMaximum(
+            *this, parentObjectID, DocumentLookups::IndexTableList(*this, parentObjectID), show, closingText);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsNonClusteredIndexCountAboveMaximum"));
         return false;
     }
 }
 
-bool CDatabaseSchema::IsNonClusteredCountAboveMaximum(int32_t parentObjectID, const std::vector<CIndex*>& indexes,
-                                                      bool show, const QString& closingText)
+bool DocumentLookups::IsNonClusteredCountAboveMaximum(CDatabaseSchema& document, int32_t parentObjectID,
+                                                      const std::vector<CIndex*>& indexes, bool show,
+                                                      const QString& closingText)
 {
     try {
         int32_t position = 0;
         bool isTable = false;
         int32_t count = 0;
         try {
-            count = NonClusteredCountBesideIndexes(parentObjectID, position, isTable);
+            count = NonClusteredCountBesideIndexes(document, parentObjectID, position, isTable);
             // A load asks this for every index it reads: while the table's
             // indexes could not take the count above the limit even if all
             // of them were non-clustered, their types are not read.
-            if (count + qsizetype(indexes.size()) <= MaximumNonClusteredIndexCount) {
+            if (count + qsizetype(indexes.size()) <= CDatabaseSchema::MaximumNonClusteredIndexCount) {
                 count += int32_t(indexes.size());
             } else {
                 for (const CIndex* index : indexes) {
@@ -491,12 +495,14 @@ bool CDatabaseSchema::IsNonClusteredCountAboveMaximum(int32_t parentObjectID, co
         }
         if (position == 0)
             return false;
-        const bool above = count > MaximumNonClusteredIndexCount;
+        const bool above = count > CDatabaseSchema::MaximumNonClusteredIndexCount;
         if (above && show) {
             const QString kind = isTable ? QStringLiteral("Table") : QStringLiteral("View");
-            const QString name = isTable ? clsTable(position)->strTableName() : clsView(position)->strViewName();
+            const QString name = isTable ? document.clsTable(position)->strTableName()
+                                         : document.clsView(position)->strViewName();
             WriteLog(QStringLiteral("The following ") + kind + QStringLiteral(" exceeds the ")
-                         + QString::number(MaximumNonClusteredIndexCount) + QStringLiteral(" Non-Clustered Index limit:")
+                         + QString::number(CDatabaseSchema::MaximumNonClusteredIndexCount)
+                         + QStringLiteral(" Non-Clustered Index limit:")
                          + CRLF + QStringLiteral("    - ") + name + CRLF + CRLF + closingText,
                      true);
         }
@@ -584,7 +590,7 @@ void DocumentFileSections::LoadIndex(CDatabaseSchema& document, const pugi::xml_
         }
         CIndex* loaded = index.get();
         const int32_t parentID = loaded->lngParentTableID();
-        const int32_t position = document.AppendIndex(std::move(index));
+        const int32_t position = document.Append(std::move(index));
         std::vector<CIndex*>& siblings = filed[parentID];
         siblings.push_back(loaded);
         // The count is taken only when the parent's indexes, a primary key
@@ -593,11 +599,11 @@ void DocumentFileSections::LoadIndex(CDatabaseSchema& document, const pugi::xml_
         // report); the message's text (the index's full name) is built only
         // for an index over the limit.
         if (qsizetype(siblings.size()) + 1 + nonClusteredConstraints.value(parentID, 0) > CDatabaseSchema::MaximumNonClusteredIndexCount
-            && document.IsNonClusteredCountAboveMaximum(parentID, siblings, false, QString())
-            && document.IsNonClusteredCountAboveMaximum(parentID, siblings, true,
+            && DocumentLookups::IsNonClusteredCountAboveMaximum(document, parentID, siblings, false, QString())
+            && DocumentLookups::IsNonClusteredCountAboveMaximum(document, parentID, siblings, true,
                                                QStringLiteral("Index will be dropped: ") + loaded->strIndexName())) {
             siblings.pop_back();
-            std::unique_ptr<CIndex> dropped = document.RemoveIndexAt(position);
+            std::unique_ptr<CIndex> dropped = document.RemoveAt<CIndex>(position);
             if (dropped)
                 dropped->Clear();
             DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, indexID);

@@ -13,11 +13,11 @@
 
 // The look-ups built from the objects (CDatabaseSchemaLookups.h), made
 // on first use, and the change counter they are built against.
-CDatabaseSchemaLookups& CDatabaseSchema::Lookups() const
+CDatabaseSchemaLookups& DocumentLookups::Of(const CDatabaseSchema& document)
 {
-    if (!m_lookups)
-        m_lookups = std::make_unique<CDatabaseSchemaLookups>();
-    return *m_lookups;
+    if (!document.m_lookups)
+        document.m_lookups = std::make_unique<CDatabaseSchemaLookups>();
+    return *document.m_lookups;
 }
 
 namespace {
@@ -52,9 +52,9 @@ void UnlistForeignKey(CDatabaseSchemaLookups::KeyLookups& keys, const CForeignKe
 
 } // namespace
 
-void CDatabaseSchema::RelistForeignKeys() const
+void DocumentLookups::RelistForeignKeys(const CDatabaseSchema& document)
 {
-    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    CDatabaseSchemaLookups::KeyLookups& keys = Of(document).foreignKeys;
     keys.blnBuilt = false;
     keys.lists.clear();
     keys.listed.clear();
@@ -63,7 +63,7 @@ void CDatabaseSchema::RelistForeignKeys() const
 void CDatabaseSchema::RaiseChangeCounter(const CForeignKey* changed) const
 {
     ++m_lngChangeCounter;
-    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    CDatabaseSchemaLookups::KeyLookups& keys = DocumentLookups::Of(*this).foreignKeys;
     const auto found = keys.listed.constFind(changed);
     // Only keys of the collection are listed: the pointer is live.
     if (!keys.blnBuilt || found == keys.listed.constEnd()
@@ -71,30 +71,30 @@ void CDatabaseSchema::RaiseChangeCounter(const CForeignKey* changed) const
         return;
     // At the end of its new tables' lists only as the collection's last key.
     if (m_clsForeignKeys.Item(m_clsForeignKeys.Count()) != changed) {
-        RelistForeignKeys();
+        DocumentLookups::RelistForeignKeys(*this);
         return;
     }
     UnlistForeignKey(keys, changed);
     ListForeignKey(keys, const_cast<CForeignKey*>(changed));
 }
 
-int32_t CDatabaseSchema::AppendForeignKey(std::unique_ptr<CForeignKey> key)
+int32_t DocumentLookups::AppendForeignKey(CDatabaseSchema& document, std::unique_ptr<CForeignKey> key)
 {
-    RaiseChangeCounter();
+    document.RaiseChangeCounter();
     CForeignKey* appended = key.get();
-    const int32_t position = m_clsForeignKeys.Append(std::move(key));
-    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    const int32_t position = document.m_clsForeignKeys.Append(std::move(key));
+    CDatabaseSchemaLookups::KeyLookups& keys = Of(document).foreignKeys;
     if (keys.blnBuilt && appended)
         ListForeignKey(keys, appended);
     return position;
 }
 
-std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t index)
+std::unique_ptr<CForeignKey> DocumentLookups::RemoveForeignKeyAt(CDatabaseSchema& document, int32_t index)
 {
-    RaiseChangeCounter();
-    std::unique_ptr<CForeignKey> removed = m_clsForeignKeys.RemoveAt(index);
+    document.RaiseChangeCounter();
+    std::unique_ptr<CForeignKey> removed = document.m_clsForeignKeys.RemoveAt(index);
     if (removed)
-        UnlistForeignKey(Lookups().foreignKeys, removed.get());
+        UnlistForeignKey(Of(document).foreignKeys, removed.get());
     return removed;
 }
 
@@ -102,9 +102,9 @@ std::unique_ptr<CForeignKey> CDatabaseSchema::RemoveForeignKeyAt(int32_t index)
 // order.
 std::vector<CForeignKey*> CDatabaseSchema::ForeignKeysOfTable(int32_t tableID) const
 {
-    CDatabaseSchemaLookups::KeyLookups& keys = Lookups().foreignKeys;
+    CDatabaseSchemaLookups::KeyLookups& keys = DocumentLookups::Of(*this).foreignKeys;
     if (!keys.blnBuilt) {
-        RelistForeignKeys();
+        DocumentLookups::RelistForeignKeys(*this);
         for (CForeignKey* key : m_clsForeignKeys)
             ListForeignKey(keys, key);
         keys.blnBuilt = true;

@@ -6,8 +6,10 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaNameLookup.h"
@@ -133,12 +135,12 @@ bool CDatabaseSchema::DeleteForeignKey(int32_t foreignKeyID, bool& confirm, bool
         const int32_t childTableID = key->lngChildTableID();
         // The last-hit end point and line forget the key (the other field of
         // each record stays).
-        if (m_udtSelectedForeignKeyEndPoint.lngForeignKeyID == foreignKeyID)
-            m_udtSelectedForeignKeyEndPoint.lngForeignKeyID = 0;
-        if (m_udtSelectedForeignKeyLine.lngForeignKeyID == foreignKeyID)
-            m_udtSelectedForeignKeyLine.lngForeignKeyID = 0;
+        if (m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID == foreignKeyID)
+            m_state->udtSelectedForeignKeyEndPoint.lngForeignKeyID = 0;
+        if (m_state->udtSelectedForeignKeyLine.lngForeignKeyID == foreignKeyID)
+            m_state->udtSelectedForeignKeyLine.lngForeignKeyID = 0;
         DeleteNameLookupObject(foreignKeyID);
-        std::unique_ptr<CForeignKey> removed = RemoveForeignKeyAt(index);
+        std::unique_ptr<CForeignKey> removed = RemoveAt<CForeignKey>(index);
         removed->Clear();
         removed.reset();
         // Later keys between the same two tables move up one ordinal.
@@ -207,9 +209,9 @@ bool CDatabaseSchema::AddForeignKeySilently(int32_t childTableID, int32_t parent
         CForeignKey* key = made.get();
         key->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
         const int32_t ordinal = GetTableForeignKeyReferenceCount(childTableID, parentTableID, 0) + 1;
-        AppendForeignKey(std::move(made));
+        Append(std::move(made));
         const auto takeOut = [&] {
-            std::unique_ptr<CForeignKey> removed = RemoveForeignKeyAt(m_clsForeignKeys.IndexFromID(key->lngForeignKeyID()));
+            std::unique_ptr<CForeignKey> removed = RemoveAt<CForeignKey>(m_clsForeignKeys.IndexFromID(key->lngForeignKeyID()));
             if (removed)
                 removed->Clear();
         };
@@ -224,8 +226,8 @@ bool CDatabaseSchema::AddForeignKeySilently(int32_t childTableID, int32_t parent
             limitRefused = true;
             return false;
         }
-        m_strNewForeignKeyName = key->strForeignKeyName();
-        m_lngNewForeignKeyID = key->lngForeignKeyID();
+        m_state->strNewForeignKeyName = key->strForeignKeyName();
+        m_state->lngNewForeignKeyID = key->lngForeignKeyID();
         key->setLngReferenceCount(ordinal);
         int32_t tableIndex = 0;
         if (IsValidTableID(childTableID, tableIndex))
@@ -488,7 +490,7 @@ void DocumentSnapshot::CopyForeignKeys(CDatabaseSchema& document, const CDatabas
     try {
         document.ClearForeignKeys();
         AppendSchemaObjectCopies(document.m_clsForeignKeys, source.m_clsForeignKeys, &document);
-        document.RelistForeignKeys();
+        DocumentLookups::RelistForeignKeys(document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::CopyForeignKeys"));
     }
@@ -497,10 +499,10 @@ void DocumentSnapshot::CopyForeignKeys(CDatabaseSchema& document, const CDatabas
 void CDatabaseSchema::ClearForeignKeys()
 {
     RaiseChangeCounter();
-    RelistForeignKeys();
+    DocumentLookups::RelistForeignKeys(*this);
     m_clsForeignKeys.Clear();
-    m_strNewForeignKeyName.clear();
-    m_lngNewForeignKeyID = 0;
+    m_state->strNewForeignKeyName.clear();
+    m_state->lngNewForeignKeyID = 0;
 }
 
 // A key or constraint may be running one of its own operations when the
@@ -511,8 +513,8 @@ void DocumentSnapshot::RestoreForeignKeys(CDatabaseSchema& document, const CData
     try {
         document.RaiseChangeCounter();
         // Keys are refilled in place or released: they are listed again.
-        document.RelistForeignKeys();
-        const auto relist = qScopeGuard([&document] { document.RelistForeignKeys(); });
+        DocumentLookups::RelistForeignKeys(document);
+        const auto relist = qScopeGuard([&document] { DocumentLookups::RelistForeignKeys(document); });
         RefillSchemaObjects(document.m_clsForeignKeys, snapshot.m_clsForeignKeys, &document);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreForeignKeys"));
@@ -595,7 +597,7 @@ void DocumentFileSections::LoadForeignKey(CDatabaseSchema& document, const pugi:
         const int32_t keyID = document.lngNewSchemaObjectIndex();
         key->SetDatabaseSchema(&document, keyID, true);
         CForeignKey* loaded = key.get();
-        const int32_t position = document.AppendForeignKey(std::move(key));
+        const int32_t position = document.Append(std::move(key));
         bool keep = loaded->LoadForeignKeyFromXMLNode(element);
         if (keep) {
             QString message;
@@ -607,7 +609,7 @@ void DocumentFileSections::LoadForeignKey(CDatabaseSchema& document, const pugi:
             }
         }
         if (!keep) {
-            std::unique_ptr<CForeignKey> dropped = document.RemoveForeignKeyAt(position);
+            std::unique_ptr<CForeignKey> dropped = document.RemoveAt<CForeignKey>(position);
             if (dropped)
                 dropped->Clear();
             DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, keyID);

@@ -5,11 +5,12 @@
 // index. Included by the document's own files only.
 //
 // Adding a kind: its classes in src/model; in CDatabaseSchema its collection
-// (CSchemaObjectList) and its members (count, item, ID lookups, append and
-// remove, Clear/Copy/Restore and, when the changed flag reads it,
-// AreAny...Dirty) in its own CDatabaseSchema<Kinds>.cpp, or for a plain list
-// one TW_LISTED_KIND line below and a descriptor deriving from
-// ListedKindSteps; its descriptor below; and one line in SchemaObjectKinds.
+// (CSchemaObjectList) and its members (count, item, ID lookups,
+// Clear/Copy/Restore and, when the changed flag reads it, AreAny...Dirty) in
+// its own CDatabaseSchema<Kinds>.cpp, or for a plain list one TW_LISTED_KIND
+// line below and a descriptor deriving from ListedKindSteps; its
+// TW_KIND_COLLECTION line (Append and RemoveAt) in CDatabaseSchema.cpp; its
+// descriptor below; and one line in SchemaObjectKinds.
 //
 // A descriptor holds:
 //   Object                  the kind's class;
@@ -36,6 +37,7 @@
 #include "CComment.h"
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaState.h"
 #include "CDatabaseSchemaNameLookup.h"
 #include "CForeignKey.h"
 #include "CFunction.h"
@@ -219,15 +221,15 @@ struct SchemaObjectKind<CView> {
     template <>                                                                  \
     struct DocumentSnapshot::Listed<Object> {                                    \
         static constexpr auto objects = &CDatabaseSchema::List;                  \
-        static constexpr auto newObject = &CDatabaseSchema::NewObject;           \
+        static constexpr auto newObject = &CDatabaseSchemaState::NewObject;      \
         static constexpr const char* plural = Plural;                            \
         static constexpr bool raisesChangeCounter = RaisesCounter;               \
     };
-TW_LISTED_KIND(CTrigger, m_clsTriggers, m_udtNewTrigger, "Triggers", false)
-TW_LISTED_KIND(CStoredProcedure, m_clsStoredProcedures, m_udtNewStoredProcedure, "StoredProcedures", false)
-TW_LISTED_KIND(CFunction, m_clsFunctions, m_udtNewFunction, "Functions", false)
-TW_LISTED_KIND(CRule, m_clsRules, m_udtNewRule, "Rules", false)
-TW_LISTED_KIND(CType, m_clsTypes, m_udtNewType, "Types", true)
+TW_LISTED_KIND(CTrigger, m_clsTriggers, udtNewTrigger, "Triggers", false)
+TW_LISTED_KIND(CStoredProcedure, m_clsStoredProcedures, udtNewStoredProcedure, "StoredProcedures", false)
+TW_LISTED_KIND(CFunction, m_clsFunctions, udtNewFunction, "Functions", false)
+TW_LISTED_KIND(CRule, m_clsRules, udtNewRule, "Rules", false)
+TW_LISTED_KIND(CType, m_clsTypes, udtNewType, "Types", true)
 #undef TW_LISTED_KIND
 
 template <typename T>
@@ -238,7 +240,7 @@ void DocumentSnapshot::ClearListed(CDatabaseSchema& document)
         (document.*Kind::objects).Clear();
         if constexpr (Kind::raisesChangeCounter)
             document.RaiseChangeCounter();
-        document.*Kind::newObject = CDatabaseSchema::udtNewObjectInformation();
+        document.m_state.get()->*Kind::newObject = CDatabaseSchemaState::udtNewObjectInformation();
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::Clear") + QLatin1String(Kind::plural));
     }

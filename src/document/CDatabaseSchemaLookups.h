@@ -26,10 +26,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class CDatabaseSchema;
 class CForeignKey;
 class CIndex;
+class CTable;
+class CView;
 
 // The objects of each table ID, each list in collection order.
 template <typename T>
@@ -96,4 +100,42 @@ struct CDatabaseSchemaLookups {
         QHash<const CIndex*, Listed> listed;
         std::vector<const CIndex*> changed;
     } indexes;
+};
+
+// The steps that read and keep the look-ups; a friend of the document.
+struct DocumentLookups {
+    // The document's look-ups, made on first use.
+    static CDatabaseSchemaLookups& Of(const CDatabaseSchema& document);
+    // A name map (full or root names), built again from the collection when
+    // stale; an object's own entries follow the names it reports.
+    static const CObjectNameMap& TableNames(const CDatabaseSchema& document, bool fullNames);
+    static void UpdateTableNames(const CDatabaseSchema& document, const CTable& table);
+    static void MarkTableNamesStale(const CDatabaseSchema& document);
+    static const CObjectNameMap& ViewNames(const CDatabaseSchema& document, bool fullNames);
+    static void UpdateViewNames(const CDatabaseSchema& document, const CView& view);
+    static void MarkViewNamesStale(const CDatabaseSchema& document);
+    static CTable* FindTableByName(const CDatabaseSchema& document, const QString& name, bool compareFullNames,
+                                   int32_t excludeTableID, bool catchUp);
+    static CView* FindViewFromName(const CDatabaseSchema& document, const QString& name, bool compareFullNames,
+                                   int32_t excludeViewID);
+    static const CObjectNameMap& TypeNames(const CDatabaseSchema& document);
+    // The indexes of a table in collection order.
+    static std::vector<CIndex*> IndexesOfTable(const CDatabaseSchema& document, int32_t tableID);
+    // The index look-ups brought up to date, and one table's list read in place.
+    static void RefreshIndexLookups(const CDatabaseSchema& document);
+    static const std::vector<CIndex*>& IndexTableList(const CDatabaseSchema& document, int32_t tableID);
+    static int32_t NonClusteredCountBesideIndexes(CDatabaseSchema& document, int32_t parentObjectID,
+                                                  int32_t& position, bool& isTable);
+    // IsNonClusteredIndexCountAboveMaximum with the parent's indexes given.
+    static bool IsNonClusteredCountAboveMaximum(CDatabaseSchema& document, int32_t parentObjectID,
+                                                const std::vector<CIndex*>& indexes, bool show,
+                                                const QString& closingText);
+    // The keys of each table listed again from the collection at their next read.
+    static void RelistForeignKeys(const CDatabaseSchema& document);
+    // Indexes and keys in and out of their collections, taken into the
+    // look-ups (or out of them) at once while those are up to date.
+    static int32_t AppendIndex(CDatabaseSchema& document, std::unique_ptr<CIndex> index);
+    static std::unique_ptr<CIndex> RemoveIndexAt(CDatabaseSchema& document, int32_t index);
+    static int32_t AppendForeignKey(CDatabaseSchema& document, std::unique_ptr<CForeignKey> key);
+    static std::unique_ptr<CForeignKey> RemoveForeignKeyAt(CDatabaseSchema& document, int32_t index);
 };

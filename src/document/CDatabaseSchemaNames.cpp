@@ -3,6 +3,7 @@
 #include "CDatabaseSchema.h"
 
 #include "CDatabaseSchemaKinds.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaNameLookup.h"
 #include "CView.h"
 #include "ISchemaExplorer.h"
@@ -14,8 +15,8 @@ void CDatabaseSchema::BuildNameLookup()
         if (!m_clsNameLookup)
             m_clsNameLookup = std::make_unique<CDatabaseSchemaNameLookup>();
         m_clsNameLookup->BuildNameLookup(*this);
-        MarkTableNamesStale();
-        MarkViewNamesStale();
+        DocumentLookups::MarkTableNamesStale(*this);
+        DocumentLookups::MarkViewNamesStale(*this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::BuildNameLookup"));
     }
@@ -42,9 +43,9 @@ bool CDatabaseSchema::AddToNameLookup(int32_t objectID, const QString& name, con
         // A table's or view's report of its names also reaches its kind's
         // name maps.
         if (const CTable* table = m_clsTables.Item(m_clsTables.IndexFromID(objectID)))
-            UpdateTableNames(*table);
+            DocumentLookups::UpdateTableNames(*this, *table);
         else if (const CView* view = m_clsViews.Item(m_clsViews.IndexFromID(objectID)))
-            UpdateViewNames(*view);
+            DocumentLookups::UpdateViewNames(*this, *view);
         if (!m_clsNameLookup)
             return false;
         return m_clsNameLookup->AddToNameLookup(objectID, name, secondName);

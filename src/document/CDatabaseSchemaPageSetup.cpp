@@ -4,6 +4,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPageSetupInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "IDatabaseSchemaWindow.h"
 #include "IPrinterDialog.h"
@@ -109,7 +110,7 @@ float DocumentPageSetup::CalculatePrinterMargin(CDatabaseSchema& document, bool 
         udtPrinterPage page;
         if (!metrics.ReadPrinterPage(page)) {
             // Each document logs the first two failures of its life.
-            if (++document.m_lngPrinterMarginErrorCount <= 2)
+            if (++document.m_state->lngPrinterMarginErrorCount <= 2)
                 ReportExpectedFailure(procedure, kPrinterError, QStringLiteral("Printer error"));
             return 0.0f;
         }
@@ -118,7 +119,7 @@ float DocumentPageSetup::CalculatePrinterMargin(CDatabaseSchema& document, bool 
         const float margin = float(unprintable / 2.0);
         return std::isfinite(margin) && margin > 0.0f ? margin : 0.0f;
     } catch (...) {
-        if (++document.m_lngPrinterMarginErrorCount <= 2)
+        if (++document.m_state->lngPrinterMarginErrorCount <= 2)
             ReportFailure(procedure);
         return 0.0f;
     }

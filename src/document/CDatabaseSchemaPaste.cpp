@@ -9,6 +9,7 @@
 // CDatabaseSchemaPasteKeys.cpp.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CComment.h"
 #include "CFunction.h"
@@ -85,7 +86,7 @@ bool RemoveWhatDoesNotFit(const QString& word, int32_t targetCount, Count&& past
 
 int32_t DocumentPaste::GetPastedObjectNewID(const CDatabaseSchema& document, int32_t pastedID)
 {
-    return document.m_lngPastedObjectNewIDs.value(pastedID, 0);
+    return document.m_state->lngPastedObjectNewIDs.value(pastedID, 0);
 }
 
 void DocumentPaste::GetViewZOrderArray(const CDatabaseSchema& document, std::vector<int32_t>& zOrder)
@@ -101,11 +102,11 @@ bool DocumentPaste::PasteDatabaseSchema(CDatabaseSchema& document, CDatabaseSche
     std::unique_ptr<CDatabaseSchema> snapshot;
     try {
         document.m_blnLoadingSchema = true;
-        document.m_lngPastedObjectNewIDs.clear();
+        document.m_state->lngPastedObjectNewIDs.clear();
         snapshot = document.TakeSnapshot();
         if (!snapshot)
             RaiseObjectNotSet();
-        const int32_t offset = 20 * ++document.m_lngPasteCount;
+        const int32_t offset = 20 * ++document.m_state->lngPasteCount;
         document.DeselectAllObjects(true, false, false);
         result = DocumentPaste::PasteDatabaseSchemaObjects(document, pasted);
         if (result) {
@@ -125,7 +126,7 @@ bool DocumentPaste::PasteDatabaseSchema(CDatabaseSchema& document, CDatabaseSche
         document.m_blnLoadingSchema = false;
         document.RestoreDatabaseSchema(snapshot.get(), true, true, true, false);
     }
-    document.m_lngPastedObjectNewIDs.clear();
+    document.m_state->lngPastedObjectNewIDs.clear();
     document.m_blnLoadingSchema = false;
     return result;
 }
@@ -194,7 +195,7 @@ bool DocumentPaste::PasteRule(CDatabaseSchema& document, const CRule* rule, bool
         for (const CRule* own : document.m_clsRules) {
             if (own && IsSameText(own->strRuleName(), rule->strRuleName(), 1)
                 && IsSameText(own->strRuleOwner(), rule->strRuleOwner(), 1) && own->strRuleSQL() == rule->strRuleSQL()) {
-                document.m_lngPastedObjectNewIDs.insert(rule->lngRuleID(), own->lngRuleID());
+                document.m_state->lngPastedObjectNewIDs.insert(rule->lngRuleID(), own->lngRuleID());
                 return true;
             }
         }
@@ -209,12 +210,12 @@ bool DocumentPaste::PasteRule(CDatabaseSchema& document, const CRule* rule, bool
         added->CopyRule(*rule, &document);
         const int32_t ruleID = document.lngNewSchemaObjectIndex();
         added->SetDatabaseSchema(&document, ruleID);
-        document.AppendRule(std::move(made));
+        document.Append(std::move(made));
         // A name another object of this document bears is numbered.
         added->setStrRuleName(rule->strRuleName());
         document.AddToNameLookup(ruleID, added->strRuleName(), QString());
         added->setBlnDirty(true);
-        document.m_lngPastedObjectNewIDs.insert(rule->lngRuleID(), ruleID);
+        document.m_state->lngPastedObjectNewIDs.insert(rule->lngRuleID(), ruleID);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteRule"));
@@ -276,7 +277,7 @@ bool CDatabaseSchema::PasteType(const CType* type, bool& stop)
             record.lngRuleID = rule->lngRuleID();
             added->setUdtTypeProperties(record);
         }
-        AppendType(std::move(made));
+        Append(std::move(made));
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteType"));
@@ -433,10 +434,10 @@ bool DocumentPaste::PasteTable(CDatabaseSchema& document, const CTable* table, b
         // The table keeps the naming it brought.
         added->SetDatabaseSchema(&document, tableID, false);
         added->setBlnDirty(true);
-        document.AppendTable(std::move(made));
+        document.Append(std::move(made));
         document.AddToNameLookup(tableID, added->strTableName(), added->strTablePrimaryKeyName());
         document.SetSelectedTable(tableID, true, false, false, false);
-        document.m_lngPastedObjectNewIDs.insert(table->lngTableID(), tableID);
+        document.m_state->lngPastedObjectNewIDs.insert(table->lngTableID(), tableID);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteTable"));
@@ -489,7 +490,7 @@ bool CDatabaseSchema::PasteFunction(const CFunction* function, bool& stop)
         CFunction* added = made.get();
         // Filed under the ID the copy takes.
         added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1);
-        AppendFunction(std::move(made));
+        Append(std::move(made));
         // The name is taken again from the CREATE text and numbered when
         // another object here bears it.
         if (!added->PasteFunction(function, this))
@@ -552,7 +553,7 @@ bool CDatabaseSchema::PasteStoredProcedure(const CStoredProcedure* storedProcedu
         auto made = std::make_unique<CStoredProcedure>();
         CStoredProcedure* added = made.get();
         added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1);
-        AppendStoredProcedure(std::move(made));
+        Append(std::move(made));
         if (!added->PasteStoredProcedure(storedProcedure, this))
             return false;
         AddToNameLookup(added->lngStoredProcedureID(), added->udtStoredProcedureProperties().strRootName, QString());
@@ -676,9 +677,9 @@ bool DocumentPaste::PasteView(CDatabaseSchema& document, const CView* view, bool
         }
         // Appended on top of the stack; named by the pass once every view
         // is merged.
-        document.AppendView(std::move(made));
+        document.Append(std::move(made));
         document.SetSelectedView(viewID, true, false, true, false);
-        document.m_lngPastedObjectNewIDs.insert(view->lngViewID(), viewID);
+        document.m_state->lngPastedObjectNewIDs.insert(view->lngViewID(), viewID);
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteView"));
@@ -718,7 +719,7 @@ bool DocumentPaste::PasteComment(CDatabaseSchema& document, const CComment* comm
         const int32_t commentID = document.lngNewSchemaObjectIndex();
         added->SetDatabaseSchema(&document, commentID);
         added->setBlnDirty(true);
-        document.AppendComment(std::move(made));
+        document.Append(std::move(made));
         document.SetSelectedComment(commentID, true, false, false, false);
         return true;
     } catch (...) {
@@ -763,7 +764,7 @@ bool CDatabaseSchema::PasteIndex(const CIndex* index)
         CIndex* added = made.get();
         // Filed under the ID the copy takes.
         added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, false);
-        AppendIndex(std::move(made));
+        Append(std::move(made));
         bool kept = false;
         bool dropped = false;
         // The copy of the pasted table.
@@ -777,13 +778,13 @@ bool CDatabaseSchema::PasteIndex(const CIndex* index)
         }
         if (kept)
             return true;
-        if (std::unique_ptr<CIndex> given = RemoveIndexAt(lngIndexCount()))
+        if (std::unique_ptr<CIndex> given = RemoveAt<CIndex>(lngIndexCount()))
             given->Clear();
         return dropped;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteIndex"));
         while (lngIndexCount() > countBefore) {
-            if (std::unique_ptr<CIndex> given = RemoveIndexAt(lngIndexCount()))
+            if (std::unique_ptr<CIndex> given = RemoveAt<CIndex>(lngIndexCount()))
                 given->Clear();
         }
         return false;
@@ -848,18 +849,18 @@ bool CDatabaseSchema::PasteTrigger(const CTrigger* trigger, bool& limitReached)
         // Filed under the ID the copy takes: its number among the parent's
         // triggers counts it.
         added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, true);
-        AppendTrigger(std::move(made));
+        Append(std::move(made));
         if (added->PasteTrigger(trigger, this, parentID)) {
             AddToNameLookup(added->lngTriggerID(), added->strTriggerName(), QString());
             return true;
         }
-        if (std::unique_ptr<CTrigger> given = RemoveTriggerAt(lngTriggerCount()))
+        if (std::unique_ptr<CTrigger> given = RemoveAt<CTrigger>(lngTriggerCount()))
             given->Clear();
         return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteTrigger"));
         while (lngTriggerCount() > countBefore) {
-            if (std::unique_ptr<CTrigger> given = RemoveTriggerAt(lngTriggerCount()))
+            if (std::unique_ptr<CTrigger> given = RemoveAt<CTrigger>(lngTriggerCount()))
                 given->Clear();
         }
         return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaState.h"
 #include "IUserInterface.h"
 #include "modUtilities.h"
 
@@ -115,8 +116,8 @@ struct DocumentPaste {
     // The new ID of a pasted table, view, rule or unique constraint during a
     // merge; 0 when it has none.
     static int32_t GetPastedObjectNewID(const CDatabaseSchema& document, int32_t pastedID);
-    static int32_t lngPasteCount(const CDatabaseSchema& document) { return document.m_lngPasteCount; }
-    static void setLngPasteCount(CDatabaseSchema& document, int32_t value) { document.m_lngPasteCount = value; }
+    static int32_t lngPasteCount(const CDatabaseSchema& document) { return document.m_state->lngPasteCount; }
+    static void setLngPasteCount(CDatabaseSchema& document, int32_t value) { document.m_state->lngPasteCount = value; }
     static void LoadPastedDatabaseSchemaObjects(CDatabaseSchema& document, const pugi::xml_node& element);
     static void LoadPastedForeignKey(CDatabaseSchema& document, const pugi::xml_node& element);
     static bool PasteDatabaseSchema(CDatabaseSchema& document, CDatabaseSchema& pasted);

@@ -10,6 +10,7 @@
 #include "CDatabaseSchemaPasteInternal.h"
 #include "CDatabaseSchemaKeysInternal.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CCheckConstraint.h"
 #include "CColumn.h"
@@ -64,7 +65,7 @@ bool CDatabaseSchema::PasteCheckConstraint(const CCheckConstraint* checkConstrai
         // In the collection first, under the ID its class takes: the
         // constraint's number among its table's constraints counts it.
         added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, true);
-        AppendCheckConstraint(std::move(made));
+        Append(std::move(made));
         if (!added->PasteCheckConstraint(checkConstraint, this, tableID))
             return false;
         AddToNameLookup(added->lngCheckConstraintID(), added->strCheckConstraintName(), QString());
@@ -93,7 +94,7 @@ bool CDatabaseSchema::PasteUniqueConstraint(const CUniqueConstraint* uniqueConst
     const int32_t countBefore = lngUniqueConstraintCount();
     auto giveUp = [this, countBefore] {
         while (lngUniqueConstraintCount() > countBefore) {
-            if (std::unique_ptr<CUniqueConstraint> given = RemoveUniqueConstraintAt(lngUniqueConstraintCount()))
+            if (std::unique_ptr<CUniqueConstraint> given = RemoveAt<CUniqueConstraint>(lngUniqueConstraintCount()))
                 given->Clear();
         }
     };
@@ -106,7 +107,7 @@ bool CDatabaseSchema::PasteUniqueConstraint(const CUniqueConstraint* uniqueConst
         auto made = std::make_unique<CUniqueConstraint>();
         CUniqueConstraint* added = made.get();
         added->SetDatabaseSchema(this, GetCurrentNewSchemaObjectIndex() + 1, true);
-        AppendUniqueConstraint(std::move(made));
+        Append(std::move(made));
         // A constraint the class refuses (a column missing or of a type a
         // constraint cannot hold) has been reported there; it is left out
         // and the paste goes on, as are the keys that referenced it.
@@ -119,7 +120,7 @@ bool CDatabaseSchema::PasteUniqueConstraint(const CUniqueConstraint* uniqueConst
             return true;
         }
         AddToNameLookup(added->lngUniqueConstraintID(), added->strUniqueConstraintName(), QString());
-        m_lngPastedObjectNewIDs.insert(uniqueConstraint->lngUniqueConstraintID(), added->lngUniqueConstraintID());
+        m_state->lngPastedObjectNewIDs.insert(uniqueConstraint->lngUniqueConstraintID(), added->lngUniqueConstraintID());
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteUniqueConstraint"));
@@ -157,18 +158,18 @@ bool DocumentPaste::PasteDatabaseSchemaForeignKey(CDatabaseSchema& document, CDa
         auto made = std::make_unique<CForeignKey>();
         CForeignKey* added = made.get();
         added->SetDatabaseSchema(&document, document.GetCurrentNewSchemaObjectIndex() + 1, true);
-        document.AppendForeignKey(std::move(made));
+        document.Append(std::move(made));
         if (document.PasteForeignKey(pasted.clsForeignKey(index), added)) {
             document.AddToNameLookup(added->lngForeignKeyID(), added->strForeignKeyName(), QString());
             return true;
         }
-        if (std::unique_ptr<CForeignKey> given = document.RemoveForeignKeyAt(document.lngForeignKeyCount()))
+        if (std::unique_ptr<CForeignKey> given = document.RemoveAt<CForeignKey>(document.lngForeignKeyCount()))
             given->Clear();
         return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::PasteDatabaseSchemaForeignKey"));
         while (document.lngForeignKeyCount() > countBefore) {
-            if (std::unique_ptr<CForeignKey> given = document.RemoveForeignKeyAt(document.lngForeignKeyCount()))
+            if (std::unique_ptr<CForeignKey> given = document.RemoveAt<CForeignKey>(document.lngForeignKeyCount()))
                 given->Clear();
         }
         return false;

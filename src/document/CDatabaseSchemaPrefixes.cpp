@@ -6,6 +6,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPrefixesInternal.h"
 #include "CDatabaseSchemaReferenceCountsInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CForeignKey.h"
 #include "CTable.h"
@@ -35,8 +36,8 @@ void CDatabaseSchema::UpdateTableReferencesPrefix(int32_t tableID, bool topLevel
         if (!topLevel)
             return;
         // Also after a failure: the work lists hold nothing between updates.
-        m_lngReferencesPrefixTableIDs.clear();
-        m_clsReferencesPrefixForeignKeys.clear();
+        m_state->lngReferencesPrefixTableIDs.clear();
+        m_state->clsReferencesPrefixForeignKeys.clear();
         SetScreenMousePointer(previousPointer);
         UserInterface().ProcessEvents();
     });
@@ -46,13 +47,13 @@ void CDatabaseSchema::UpdateTableReferencesPrefix(int32_t tableID, bool topLevel
             return;
         if (topLevel) {
             previousPointer = SetScreenMousePointer(vbHourglass);
-            m_lngReferencesPrefixTableIDs.clear();
-            DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(*this, m_clsReferencesPrefixForeignKeys);
+            m_state->lngReferencesPrefixTableIDs.clear();
+            DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(*this, m_state->clsReferencesPrefixForeignKeys);
         }
-        if (Contains(m_lngReferencesPrefixTableIDs, tableID))
+        if (Contains(m_state->lngReferencesPrefixTableIDs, tableID))
             return;
-        m_lngReferencesPrefixTableIDs.push_back(tableID);
-        QString prefix = DocumentPrefixes::BuildTableReferencesPrefix(*this, position, m_clsReferencesPrefixForeignKeys);
+        m_state->lngReferencesPrefixTableIDs.push_back(tableID);
+        QString prefix = DocumentPrefixes::BuildTableReferencesPrefix(*this, position, m_state->clsReferencesPrefixForeignKeys);
         CTable* table = clsTable(position);
         if (!IsSameText(prefix, table->strPrimaryKeyReferencesPrefix(), 0)) {
             // The table renames itself and carries its new name on.
@@ -71,9 +72,9 @@ void DocumentPrefixes::UpdateChildTableReferencesPrefix(CDatabaseSchema& documen
     try {
         // Depth first: the tables below a child are done before the next
         // child. The list is read afresh at every step.
-        for (size_t i = 0; i < document.m_clsReferencesPrefixForeignKeys.size(); ++i) {
-            const CDatabaseSchema::udtReferencesPrefixForeignKey key = document.m_clsReferencesPrefixForeignKeys[i];
-            if (key.lngParentTableID == tableID && !Contains(document.m_lngReferencesPrefixTableIDs, key.lngChildTableID))
+        for (size_t i = 0; i < document.m_state->clsReferencesPrefixForeignKeys.size(); ++i) {
+            const CDatabaseSchemaState::udtReferencesPrefixForeignKey key = document.m_state->clsReferencesPrefixForeignKeys[i];
+            if (key.lngParentTableID == tableID && !Contains(document.m_state->lngReferencesPrefixTableIDs, key.lngChildTableID))
                 document.UpdateTableReferencesPrefix(key.lngChildTableID, false);
         }
     } catch (...) {
@@ -82,7 +83,7 @@ void DocumentPrefixes::UpdateChildTableReferencesPrefix(CDatabaseSchema& documen
 }
 
 QString DocumentPrefixes::BuildTableReferencesPrefix(CDatabaseSchema& document, int32_t tableIndex,
-                                                     const CDatabaseSchema::ReferencesPrefixForeignKeys& workList)
+                                                     const CDatabaseSchemaState::ReferencesPrefixForeignKeys& workList)
 {
     QString prefix;
     try {
@@ -93,7 +94,7 @@ QString DocumentPrefixes::BuildTableReferencesPrefix(CDatabaseSchema& document, 
             return QString();
         const int32_t tableID = table->lngTableID();
         int32_t parents = 0;
-        for (const CDatabaseSchema::udtReferencesPrefixForeignKey& entry : workList) {
+        for (const CDatabaseSchemaState::udtReferencesPrefixForeignKey& entry : workList) {
             if (entry.lngChildTableID != tableID || entry.lngParentTableID == tableID)
                 continue;
             int32_t keyIndex = 0;
@@ -102,12 +103,12 @@ QString DocumentPrefixes::BuildTableReferencesPrefix(CDatabaseSchema& document, 
                 continue;
             prefix += document.clsForeignKey(keyIndex)->strParentTableRootName();
             ++parents;
-            if (prefix.length() > CDatabaseSchema::MaximumReferencesPrefixLength) {
+            if (prefix.length() > DocumentPrefixes::MaximumReferencesPrefixLength) {
                 // The end of the text is kept.
-                prefix = prefix.right(CDatabaseSchema::MaximumReferencesPrefixLength);
+                prefix = prefix.right(DocumentPrefixes::MaximumReferencesPrefixLength);
                 break;
             }
-            if (parents == CDatabaseSchema::MaximumReferencesPrefixParents)
+            if (parents == DocumentPrefixes::MaximumReferencesPrefixParents)
                 break;
         }
         return prefix;
@@ -127,12 +128,12 @@ void DocumentPrefixes::UpdateAllTableReferencesPrefix(CDatabaseSchema& document,
             SetStatus(statusText + QStringLiteral(" 0%"));
         const int32_t previousPointer = SetScreenMousePointer(vbHourglass);
         const auto finish = qScopeGuard([&] {
-            document.m_lngReferencesPrefixTableIDs.clear();
-            document.m_clsReferencesPrefixForeignKeys.clear();
+            document.m_state->lngReferencesPrefixTableIDs.clear();
+            document.m_state->clsReferencesPrefixForeignKeys.clear();
             SetScreenMousePointer(previousPointer);
         });
-        document.m_lngReferencesPrefixTableIDs.clear();
-        DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(document, document.m_clsReferencesPrefixForeignKeys);
+        document.m_state->lngReferencesPrefixTableIDs.clear();
+        DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(document, document.m_state->clsReferencesPrefixForeignKeys);
         // One list of done tables for the whole pass: a table reached below
         // an earlier one is not computed again at its own turn.
         int32_t i = 0;
@@ -149,11 +150,11 @@ void DocumentPrefixes::UpdateAllTableReferencesPrefix(CDatabaseSchema& document,
 }
 
 void DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(CDatabaseSchema& document,
-                                                               CDatabaseSchema::ReferencesPrefixForeignKeys& workList)
+                                                               CDatabaseSchemaState::ReferencesPrefixForeignKeys& workList)
 {
     workList.clear();
     try {
-        CDatabaseSchema::ReferencesPrefixForeignKeys candidates;
+        CDatabaseSchemaState::ReferencesPrefixForeignKeys candidates;
         candidates.reserve(size_t(document.lngForeignKeyCount()));
         for (const CForeignKey* key : document.m_clsForeignKeys)
             candidates.push_back({key->lngForeignKeyID(), key->lngChildTableID(), key->lngParentTableID()});
@@ -161,7 +162,7 @@ void DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(CDatabaseSchema& 
         // of the keys after it.
         size_t position = 0;
         while (position < candidates.size()) {
-            const CDatabaseSchema::udtReferencesPrefixForeignKey key = candidates[position];
+            const CDatabaseSchemaState::udtReferencesPrefixForeignKey key = candidates[position];
             if (FindCircularForeignKeyReference(document, candidates, key.lngParentTableID, key.lngChildTableID, true)) {
                 ++position;
                 continue;
@@ -174,27 +175,27 @@ void DocumentPrefixes::GetForeignKeysForReferencesPrefixUpdate(CDatabaseSchema& 
     }
 }
 
-bool DocumentPrefixes::FindCircularForeignKeyReference(CDatabaseSchema& document, const CDatabaseSchema::ReferencesPrefixForeignKeys& candidates,
+bool DocumentPrefixes::FindCircularForeignKeyReference(CDatabaseSchema& document, const CDatabaseSchemaState::ReferencesPrefixForeignKeys& candidates,
                                                       int32_t startTableID, int32_t targetTableID, bool reset)
 {
     const auto finish = qScopeGuard([&] {
         if (reset)
-            document.m_lngCircularReferenceTableIDs.clear();
+            document.m_state->lngCircularReferenceTableIDs.clear();
     });
     try {
         if (reset)
-            document.m_lngCircularReferenceTableIDs.clear();
+            document.m_state->lngCircularReferenceTableIDs.clear();
         if (startTableID == targetTableID)
             return false;
-        if (Contains(document.m_lngCircularReferenceTableIDs, startTableID))
+        if (Contains(document.m_state->lngCircularReferenceTableIDs, startTableID))
             return false;
-        document.m_lngCircularReferenceTableIDs.push_back(startTableID);
+        document.m_state->lngCircularReferenceTableIDs.push_back(startTableID);
         // Only keys whose child is the start are followed, and only when the
         // start carries a prefix.
         int32_t position = 0;
         if (!document.IsValidTableID(startTableID, position) || !document.clsTable(position)->blnUsePrimaryKeyReferencesPrefix())
             return false;
-        for (const CDatabaseSchema::udtReferencesPrefixForeignKey& key : candidates) {
+        for (const CDatabaseSchemaState::udtReferencesPrefixForeignKey& key : candidates) {
             if (key.lngChildTableID != startTableID || key.lngParentTableID == key.lngChildTableID)
                 continue;
             if (key.lngParentTableID == targetTableID

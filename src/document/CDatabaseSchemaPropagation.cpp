@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaClusteringInternal.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaPrefixesInternal.h"
 #include "CDatabaseSchemaPropagationInternal.h"
 
@@ -65,7 +66,7 @@ void CDatabaseSchema::ProcessTableNameChange(int32_t tableID, const QString& pre
             if (key->lngChildTableID() == tableID || key->lngParentTableID() == tableID)
                 key->UpdateForeignKeyName(false);
         }
-        for (CIndex* index : IndexesOfTable(tableID))
+        for (CIndex* index : DocumentLookups::IndexesOfTable(*this, tableID))
             index->UpdateIndexName(false);
         for (CView* view : m_clsViews) {
             int32_t source = 0;
@@ -234,7 +235,7 @@ bool DocumentClustering::IsReferecedByClusteredIndex(CDatabaseSchema& document, 
                                                      bool includeIndexes)
 {
     try {
-        for (const CIndex* index : document.IndexesOfTable(objectID)) {
+        for (const CIndex* index : DocumentLookups::IndexesOfTable(document, objectID)) {
             if (index->blnBeingEdited() && !includeIndexes)
                 continue;
             if (index->udtIndexProperties().enuIndexType == 0)

@@ -4,6 +4,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CDatabaseSchemaPermissions.h"
 #include "CDatabaseSchemaPropertiesInternal.h"
@@ -547,11 +548,11 @@ void CDatabaseSchema::StoreDatabaseLoginPassword(const udtServerConnection& logi
         } else {
             target.blnUseWindowsAuthentication = false;
             target.strLogin = login.strLogin;
-            m_rememberedLogin.blnHeld = true;
-            m_rememberedLogin.strPassword = password;
-            m_rememberedLogin.strServer = target.strServer;
-            m_rememberedLogin.strName = target.strName;
-            m_rememberedLogin.strLogin = target.strLogin;
+            m_state->rememberedLogin.blnHeld = true;
+            m_state->rememberedLogin.strPassword = password;
+            m_state->rememberedLogin.strServer = target.strServer;
+            m_state->rememberedLogin.strName = target.strName;
+            m_state->rememberedLogin.strLogin = target.strLogin;
         }
         target.blnLoginStored = true;
         setBlnDirty(true);
@@ -568,13 +569,13 @@ bool CDatabaseSchema::GetRememberedLoginPassword(QString& password) const
     password.clear();
     try {
         const udtServerConnection& target = m_udtDatabaseSchemaProperties.udtDatabase;
-        if (!m_rememberedLogin.blnHeld || !target.blnLoginStored || target.blnUseWindowsAuthentication)
+        if (!m_state->rememberedLogin.blnHeld || !target.blnLoginStored || target.blnUseWindowsAuthentication)
             return false;
-        if (!IsSameText(target.strServer, m_rememberedLogin.strServer, 0)
-            || !IsSameText(target.strName, m_rememberedLogin.strName, 0)
-            || !IsSameText(target.strLogin, m_rememberedLogin.strLogin, 0))
+        if (!IsSameText(target.strServer, m_state->rememberedLogin.strServer, 0)
+            || !IsSameText(target.strName, m_state->rememberedLogin.strName, 0)
+            || !IsSameText(target.strLogin, m_state->rememberedLogin.strLogin, 0))
             return false;
-        password = m_rememberedLogin.strPassword;
+        password = m_state->rememberedLogin.strPassword;
         return true;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::GetRememberedLoginPassword"));
@@ -585,10 +586,10 @@ bool CDatabaseSchema::GetRememberedLoginPassword(QString& password) const
 
 void DocumentProperties::ForgetDatabaseLoginPassword(CDatabaseSchema& document)
 {
-    WipeText(document.m_rememberedLogin.strPassword);
-    document.m_rememberedLogin.strServer.clear();
-    document.m_rememberedLogin.strName.clear();
-    document.m_rememberedLogin.strLogin.clear();
-    document.m_rememberedLogin.blnHeld = false;
+    WipeText(document.m_state->rememberedLogin.strPassword);
+    document.m_state->rememberedLogin.strServer.clear();
+    document.m_state->rememberedLogin.strName.clear();
+    document.m_state->rememberedLogin.strLogin.clear();
+    document.m_state->rememberedLogin.blnHeld = false;
     document.m_udtDatabaseSchemaProperties.udtDatabase.blnLoginStored = false;
 }

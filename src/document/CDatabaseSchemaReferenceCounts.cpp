@@ -4,6 +4,7 @@
 // keys between two tables; and whether a key takes part in a primary key.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaLookups.h"
 #include "CDatabaseSchemaReferenceCountsInternal.h"
 
 #include "CColumn.h"
@@ -103,7 +104,7 @@ int32_t DocumentReferenceCounts::GetColumnIndexReferenceCount(CDatabaseSchema& d
 {
     int32_t count = 0;
     try {
-        for (const CIndex* index : document.IndexesOfTable(tableID)) {
+        for (const CIndex* index : DocumentLookups::IndexesOfTable(document, tableID)) {
             if (index->IsColumnReferenced(tableID, columnName))
                 ++count;
         }
@@ -179,7 +180,7 @@ QHash<QString, int32_t> CDatabaseSchema::GetColumnReferenceCounts(int32_t tableI
                 note(SameTextKey(constraint->udtUniqueConstraintColumn(i).strColumnName));
             add();
         }
-        for (const CIndex* index : IndexesOfTable(tableID)) {
+        for (const CIndex* index : DocumentLookups::IndexesOfTable(*this, tableID)) {
             for (int32_t i = 1; i <= index->lngColumnCount(); ++i)
                 note(SameTextKey(index->udtIndexColumn(i).strColumnName));
             add();
@@ -322,7 +323,7 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
                 countConstraint(constraint);
         }
         // The table's filed indexes are read in place, their columns too.
-        for (const CIndex* filed : IndexTableList(tableID)) {
+        for (const CIndex* filed : DocumentLookups::IndexTableList(*this, tableID)) {
             for (const ::udtIndexColumn& column : filed->IndexColumns())
                 note(column.strColumnName);
             add();
@@ -490,7 +491,7 @@ bool DocumentReferenceCounts::IsColumnReferencedByIndex(CDatabaseSchema& documen
                                                         const QString& columnName)
 {
     try {
-        for (const CIndex* index : document.IndexesOfTable(objectID)) {
+        for (const CIndex* index : DocumentLookups::IndexesOfTable(document, objectID)) {
             if (index->IsColumnReferenced(objectID, columnName))
                 return true;
         }
@@ -607,7 +608,7 @@ bool DocumentReferenceCounts::IsColumnOnlyColumnInReference(CDatabaseSchema& doc
                                                             const QString& columnName)
 {
     try {
-        for (const CIndex* index : document.IndexesOfTable(objectID)) {
+        for (const CIndex* index : DocumentLookups::IndexesOfTable(document, objectID)) {
             if (index->lngColumnCount() == 1 && index->IsColumnReferenced(objectID, columnName))
                 return true;
         }

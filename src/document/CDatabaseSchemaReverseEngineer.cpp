@@ -7,6 +7,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CCheckConstraint.h"
 #include "CComment.h"
@@ -236,11 +237,11 @@ bool CDatabaseSchema::ReverseEngineerDatabaseRule(const QString& name, const QSt
         [this] {
             auto rule = std::make_unique<CRule>();
             rule->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
-            return m_clsRules.Item(AppendRule(std::move(rule)));
+            return m_clsRules.Item(Append(std::move(rule)));
         },
         [&](CRule& rule) { return rule.ReverseEngineerRule(name, owner, createSQL); },
-        [this](CRule& rule) { m_udtNewRule = {rule.strRuleName(), rule.lngRuleID()}; },
-        [this] { ClearRemoved(RemoveRuleAt(lngRuleCount())); });
+        [this](CRule& rule) { m_state->udtNewRule = {rule.strRuleName(), rule.lngRuleID()}; },
+        [this] { ClearRemoved(RemoveAt<CRule>(lngRuleCount())); });
 }
 
 bool CDatabaseSchema::ReverseEngineerDatabaseType(::udtTypeProperties& record, const QString& ruleName, bool& stop)
@@ -254,13 +255,13 @@ bool CDatabaseSchema::ReverseEngineerDatabaseType(::udtTypeProperties& record, c
         [this] {
             auto type = std::make_unique<CType>();
             type->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
-            return m_clsTypes.Item(AppendType(std::move(type)));
+            return m_clsTypes.Item(Append(std::move(type)));
         },
         [&](CType& type) { return type.ReverseEngineerType(record, ruleName); },
         [this](CType& type) {
-            m_udtNewType = {type.strTypeName(), type.lngTypeID()};
+            m_state->udtNewType = {type.strTypeName(), type.lngTypeID()};
         },
-        [this] { ClearRemoved(RemoveTypeAt(lngTypeCount())); });
+        [this] { ClearRemoved(RemoveAt<CType>(lngTypeCount())); });
 }
 
 bool CDatabaseSchema::ReverseEngineerDatabaseTable(::udtTableProperties& record,
@@ -275,7 +276,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseTable(::udtTableProperties& record,
         [this] {
             auto table = std::make_unique<CTable>();
             table->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-            CTable* added = m_clsTables.Item(AppendTable(std::move(table)));
+            CTable* added = m_clsTables.Item(Append(std::move(table)));
             added->setLngLeft(NewBoxCorner);
             added->setLngTop(NewBoxCorner);
             return added;
@@ -284,7 +285,7 @@ bool CDatabaseSchema::ReverseEngineerDatabaseTable(::udtTableProperties& record,
         [this](CTable& table) {
             DocumentAdding::SetNewTableInformation(*this, table.strTableName(), table.lngTableID());
         },
-        [this] { ClearRemoved(RemoveTableAt(lngTableCount())); });
+        [this] { ClearRemoved(RemoveAt<CTable>(lngTableCount())); });
 }
 
 bool CDatabaseSchema::ReverseEngineerDatabaseView(::udtViewProperties& record, bool& stop)
@@ -298,14 +299,14 @@ bool CDatabaseSchema::ReverseEngineerDatabaseView(::udtViewProperties& record, b
         [this] {
             auto view = std::make_unique<CView>();
             view->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-            CView* added = m_clsViews.Item(AppendView(std::move(view)));
+            CView* added = m_clsViews.Item(Append(std::move(view)));
             added->setLngLeft(NewBoxCorner);
             added->setLngTop(NewBoxCorner);
             return added;
         },
         [&](CView& view) { return view.ReverseEngineerView(record); },
         [this](CView& view) { DocumentAdding::SetNewViewInformation(*this, view.strViewName(), view.lngViewID()); },
-        [this] { ClearRemoved(RemoveViewAt(lngViewCount())); });
+        [this] { ClearRemoved(RemoveAt<CView>(lngViewCount())); });
 }
 
 bool CDatabaseSchema::ReverseEngineerTableDatabaseTrigger(int32_t tableID, ::udtTriggerProperties& record, bool& stop)
@@ -321,11 +322,11 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseTrigger(int32_t tableID, ::udt
                 return nullptr;
             auto trigger = std::make_unique<CTrigger>();
             trigger->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-            return m_clsTriggers.Item(AppendTrigger(std::move(trigger)));
+            return m_clsTriggers.Item(Append(std::move(trigger)));
         },
         [&](CTrigger& trigger) { return trigger.ReverseEngineerTrigger(tableID, record); },
-        [this](CTrigger& trigger) { m_udtNewTrigger = {trigger.strTriggerName(), trigger.lngTriggerID()}; },
-        [this] { ClearRemoved(RemoveTriggerAt(lngTriggerCount())); });
+        [this](CTrigger& trigger) { m_state->udtNewTrigger = {trigger.strTriggerName(), trigger.lngTriggerID()}; },
+        [this] { ClearRemoved(RemoveAt<CTrigger>(lngTriggerCount())); });
 }
 
 bool CDatabaseSchema::ReverseEngineerViewDatabaseTrigger(int32_t viewID, ::udtTriggerProperties& record, bool& stop)
@@ -340,11 +341,11 @@ bool CDatabaseSchema::ReverseEngineerViewDatabaseTrigger(int32_t viewID, ::udtTr
                 return nullptr;
             auto trigger = std::make_unique<CTrigger>();
             trigger->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-            return m_clsTriggers.Item(AppendTrigger(std::move(trigger)));
+            return m_clsTriggers.Item(Append(std::move(trigger)));
         },
         [&](CTrigger& trigger) { return trigger.ReverseEngineerTrigger(viewID, record); },
-        [this](CTrigger& trigger) { m_udtNewTrigger = {trigger.strTriggerName(), trigger.lngTriggerID()}; },
-        [this] { ClearRemoved(RemoveTriggerAt(lngTriggerCount())); });
+        [this](CTrigger& trigger) { m_state->udtNewTrigger = {trigger.strTriggerName(), trigger.lngTriggerID()}; },
+        [this] { ClearRemoved(RemoveAt<CTrigger>(lngTriggerCount())); });
 }
 
 bool CDatabaseSchema::ReverseEngineerTableDatabaseCheckConstraint(int32_t tableID,
@@ -359,13 +360,13 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseCheckConstraint(int32_t tableI
         [this] {
             auto constraint = std::make_unique<CCheckConstraint>();
             constraint->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-            return m_clsCheckConstraints.Item(AppendCheckConstraint(std::move(constraint)));
+            return m_clsCheckConstraints.Item(Append(std::move(constraint)));
         },
         [&](CCheckConstraint& constraint) { return constraint.ReverseEngineerCheckConstraint(tableID, record); },
         [this](CCheckConstraint& constraint) {
-            m_udtNewCheckConstraint = {constraint.strCheckConstraintName(), constraint.lngCheckConstraintID()};
+            m_state->udtNewCheckConstraint = {constraint.strCheckConstraintName(), constraint.lngCheckConstraintID()};
         },
-        [this] { ClearRemoved(RemoveCheckConstraintAt(lngCheckConstraintCount())); });
+        [this] { ClearRemoved(RemoveAt<CCheckConstraint>(lngCheckConstraintCount())); });
 }
 
 bool CDatabaseSchema::ReverseEngineerDatabaseStoredProcedure(const QString& name, const QString& createSQL, bool& stop)
@@ -377,13 +378,13 @@ bool CDatabaseSchema::ReverseEngineerDatabaseStoredProcedure(const QString& name
         [this] {
             auto procedure = std::make_unique<CStoredProcedure>();
             procedure->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
-            return m_clsStoredProcedures.Item(AppendStoredProcedure(std::move(procedure)));
+            return m_clsStoredProcedures.Item(Append(std::move(procedure)));
         },
         [&](CStoredProcedure& procedure) { return procedure.ReverseEngineerStoredProcedure(createSQL, name); },
         [this](CStoredProcedure& procedure) {
-            m_udtNewStoredProcedure = {procedure.strStoredProcedureName(), procedure.lngStoredProcedureID()};
+            m_state->udtNewStoredProcedure = {procedure.strStoredProcedureName(), procedure.lngStoredProcedureID()};
         },
-        [this] { ClearRemoved(RemoveStoredProcedureAt(lngStoredProcedureCount())); });
+        [this] { ClearRemoved(RemoveAt<CStoredProcedure>(lngStoredProcedureCount())); });
 }
 
 bool CDatabaseSchema::ReverseEngineerDatabaseFunction(const QString& name, const QString& createSQL, bool& stop)
@@ -395,13 +396,13 @@ bool CDatabaseSchema::ReverseEngineerDatabaseFunction(const QString& name, const
         [this] {
             auto function = std::make_unique<CFunction>();
             function->SetDatabaseSchema(this, lngNewSchemaObjectIndex());
-            return m_clsFunctions.Item(AppendFunction(std::move(function)));
+            return m_clsFunctions.Item(Append(std::move(function)));
         },
         [&](CFunction& function) { return function.ReverseEngineerFunction(createSQL, name); },
         [this](CFunction& function) {
-            m_udtNewFunction = {function.strFunctionName(), function.lngFunctionID()};
+            m_state->udtNewFunction = {function.strFunctionName(), function.lngFunctionID()};
         },
-        [this] { ClearRemoved(RemoveFunctionAt(lngFunctionCount())); });
+        [this] { ClearRemoved(RemoveAt<CFunction>(lngFunctionCount())); });
 }
 
 // ---- Indexes, unique constraints and foreign keys -------------------------------------------
@@ -415,7 +416,7 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseIndex(int32_t tableID, ::udtIn
             return false;
         auto created = std::make_unique<CIndex>();
         created->SetDatabaseSchema(this, lngNewSchemaObjectIndex(), true);
-        CIndex* index = m_clsIndexes.Item(AppendIndex(std::move(created)));
+        CIndex* index = m_clsIndexes.Item(Append(std::move(created)));
         appended = true;
         if (index->ReverseEngineerIndex(tableID, record, columns)
             && !IsNonClusteredIndexCountAboveMaximum(tableID, true,
@@ -429,13 +430,13 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseIndex(int32_t tableID, ::udtIn
             return true;
         }
         appended = false;
-        ClearRemoved(RemoveIndexAt(lngIndexCount()));
+        ClearRemoved(RemoveAt<CIndex>(lngIndexCount()));
         return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ReverseEngineerTableDatabaseIndex"));
         if (appended) {
             try {
-                ClearRemoved(RemoveIndexAt(lngIndexCount()));
+                ClearRemoved(RemoveAt<CIndex>(lngIndexCount()));
             } catch (...) {
             }
         }
@@ -455,13 +456,13 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseUniqueConstraint(int32_t table
         auto created = std::make_unique<CUniqueConstraint>();
         constraintID = lngNewSchemaObjectIndex();
         created->SetDatabaseSchema(this, constraintID, true);
-        CUniqueConstraint* constraint = m_clsUniqueConstraints.Item(AppendUniqueConstraint(std::move(created)));
+        CUniqueConstraint* constraint = m_clsUniqueConstraints.Item(Append(std::move(created)));
         appended = true;
         if (constraint->ReverseEngineerUniqueConstraint(tableID, record, columns)
             && !IsNonClusteredIndexCountAboveMaximum(
                 tableID, true, QStringLiteral("Unique Constraint Dropped: ") + constraint->strUniqueConstraintName())) {
-            m_strNewUniqueConstraintName = constraint->strUniqueConstraintName();
-            m_lngNewUniqueConstraintID = constraint->lngUniqueConstraintID();
+            m_state->strNewUniqueConstraintName = constraint->strUniqueConstraintName();
+            m_state->lngNewUniqueConstraintID = constraint->lngUniqueConstraintID();
             const int32_t tableIndex = GetTableIndexFromID(tableID);
             if (CTable* table = tableIndex > 0 ? clsTable(tableIndex) : nullptr) {
                 table->ResetColumnReferenceCounts();
@@ -470,14 +471,14 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseUniqueConstraint(int32_t table
             return true;
         }
         appended = false;
-        ClearRemoved(RemoveUniqueConstraintAt(lngUniqueConstraintCount()));
+        ClearRemoved(RemoveAt<CUniqueConstraint>(lngUniqueConstraintCount()));
         DeleteNameLookupObject(constraintID);
         return false;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ReverseEngineerTableDatabaseUniqueConstraint"));
         if (appended) {
             try {
-                ClearRemoved(RemoveUniqueConstraintAt(lngUniqueConstraintCount()));
+                ClearRemoved(RemoveAt<CUniqueConstraint>(lngUniqueConstraintCount()));
                 DeleteNameLookupObject(constraintID);
             } catch (...) {
             }
@@ -496,14 +497,14 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseForeignKey(const QString& chil
     int32_t keyID = 0;
     auto removeKey = [this, &appended, &keyID] {
         appended = false;
-        ClearRemoved(RemoveForeignKeyAt(lngForeignKeyCount()));
+        ClearRemoved(RemoveAt<CForeignKey>(lngForeignKeyCount()));
         DeleteNameLookupObject(keyID);
     };
     try {
         auto created = std::make_unique<CForeignKey>();
         keyID = lngNewSchemaObjectIndex();
         created->SetDatabaseSchema(this, keyID, true);
-        CForeignKey* key = m_clsForeignKeys.Item(AppendForeignKey(std::move(created)));
+        CForeignKey* key = m_clsForeignKeys.Item(Append(std::move(created)));
         appended = true;
         if (!key->ReverseEngineerForeignKey(childTableName, parentTableName, record, columns, referencedKey)) {
             // The reader's stop flag stays as it came.
@@ -521,8 +522,8 @@ bool CDatabaseSchema::ReverseEngineerTableDatabaseForeignKey(const QString& chil
             return false;
         }
         stop = false;
-        m_strNewForeignKeyName = key->strForeignKeyName();
-        m_lngNewForeignKeyID = key->lngForeignKeyID();
+        m_state->strNewForeignKeyName = key->strForeignKeyName();
+        m_state->lngNewForeignKeyID = key->lngForeignKeyID();
         for (const int32_t tableID : {key->lngParentTableID(), key->lngChildTableID()}) {
             const int32_t tableIndex = GetTableIndexFromID(tableID);
             if (CTable* table = tableIndex > 0 ? clsTable(tableIndex) : nullptr)

@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
@@ -40,18 +41,6 @@ bool CDatabaseSchema::IsValidRuleID(int32_t ruleID) const
 {
     int32_t position = 0;
     return IsValidRuleID(ruleID, position);
-}
-
-int32_t CDatabaseSchema::AppendRule(std::unique_ptr<CRule> object)
-{
-    RaiseChangeCounter(enuSchemaObjectRule);
-    return m_clsRules.Append(std::move(object));
-}
-
-std::unique_ptr<CRule> CDatabaseSchema::RemoveRuleAt(int32_t index)
-{
-    RaiseChangeCounter(enuSchemaObjectRule);
-    return m_clsRules.RemoveAt(index);
 }
 
 CRule* CDatabaseSchema::GetRuleFromName(const QString& name, int32_t ruleIDToIgnore) const
@@ -111,7 +100,7 @@ void DocumentFileSections::LoadRule(CDatabaseSchema& document, const pugi::xml_n
             return;
         }
         CRule* loaded = rule.get();
-        document.AppendRule(std::move(rule));
+        document.Append(std::move(rule));
         document.AddToNameLookup(loaded->lngRuleID(), loaded->strRuleName(), QString());
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadRule"));
@@ -149,13 +138,13 @@ bool CDatabaseSchema::ManageRules()
 bool CDatabaseSchema::AddRule()
 {
     // The rule stands last while its editor finds it by ID.
-    return pattern::AddObject(*this, m_clsRules, m_udtNewRule, [](CRule& rule) { return rule.AddRule(); });
+    return pattern::AddObject(*this, m_clsRules, m_state->udtNewRule, [](CRule& rule) { return rule.AddRule(); });
 }
 
 void CDatabaseSchema::GetNewRuleInformation(QString& name, int32_t& ruleID) const
 {
-    name = m_udtNewRule.strName;
-    ruleID = m_udtNewRule.lngID;
+    name = m_state->udtNewRule.strName;
+    ruleID = m_state->udtNewRule.lngID;
 }
 
 // Rules, user-defined types and comments are held as their elements and

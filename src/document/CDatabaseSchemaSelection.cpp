@@ -8,6 +8,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSelectionInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CComment.h"
 #include "CDatabaseSchemaKinds.h"
@@ -33,7 +34,7 @@ template <>
 struct SelectionOfKind<CTable> {
     static constexpr int Kind = 0;
     static std::vector<int32_t>& IDs(CDatabaseSchema& document) { return document.m_lngSelectedTableIDs; }
-    static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_lngSelectedTableIDBackup; }
+    static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_state->lngSelectedTableIDBackup; }
     static const CSchemaObjectList<CTable>& Objects(const CDatabaseSchema& document) { return document.m_clsTables; }
     static int32_t IndexFromID(const CDatabaseSchema& document,
                                int32_t id) { return document.GetTableIndexFromID(id); }
@@ -55,7 +56,7 @@ template <>
 struct SelectionOfKind<CView> {
     static constexpr int Kind = 1;
     static std::vector<int32_t>& IDs(CDatabaseSchema& document) { return document.m_lngSelectedViewIDs; }
-    static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_lngSelectedViewIDBackup; }
+    static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_state->lngSelectedViewIDBackup; }
     static const CSchemaObjectList<CView>& Objects(const CDatabaseSchema& document) { return document.m_clsViews; }
     static int32_t IndexFromID(const CDatabaseSchema& document,
                                int32_t id) { return document.GetViewIndexFromID(id); }
@@ -73,7 +74,7 @@ template <>
 struct SelectionOfKind<CComment> {
     static constexpr int Kind = 2;
     static std::vector<int32_t>& IDs(CDatabaseSchema& document) { return document.m_lngSelectedCommentIDs; }
-    static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_lngSelectedCommentIDBackup; }
+    static std::vector<int32_t>& Backup(CDatabaseSchema& document) { return document.m_state->lngSelectedCommentIDBackup; }
     static const CSchemaObjectList<CComment>& Objects(const CDatabaseSchema& document)
     {
         return document.m_clsComments;

@@ -7,6 +7,7 @@
 // rectangle. A friend of the document: the steps keep its selection lists.
 
 #include "CDatabaseSchema.h"
+#include "CDatabaseSchemaState.h"
 
 #include <QString>
 
@@ -44,7 +45,7 @@ struct DocumentSelection {
     static void ClearSelectedTableIDBackup(CDatabaseSchema& document, bool restore);
     static const std::vector<int32_t>& lngSelectedTableIDBackup(const CDatabaseSchema& document)
     {
-        return document.m_lngSelectedTableIDBackup;
+        return document.m_state->lngSelectedTableIDBackup;
     }
     static void FrameSelectViews(CDatabaseSchema& document, const udtRegion& region,
                                  std::vector<int32_t>& changedIndexes, bool onlyDisplayed);
@@ -53,7 +54,7 @@ struct DocumentSelection {
     static void ClearSelectedViewIDBackup(CDatabaseSchema& document, bool restore);
     static const std::vector<int32_t>& lngSelectedViewIDBackup(const CDatabaseSchema& document)
     {
-        return document.m_lngSelectedViewIDBackup;
+        return document.m_state->lngSelectedViewIDBackup;
     }
     static int32_t lngSelectedCommentID(const CDatabaseSchema& document, int32_t position);
     static CComment* clsSelectedComment(CDatabaseSchema& document, int32_t position);
@@ -64,7 +65,7 @@ struct DocumentSelection {
     static void ClearSelectedCommentIDBackup(CDatabaseSchema& document, bool restore);
     static const std::vector<int32_t>& lngSelectedCommentIDBackup(const CDatabaseSchema& document)
     {
-        return document.m_lngSelectedCommentIDBackup;
+        return document.m_state->lngSelectedCommentIDBackup;
     }
     static udtRectangle GetSelectedObjectsRectangle(CDatabaseSchema& document, bool includeForeignKeys);
     static void DeselectAllViews(CDatabaseSchema& document, bool configureMenus);

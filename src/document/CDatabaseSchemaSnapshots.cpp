@@ -3,6 +3,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "IMainWindowServices.h"
 
@@ -23,7 +24,7 @@
 #include <functional>
 #include <type_traits>
 
-CDatabaseSchema::CDatabaseSchema(SnapshotCopy)
+CDatabaseSchema::CDatabaseSchema(SnapshotCopy) : m_state(std::make_unique<CDatabaseSchemaState>())
 {
     // CDatabaseSchema() less SetDatabaseSchemaDefaults: the copy replaces
     // the whole properties record, and the convention and the permission
@@ -170,7 +171,7 @@ void CDatabaseSchema::RestoreTable(int32_t tableID, const CTable& table)
         if (!IsValidTableID(tableID, position))
             return;
         clsTable(position)->CopyTable(table, this);
-        MarkTableNamesStale();
+        DocumentLookups::MarkTableNamesStale(*this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTable"));
     }
@@ -331,7 +332,7 @@ void CDatabaseSchema::RestoreTables(CDatabaseSchema& snapshot, bool keepBoxes)
             },
             [&](const CTable& source) { return NewSchemaObjectCopy(source, this); },
             [](int32_t position) { CatchUpAtMostEvery(position, 25); });
-        MarkTableNamesStale();
+        DocumentLookups::MarkTableNamesStale(*this);
         DocumentSnapshot::CopySelectedTables(*this, snapshot);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::RestoreTables"));

@@ -6,6 +6,7 @@
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 namespace pattern = codeobjectcollection;
 
@@ -23,14 +24,14 @@ bool CDatabaseSchema::InsertStoredProcedureByCreationOrder(int32_t referenceID, 
 
 bool CDatabaseSchema::AddStoredProcedure(int32_t& tableID)
 {
-    return pattern::AddObject(*this, m_clsStoredProcedures, m_udtNewStoredProcedure,
+    return pattern::AddObject(*this, m_clsStoredProcedures, m_state->udtNewStoredProcedure,
                               [&tableID](CStoredProcedure& procedure) { return procedure.AddStoredProcedure(tableID); });
 }
 
 void CDatabaseSchema::GetNewStoredProcedureInformation(QString& name, int32_t& storedProcedureID) const
 {
-    name = m_udtNewStoredProcedure.strName;
-    storedProcedureID = m_udtNewStoredProcedure.lngID;
+    name = m_state->udtNewStoredProcedure.strName;
+    storedProcedureID = m_state->udtNewStoredProcedure.lngID;
 }
 
 bool CDatabaseSchema::EditStoredProcedure(int32_t storedProcedureID, QString& name)

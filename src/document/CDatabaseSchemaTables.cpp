@@ -4,6 +4,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaAddingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaContainers.h"
@@ -48,7 +49,7 @@ CTable* CDatabaseSchema::GetTableFromName(const QString& name, bool compareFullN
                                           int32_t excludeTableID) const
 {
     try {
-        CTable* found = FindTableByName(name, compareFullNames, excludeTableID, true);
+        CTable* found = DocumentLookups::FindTableByName(*this, name, compareFullNames, excludeTableID, true);
         if (!found && !m_blnLoadingSchema)
             WriteLog(QStringLiteral("CDatabaseSchema::GetTableFromName().  Error.") + CRLF
                          + QStringLiteral("Table Not Found: ") + name,
@@ -65,7 +66,7 @@ CTable* CDatabaseSchema::GetTableFromName(const QString& name, bool compareFullN
 bool CDatabaseSchema::IsDuplicateTableRootName(const QString& rootName, int32_t tableID) const
 {
     try {
-        return FindTableByName(rootName, false, tableID, false) != nullptr;
+        return DocumentLookups::FindTableByName(*this, rootName, false, tableID, false) != nullptr;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateTableRootName"));
         return false;
@@ -74,8 +75,8 @@ bool CDatabaseSchema::IsDuplicateTableRootName(const QString& rootName, int32_t 
 
 // The name lookup behind GetTableFromName and IsDuplicateTableRootName
 // (silent; catchUp lets pending events run every 25 tables asked).
-CTable* CDatabaseSchema::FindTableByName(const QString& name, bool compareFullNames, int32_t excludeTableID,
-                                         bool catchUp) const
+CTable* DocumentLookups::FindTableByName(const CDatabaseSchema& document, const QString& name, bool compareFullNames,
+                                         int32_t excludeTableID, bool catchUp)
 {
     auto nameOf = [compareFullNames](const CTable& table) {
         return compareFullNames ? table.strTableName() : table.strRootName();
@@ -85,12 +86,12 @@ CTable* CDatabaseSchema::FindTableByName(const QString& name, bool compareFullNa
     CTable* found = nullptr;
     int32_t foundPosition = 0;
     // A short list of its own: the map may change while the tables are checked.
-    const CObjectNameMap::IDList ids = TableNames(compareFullNames).IDsCarrying(name);
+    const CObjectNameMap::IDList ids = TableNames(document, compareFullNames).IDsCarrying(name);
     for (const int32_t id : ids) {
-        const int32_t position = id == excludeTableID ? 0 : m_clsTables.IndexFromID(id);
+        const int32_t position = id == excludeTableID ? 0 : document.m_clsTables.IndexFromID(id);
         if (position <= 0 || (found && position > foundPosition))
             continue;
-        CTable* table = m_clsTables.Item(position);
+        CTable* table = document.m_clsTables.Item(position);
         if (IsSameText(nameOf(*table), name, 1)) {
             found = table;
             foundPosition = position;
@@ -101,7 +102,7 @@ CTable* CDatabaseSchema::FindTableByName(const QString& name, bool compareFullNa
     // A name may have changed without a report (a table being edited, a new
     // naming convention): the tables themselves are asked.
     int32_t k = 0;
-    for (CTable* table : m_clsTables) {
+    for (CTable* table : document.m_clsTables) {
         if (IsSameText(nameOf(*table), name, 1) && table->lngTableID() != excludeTableID)
             return table;
         if (catchUp)
@@ -112,31 +113,31 @@ CTable* CDatabaseSchema::FindTableByName(const QString& name, bool compareFullNa
 
 // A table name map (full or root names), rebuilt from the tables when
 // stale; a table's own entries follow the names it reports.
-const CObjectNameMap& CDatabaseSchema::TableNames(bool fullNames) const
+const CObjectNameMap& DocumentLookups::TableNames(const CDatabaseSchema& document, bool fullNames)
 {
-    CObjectNameMap& names = fullNames ? Lookups().tableNames.fullNames : Lookups().tableNames.rootNames;
-    bool& stale = fullNames ? Lookups().tableNames.blnFullNamesStale : Lookups().tableNames.blnRootNamesStale;
+    CObjectNameMap& names = fullNames ? Of(document).tableNames.fullNames : Of(document).tableNames.rootNames;
+    bool& stale = fullNames ? Of(document).tableNames.blnFullNamesStale : Of(document).tableNames.blnRootNamesStale;
     if (stale) {
         names.Clear();
-        for (const CTable* table : m_clsTables)
+        for (const CTable* table : document.m_clsTables)
             names.Set(table->lngTableID(), fullNames ? table->strTableName() : table->strRootName());
         stale = false;
     }
     return names;
 }
 
-void CDatabaseSchema::UpdateTableNames(const CTable& table) const
+void DocumentLookups::UpdateTableNames(const CDatabaseSchema& document, const CTable& table)
 {
-    if (!Lookups().tableNames.blnFullNamesStale)
-        Lookups().tableNames.fullNames.Set(table.lngTableID(), table.strTableName());
-    if (!Lookups().tableNames.blnRootNamesStale)
-        Lookups().tableNames.rootNames.Set(table.lngTableID(), table.strRootName());
+    if (!Of(document).tableNames.blnFullNamesStale)
+        Of(document).tableNames.fullNames.Set(table.lngTableID(), table.strTableName());
+    if (!Of(document).tableNames.blnRootNamesStale)
+        Of(document).tableNames.rootNames.Set(table.lngTableID(), table.strRootName());
 }
 
-void CDatabaseSchema::MarkTableNamesStale() const
+void DocumentLookups::MarkTableNamesStale(const CDatabaseSchema& document)
 {
-    Lookups().tableNames.blnFullNamesStale = true;
-    Lookups().tableNames.blnRootNamesStale = true;
+    Of(document).tableNames.blnFullNamesStale = true;
+    Of(document).tableNames.blnRootNamesStale = true;
 }
 
 bool CDatabaseSchema::DoesTableHaveIdentityColumn(int32_t tableID, int32_t columnIndexToSkip) const
@@ -163,36 +164,16 @@ bool DocumentAdding::CanIAddAnotherTable(const CDatabaseSchema& document, QStrin
                                message);
 }
 
-int32_t CDatabaseSchema::AppendTable(std::unique_ptr<CTable> table)
-{
-    // The names are read when next asked for: the caller may not have
-    // named the table yet.
-    MarkTableNamesStale();
-    RaiseChangeCounter();
-    return m_clsTables.Append(std::move(table));
-}
-
-std::unique_ptr<CTable> CDatabaseSchema::RemoveTableAt(int32_t index)
-{
-    RaiseChangeCounter();
-    std::unique_ptr<CTable> table = m_clsTables.RemoveAt(index);
-    if (table) {
-        Lookups().tableNames.fullNames.Remove(table->lngTableID());
-        Lookups().tableNames.rootNames.Remove(table->lngTableID());
-    }
-    return table;
-}
-
 void CDatabaseSchema::GetNewTableInformation(QString& name, int32_t& tableID) const
 {
-    name = m_strNewTableName;
-    tableID = m_lngNewTableID;
+    name = m_state->strNewTableName;
+    tableID = m_state->lngNewTableID;
 }
 
 void DocumentAdding::SetNewTableInformation(CDatabaseSchema& document, const QString& name, int32_t tableID)
 {
-    document.m_strNewTableName = name;
-    document.m_lngNewTableID = tableID;
+    document.m_state->strNewTableName = name;
+    document.m_state->lngNewTableID = tableID;
 }
 
 void CDatabaseSchema::LoadAllTables(const pugi::xml_node& container, const QString& statusText)
@@ -231,13 +212,13 @@ void CDatabaseSchema::LoadTable(const pugi::xml_node& element, bool& stop)
         // (AddToNameLookup). A look-up in between checks every table the
         // maps give against its present name and walks the tables when
         // they give none, so the read table's old entry misleads nobody.
-        CDatabaseSchemaLookups::NamesOfKind& names = Lookups().tableNames;
+        CDatabaseSchemaLookups::NamesOfKind& names = DocumentLookups::Of(*this).tableNames;
         const bool fullNamesWhole = !names.blnFullNamesStale;
         const bool rootNamesWhole = !names.blnRootNamesStale;
-        AppendTable(std::move(table));
+        Append(std::move(table));
         names.blnFullNamesStale = !fullNamesWhole;
         names.blnRootNamesStale = !rootNamesWhole;
-        UpdateTableNames(*loaded);
+        DocumentLookups::UpdateTableNames(*this, *loaded);
         loaded->LoadTableFromXMLNode(element);
         // A second table of a name read already takes a free name at once
         // and the load says so: the keys and views that name the table

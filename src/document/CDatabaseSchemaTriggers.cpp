@@ -7,6 +7,7 @@
 
 #include "CDatabaseSchemaCodeObjectsInternal.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 namespace pattern = codeobjectcollection;
 
@@ -29,7 +30,7 @@ bool CDatabaseSchema::AddTrigger(int32_t parentObjectID)
 {
     // The trigger numbers itself on its parent (an ID of no table or view
     // counts as none) before its editor opens.
-    return pattern::AddObject(*this, m_clsTriggers, m_udtNewTrigger, [parentObjectID](CTrigger& trigger) {
+    return pattern::AddObject(*this, m_clsTriggers, m_state->udtNewTrigger, [parentObjectID](CTrigger& trigger) {
         int32_t parentID = parentObjectID;
         return trigger.AddTrigger(parentID);
     });
@@ -37,8 +38,8 @@ bool CDatabaseSchema::AddTrigger(int32_t parentObjectID)
 
 void CDatabaseSchema::GetNewTriggerInformation(QString& name, int32_t& triggerID) const
 {
-    name = m_udtNewTrigger.strName;
-    triggerID = m_udtNewTrigger.lngID;
+    name = m_state->udtNewTrigger.strName;
+    triggerID = m_state->udtNewTrigger.lngID;
 }
 
 bool CDatabaseSchema::EditTrigger(int32_t triggerID, QString& name)

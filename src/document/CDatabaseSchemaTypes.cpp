@@ -9,6 +9,7 @@
 
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CColumn.h"
 #include "CDatabaseSchemaCodeObjectsInternal.h"
@@ -49,18 +50,6 @@ bool CDatabaseSchema::IsValidTypeID(int32_t typeID) const
     return IsValidTypeID(typeID, position);
 }
 
-int32_t CDatabaseSchema::AppendType(std::unique_ptr<CType> object)
-{
-    RaiseChangeCounter();
-    return m_clsTypes.Append(std::move(object));
-}
-
-std::unique_ptr<CType> CDatabaseSchema::RemoveTypeAt(int32_t index)
-{
-    RaiseChangeCounter();
-    return m_clsTypes.RemoveAt(index);
-}
-
 void CDatabaseSchema::RaiseChangeCounter(int32_t kind) const
 {
     if (!m_lookups) {
@@ -77,14 +66,14 @@ void CDatabaseSchema::RaiseChangeCounter(int32_t kind) const
         lookups.lngTypeNamesBuiltAt = m_lngChangeCounter;
 }
 
-const CObjectNameMap& CDatabaseSchema::TypeNames() const
+const CObjectNameMap& DocumentLookups::TypeNames(const CDatabaseSchema& document)
 {
-    CDatabaseSchemaLookups& lookups = Lookups();
-    if (lookups.lngTypeNamesBuiltAt != m_lngChangeCounter) {
+    CDatabaseSchemaLookups& lookups = Of(document);
+    if (lookups.lngTypeNamesBuiltAt != document.m_lngChangeCounter) {
         lookups.typeNames.Clear();
-        for (const CType* type : m_clsTypes)
+        for (const CType* type : document.m_clsTypes)
             lookups.typeNames.Set(type->lngTypeID(), type->strTypeName());
-        lookups.lngTypeNamesBuiltAt = m_lngChangeCounter;
+        lookups.lngTypeNamesBuiltAt = document.m_lngChangeCounter;
     }
     return lookups.typeNames;
 }
@@ -99,7 +88,7 @@ CType* CDatabaseSchema::GetTypeFromName(const QString& name) const
                 if (m_clsTypes.Item(i)->strTypeName().isEmpty())
                     first = i;
         } else {
-            for (const int32_t id : TypeNames().IDsCarrying(name)) {
+            for (const int32_t id : DocumentLookups::TypeNames(*this).IDsCarrying(name)) {
                 const int32_t index = m_clsTypes.IndexFromID(id);
                 if (index > 0 && (first == 0 || index < first))
                     first = index;
@@ -154,7 +143,7 @@ void DocumentFileSections::LoadType(CDatabaseSchema& document, const pugi::xml_n
             DocumentLoading::ReleaseRefusedSchemaObjectIndex(document, typeID);
             return;
         }
-        document.AppendType(std::move(type));
+        document.Append(std::move(type));
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::LoadType"));
     }
@@ -188,13 +177,13 @@ bool CDatabaseSchema::ManageTypes()
 
 bool CDatabaseSchema::AddType()
 {
-    return pattern::AddObject(*this, m_clsTypes, m_udtNewType, [](CType& type) { return type.AddType(); });
+    return pattern::AddObject(*this, m_clsTypes, m_state->udtNewType, [](CType& type) { return type.AddType(); });
 }
 
 void CDatabaseSchema::GetNewTypeInformation(QString& name, int32_t& typeID) const
 {
-    name = m_udtNewType.strName;
-    typeID = m_udtNewType.lngID;
+    name = m_state->udtNewType.strName;
+    typeID = m_state->udtNewType.lngID;
 }
 
 bool CDatabaseSchema::EditType(int32_t typeID, QString& name)

@@ -19,6 +19,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaClusteringInternal.h"
 #include "CDatabaseSchemaDeletingInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaEditingInternal.h"
@@ -67,18 +68,6 @@ bool CDatabaseSchema::IsValidUniqueConstraintID(int32_t uniqueConstraintID, int3
     return m_clsUniqueConstraints.IsValidID(uniqueConstraintID, index);
 }
 
-int32_t CDatabaseSchema::AppendUniqueConstraint(std::unique_ptr<CUniqueConstraint> constraint)
-{
-    RaiseChangeCounter();
-    return m_clsUniqueConstraints.Append(std::move(constraint));
-}
-
-std::unique_ptr<CUniqueConstraint> CDatabaseSchema::RemoveUniqueConstraintAt(int32_t index)
-{
-    RaiseChangeCounter();
-    return m_clsUniqueConstraints.RemoveAt(index);
-}
-
 CUniqueConstraint* DocumentKeys::GetUniqueConstraintFromName(const CDatabaseSchema& document, const QString& name,
                                                              bool compareFullNames, int32_t excludeID)
 {
@@ -125,8 +114,8 @@ bool CDatabaseSchema::DoesTableHaveAUniqueColumn(int32_t tableID, int32_t& index
 
 void CDatabaseSchema::GetNewUniqueConstraintInformation(QString& name, int32_t& uniqueConstraintID) const
 {
-    name = m_strNewUniqueConstraintName;
-    uniqueConstraintID = m_lngNewUniqueConstraintID;
+    name = m_state->strNewUniqueConstraintName;
+    uniqueConstraintID = m_state->lngNewUniqueConstraintID;
 }
 
 // ---- Clustering ------------------------------------------------------------------------
@@ -203,14 +192,14 @@ bool CDatabaseSchema::AddUniqueConstraint(int32_t tableID)
         CUniqueConstraint* constraint = made.get();
         const int32_t constraintID = lngNewSchemaObjectIndex();
         constraint->SetDatabaseSchema(this, constraintID, true);
-        AppendUniqueConstraint(std::move(made));
+        Append(std::move(made));
 
         bool changed = false;
         const bool accepted = constraint->AddUniqueConstraint(tableID, changed)
                               && !IsNonClusteredIndexCountAboveMaximum(constraint->lngParentTableID(), true,
                                                                        QStringLiteral("Action Canceled."));
         if (!accepted) {
-            std::unique_ptr<CUniqueConstraint> abandoned = RemoveUniqueConstraintAt(m_clsUniqueConstraints.IndexFromID(constraintID));
+            std::unique_ptr<CUniqueConstraint> abandoned = RemoveAt<CUniqueConstraint>(m_clsUniqueConstraints.IndexFromID(constraintID));
             if (abandoned)
                 abandoned->Clear();
             abandoned.reset();
@@ -219,8 +208,8 @@ bool CDatabaseSchema::AddUniqueConstraint(int32_t tableID)
         }
         snapshot.reset();
 
-        m_strNewUniqueConstraintName = constraint->strUniqueConstraintName();
-        m_lngNewUniqueConstraintID = constraintID;
+        m_state->strNewUniqueConstraintName = constraint->strUniqueConstraintName();
+        m_state->lngNewUniqueConstraintID = constraintID;
         const int32_t parentTableID = constraint->lngParentTableID();
         bool tableBeingEdited = false;
         int32_t tableIndex = 0;
@@ -375,7 +364,7 @@ bool CDatabaseSchema::DeleteUniqueConstraint(int32_t uniqueConstraintID, bool& c
             const int32_t tableID = constraint->HasValidParentTable() ? constraint->lngParentTableID() : 0;
             DeleteNameLookupObject(uniqueConstraintID);
             std::unique_ptr<CUniqueConstraint> removed =
-                RemoveUniqueConstraintAt(m_clsUniqueConstraints.IndexFromID(uniqueConstraintID));
+                RemoveAt<CUniqueConstraint>(m_clsUniqueConstraints.IndexFromID(uniqueConstraintID));
             if (removed)
                 removed->Clear();
             removed.reset();
@@ -466,8 +455,8 @@ void CDatabaseSchema::ClearUniqueConstraints()
 {
     RaiseChangeCounter();
     m_clsUniqueConstraints.Clear();
-    m_strNewUniqueConstraintName.clear();
-    m_lngNewUniqueConstraintID = 0;
+    m_state->strNewUniqueConstraintName.clear();
+    m_state->lngNewUniqueConstraintID = 0;
 }
 
 void DocumentSnapshot::RestoreUniqueConstraints(CDatabaseSchema& document, const CDatabaseSchema& snapshot)
@@ -509,11 +498,11 @@ void DocumentFileSections::LoadUniqueConstraint(CDatabaseSchema& document, const
             return;
         }
         CUniqueConstraint* loaded = constraint.get();
-        const int32_t position = document.AppendUniqueConstraint(std::move(constraint));
+        const int32_t position = document.Append(std::move(constraint));
         if (document.IsNonClusteredIndexCountAboveMaximum(
                 loaded->lngParentTableID(), true,
                 QStringLiteral("Unique Constraint will be dropped: ") + loaded->strUniqueConstraintName())) {
-            std::unique_ptr<CUniqueConstraint> dropped = document.RemoveUniqueConstraintAt(position);
+            std::unique_ptr<CUniqueConstraint> dropped = document.RemoveAt<CUniqueConstraint>(position);
             if (dropped) {
                 document.DeleteNameLookupObject(dropped->lngUniqueConstraintID());
                 dropped->Clear();

@@ -6,6 +6,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaPropagationInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CColumn.h"
 #include "CTable.h"
@@ -264,12 +265,12 @@ bool DocumentLoading::ValidateViewColumns(CDatabaseSchema& document, CView& view
             return false;
         }
         // The source tables found are remembered for this walk only.
-        const bool outermost = !document.m_blnValidatingViewColumns;
-        document.m_blnValidatingViewColumns = true;
+        const bool outermost = !document.m_state->blnValidatingViewColumns;
+        document.m_state->blnValidatingViewColumns = true;
         const auto forget = qScopeGuard([&] {
             if (outermost) {
-                document.m_blnValidatingViewColumns = false;
-                document.m_validatedSourceTable.reset();
+                document.m_state->blnValidatingViewColumns = false;
+                document.m_state->validatedSourceTable.reset();
             }
         });
         bool valid = true;
@@ -336,14 +337,14 @@ bool DocumentLoading::ValidateSubColumnInTable(CDatabaseSchema& document, const 
 {
     try {
         const CTable* table = nullptr;
-        if (document.m_validatedSourceTable &&
-            IsSameString(document.m_validatedSourceTable->strRootName, source.strObjectRootName)) {
-            table = document.m_validatedSourceTable->table;
+        if (document.m_state->validatedSourceTable &&
+            IsSameString(document.m_state->validatedSourceTable->strRootName, source.strObjectRootName)) {
+            table = document.m_state->validatedSourceTable->table;
         } else {
             table = document.GetTableFromName(source.strObjectRootName, false, 0);
-            if (table && document.m_blnValidatingViewColumns)
-                document.m_validatedSourceTable =
-                    CDatabaseSchema::ValidatedSourceTable{source.strObjectRootName, table};
+            if (table && document.m_state->blnValidatingViewColumns)
+                document.m_state->validatedSourceTable =
+                    CDatabaseSchemaState::ValidatedSourceTable{source.strObjectRootName, table};
         }
         if (!table) {
             errors += QStringLiteral(" - Invalid Sub-Column Reference Table: ") + source.strObjectRootName + CRLF;

@@ -8,6 +8,7 @@
 #include "CDatabaseSchemaPropagationInternal.h"
 #include "CDatabaseSchemaLoadingInternal.h"
 #include "CDatabaseSchemaLookups.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CTable.h"
 #include "CTrigger.h"
@@ -35,7 +36,7 @@
 // lists out of date asks every later view or trigger, as outside a pass.
 // Each walk works from its own copy of the positions, since a view it asks
 // may rename itself and gather the lists again.
-struct CDatabaseSchema::ViewRenameLists {
+struct CDatabaseSchemaState::ViewRenameLists {
     using Positions = QVarLengthArray<int32_t, 1>;
 
     // View positions, ascending, each once: holding a source resolved to the
@@ -150,13 +151,13 @@ struct CDatabaseSchema::ViewRenameLists {
 void DocumentPropagation::RunViewRenamePass(CDatabaseSchema& document, const std::function<void()>& pass)
 {
     // A pass inside a pass keeps the lists of the outer one.
-    if (document.m_viewRenameLists) {
+    if (document.m_state->viewRenameLists) {
         pass();
         return;
     }
-    CDatabaseSchema::ViewRenameLists lists;
-    document.m_viewRenameLists = &lists;
-    const auto end = qScopeGuard([&document] { document.m_viewRenameLists = nullptr; });
+    CDatabaseSchemaState::ViewRenameLists lists;
+    document.m_state->viewRenameLists = &lists;
+    const auto end = qScopeGuard([&document] { document.m_state->viewRenameLists = nullptr; });
     pass();
 }
 
@@ -196,7 +197,7 @@ void DocumentPropagation::UpdateViewFromObjectNameReferences(CDatabaseSchema& do
         // Each view may rename itself in turn (its name follows its first
         // source); the count is read afresh every time.
         int32_t next = 1;
-        if (CDatabaseSchema::ViewRenameLists* lists = document.m_viewRenameLists) {
+        if (CDatabaseSchemaState::ViewRenameLists* lists = document.m_state->viewRenameLists) {
             next = document.lngViewCount() + 1;
             for (const int32_t position :
                  lists->ViewsReached(document.m_clsViews, objectID, kind, !oldRootName.isEmpty())) {
@@ -243,7 +244,7 @@ void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRo
         DocumentPropagation::UpdateViewFromObjectNameReferences(*this, viewID, enuSchemaObjectView, oldRootName);
         // The triggers on the view take its new name.
         int32_t next = 1;
-        if (ViewRenameLists* lists = m_viewRenameLists) {
+        if (CDatabaseSchemaState::ViewRenameLists* lists = m_state->viewRenameLists) {
             next = lngTriggerCount() + 1;
             for (const int32_t on : lists->TriggersOn(m_clsTriggers, viewID)) {
                 if (!lists->TriggersInStep(m_clsTriggers) || !lists->HoldsTrigger(m_clsTriggers, on)) {

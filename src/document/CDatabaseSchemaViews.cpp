@@ -7,6 +7,7 @@
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaAddingInternal.h"
 #include "CDatabaseSchemaSnapshotInternal.h"
+#include "CDatabaseSchemaState.h"
 
 #include "CDatabaseSchemaContainers.h"
 #include "CDatabaseSchemaKinds.h"
@@ -57,32 +58,10 @@ bool CDatabaseSchema::IsValidViewID(int32_t viewID) const
     return IsValidViewID(viewID, position);
 }
 
-int32_t CDatabaseSchema::AppendView(std::unique_ptr<CView> view)
-{
-    RaiseChangeCounter();
-    // The names are read when next asked for: the caller may not have
-    // named the view yet.
-    MarkViewNamesStale();
-    const int32_t position = m_clsViews.Append(std::move(view));
-    // A new view starts on top of the stack.
-    if (position > 0)
-        m_lngViewZOrderIndexes.push_back(position);
-    return position;
-}
-
-std::unique_ptr<CView> CDatabaseSchema::RemoveViewAt(int32_t index)
-{
-    RaiseChangeCounter();
-    MarkViewNamesStale();
-    std::unique_ptr<CView> view = m_clsViews.RemoveAt(index);
-    if (view)
-        DocumentLayout::DeleteViewZOrder(*this, index);
-    return view;
-}
-
 // The first view (collection order) other than the excluded one with
 // the name; none when no view has it. Logs nothing.
-CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
+CView* DocumentLookups::FindViewFromName(const CDatabaseSchema& document, const QString& name, bool compareFullNames,
+                                         int32_t excludeViewID)
 {
     auto nameOf = [compareFullNames](const CView& view) {
         return compareFullNames ? view.strViewName() : view.strRootName();
@@ -91,11 +70,11 @@ CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNa
     // checked against its present name.
     CView* found = nullptr;
     int32_t foundPosition = 0;
-    for (const int32_t id : ViewNames(compareFullNames).IDsCarrying(name)) {
-        const int32_t position = id == excludeViewID ? 0 : m_clsViews.IndexFromID(id);
+    for (const int32_t id : ViewNames(document, compareFullNames).IDsCarrying(name)) {
+        const int32_t position = id == excludeViewID ? 0 : document.m_clsViews.IndexFromID(id);
         if (position <= 0 || (found && position > foundPosition))
             continue;
-        CView* view = m_clsViews.Item(position);
+        CView* view = document.m_clsViews.Item(position);
         if (IsSameText(nameOf(*view), name, 1)) {
             found = view;
             foundPosition = position;
@@ -105,7 +84,7 @@ CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNa
         return found;
     // A name may have changed without a report (a view being edited, a new
     // naming convention): the views themselves are asked.
-    for (CView* view : m_clsViews) {
+    for (CView* view : document.m_clsViews) {
         if (view->lngViewID() != excludeViewID && IsSameText(nameOf(*view), name, 1))
             return view;
     }
@@ -115,7 +94,7 @@ CView* CDatabaseSchema::FindViewFromName(const QString& name, bool compareFullNa
 CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNames, int32_t excludeViewID) const
 {
     try {
-        CView* found = FindViewFromName(name, compareFullNames, excludeViewID);
+        CView* found = DocumentLookups::FindViewFromName(*this, name, compareFullNames, excludeViewID);
         if (!found && !m_blnLoadingSchema)
             WriteLog(QStringLiteral("CDatabaseSchema::GetViewFromName().  Error.") + CRLF
                          + QStringLiteral("View Not Found: ") + name,
@@ -133,7 +112,7 @@ CView* CDatabaseSchema::GetViewFromName(const QString& name, bool compareFullNam
 bool CDatabaseSchema::IsViewRootNameTaken(const QString& rootName, int32_t excludeViewID) const
 {
     try {
-        return FindViewFromName(rootName, false, excludeViewID) != nullptr;
+        return DocumentLookups::FindViewFromName(*this, rootName, false, excludeViewID) != nullptr;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsViewRootNameTaken"));
         return false;
@@ -171,38 +150,39 @@ bool CDatabaseSchema::ViewReadsView(int32_t readerViewID, int32_t viewID) const
     }
 }
 
-const CObjectNameMap& CDatabaseSchema::ViewNames(bool fullNames) const
+const CObjectNameMap& DocumentLookups::ViewNames(const CDatabaseSchema& document, bool fullNames)
 {
-    CObjectNameMap& names = fullNames ? Lookups().viewNames.fullNames : Lookups().viewNames.rootNames;
-    bool& stale = fullNames ? Lookups().viewNames.blnFullNamesStale : Lookups().viewNames.blnRootNamesStale;
+    CObjectNameMap& names = fullNames ? Of(document).viewNames.fullNames : Of(document).viewNames.rootNames;
+    bool& stale = fullNames ? Of(document).viewNames.blnFullNamesStale : Of(document).viewNames.blnRootNamesStale;
     if (stale) {
         names.Clear();
-        for (const CView* view : m_clsViews)
+        for (const CView* view : document.m_clsViews)
             names.Set(view->lngViewID(), fullNames ? view->strViewName() : view->strRootName());
         stale = false;
     }
     return names;
 }
 
-void CDatabaseSchema::UpdateViewNames(const CView& view) const
+void DocumentLookups::UpdateViewNames(const CDatabaseSchema& document, const CView& view)
 {
-    if (!Lookups().viewNames.blnFullNamesStale)
-        Lookups().viewNames.fullNames.Set(view.lngViewID(), view.strViewName());
-    if (!Lookups().viewNames.blnRootNamesStale)
-        Lookups().viewNames.rootNames.Set(view.lngViewID(), view.strRootName());
+    if (!Of(document).viewNames.blnFullNamesStale)
+        Of(document).viewNames.fullNames.Set(view.lngViewID(), view.strViewName());
+    if (!Of(document).viewNames.blnRootNamesStale)
+        Of(document).viewNames.rootNames.Set(view.lngViewID(), view.strRootName());
 }
 
 void CDatabaseSchema::NoteViewRootName(const CView& view) const
 {
     // A copy of a view outside the collection (an editor's) names nothing.
-    if (!Lookups().viewNames.blnRootNamesStale && m_clsViews.Item(m_clsViews.IndexFromID(view.lngViewID())) == &view)
-        Lookups().viewNames.rootNames.Set(view.lngViewID(), view.strRootName());
+    CDatabaseSchemaLookups::NamesOfKind& names = DocumentLookups::Of(*this).viewNames;
+    if (!names.blnRootNamesStale && m_clsViews.Item(m_clsViews.IndexFromID(view.lngViewID())) == &view)
+        names.rootNames.Set(view.lngViewID(), view.strRootName());
 }
 
-void CDatabaseSchema::MarkViewNamesStale() const
+void DocumentLookups::MarkViewNamesStale(const CDatabaseSchema& document)
 {
-    Lookups().viewNames.blnFullNamesStale = true;
-    Lookups().viewNames.blnRootNamesStale = true;
+    Of(document).viewNames.blnFullNamesStale = true;
+    Of(document).viewNames.blnRootNamesStale = true;
 }
 
 bool CDatabaseSchema::IsValidTableViewName(int32_t objectID, const QString& rootName, const QString& builtName)
@@ -231,10 +211,10 @@ void CDatabaseSchema::ClearViews()
     try {
         m_clsViews.Clear();
         m_lngSelectedViewIDs.clear();
-        m_lngSelectedViewIDBackup.clear();
+        m_state->lngSelectedViewIDBackup.clear();
         m_lngViewZOrderIndexes.clear();
         DocumentAdding::SetNewViewInformation(*this, QString(), 0);
-        MarkViewNamesStale();
+        DocumentLookups::MarkViewNamesStale(*this);
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ClearViews"));
     }
@@ -245,7 +225,7 @@ void DocumentSnapshot::CopyViews(CDatabaseSchema& document, const CDatabaseSchem
     try {
         document.ClearViews();
         AppendSchemaObjectCopies(document.m_clsViews, source.m_clsViews, &document);
-        document.MarkViewNamesStale();
+        DocumentLookups::MarkViewNamesStale(document);
         DocumentSnapshot::CopySelectedViews(document, source);
         document.m_lngViewZOrderIndexes = source.m_lngViewZOrderIndexes;
     } catch (...) {
@@ -269,7 +249,7 @@ void DocumentSnapshot::RestoreViews(CDatabaseSchema& document, const CDatabaseSc
             },
             [&](const CView& source) { return NewSchemaObjectCopy(source, &document); },
             [](int32_t position) { CatchUp(position, 25); });
-        document.MarkViewNamesStale();
+        DocumentLookups::MarkViewNamesStale(document);
         document.m_lngViewZOrderIndexes = snapshot.m_lngViewZOrderIndexes;
         DocumentSnapshot::CopySelectedViews(document, snapshot);
     } catch (...) {
@@ -296,14 +276,14 @@ void DocumentSnapshot::CopySelectedViews(CDatabaseSchema& document, const CDatab
 
 void CDatabaseSchema::GetNewViewInformation(QString& name, int32_t& viewID) const
 {
-    name = m_strNewViewName;
-    viewID = m_lngNewViewID;
+    name = m_state->strNewViewName;
+    viewID = m_state->lngNewViewID;
 }
 
 void DocumentAdding::SetNewViewInformation(CDatabaseSchema& document, const QString& name, int32_t viewID)
 {
-    document.m_strNewViewName = name;
-    document.m_lngNewViewID = viewID;
+    document.m_state->strNewViewName = name;
+    document.m_state->lngNewViewID = viewID;
 }
 
 bool DocumentSnapshot::AreAnyViewsDirty(const CDatabaseSchema& document)
@@ -412,7 +392,7 @@ void DocumentFileSections::LoadView(CDatabaseSchema& document, const pugi::xml_n
         auto view = std::make_unique<CView>();
         view->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
         CView* loaded = view.get();
-        const int32_t position = document.AppendView(std::move(view));
+        const int32_t position = document.Append(std::move(view));
         int32_t zOrder = 0;
         loaded->LoadViewFromXMLNode(element, zOrder);
         if (position > 0) {

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The document's Align, Center and Spacing commands.
+using DocumentFormat = CDatabaseSchema::enuFormatCommand;
+
 udtCommandFrame FormatFrame(enuFrameRedraw redraw)
 {
     udtCommandFrame frame;
@@ -79,92 +82,92 @@ void frmDatabaseSchema::ResetSelectedTableForeignKeyEndPoints()
 
 void frmDatabaseSchema::LeftAlignSelectedObjects()
 {
-    RunCommand("LeftAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->LeftAlignSelectedObjects(); });
+    RunCommand("LeftAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::LeftAlign); });
 }
 
 void frmDatabaseSchema::CenterAlignSelectedObjects()
 {
-    RunCommand("CenterAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->CenterAlignSelectedObjects(); });
+    RunCommand("CenterAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::CenterAlign); });
 }
 
 void frmDatabaseSchema::RightAlignSelectedObjects()
 {
-    RunCommand("RightAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->RightAlignSelectedObjects(); });
+    RunCommand("RightAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::RightAlign); });
 }
 
 void frmDatabaseSchema::TopAlignSelectedObjects()
 {
-    RunCommand("TopAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->TopAlignSelectedObjects(); });
+    RunCommand("TopAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::TopAlign); });
 }
 
 void frmDatabaseSchema::MiddleAlignSelectedObjects()
 {
-    RunCommand("MiddleAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->MiddleAlignSelectedObjects(); });
+    RunCommand("MiddleAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::MiddleAlign); });
 }
 
 void frmDatabaseSchema::BottomAlignSelectedObjects()
 {
-    RunCommand("BottomAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->BottomAlignSelectedObjects(); });
+    RunCommand("BottomAlignSelectedObjects", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::BottomAlign); });
 }
 
 void frmDatabaseSchema::CenterSelectedObjectsInPageHorizontal()
 {
-    RunCommand("CenterSelectedObjectsInPageHorizontal", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->CenterSelectedObjectsInPageHorizontal(); });
+    RunCommand("CenterSelectedObjectsInPageHorizontal", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::CenterInPageHorizontal); });
 }
 
 void frmDatabaseSchema::CenterSelectedObjectsInPageVertical()
 {
-    RunCommand("CenterSelectedObjectsInPageVertical", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->CenterSelectedObjectsInPageVertical(); });
+    RunCommand("CenterSelectedObjectsInPageVertical", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::CenterInPageVertical); });
 }
 
 void frmDatabaseSchema::CenterSelectedObjectsInSchemaHorizontal()
 {
-    RunCommand("CenterSelectedObjectsInSchemaHorizontal", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->CenterSelectedObjectsInSchemaHorizontal(); });
+    RunCommand("CenterSelectedObjectsInSchemaHorizontal", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::CenterInSchemaHorizontal); });
 }
 
 void frmDatabaseSchema::CenterSelectedObjectsInSchemaVertical()
 {
-    RunCommand("CenterSelectedObjectsInSchemaVertical", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->CenterSelectedObjectsInSchemaVertical(); });
+    RunCommand("CenterSelectedObjectsInSchemaVertical", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::CenterInSchemaVertical); });
 }
 
 void frmDatabaseSchema::SpaceSelectedObjects_HorizontalMakeEqual()
 {
-    RunCommand("SpaceSelectedObjects_HorizontalMakeEqual", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_HorizontalMakeEqual(); });
+    RunCommand("SpaceSelectedObjects_HorizontalMakeEqual", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::SpaceHorizontalMakeEqual); });
 }
 
 void frmDatabaseSchema::SpaceSelectedObjects_HorizontalIncrease()
 {
-    RunCommand("SpaceSelectedObjects_HorizontalIncrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_HorizontalIncrease(); });
+    RunCommand("SpaceSelectedObjects_HorizontalIncrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::SpaceHorizontalIncrease); });
 }
 
 void frmDatabaseSchema::SpaceSelectedObjects_HorizontalDecrease()
 {
-    RunCommand("SpaceSelectedObjects_HorizontalDecrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_HorizontalDecrease(); });
+    RunCommand("SpaceSelectedObjects_HorizontalDecrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::SpaceHorizontalDecrease); });
 }
 
 void frmDatabaseSchema::SpaceSelectedObjects_HorizontalRemove()
 {
-    RunCommand("SpaceSelectedObjects_HorizontalRemove", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_HorizontalRemove(); });
+    RunCommand("SpaceSelectedObjects_HorizontalRemove", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::SpaceHorizontalRemove); });
 }
 
 void frmDatabaseSchema::SpaceSelectedObjects_VerticalMakeEqual()
 {
-    RunCommand("SpaceSelectedObjects_VerticalMakeEqual", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_VerticalMakeEqual(); });
+    RunCommand("SpaceSelectedObjects_VerticalMakeEqual", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::SpaceVerticalMakeEqual); });
 }
 
 void frmDatabaseSchema::SpaceSelectedObjects_VerticalIncrease()
 {
-    RunCommand("SpaceSelectedObjects_VerticalIncrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_VerticalIncrease(); });
+    RunCommand("SpaceSelectedObjects_VerticalIncrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::SpaceVerticalIncrease); });
 }
 
 void frmDatabaseSchema::SpaceSelectedObjects_VerticalDecrease()
 {
-    RunCommand("SpaceSelectedObjects_VerticalDecrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_VerticalDecrease(); });
+    RunCommand("SpaceSelectedObjects_VerticalDecrease", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::SpaceVerticalDecrease); });
 }
 
 void frmDatabaseSchema::SpaceSelectedObjects_VerticalRemove()
 {
-    RunCommand("SpaceSelectedObjects_VerticalRemove", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->SpaceSelectedObjects_VerticalRemove(); });
+    RunCommand("SpaceSelectedObjects_VerticalRemove", FormatFrame(enuFrameRedraw::Always), [&] { return m_dbsDatabaseSchema->FormatSelectedObjects(DocumentFormat::SpaceVerticalRemove); });
 }
 
 void frmDatabaseSchema::ToggleFormatLock()

@@ -47,7 +47,7 @@ protected:
         auto view = std::make_unique<CView>();
         CView* added = view.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendView(std::move(view));
+        dbs->Append(std::move(view));
         added->setUdtViewProperties(record);
         return added;
     }

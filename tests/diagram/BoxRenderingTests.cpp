@@ -220,7 +220,7 @@ TEST_F(DiagramTest, CommentsAndViewsKeepTheirBuffersWhenTheGuardsStop)
     auto view = std::make_unique<CView>();
     CView* added = view.get();
     added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendView(std::move(view));
+    dbs->Append(std::move(view));
     added->setUdtViewProperties(record);
     added->RenderView();
     const IBoxSurface* viewBuffer = added->displayBuffer();
@@ -256,7 +256,7 @@ TEST_F(DiagramTest, HandWrittenViewsListTheParsedNamesOrTheError)
         auto view = std::make_unique<CView>();
         CView* added = view.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendView(std::move(view));
+        dbs->Append(std::move(view));
         added->setUdtViewProperties(record);
         added->RenderView();
         int listWidth = 0;

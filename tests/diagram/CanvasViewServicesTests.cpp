@@ -151,7 +151,7 @@ TEST_F(CanvasServicesTest, ASelectionChangeLeavesTheUpperBoxesOverlappingOrTouch
     auto made = std::make_unique<CView>();
     CView* view = made.get();
     view->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendView(std::move(made));
+    dbs->Append(std::move(made));
     view->setUdtViewProperties(record);
     Place(customers, 20, 300);
     canvas.DrawDatabaseSchema(false, false);

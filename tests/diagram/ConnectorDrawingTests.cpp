@@ -329,7 +329,7 @@ TEST_F(ConnectorTest, ASmallDiagramOnTheCanvas)
     auto view = std::make_unique<CView>();
     CView* listing = view.get();
     listing->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendView(std::move(view));
+    dbs->Append(std::move(view));
     listing->setUdtViewProperties(record);
     CComment* note = AddComment(QStringLiteral("Note"), QStringLiteral("Text"), 400, 400);
 

@@ -95,7 +95,7 @@ protected:
         auto object = std::make_unique<CStoredProcedure>();
         CStoredProcedure* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendStoredProcedure(std::move(object));
+        dbs->Append(std::move(object));
         added->setUdtStoredProcedureProperties(
             {name, QString(), QStringLiteral("CREATE PROCEDURE ") + name + QStringLiteral(" AS SELECT 1")});
         return added;
@@ -105,7 +105,7 @@ protected:
         auto object = std::make_unique<CFunction>();
         CFunction* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendFunction(std::move(object));
+        dbs->Append(std::move(object));
         added->setUdtFunctionProperties({name, QString(),
                                          QStringLiteral("CREATE FUNCTION ") + name +
                                              QStringLiteral("() RETURNS INT AS BEGIN RETURN 1 END")});

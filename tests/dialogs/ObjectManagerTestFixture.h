@@ -61,7 +61,7 @@ protected:
         auto made = std::make_unique<CIndex>();
         CIndex* added = made.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendIndex(std::move(made));
+        dbs->Append(std::move(made));
         EXPECT_TRUE(added->AddIndexSilently(table->lngTableID()));
         return added;
     }
@@ -70,7 +70,7 @@ protected:
         auto made = std::make_unique<CCheckConstraint>();
         CCheckConstraint* added = made.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendCheckConstraint(std::move(made));
+        dbs->Append(std::move(made));
         EXPECT_TRUE(added->AddCheckConstraintSilently(table->lngTableID()));
         return added;
     }
@@ -79,7 +79,7 @@ protected:
         auto made = std::make_unique<CStoredProcedure>();
         CStoredProcedure* added = made.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendStoredProcedure(std::move(made));
+        dbs->Append(std::move(made));
         added->setUdtStoredProcedureProperties(udtStoredProcedureProperties{QString(), QString(), text});
         return added;
     }
@@ -88,7 +88,7 @@ protected:
         auto made = std::make_unique<CFunction>();
         CFunction* added = made.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendFunction(std::move(made));
+        dbs->Append(std::move(made));
         added->setUdtFunctionProperties(udtFunctionProperties{QString(), QString(), text});
         return added;
     }
@@ -97,7 +97,7 @@ protected:
         auto made = std::make_unique<CRule>();
         CRule* added = made.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendRule(std::move(made));
+        dbs->Append(std::move(made));
         added->setStrRuleName(name);
         added->setStrRuleSQL(QStringLiteral("@value > 0"));
         return added;
@@ -107,7 +107,7 @@ protected:
         auto made = std::make_unique<CType>();
         CType* added = made.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendType(std::move(made));
+        dbs->Append(std::move(made));
         udtTypeProperties record = added->udtTypeProperties();
         record.strRootName = name;
         record.strPhysicalStorageType = QStringLiteral("Int");

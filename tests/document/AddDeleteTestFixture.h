@@ -46,7 +46,7 @@ protected:
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
         added->setStrCommentTitle(title);
         added->setClsColumn(text);
-        dbs->AppendComment(std::move(comment));
+        dbs->Append(std::move(comment));
         return added;
     }
     // An index of the document over one column of a table.
@@ -55,7 +55,7 @@ protected:
         auto object = std::make_unique<CIndex>();
         CIndex* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-        dbs->AppendIndex(std::move(object));
+        dbs->Append(std::move(object));
         added->SetParentTable(table->lngTableID());
         added->AddColumn(table->lngTableID(), column, 0);
         return added;
@@ -66,7 +66,7 @@ protected:
         auto object = std::make_unique<CCheckConstraint>();
         CCheckConstraint* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendCheckConstraint(std::move(object));
+        dbs->Append(std::move(object));
         added->SetParentTable(table->lngTableID());
         udtCheckConstraintProperties record = added->udtCheckConstraintProperties();
         record.strCheckConstraintSQL = condition;

@@ -66,13 +66,13 @@ protected:
     void RemoveBoxes()
     {
         while (dbs->lngForeignKeyCount() > 0)
-            dbs->RemoveForeignKeyAt(dbs->lngForeignKeyCount());
+            dbs->RemoveAt<CForeignKey>(dbs->lngForeignKeyCount());
         while (dbs->lngTableCount() > 0)
-            dbs->RemoveTableAt(dbs->lngTableCount());
+            dbs->RemoveAt<CTable>(dbs->lngTableCount());
         while (dbs->lngViewCount() > 0)
-            dbs->RemoveViewAt(dbs->lngViewCount());
+            dbs->RemoveAt<CView>(dbs->lngViewCount());
         while (dbs->lngCommentCount() > 0)
-            dbs->RemoveCommentAt(dbs->lngCommentCount());
+            dbs->RemoveAt<CComment>(dbs->lngCommentCount());
         dbs->BuildNameLookup();
     }
 

@@ -41,7 +41,7 @@ protected:
         auto comment = std::make_unique<CComment>();
         CComment* added = comment.get();
         added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex());
-        target->AppendComment(std::move(comment));
+        target->Append(std::move(comment));
         added->setStrCommentTitle(title);
         return added;
     }
@@ -288,8 +288,8 @@ TEST_F(BoxCollectionTest, SectionsReadBackToTheSameBytesWithFreshIDsStacksAndNeg
     CTable* lines = AddTable(QStringLiteral("Lines"));
     Append(lines, Column(QStringLiteral("LineID"), QStringLiteral("Integer"), true));
     // Tables stacked Orders, Lines, Customers (bottom first).
-    std::unique_ptr<CTable> bottom = dbs->RemoveTableAt(1);
-    dbs->AppendTable(std::move(bottom));
+    std::unique_ptr<CTable> bottom = dbs->RemoveAt<CTable>(1);
+    dbs->Append(std::move(bottom));
     CView* first = AddCustomerView(QStringLiteral("First"));
     AddCustomerView(QStringLiteral("Second"));
     AddCustomerView(QStringLiteral("Third"));
@@ -454,9 +454,9 @@ TEST_F(BoxCollectionTest, SnapshotsKeepIDsOrderSelectionOrderLastHitsAndTheViewS
     const int32_t goneView = views[1]->lngViewID();
     const int32_t goneComment = comments[1]->lngCommentID();
     const int32_t goneTable = customers->lngTableID();
-    dbs->RemoveViewAt(2)->Clear();
-    dbs->RemoveCommentAt(2)->Clear();
-    dbs->RemoveTableAt(1)->Clear();
+    dbs->RemoveAt<CView>(2)->Clear();
+    dbs->RemoveAt<CComment>(2)->Clear();
+    dbs->RemoveAt<CTable>(1)->Clear();
     ASSERT_EQ(dbs->lngSelectedViewCount(), 3);
     ASSERT_EQ(dbs->lngSelectedCommentCount(), 3);
     ASSERT_EQ(dbs->lngSelectedTableCount(), 3);

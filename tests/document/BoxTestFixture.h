@@ -31,7 +31,7 @@ protected:
         auto comment = std::make_unique<CComment>();
         CComment* added = comment.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendComment(std::move(comment));
+        dbs->Append(std::move(comment));
         added->setStrCommentTitle(title);
         added->setLngLeft(left);
         added->setLngTop(top);

@@ -161,8 +161,8 @@ TEST_F(MovesTest, RepairPullsBoxesBackWithOneRunningPercentage)
                            QStringLiteral("Checking 100%"), QStringLiteral("Checking 100%")}));
 
     // Without comments and views those kinds show no status of their own.
-    dbs->RemoveCommentAt(1);
-    dbs->RemoveViewAt(1);
+    dbs->RemoveAt<CComment>(1);
+    dbs->RemoveAt<CView>(1);
     ui().Clear();
     DocumentRepair::RepairDisconnectedSchemaObjects(*dbs, dbs->GetPageSetup(), true, QStringLiteral("Checking"));
     EXPECT_EQ(ui().statusTexts,

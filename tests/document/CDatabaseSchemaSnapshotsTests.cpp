@@ -62,11 +62,11 @@ TEST_F(DocumentTest, SnapshotStaysAsTakenAndARestoreBringsEveryPartBack)
     bool confirmConstraint = false;
     EXPECT_TRUE(dbs->DeleteUniqueConstraint(made.constraint->lngUniqueConstraintID(), confirmConstraint, false));
     EXPECT_TRUE(dbs->DeleteIndex(made.index->lngIndexID(), false));
-    dbs->RemoveTriggerAt(1)->Clear();
-    dbs->RemoveRuleAt(1)->Clear();
-    dbs->RemoveTypeAt(1)->Clear();
-    dbs->RemoveCheckConstraintAt(1)->Clear();
-    dbs->RemoveCommentAt(1)->Clear();
+    dbs->RemoveAt<CTrigger>(1)->Clear();
+    dbs->RemoveAt<CRule>(1)->Clear();
+    dbs->RemoveAt<CType>(1)->Clear();
+    dbs->RemoveAt<CCheckConstraint>(1)->Clear();
+    dbs->RemoveAt<CComment>(1)->Clear();
     udtViewProperties view = made.view->udtViewProperties();
     view.strRootName = QStringLiteral("ClientView");
     made.view->setUdtViewProperties(view);
@@ -506,7 +506,7 @@ TEST_F(DocumentTest, ARestoreLeavesTheNameIndexAsAFullBuildWouldMakeIt)
              EXPECT_TRUE(dbs->DeleteUniqueConstraint(made.constraint->lngUniqueConstraintID(),
                                                           confirmConstraint, false));
              const int32_t triggerID = made.trigger->lngTriggerID();
-             dbs->RemoveTriggerAt(1)->Clear();
+             dbs->RemoveAt<CTrigger>(1)->Clear();
              dbs->DeleteNameLookupObject(triggerID);
          }},
         {"entries held in another order",

@@ -100,11 +100,11 @@ TEST_F(DocumentTest, ChangedFlagConsultsEveryObjectKindAndTheConvention)
     auto keyObject = std::make_unique<CForeignKey>();
     CForeignKey* key = keyObject.get();
     key->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-    dbs->AppendForeignKey(std::move(keyObject));
+    dbs->Append(std::move(keyObject));
     auto constraintObject = std::make_unique<CUniqueConstraint>();
     CUniqueConstraint* constraint = constraintObject.get();
     constraint->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-    dbs->AppendUniqueConstraint(std::move(constraintObject));
+    dbs->Append(std::move(constraintObject));
 
     // Each kind's own flag, read and written through the object.
     struct Kind {
@@ -334,8 +334,8 @@ TEST_F(DocumentTest, TableNameLookupsFollowRenamesOrderAndTheNamingConvention)
            {QStringLiteral("Orders"), true, 0, nullptr}});
 
     // The first table in collection order wins.
-    std::unique_ptr<CTable> moved = dbs->RemoveTableAt(1);
-    dbs->AppendTable(std::move(moved));
+    std::unique_ptr<CTable> moved = dbs->RemoveAt<CTable>(1);
+    dbs->Append(std::move(moved));
     check({{QStringLiteral("Orders"), false, 0, second}, {QStringLiteral("t_Orders"), true, 0, first}});
 
     // A rename is followed at once; the old name finds nothing.
@@ -398,7 +398,7 @@ TEST_F(DocumentTest, OneNameAskedAgainFollowsEveryChangeOfTheTables)
     CTable* second = prefixed(name, QStringLiteral("x_"));
     ASSERT_EQ(second->strRootName(), name);
     EXPECT_EQ(rootLookup(), first);
-    dbs->AppendTable(dbs->RemoveTableAt(1));
+    dbs->Append(dbs->RemoveAt<CTable>(1));
     EXPECT_EQ(rootLookup(), second);
     EXPECT_EQ(dbs->GetTableFromName(name, false, second->lngTableID()), first);
 
@@ -420,9 +420,9 @@ TEST_F(DocumentTest, OneNameAskedAgainFollowsEveryChangeOfTheTables)
 
     // Taken out and put back; a restore brings back the names of the snapshot.
     const int32_t position = dbs->GetTableIndexFromID(second->lngTableID());
-    std::unique_ptr<CTable> removed = dbs->RemoveTableAt(position);
+    std::unique_ptr<CTable> removed = dbs->RemoveAt<CTable>(position);
     EXPECT_EQ(rootLookup(), nullptr);
-    dbs->AppendTable(std::move(removed));
+    dbs->Append(std::move(removed));
     EXPECT_EQ(rootLookup(), second);
     std::unique_ptr<CDatabaseSchema> snapshot = dbs->TakeSnapshot();
     rename(second, QStringLiteral("Sales"));
@@ -516,7 +516,7 @@ TEST_F(DocumentTest, TablesContainerSkipsUnknownNodesAndStopsAtTheLimit)
     while (dbs->lngTableCount() < CDatabaseSchema::MaximumTableCount) {
         auto table = std::make_unique<CTable>();
         table->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendTable(std::move(table));
+        dbs->Append(std::move(table));
     }
     ui().Clear();
     dbs->LoadAllTables(xml.doc().first_child(), QStringLiteral("Now Loading: Tables"));

@@ -93,7 +93,7 @@ TEST_F(CheckConstraintCommandTest, OrdinalsFollowTheCollectionOrderPerTable)
     const QStringList before = Names();
     while (dbs->lngCheckConstraintCount() > 0) {
         dbs->DeleteNameLookupObject(IDAt(1));
-        dbs->RemoveCheckConstraintAt(1);
+        dbs->RemoveAt<CCheckConstraint>(1);
     }
     dbs->setBlnLoadingSchema(true);
     dbs->LoadAllCheckConstraints(parent.child("CheckConstraints"), QStringLiteral("Loading"));

@@ -19,7 +19,7 @@ protected:
         auto comment = std::make_unique<CComment>();
         CComment* added = comment.get();
         added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex());
-        target->AppendComment(std::move(comment));
+        target->Append(std::move(comment));
         added->setStrCommentTitle(title);
         added->setClsColumn(text);
         return added;

@@ -51,12 +51,12 @@ protected:
         auto view = std::make_unique<CView>();
         ordersView = view.get();
         ordersView->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendView(std::move(view));
+        dbs->Append(std::move(view));
         EXPECT_TRUE(ordersView->AddViewSilently(made.orders->lngTableID()));
         auto trigger = std::make_unique<CTrigger>();
         viewTrigger = trigger.get();
         viewTrigger->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendTrigger(std::move(trigger));
+        dbs->Append(std::move(trigger));
         EXPECT_TRUE(viewTrigger->AddTriggerSilently(ordersView->lngViewID()));
         dbs->BuildNameLookup();
         dbs->setBlnDirty(false);
@@ -418,7 +418,7 @@ TEST_F(ClipboardExchangeTest, AFailingMergeLeavesTheDocumentExactlyAsItWas)
     ASSERT_TRUE(DocumentClipboard::LoadDatabaseSchemaFromClipboardText(*pasted, text, dbs.get()));
     const int32_t ordersIndex = pasted->GetTableIndexFromID(pasted->clsCheckConstraint(1)->lngParentTableID());
     ASSERT_GT(ordersIndex, 0);
-    std::unique_ptr<CTable> orphaned = pasted->RemoveTableAt(ordersIndex);
+    std::unique_ptr<CTable> orphaned = pasted->RemoveAt<CTable>(ordersIndex);
 
     const QString before = documenttest::Digest(*dbs);
     const int32_t pasteCount = DocumentPaste::lngPasteCount(*dbs);
@@ -440,7 +440,7 @@ TEST_F(ClipboardExchangeTest, LimitsDropWhatDoesNotFitAndThePasteGoesOn)
     auto constraint = std::make_unique<CUniqueConstraint>();
     CUniqueConstraint* unique = constraint.get();
     unique->SetDatabaseSchema(source.get(), source->lngNewSchemaObjectIndex(), true);
-    source->AppendUniqueConstraint(std::move(constraint));
+    source->Append(std::move(constraint));
     ASSERT_TRUE(unique->SetParentTable(parent->lngTableID()));
     ASSERT_TRUE(unique->AddColumn(parent->lngTableID(), QStringLiteral("Code")));
     source->SetSelectedTable(parent->lngTableID(), true, false, false, false);
@@ -466,7 +466,7 @@ TEST_F(ClipboardExchangeTest, LimitsDropWhatDoesNotFitAndThePasteGoesOn)
         auto trigger = std::make_unique<CTrigger>();
         CTrigger* added = trigger.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendTrigger(std::move(trigger));
+        dbs->Append(std::move(trigger));
         ASSERT_TRUE(added->AddTriggerSilently(made.orders->lngTableID()));
     }
     ASSERT_EQ(dbs->lngTriggerCount(), CDatabaseSchema::MaximumTriggerCount - 1);
@@ -534,7 +534,7 @@ TEST_F(ClipboardExchangeTest, RulesAndTypesAreNotDuplicatedAndTypesBindToTheRigh
             auto rule = std::make_unique<CRule>();
             CRule* added = rule.get();
             added->SetDatabaseSchema(target.get(), target->lngNewSchemaObjectIndex());
-            target->AppendRule(std::move(rule));
+            target->Append(std::move(rule));
             added->setStrRuleName(QStringLiteral("Positive"));
             added->setStrRuleOwner(QStringLiteral("dbo"));
             added->setStrRuleSQL(c.ruleCondition);
@@ -544,7 +544,7 @@ TEST_F(ClipboardExchangeTest, RulesAndTypesAreNotDuplicatedAndTypesBindToTheRigh
             auto type = std::make_unique<CType>();
             CType* added = type.get();
             added->SetDatabaseSchema(target.get(), target->lngNewSchemaObjectIndex());
-            target->AppendType(std::move(type));
+            target->Append(std::move(type));
             udtTypeProperties record = added->udtTypeProperties();
             record.strRootName = QStringLiteral("Amount");
             record.strPhysicalStorageType = QStringLiteral("Money");
@@ -685,7 +685,7 @@ TEST_F(ClipboardExchangeTest, PastedViewsKeepTheirStackingInFrontOfTheDocumentsV
         auto view = std::make_unique<CView>();
         CView* added = view.get();
         added->SetDatabaseSchema(source.get(), source->lngNewSchemaObjectIndex(), true);
-        source->AppendView(std::move(view));
+        source->Append(std::move(view));
         ASSERT_TRUE(added->AddViewSilently(table->lngTableID()));
         views.push_back(added);
     }
@@ -748,7 +748,7 @@ TEST_F(ClipboardExchangeTest, CheckConstraintsBeyondTheCapacityAreRefusedAndTheP
         auto constraint = std::make_unique<CCheckConstraint>();
         CCheckConstraint* added = constraint.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendCheckConstraint(std::move(constraint));
+        dbs->Append(std::move(constraint));
         ASSERT_TRUE(added->AddCheckConstraintSilently(made.customers->lngTableID()));
     }
     dbs->SetSelectedTable(made.orders->lngTableID(), true, false, false, false);
@@ -794,7 +794,7 @@ TEST_F(ClipboardExchangeTest, APastedViewReadsThePastedCopyOfTheViewItReads)
     auto object = std::make_unique<CView>();
     CView* chain = object.get();
     chain->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendView(std::move(object));
+    dbs->Append(std::move(object));
     ASSERT_TRUE(chain->AddFromObjectSilently(ordersView->lngViewID(), enuSchemaObjectView, QString(), QString()));
     const QString alias = chain->udtFromObject(1).strAlias;
     const QString column = ordersView->clsColumn(1)->strColumnName();

@@ -92,7 +92,7 @@ protected:
                 auto object = std::make_unique<CStoredProcedure>();
                 CStoredProcedure* added = object.get();
                 added->SetDatabaseSchema(&d, d.lngNewSchemaObjectIndex());
-                d.AppendStoredProcedure(std::move(object));
+                d.Append(std::move(object));
                 added->setUdtStoredProcedureProperties(
                     {QString(), QString(), QStringLiteral("CREATE PROCEDURE ") + name + QStringLiteral("\r\nAS\r\nSELECT 1")});
                 d.AddToNameLookup(added->lngStoredProcedureID(), added->strStoredProcedureName(), QString());
@@ -118,7 +118,7 @@ protected:
             k.nameAt = [&d](int32_t i) { return d.clsStoredProcedure(i)->strStoredProcedureName(); };
             k.removeAll = [&d] {
                 while (d.lngStoredProcedureCount() > 0)
-                    d.RemoveStoredProcedureAt(1);
+                    d.RemoveAt<CStoredProcedure>(1);
             };
             k.save = [&d](pugi::xml_node p) { return DocumentFileSections::SaveAllStoredProcedures(d, p, QString(), QString()); };
             k.load = [&d](const pugi::xml_node& c) { DocumentFileSections::LoadAllStoredProcedures(d, c, QStringLiteral("Now Loading")); };
@@ -129,7 +129,7 @@ protected:
                 auto object = std::make_unique<CFunction>();
                 CFunction* added = object.get();
                 added->SetDatabaseSchema(&d, d.lngNewSchemaObjectIndex());
-                d.AppendFunction(std::move(object));
+                d.Append(std::move(object));
                 added->setUdtFunctionProperties({QString(), QString(), QStringLiteral("CREATE FUNCTION ") + name
                                                                            + QStringLiteral("()\r\nRETURNS int\r\nAS\r\nBEGIN RETURN 1 END")});
                 d.AddToNameLookup(added->lngFunctionID(), added->strFunctionName(), QString());
@@ -152,7 +152,7 @@ protected:
             k.nameAt = [&d](int32_t i) { return d.clsFunction(i)->strFunctionName(); };
             k.removeAll = [&d] {
                 while (d.lngFunctionCount() > 0)
-                    d.RemoveFunctionAt(1);
+                    d.RemoveAt<CFunction>(1);
             };
             k.save = [&d](pugi::xml_node p) { return DocumentFileSections::SaveAllFunctions(d, p, QString(), QString()); };
             k.load = [&d](const pugi::xml_node& c) { DocumentFileSections::LoadAllFunctions(d, c, QStringLiteral("Now Loading")); };
@@ -189,7 +189,7 @@ protected:
             k.nameAt = [&d](int32_t i) { return d.clsTrigger(i)->strTriggerName(); };
             k.removeAll = [&d] {
                 while (d.lngTriggerCount() > 0)
-                    d.RemoveTriggerAt(1);
+                    d.RemoveAt<CTrigger>(1);
             };
             k.save = [&d](pugi::xml_node p) { return DocumentFileSections::SaveAllTriggers(d, p, QString(), QString()); };
             k.load = [&d](const pugi::xml_node& c) { DocumentFileSections::LoadAllTriggers(d, c, QStringLiteral("Now Loading")); };
@@ -200,7 +200,7 @@ protected:
                 auto object = std::make_unique<CRule>();
                 CRule* added = object.get();
                 added->SetDatabaseSchema(&d, d.lngNewSchemaObjectIndex());
-                d.AppendRule(std::move(object));
+                d.Append(std::move(object));
                 added->setStrRuleName(name);
                 added->setStrRuleSQL(QStringLiteral("@value > 0"));
                 d.AddToNameLookup(added->lngRuleID(), added->strRuleName(), QString());
@@ -223,7 +223,7 @@ protected:
             k.nameAt = [&d](int32_t i) { return d.clsRule(i)->strRuleName(); };
             k.removeAll = [&d] {
                 while (d.lngRuleCount() > 0)
-                    d.RemoveRuleAt(1);
+                    d.RemoveAt<CRule>(1);
             };
             k.save = [&d](pugi::xml_node p) { return DocumentFileSections::SaveAllRules(d, p, QString(), QString()); };
             k.load = [&d](const pugi::xml_node& c) { DocumentFileSections::LoadAllRules(d, c, QStringLiteral("Now Loading")); };
@@ -237,7 +237,7 @@ protected:
                 auto object = std::make_unique<CCheckConstraint>();
                 CCheckConstraint* added = object.get();
                 added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-                dbs->AppendCheckConstraint(std::move(object));
+                dbs->Append(std::move(object));
                 EXPECT_TRUE(added->AddCheckConstraintSilently(orders->lngTableID()));
                 udtCheckConstraintProperties record = added->udtCheckConstraintProperties();
                 record.blnUseCustomName = true;
@@ -275,7 +275,7 @@ protected:
             k.nameAt = [&d](int32_t i) { return d.clsCheckConstraint(i)->strCheckConstraintName(); };
             k.removeAll = [&d] {
                 while (d.lngCheckConstraintCount() > 0)
-                    d.RemoveCheckConstraintAt(1);
+                    d.RemoveAt<CCheckConstraint>(1);
             };
             k.save = [&d](pugi::xml_node p) { return d.SaveAllCheckConstraints(p, QString(), QString()); };
             k.load = [&d](const pugi::xml_node& c) { d.LoadAllCheckConstraints(c, QStringLiteral("Now Loading")); };
@@ -291,7 +291,7 @@ protected:
                 auto object = std::make_unique<CType>();
                 CType* added = object.get();
                 added->SetDatabaseSchema(&d, d.lngNewSchemaObjectIndex());
-                d.AppendType(std::move(object));
+                d.Append(std::move(object));
                 udtTypeProperties record;
                 record.strRootName = name;
                 record.strPhysicalStorageType = QStringLiteral("Int");
@@ -314,7 +314,7 @@ protected:
             k.nameAt = [&d](int32_t i) { return d.clsType(i)->strTypeName(); };
             k.removeAll = [&d] {
                 while (d.lngTypeCount() > 0)
-                    d.RemoveTypeAt(1);
+                    d.RemoveAt<CType>(1);
             };
             k.save = [&d](pugi::xml_node p) { return DocumentFileSections::SaveAllTypes(d, p, QString(), QString()); };
             k.load = [&d](const pugi::xml_node& c) { d.LoadAllTypes(c, QStringLiteral("Now Loading")); };
@@ -694,7 +694,7 @@ TEST_F(TriggerCollectionTest, TriggersKeepTheirNumbersPerParentThroughAddDeleteM
     ASSERT_TRUE(DocumentFileSections::SaveAllTriggers(*dbs, parent, QString(), QString()));
     while (dbs->lngTriggerCount() > 0) {
         dbs->DeleteNameLookupObject(dbs->clsTrigger(1)->lngTriggerID());
-        dbs->RemoveTriggerAt(1);
+        dbs->RemoveAt<CTrigger>(1);
     }
     dbs->setBlnLoadingSchema(true);
     DocumentFileSections::LoadAllTriggers(*dbs, parent.child("Triggers"), QString());
@@ -712,7 +712,7 @@ TEST_F(TriggerCollectionTest, DeletingARuleUnbindsItFromEveryTypeThatBindsIt)
         auto object = std::make_unique<CRule>();
         CRule* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendRule(std::move(object));
+        dbs->Append(std::move(object));
         added->setStrRuleName(name);
         dbs->AddToNameLookup(added->lngRuleID(), added->strRuleName(), QString());
         return added;
@@ -721,7 +721,7 @@ TEST_F(TriggerCollectionTest, DeletingARuleUnbindsItFromEveryTypeThatBindsIt)
         auto object = std::make_unique<CType>();
         CType* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendType(std::move(object));
+        dbs->Append(std::move(object));
         udtTypeProperties record;
         record.strRootName = name;
         record.strPhysicalStorageType = QStringLiteral("Int");

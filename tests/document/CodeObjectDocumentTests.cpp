@@ -17,7 +17,7 @@ struct ProcedureKind {
         auto object = std::make_unique<Object>();
         Object* added = object.get();
         added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
-        document.AppendStoredProcedure(std::move(object));
+        document.Append(std::move(object));
         added->setUdtStoredProcedureProperties({QString(), QString(), QStringLiteral("CREATE PROC dbo.") + name});
         return added;
     }
@@ -36,7 +36,7 @@ struct ProcedureKind {
     }
     static std::unique_ptr<Object> RemoveAt(CDatabaseSchema& document, int32_t index)
     {
-        return document.RemoveStoredProcedureAt(index);
+        return document.RemoveAt<CStoredProcedure>(index);
     }
 };
 
@@ -49,7 +49,7 @@ struct FunctionKind {
         auto object = std::make_unique<Object>();
         Object* added = object.get();
         added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
-        document.AppendFunction(std::move(object));
+        document.Append(std::move(object));
         added->setUdtFunctionProperties({QString(), QString(), QStringLiteral("CREATE FUNCTION dbo.") + name});
         return added;
     }
@@ -68,7 +68,7 @@ struct FunctionKind {
     }
     static std::unique_ptr<Object> RemoveAt(CDatabaseSchema& document, int32_t index)
     {
-        return document.RemoveFunctionAt(index);
+        return document.RemoveAt<CFunction>(index);
     }
 };
 

@@ -43,7 +43,7 @@ protected:
         auto index = std::make_unique<CIndex>();
         CIndex* added = index.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-        dbs->AppendIndex(std::move(index));
+        dbs->Append(std::move(index));
         added->SetParentTable(customers->lngTableID());
         added->AddColumn(customers->lngTableID(), QStringLiteral("Code"), 0);
         added->AddColumn(customers->lngTableID(), QStringLiteral("AltID"), 0);

@@ -97,7 +97,7 @@ TEST_F(ConnectorHitDragTest, TablesAreHitFromTheFrontAndARecordingMissForgetsEve
     DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), 1});
     EXPECT_FALSE(dbs->PerformTableHitTest(650, 650, true, name, description));
     EXPECT_EQ(dbs->lngLastHitTableID(), 0);
-    EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs), CDatabaseSchema::udtSelectedForeignKeyLineRecord());
+    EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs), CDatabaseSchemaState::udtSelectedForeignKeyLineRecord());
 }
 
 TEST_F(ConnectorHitDragTest, SegmentsAreHitInTheirBandLowerIndexAndLaterKeyFirst)
@@ -140,7 +140,7 @@ TEST_F(ConnectorHitDragTest, SegmentsAreHitInTheirBandLowerIndexAndLaterKeyFirst
     EXPECT_EQ(name, key->strForeignKeyName());
     EXPECT_EQ(type, int32_t(enuLineVertical));
     EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs),
-              (CDatabaseSchema::udtSelectedForeignKeyLineRecord{first, 2}));
+              (CDatabaseSchemaState::udtSelectedForeignKeyLineRecord{first, 2}));
     // A recording miss changes no last hit, nor the outputs.
     EXPECT_FALSE(dbs->PerformForeignKeyLineHitTest(700, 900, true, name, type));
     EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs).lngForeignKeyID, first);
@@ -171,7 +171,7 @@ TEST_F(ConnectorHitDragTest, EndPointsAreHitParentFirstAndTheHitIsRemembered)
     EXPECT_TRUE(dbs->PerformForeignKeyEndPointHitTest(255, 102, true, name));
     EXPECT_EQ(name, key->strForeignKeyName());
     EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs),
-              (CDatabaseSchema::udtSelectedForeignKeyEndPointRecord{key->lngForeignKeyID(), true}));
+              (CDatabaseSchemaState::udtSelectedForeignKeyEndPointRecord{key->lngForeignKeyID(), true}));
     EXPECT_EQ(dbs->lngLastHitTableID(), 0);
     EXPECT_FALSE(dbs->PerformForeignKeyEndPointHitTest(700, 700, true, name));
     EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs).lngForeignKeyID, key->lngForeignKeyID());
@@ -191,7 +191,7 @@ TEST_F(ConnectorHitDragTest, TheLastHitKeyOutlivesItsSegmentButNotItsEndPoint)
     EXPECT_EQ(index, 1);
     EXPECT_EQ(name, key->strForeignKeyName());
 
-    std::unique_ptr<CForeignKey> gone = dbs->RemoveForeignKeyAt(1);
+    std::unique_ptr<CForeignKey> gone = dbs->RemoveAt<CForeignKey>(1);
     EXPECT_FALSE(DocumentDragging::WasAForeignKeyHitLast(*dbs, name, index));
     EXPECT_EQ(index, 0);
     dbs->ClearAllLastHitFlags();
@@ -371,7 +371,7 @@ TEST_F(ConnectorHitDragTest, CommitsApplyTheDragAndAlwaysEndTheDragState)
     dbs->ClearAllLastHitFlags();
     DocumentDragging::setUdtSelectedForeignKeyLine(*dbs, {key->lngForeignKeyID(), 1});
     dbs->DragSelectedForeignKey(0, 0, 0, 320, 200);
-    std::unique_ptr<CForeignKey> gone = dbs->RemoveForeignKeyAt(1);
+    std::unique_ptr<CForeignKey> gone = dbs->RemoveAt<CForeignKey>(1);
     EXPECT_FALSE(dbs->CommitForeignKeyLineDrag());
     EXPECT_TRUE(DocumentDragging::lngDragTableIndexes(*dbs).empty());
     EXPECT_EQ(DocumentDragging::udtDragRectangle(*dbs), udtRectangle());

@@ -56,7 +56,7 @@ protected:
         auto object = std::make_unique<CStoredProcedure>();
         CStoredProcedure* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendStoredProcedure(std::move(object));
+        dbs->Append(std::move(object));
         added->setUdtStoredProcedureProperties({QString(), QString(), QStringLiteral("CREATE PROC dbo.") + name});
         return added;
     }
@@ -65,7 +65,7 @@ protected:
         auto object = std::make_unique<CFunction>();
         CFunction* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendFunction(std::move(object));
+        dbs->Append(std::move(object));
         added->setUdtFunctionProperties({QString(), QString(), QStringLiteral("CREATE FUNCTION dbo.") + name});
         return added;
     }
@@ -74,7 +74,7 @@ protected:
         auto object = std::make_unique<CIndex>();
         CIndex* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-        dbs->AppendIndex(std::move(object));
+        dbs->Append(std::move(object));
         added->SetParentTable(table->lngTableID());
         added->AddColumn(table->lngTableID(), column, 0);
         return added;

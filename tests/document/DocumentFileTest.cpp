@@ -196,7 +196,7 @@ protected:
         auto index = std::make_unique<CIndex>();
         CIndex* added = index.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-        dbs->AppendIndex(std::move(index));
+        dbs->Append(std::move(index));
         added->SetParentTable(orders->lngTableID());
         added->AddColumn(orders->lngTableID(), QStringLiteral("CustomerID"), 0);
         CView* summary = AddView();
@@ -215,12 +215,12 @@ protected:
         auto procedure = std::make_unique<CStoredProcedure>();
         procedure->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
         CStoredProcedure* p = procedure.get();
-        dbs->AppendStoredProcedure(std::move(procedure));
+        dbs->Append(std::move(procedure));
         p->setUdtStoredProcedureProperties({QString(), QString(), QStringLiteral("CREATE PROC dbo.ListOrders AS\r\nSELECT 1")});
         auto function = std::make_unique<CFunction>();
         function->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
         CFunction* f = function.get();
-        dbs->AppendFunction(std::move(function));
+        dbs->Append(std::move(function));
         f->setUdtFunctionProperties({QString(), QString(),
                                      QStringLiteral("CREATE FUNCTION dbo.OrderCount() RETURNS int AS BEGIN RETURN 1 END")});
         LoadSection(*dbs, kHeldKinds, [](CDatabaseSchema& d, pugi::xml_node e) {
@@ -800,8 +800,8 @@ TEST_F(DocumentFile, AFailedSaveWritesNothingAndLeavesTheDocumentChanged)
     };
     const Case cases[] = {
         {"an object that cannot write itself", path,
-         [&] { dbs->AppendView(std::make_unique<CView>()); },   // a view bound to no document
-         [&] { dbs->RemoveViewAt(dbs->lngViewCount()); },
+         [&] { dbs->Append(std::make_unique<CView>()); },   // a view bound to no document
+         [&] { dbs->RemoveAt<CView>(dbs->lngViewCount()); },
          QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile().  Error.\r\nThe Database Schema could not be "
                         "written whole."),
          0, 0},
@@ -899,7 +899,7 @@ TEST_F(DocumentFile, JoinsNoKeySupportsAreDroppedWithOneMessageOnceTheWholeFileI
     ASSERT_TRUE(AddSource(alsoLost, customers, QStringLiteral("c"), QStringLiteral("n")));
     ASSERT_TRUE(Pick(alsoLost, QStringLiteral("c"), QStringLiteral("Code")));
     // The file holds no key between Notes and Customers.
-    dbs->RemoveForeignKeyAt(dbs->GetForeignKeyIndexFromID(noteKey->lngForeignKeyID()));
+    dbs->RemoveAt<CForeignKey>(dbs->GetForeignKeyIndexFromID(noteKey->lngForeignKeyID()));
     ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
 
     ui().messageBoxes.clear();
@@ -1225,7 +1225,7 @@ TEST_F(DocumentFile, AFunctionsTextReadsBackAsTheDocumentHeldIt)
         auto made = std::make_unique<CFunction>();
         made->SetDatabaseSchema(document.get(), document->lngNewSchemaObjectIndex());
         CFunction* function = made.get();
-        document->AppendFunction(std::move(made));
+        document->Append(std::move(made));
         function->setUdtFunctionProperties({QString(), QString(), c.typed});
         const QString first = Path(QLatin1String(c.name) + QStringLiteral("-first.xtwr"));
         document->setStrPathAndFileName(first);
@@ -1492,7 +1492,7 @@ void GrowDocumentPast(CDatabaseSchema& document, qsizetype bytes)
     auto procedure = std::make_unique<CStoredProcedure>();
     CStoredProcedure* added = procedure.get();
     added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
-    document.AppendStoredProcedure(std::move(procedure));
+    document.Append(std::move(procedure));
     added->setUdtStoredProcedureProperties({QStringLiteral("Filler"), QString(),
                                             QStringLiteral("CREATE PROCEDURE Filler AS SELECT '")
                                                 + QString(bytes, QLatin1Char('x')) + QStringLiteral("'")});
@@ -1632,7 +1632,7 @@ TEST_F(DocumentFile, LoadRepairsOfCodeTextsAndOverlongNamesAreReported)
     dbs->clsNamingConvention()->setStrFilename(kConventionFile);
     auto* procedure = std::make_unique<CStoredProcedure>().release();
     procedure->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-    dbs->AppendStoredProcedure(std::unique_ptr<CStoredProcedure>(procedure));
+    dbs->Append(std::unique_ptr<CStoredProcedure>(procedure));
     procedure->setUdtStoredProcedureProperties(udtStoredProcedureProperties{
         QString(), QString(), QStringLiteral("CREATE PROCEDURE ListAll AS\r\nSELECT 1 -- all")});
     CTrigger* trigger = SilentTrigger(orders->lngTableID());

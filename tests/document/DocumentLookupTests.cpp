@@ -91,11 +91,11 @@ TEST_F(DocumentLookupTest, LookupsFollowChangesRemovalsAndRestores)
              index()->AddColumn(orders->lngTableID(), QStringLiteral("OrderID"), 0);
              widerIndexName = index()->strIndexName();
          },
-         QStringLiteral("free/taken"), [&] { dbs->RemoveIndexAt(dbs->GetIndexIndexFromID(indexID)); },
+         QStringLiteral("free/taken"), [&] { dbs->RemoveAt<CIndex>(dbs->GetIndexIndexFromID(indexID)); },
          QStringLiteral("free/free")},
         {"indexes of a table after an index moves to another",
          indexCounts, [&] { index()->SetParentTable(customers->lngTableID()); }, QStringLiteral("0/2"),
-         [&] { dbs->RemoveIndexAt(dbs->GetIndexIndexFromID(indexID)); }, QStringLiteral("0/1")},
+         [&] { dbs->RemoveAt<CIndex>(dbs->GetIndexIndexFromID(indexID)); }, QStringLiteral("0/1")},
         {"indexes of a table after an appended index moves to another",
          indexCounts,
          [&] {
@@ -104,7 +104,7 @@ TEST_F(DocumentLookupTest, LookupsFollowChangesRemovalsAndRestores)
              EXPECT_EQ(indexCounts(), QStringLiteral("2/1"));
              added->SetParentTable(customers->lngTableID());
          },
-         QStringLiteral("1/2"), [&] { dbs->RemoveIndexAt(dbs->GetIndexIndexFromID(appendedID)); },
+         QStringLiteral("1/2"), [&] { dbs->RemoveAt<CIndex>(dbs->GetIndexIndexFromID(appendedID)); },
          QStringLiteral("1/1")},
         {"keys of each table after a key is added",
          [&] { return KeysOf(made); },
@@ -112,15 +112,15 @@ TEST_F(DocumentLookupTest, LookupsFollowChangesRemovalsAndRestores)
              auto key = std::make_unique<CForeignKey>();
              CForeignKey* added = key.get();
              added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-             dbs->AppendForeignKey(std::move(key));
+             dbs->Append(std::move(key));
              added->AddForeignKeySilently(customers->lngTableID(), customers->lngTableID());
          },
-         QStringLiteral("1/2"), [&] { dbs->RemoveForeignKeyAt(dbs->GetForeignKeyIndexFromID(keyID)); },
+         QStringLiteral("1/2"), [&] { dbs->RemoveAt<CForeignKey>(dbs->GetForeignKeyIndexFromID(keyID)); },
          QStringLiteral("0/1")},
         {"constraints of each table after the constraint moves",
          [&] { return ConstraintsOf(made); }, [&] { constraint()->SetParentTable(orders->lngTableID()); },
          QStringLiteral("1/0"),
-         [&] { dbs->RemoveUniqueConstraintAt(dbs->GetUniqueConstraintIndexFromID(constraintID)); },
+         [&] { dbs->RemoveAt<CUniqueConstraint>(dbs->GetUniqueConstraintIndexFromID(constraintID)); },
          QStringLiteral("0/0")},
         {"types by name after a rename",
          [&] { return TypeNamed(typeName) + QLatin1Char('/') + TypeNamed(renamedType); },
@@ -130,7 +130,7 @@ TEST_F(DocumentLookupTest, LookupsFollowChangesRemovalsAndRestores)
              type()->setUdtTypeProperties(record);
          },
          QStringLiteral("none/") + QString::number(typeID),
-         [&] { dbs->RemoveTypeAt(dbs->GetTypeIndexFromID(typeID)); }, QStringLiteral("none/none")},
+         [&] { dbs->RemoveAt<CType>(dbs->GetTypeIndexFromID(typeID)); }, QStringLiteral("none/none")},
     };
 
     for (const LookupCase& c : cases) {

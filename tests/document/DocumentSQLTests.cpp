@@ -244,7 +244,7 @@ TEST_F(DocumentSQLTest, GrantsAreEveryTemplateRowForEachObjectInIDOrderAndOnlyFo
     auto second = std::make_unique<CFunction>();
     CFunction* other = second.get();
     other->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-    dbs->AppendFunction(std::move(second));
+    dbs->Append(std::move(second));
     other->setUdtFunctionProperties({QStringLiteral("Total"), QStringLiteral("sales"), QStringLiteral("CREATE FUNCTION sales.Total() /* RETURNS int */ RETURNS TABLE AS RETURN (SELECT 1 AS One)")});
 
     QStringList functions = Statements({QStringLiteral("stale")});
@@ -283,13 +283,13 @@ TEST_F(DocumentSQLTest, DependantsAreTakenOnlyForListedParentsInCollectionOrder)
     auto selfKey = std::make_unique<CForeignKey>();
     CForeignKey* self = selfKey.get();
     self->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendForeignKey(std::move(selfKey));
+    dbs->Append(std::move(selfKey));
     ASSERT_TRUE(self->AddForeignKeySilently(orders, orders));
     // A second trigger, on the view.
     auto viewTrigger = std::make_unique<CTrigger>();
     CTrigger* onView = viewTrigger.get();
     onView->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendTrigger(std::move(viewTrigger));
+    dbs->Append(std::move(viewTrigger));
     ASSERT_TRUE(onView->AddTriggerSilently(made.view->lngViewID()));
 
     struct Case {

@@ -121,7 +121,7 @@ protected:
         auto table = std::make_unique<CTable>();
         CTable* added = table.get();
         added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex(), true);
-        target->AppendTable(std::move(table));
+        target->Append(std::move(table));
         udtTableProperties record = added->udtTableProperties();
         record.strRootName = rootName;
         record.blnUseNamingConvention = false;
@@ -154,7 +154,7 @@ protected:
         auto index = std::make_unique<CIndex>();
         CIndex* added = index.get();
         added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex(), false);
-        target->AppendIndex(std::move(index));
+        target->Append(std::move(index));
         udtIndexProperties record = added->udtIndexProperties();
         record.blnUseCustomName = false;
         added->setUdtIndexProperties(record);
@@ -224,7 +224,7 @@ protected:
         auto constraint = std::make_unique<CUniqueConstraint>();
         made.constraint = constraint.get();
         made.constraint->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendUniqueConstraint(std::move(constraint));
+        dbs->Append(std::move(constraint));
         EXPECT_TRUE(made.constraint->SetParentTable(made.customers->lngTableID()));
         EXPECT_TRUE(made.constraint->AddColumn(made.customers->lngTableID(), QStringLiteral("Code")));
         made.constraint->UpdateUniqueConstraintName(false);
@@ -232,13 +232,13 @@ protected:
         auto foreignKey = std::make_unique<CForeignKey>();
         made.key = foreignKey.get();
         made.key->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendForeignKey(std::move(foreignKey));
+        dbs->Append(std::move(foreignKey));
         EXPECT_TRUE(made.key->AddForeignKeySilently(made.orders->lngTableID(), made.customers->lngTableID()));
 
         auto view = std::make_unique<CView>();
         made.view = view.get();
         made.view->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendView(std::move(view));
+        dbs->Append(std::move(view));
         udtViewProperties viewRecord = made.view->udtViewProperties();
         viewRecord.blnUseCustomName = true;
         made.view->setUdtViewProperties(viewRecord);
@@ -252,20 +252,20 @@ protected:
         auto trigger = std::make_unique<CTrigger>();
         made.trigger = trigger.get();
         made.trigger->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendTrigger(std::move(trigger));
+        dbs->Append(std::move(trigger));
         EXPECT_TRUE(made.trigger->AddTriggerSilently(made.customers->lngTableID()));
 
         auto procedure = std::make_unique<CStoredProcedure>();
         made.procedure = procedure.get();
         made.procedure->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendStoredProcedure(std::move(procedure));
+        dbs->Append(std::move(procedure));
         made.procedure->setUdtStoredProcedureProperties(
             {QStringLiteral("GetOrders"), QString(), QStringLiteral("CREATE PROCEDURE GetOrders\r\nAS\r\nSELECT 1")});
 
         auto function = std::make_unique<CFunction>();
         made.function = function.get();
         made.function->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendFunction(std::move(function));
+        dbs->Append(std::move(function));
         made.function->setUdtFunctionProperties(
             {QStringLiteral("OrderCount"), QString(),
              QStringLiteral("CREATE FUNCTION OrderCount()\r\nRETURNS int\r\nAS\r\nBEGIN RETURN 1 END")});

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-using CommandOf = bool (CDatabaseSchema::*)();
+using Command = CDatabaseSchema::enuFormatCommand;
 
 TEST_F(FormatTest, TheSixAlignmentsLineTheSelectionUpOnTheReferenceBox)
 {
@@ -48,15 +48,15 @@ TEST_F(FormatTest, TheSixAlignmentsLineTheSelectionUpOnTheReferenceBox)
     CView* v = SizedView(QStringLiteral("V"), 80, 20);
     const struct {
         const char* what;
-        CommandOf command;
+        Command command;
         udtPoint a, b, v;
     } cases[] = {
-        {"left", &CDatabaseSchema::LeftAlignSelectedObjects, {300, 100}, {300, 250}, {300, 500}},
-        {"center", &CDatabaseSchema::CenterAlignSelectedObjects, {310, 100}, {300, 250}, {290, 500}},
-        {"right", &CDatabaseSchema::RightAlignSelectedObjects, {320, 100}, {300, 250}, {280, 500}},
-        {"top", &CDatabaseSchema::TopAlignSelectedObjects, {100, 250}, {300, 250}, {500, 250}},
-        {"middle", &CDatabaseSchema::MiddleAlignSelectedObjects, {100, 260}, {300, 250}, {500, 265}},
-        {"bottom", &CDatabaseSchema::BottomAlignSelectedObjects, {100, 270}, {300, 250}, {500, 280}},
+        {"left", Command::LeftAlign, {300, 100}, {300, 250}, {300, 500}},
+        {"center", Command::CenterAlign, {310, 100}, {300, 250}, {290, 500}},
+        {"right", Command::RightAlign, {320, 100}, {300, 250}, {280, 500}},
+        {"top", Command::TopAlign, {100, 250}, {300, 250}, {500, 250}},
+        {"middle", Command::MiddleAlign, {100, 260}, {300, 250}, {500, 265}},
+        {"bottom", Command::BottomAlign, {100, 270}, {300, 250}, {500, 280}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,7 +68,7 @@ TEST_F(FormatTest, TheSixAlignmentsLineTheSelectionUpOnTheReferenceBox)
         Select(b);
         Select(v);
         dbs->setLngLastHitTableID(b->lngTableID());
-        EXPECT_TRUE((dbs.get()->*c.command)());
+        EXPECT_TRUE(dbs->FormatSelectedObjects(c.command));
         EXPECT_EQ(Corner(a), c.a);
         EXPECT_EQ(Corner(b), c.b);
         EXPECT_EQ(Corner(v), c.v);
@@ -127,7 +127,7 @@ TEST_F(FormatTest, AlignmentFollowsWhereEarlierBoxesLanded)
     Select(first);
     Select(reference);
     dbs->setLngLastHitTableID(reference->lngTableID());
-    EXPECT_TRUE(dbs->CenterAlignSelectedObjects());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::CenterAlign));
     EXPECT_EQ(first->lngLeft(), 116);
     EXPECT_EQ(reference->lngLeft(), 110);
 
@@ -141,7 +141,7 @@ TEST_F(FormatTest, AlignmentFollowsWhereEarlierBoxesLanded)
     Select(wide);
     Select(narrow);
     dbs->setLngLastHitTableID(narrow->lngTableID());
-    EXPECT_TRUE(dbs->RightAlignSelectedObjects());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::RightAlign));
     EXPECT_EQ(wide->lngLeft(), 14);
     EXPECT_EQ(narrow->lngLeft(), 64);
 }
@@ -156,23 +156,23 @@ TEST_F(FormatTest, CentringMovesTheSelectionAsOneBlock)
     Place(note, 154, 220);
     Select(a);
     Select(note);
-    EXPECT_TRUE(dbs->CenterSelectedObjectsInPageHorizontal());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::CenterInPageHorizontal));
     EXPECT_EQ(Corner(a), (udtPoint{308, 200}));
     EXPECT_EQ(Corner(note), (udtPoint{362, 220}));
-    EXPECT_TRUE(dbs->CenterSelectedObjectsInPageVertical());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::CenterInPageVertical));
     EXPECT_EQ(Corner(a), (udtPoint{308, 456}));
     EXPECT_EQ(Corner(note), (udtPoint{362, 476}));
     // Already centred: nothing moves, and still True.
-    EXPECT_TRUE(dbs->CenterSelectedObjectsInPageVertical());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::CenterInPageVertical));
     EXPECT_EQ(Corner(a), (udtPoint{308, 456}));
 
     // Two pages across: in the schema the centre is 720; in a page it is
     // the page's own, and a selection over two pages is refused.
     SetPages(2, 1);
-    EXPECT_TRUE(dbs->CenterSelectedObjectsInSchemaHorizontal());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::CenterInSchemaHorizontal));
     EXPECT_EQ(a->lngLeft(), 720 - 52);   // nearest(720 - 51.5)
     ui().Clear();
-    EXPECT_FALSE(dbs->CenterSelectedObjectsInPageHorizontal());
+    EXPECT_FALSE(dbs->FormatSelectedObjects(Command::CenterInPageHorizontal));
     EXPECT_EQ(a->lngLeft(), 668);
     ASSERT_EQ(ui().messageBoxes.size(), 1u);
     EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Format Error"));
@@ -182,7 +182,7 @@ TEST_F(FormatTest, CentringMovesTheSelectionAsOneBlock)
     // One box is enough for the schema members.
     dbs->DeselectAllObjects(true, false, false);
     Select(a);
-    EXPECT_TRUE(dbs->CenterSelectedObjectsInSchemaVertical());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::CenterInSchemaVertical));
     EXPECT_EQ(a->lngTop(), 480 - 24);   // nearest(480 - 24.5)
 }
 
@@ -213,7 +213,7 @@ TEST_F(FormatTest, MakeEqualSpreadsTheGapsBetweenTheFirstAndTheLast)
         modDatabaseSchemaFormatUtilities::SpacingItems items;
         ASSERT_TRUE(modDatabaseSchemaFormatUtilities::BuildSelectedObjectSpacingArray(dbs.get(), items, true));
         EXPECT_EQ(modDatabaseSchemaFormatUtilities::CalculateHorizontalSpacingOffset(items), c.offset);
-        EXPECT_TRUE(dbs->SpaceSelectedObjects_HorizontalMakeEqual());
+        EXPECT_TRUE(dbs->FormatSelectedObjects(Command::SpaceHorizontalMakeEqual));
         EXPECT_EQ(tables[0]->lngLeft(), c.boxes[0].first);
         EXPECT_EQ(tables[1]->lngLeft(), c.middleLeft);
         EXPECT_EQ(tables[1]->lngTop(), 310);
@@ -229,7 +229,7 @@ TEST_F(FormatTest, MakeEqualSpreadsTheGapsBetweenTheFirstAndTheLast)
         Place(tables.back(), left, 500);
         Select(tables.back());
     }
-    EXPECT_FALSE(dbs->SpaceSelectedObjects_HorizontalMakeEqual());
+    EXPECT_FALSE(dbs->FormatSelectedObjects(Command::SpaceHorizontalMakeEqual));
     EXPECT_EQ(tables[1]->lngLeft(), 15);
 }
 
@@ -253,18 +253,18 @@ TEST_F(FormatTest, IncreaseDecreaseAndRemoveStepTheGapsInSortedOrder)
     Select(w);
     const auto lefts = [&] { return std::vector<int32_t>{w->lngLeft(), x->lngLeft(), y->lngLeft(), z->lngLeft()}; };
     place();
-    EXPECT_TRUE(dbs->SpaceSelectedObjects_HorizontalIncrease());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::SpaceHorizontalIncrease));
     EXPECT_EQ(lefts(), (std::vector<int32_t>{100, 101, 102, 103}));
     place();
-    EXPECT_TRUE(dbs->SpaceSelectedObjects_HorizontalDecrease());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::SpaceHorizontalDecrease));
     EXPECT_EQ(lefts(), (std::vector<int32_t>{100, 99, 98, 97}));
     // Overlapping boxes are pushed apart edge to edge.
     place();
-    EXPECT_TRUE(dbs->SpaceSelectedObjects_HorizontalRemove());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::SpaceHorizontalRemove));
     EXPECT_EQ(lefts(), (std::vector<int32_t>{100, 150, 200, 250}));
     // Touching boxes stay, and the command still succeeds.
     dbs->setBlnDirty(false);
-    EXPECT_TRUE(dbs->SpaceSelectedObjects_HorizontalRemove());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::SpaceHorizontalRemove));
     EXPECT_EQ(lefts(), (std::vector<int32_t>{100, 150, 200, 250}));
 
     // Down: by top.
@@ -272,7 +272,7 @@ TEST_F(FormatTest, IncreaseDecreaseAndRemoveStepTheGapsInSortedOrder)
     Place(x, 300, 895);
     Place(y, 500, 100);
     Place(z, 700 - 49, 200);
-    EXPECT_TRUE(dbs->SpaceSelectedObjects_VerticalIncrease());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::SpaceVerticalIncrease));
     EXPECT_EQ((std::vector<int32_t>{y->lngTop(), z->lngTop(), w->lngTop(), x->lngTop()}),
               (std::vector<int32_t>{100, 201, 892, 898}));
 }
@@ -285,14 +285,14 @@ TEST_F(FormatTest, RefusalsLeaveTheDocumentUntouchedAndSuccessRepairsOnce)
     Place(a, 100, 100);
     Place(b, 300, 200);
     Place(c, 500, 300);
-    const CommandOf all[] = {&CDatabaseSchema::LeftAlignSelectedObjects,
-                             &CDatabaseSchema::MiddleAlignSelectedObjects,
-                             &CDatabaseSchema::CenterSelectedObjectsInPageHorizontal,
-                             &CDatabaseSchema::CenterSelectedObjectsInSchemaVertical,
-                             &CDatabaseSchema::SpaceSelectedObjects_HorizontalMakeEqual,
-                             &CDatabaseSchema::SpaceSelectedObjects_VerticalIncrease,
-                             &CDatabaseSchema::SpaceSelectedObjects_HorizontalDecrease,
-                             &CDatabaseSchema::SpaceSelectedObjects_VerticalRemove};
+    const Command all[] = {Command::LeftAlign,
+                           Command::MiddleAlign,
+                           Command::CenterInPageHorizontal,
+                           Command::CenterInSchemaVertical,
+                           Command::SpaceHorizontalMakeEqual,
+                           Command::SpaceVerticalIncrease,
+                           Command::SpaceHorizontalDecrease,
+                           Command::SpaceVerticalRemove};
     const auto untouched = [&] {
         return Corner(a) == udtPoint{100, 100} && Corner(b) == udtPoint{300, 200} && Corner(c) == udtPoint{500, 300};
     };
@@ -300,20 +300,20 @@ TEST_F(FormatTest, RefusalsLeaveTheDocumentUntouchedAndSuccessRepairsOnce)
     // Equal, and the lock.
     dbs->setBlnDirty(false);
     DefaultMainWindowServices().Clear();
-    for (CommandOf command : all)
-        EXPECT_FALSE((dbs.get()->*command)());
+    for (Command command : all)
+        EXPECT_FALSE(dbs->FormatSelectedObjects(command));
     EXPECT_TRUE(untouched());
     EXPECT_EQ(DefaultMainWindowServices().alignmentCalls.size(), std::size(all));   // refreshed every time
     Select(a);
-    EXPECT_FALSE(dbs->LeftAlignSelectedObjects());
-    EXPECT_FALSE(dbs->SpaceSelectedObjects_HorizontalRemove());
+    EXPECT_FALSE(dbs->FormatSelectedObjects(Command::LeftAlign));
+    EXPECT_FALSE(dbs->FormatSelectedObjects(Command::SpaceHorizontalRemove));
     Select(b);
-    EXPECT_FALSE(dbs->SpaceSelectedObjects_VerticalMakeEqual());
+    EXPECT_FALSE(dbs->FormatSelectedObjects(Command::SpaceVerticalMakeEqual));
     EXPECT_TRUE(untouched());
     Select(c);
     dbs->setBlnLockSchemaFormatting(true);
-    for (CommandOf command : all)
-        EXPECT_FALSE((dbs.get()->*command)());
+    for (Command command : all)
+        EXPECT_FALSE(dbs->FormatSelectedObjects(command));
     EXPECT_TRUE(untouched());
     EXPECT_FALSE(dbs->blnDirty());
     EXPECT_TRUE(ui().messageBoxes.empty());
@@ -323,13 +323,13 @@ TEST_F(FormatTest, RefusalsLeaveTheDocumentUntouchedAndSuccessRepairsOnce)
     const int oneRepair = RepairStatusLines();
     ASSERT_GT(oneRepair, 0);
     ui().Clear();
-    EXPECT_TRUE(dbs->TopAlignSelectedObjects());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::TopAlign));
     EXPECT_EQ(RepairLinesShown(), oneRepair);
     ui().Clear();
-    EXPECT_TRUE(dbs->SpaceSelectedObjects_HorizontalMakeEqual());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::SpaceHorizontalMakeEqual));
     EXPECT_EQ(RepairLinesShown(), oneRepair);
     ui().Clear();
-    EXPECT_TRUE(dbs->CenterSelectedObjectsInSchemaHorizontal());
+    EXPECT_TRUE(dbs->FormatSelectedObjects(Command::CenterInSchemaHorizontal));
     EXPECT_EQ(RepairLinesShown(), oneRepair);
 }
 

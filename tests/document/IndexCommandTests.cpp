@@ -87,7 +87,7 @@ protected:
         auto view = std::make_unique<CView>();
         CView* added = view.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendView(std::move(view));
+        dbs->Append(std::move(view));
         udtViewProperties record = added->udtViewProperties();
         record.blnUseCustomName = true;
         added->setUdtViewProperties(record);
@@ -112,7 +112,7 @@ protected:
         auto index = std::make_unique<CIndex>();
         CIndex* added = index.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-        dbs->AppendIndex(std::move(index));
+        dbs->Append(std::move(index));
         EXPECT_TRUE(added->SetParentTable(view->lngViewID()));
         udtIndexProperties record = added->udtIndexProperties();
         record.blnUseCustomName = true;
@@ -276,7 +276,7 @@ TEST_F(IndexCommandTest, TheLimitCountsUniqueConstraintsAndIndexesOnViews)
             auto constraint = std::make_unique<CUniqueConstraint>();
             CUniqueConstraint* made = constraint.get();
             made->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-            dbs->AppendUniqueConstraint(std::move(constraint));
+            dbs->Append(std::move(constraint));
             EXPECT_TRUE(made->SetParentTable(table->lngTableID()));
         }
         ui().Clear();
@@ -328,7 +328,7 @@ TEST_F(IndexCommandTest, IndexesOnViewsAreSavedReadAndDeletedWithTheirView)
     EXPECT_TRUE(written.contains(QStringLiteral("strParentObjectRootName=\"OrderView\"")));
     const int32_t onTableID = onTable->lngIndexID();
     while (dbs->lngIndexCount() > 0)
-        dbs->RemoveIndexAt(1);
+        dbs->RemoveAt<CIndex>(1);
     XMLDocument xml;
     ASSERT_TRUE(xml.LoadXML(written));
     dbs->setBlnLoadingSchema(true);

@@ -182,7 +182,7 @@ TEST_F(LayoutCommandTest, NothingToDoIsTrueWithoutStatusAndTheLockRefusesEveryth
 {
     // A segment hit last whose key was deleted since: False, nothing done.
     HitSegment(keyItems);
-    std::unique_ptr<CForeignKey> gone = dbs->RemoveForeignKeyAt(4);
+    std::unique_ptr<CForeignKey> gone = dbs->RemoveAt<CForeignKey>(4);
     ScrambleAll();
     EXPECT_FALSE(dbs->StraightenSelectedForeignKeyLines());
     EXPECT_EQ(Chains(), QStringLiteral("000"));
@@ -212,7 +212,7 @@ TEST_F(LayoutCommandTest, NothingToDoIsTrueWithoutStatusAndTheLockRefusesEveryth
 
     // A document without keys: the all-key commands are True and quiet.
     while (dbs->lngForeignKeyCount() > 0)
-        dbs->RemoveForeignKeyAt(1);
+        dbs->RemoveAt<CForeignKey>(1);
     EXPECT_TRUE(dbs->StraightenAllForeignKeyLines());
     EXPECT_TRUE(dbs->ResetAllForeignKeyEndPoints());
     EXPECT_TRUE(ui().statusTexts.isEmpty());

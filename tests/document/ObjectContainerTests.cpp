@@ -101,7 +101,7 @@ protected:
         auto object = std::make_unique<CStoredProcedure>();
         CStoredProcedure* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendStoredProcedure(std::move(object));
+        dbs->Append(std::move(object));
         added->setUdtStoredProcedureProperties({root, QString(), QStringLiteral("CREATE PROCEDURE ") + root
                                                                      + QStringLiteral("\r\nAS\r\nSELECT 1")});
         return added;
@@ -111,7 +111,7 @@ protected:
         auto object = std::make_unique<CFunction>();
         CFunction* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendFunction(std::move(object));
+        dbs->Append(std::move(object));
         added->setUdtFunctionProperties({root, QString(), QStringLiteral("CREATE FUNCTION ") + root
                                                               + QStringLiteral("()\r\nRETURNS int\r\nAS\r\nBEGIN RETURN 1 END")});
         return added;
@@ -270,7 +270,7 @@ TEST_F(ObjectContainerTest, ATableTakesPartInAtMostFiftyForeignKeys)
         EXPECT_TRUE(DocumentKeys::AreForeignKeyTablesAboveMaximumForeignKeyLimit(*dbs, *key, message));
         EXPECT_EQ(message, QStringLiteral("The following Table(s) exceed the 50 Foreign Key limit:\r\n") + c.tables
                                + CRLF + key->strForeignKeyName() + QStringLiteral(" will be deleted."));
-        dbs->RemoveForeignKeyAt(dbs->lngForeignKeyCount());
+        dbs->RemoveAt<CForeignKey>(dbs->lngForeignKeyCount());
     }
 
     // Both tables over the limit: the parent first.
@@ -333,7 +333,7 @@ TEST_F(ObjectContainerTest, TheViewStackFollowsStoredValuesDeletionsAndMoves)
     std::vector<int32_t> stored{3, 2, 4, 1};
     DocumentLayout::SortAndSaveViewZOrders(*dbs, stored);
     ASSERT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{4, 2, 1, 3}));
-    std::unique_ptr<CView> removed = dbs->RemoveViewAt(2);
+    std::unique_ptr<CView> removed = dbs->RemoveAt<CView>(2);
     EXPECT_EQ(dbs->lngViewZOrderIndexes(), (std::vector<int32_t>{3, 1, 2}));
     EXPECT_EQ(DocumentLayout::GetViewZOrderPosition(*dbs, 1), 2);
 
@@ -366,7 +366,7 @@ TEST_F(ObjectContainerTest, ViewJoinsWithoutAForeignKeyAreDroppedAfterTheKeysAre
     EXPECT_EQ(joined->udtFromObject(2).strParentTableAlias, QStringLiteral("C"));
 
     // Reading keys with the check on: without the key the join goes.
-    dbs->RemoveForeignKeyAt(dbs->GetForeignKeyIndexFromID(key->lngForeignKeyID()));
+    dbs->RemoveAt<CForeignKey>(dbs->GetForeignKeyIndexFromID(key->lngForeignKeyID()));
     XMLDocument xml;
     ASSERT_TRUE(xml.LoadXML(QStringLiteral("<ForeignKeys>\r\n</ForeignKeys>")));
     dbs->LoadAllForeignKeys(xml.doc().first_child(), true, QStringLiteral("Now Loading"));

@@ -78,7 +78,7 @@ TEST_F(ObjectCopyTest, EachCopyableKindWritesItsContainerAndAViewStandsFirstInIt
     // A second view, so that the copied one is not first in the stack.
     auto second = std::make_unique<CView>();
     second->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendView(std::move(second));
+    dbs->Append(std::move(second));
     DocumentLayout::SendViewToBack(*dbs, dbs->clsView(2)->lngViewID());
     ASSERT_EQ(DocumentLayout::GetViewZOrderPosition(*dbs, 1), 2);
 

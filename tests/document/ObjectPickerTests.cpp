@@ -40,7 +40,7 @@ protected:
         auto comment = std::make_unique<CComment>();
         CComment* added = comment.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendComment(std::move(comment));
+        dbs->Append(std::move(comment));
         added->setStrCommentTitle(title);
         added->setBlnDisplay(shown);
         return added;
@@ -50,7 +50,7 @@ protected:
         auto rule = std::make_unique<CRule>();
         CRule* added = rule.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendRule(std::move(rule));
+        dbs->Append(std::move(rule));
         added->setStrRuleName(name);
         return added;
     }

@@ -26,7 +26,7 @@ protected:
         auto index = std::make_unique<CIndex>();
         CIndex* added = index.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-        dbs->AppendIndex(std::move(index));
+        dbs->Append(std::move(index));
         added->SetParentTable(orders->lngTableID());
         added->AddColumn(orders->lngTableID(), QStringLiteral("CustomerID"), 0);
         added->AddColumn(orders->lngTableID(), QStringLiteral("Code"), 0);

@@ -146,7 +146,7 @@ TEST_F(ReferencesPrefixTest, ARenameRunsDownTheTablesBelowOnceAndRenamesWhatIsBu
     auto index = std::make_unique<CIndex>();
     CIndex* byCustomer = index.get();
     byCustomer->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-    dbs->AppendIndex(std::move(index));
+    dbs->Append(std::move(index));
     byCustomer->SetParentTable(order->lngTableID());
     byCustomer->AddColumn(order->lngTableID(), QStringLiteral("CustomerID"), 0);
     CView* view = AddView();
@@ -155,7 +155,7 @@ TEST_F(ReferencesPrefixTest, ARenameRunsDownTheTablesBelowOnceAndRenamesWhatIsBu
     auto made = std::make_unique<CCheckConstraint>();
     CCheckConstraint* check = made.get();
     check->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendCheckConstraint(std::move(made));
+    dbs->Append(std::move(made));
     ASSERT_TRUE(check->AddCheckConstraintSilently(order->lngTableID()));
     const std::vector<std::function<QString()>> dependents = {
         [=] { return unique->strUniqueConstraintName(); },

@@ -157,7 +157,7 @@ TEST_F(ReverseEngineerTest, OnlyAnEmptyUnlockedDocumentIsFilled)
 {
     auto comment = std::make_unique<CComment>();
     comment->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-    dbs->AppendComment(std::move(comment));
+    dbs->Append(std::move(comment));
     EXPECT_EQ(dbs->GetTotalObjectCount(), 1);
     EXPECT_FALSE(dbs->ReverseEngineer());
     EXPECT_EQ(Prompts(), QStringList{QStringLiteral("The schema must be empty to Reverse Engineer the database.")});
@@ -166,7 +166,7 @@ TEST_F(ReverseEngineerTest, OnlyAnEmptyUnlockedDocumentIsFilled)
     EXPECT_EQ(dbs->lngCommentCount(), 1);
 
     ui().messageBoxes.clear();
-    dbs->RemoveCommentAt(1);
+    dbs->RemoveAt<CComment>(1);
     dbs->setBlnLockSchemaFormatting(true);
     EXPECT_FALSE(dbs->ReverseEngineer());
     EXPECT_TRUE(Prompts().isEmpty());

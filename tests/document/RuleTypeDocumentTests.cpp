@@ -108,7 +108,7 @@ TEST_F(RuleTypeDocumentTest, SnapshotsHoldThemAndRestoresPutThemBackInPlace)
     rule->setStrRuleSQL(QStringLiteral("@v = 0"));
     Write(type, [](udtTypeProperties& p) { p.strPhysicalStorageType = QStringLiteral("Char"); });
     Write(type, [](udtTypeProperties& p) { p.strRootName = QStringLiteral("Mobile"); });
-    dbs->RemoveTypeAt(3);
+    dbs->RemoveAt<CType>(3);
     EXPECT_NE(Save(*dbs), before);
     EXPECT_EQ(dbs->GetTypeFromName(QStringLiteral("mobile")), type);
 

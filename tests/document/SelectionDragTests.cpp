@@ -178,7 +178,7 @@ TEST_F(SelectionDragTest, PreparingRecordsTheBoxesInDrawingOrderAndTheKeysOfTheS
     EXPECT_EQ(DocumentDragging::lngDragCommentIndexes(*dbs), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(DocumentDragging::lngDragViewIndexes(*dbs), (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(DocumentDragging::lngDragTableIndexes(*dbs), (std::vector<int32_t>{1, 2}));
-    using Record = CDatabaseSchema::udtDragForeignKey;
+    using Record = CDatabaseSchemaState::udtDragForeignKey;
     EXPECT_EQ(DocumentDragging::udtDragForeignKeys(*dbs), (std::vector<Record>{{1, true, true}, {2, true, false}}));
     EXPECT_EQ(renderer.dragImages, 6);
     EXPECT_FLOAT_EQ(renderer.lastDragZoom, 0.5f);
@@ -319,9 +319,9 @@ TEST_F(SelectionDragTest, AConnectorLeavingTheAreaIsStraightenedAndMarked)
 TEST_F(SelectionDragTest, AnEmptyDocumentShowsOnlyTheFirstAndLastPercentage)
 {
     while (dbs->lngForeignKeyCount() > 0)
-        dbs->RemoveForeignKeyAt(1);
+        dbs->RemoveAt<CForeignKey>(1);
     while (dbs->lngTableCount() > 0)
-        dbs->RemoveTableAt(1);
+        dbs->RemoveAt<CTable>(1);
     DocumentRepair::RepairDisconnectedSchemaObjects(*dbs, dbs->GetPageSetup(), true, QStringLiteral("Validating"));
     EXPECT_EQ(ui().statusTexts, (QStringList{QStringLiteral("Validating 0%"), QStringLiteral("Validating 100%")}));
 }

@@ -70,7 +70,7 @@ protected:
         auto made = std::make_unique<CView>();
         CView* view = made.get();
         view->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendView(std::move(made));
+        dbs->Append(std::move(made));
         udtViewProperties record = view->udtViewProperties();
         record.blnUseCustomName = true;
         record.strRootName = name;
@@ -88,7 +88,7 @@ protected:
         auto made = std::make_unique<CComment>();
         CComment* comment = made.get();
         comment->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendComment(std::move(made));
+        dbs->Append(std::move(made));
         comment->setStrCommentTitle(title);
         comment->setClsColumn(text);
         comment->SetCommentSize(height, width);
@@ -197,7 +197,7 @@ TEST_F(SelectionTest, SelectionOrderAndStaleIDs)
     // The first view leaves the collection behind the selection's back: its
     // entry goes when read, and the next ID moves up into its place.
     const int32_t firstID = first->lngViewID();
-    std::unique_ptr<CView> removed = dbs->RemoveViewAt(dbs->GetViewIndexFromID(firstID));
+    std::unique_ptr<CView> removed = dbs->RemoveAt<CView>(dbs->GetViewIndexFromID(firstID));
     EXPECT_EQ(dbs->clsSelectedView(2), nullptr);
     EXPECT_EQ(dbs->lngSelectedViewCount(), 2);
     EXPECT_EQ(dbs->clsSelectedView(2), second);
@@ -467,10 +467,10 @@ TEST_F(SelectionTest, RecordingMissClearsEveryLastHit)
         EXPECT_EQ(dbs->lngLastHitViewID(), 0);
         EXPECT_EQ(dbs->lngLastHitCommentID(), 0);
         EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyLine(*dbs),
-                  (CDatabaseSchema::udtSelectedForeignKeyLineRecord{}));
+                  (CDatabaseSchemaState::udtSelectedForeignKeyLineRecord{}));
         // The end flag stays; without a key it means nothing.
         EXPECT_EQ(DocumentDragging::udtSelectedForeignKeyEndPoint(*dbs),
-                  (CDatabaseSchema::udtSelectedForeignKeyEndPointRecord{0, true}));
+                  (CDatabaseSchemaState::udtSelectedForeignKeyEndPointRecord{0, true}));
     }
 }
 

@@ -51,7 +51,7 @@ TEST_F(TriggerDocumentTest, LookupsReportOnlyOutsideLoading)
     dbs->setBlnLoadingSchema(false);
     EXPECT_TRUE(ShownMessages().isEmpty());
 
-    std::unique_ptr<CTrigger> removed = dbs->RemoveTriggerAt(1);
+    std::unique_ptr<CTrigger> removed = dbs->RemoveAt<CTrigger>(1);
     EXPECT_EQ(removed.get(), first);
     EXPECT_EQ(dbs->GetTriggerIndexFromID(second->lngTriggerID()), 1);
 }

@@ -25,7 +25,7 @@ protected:
         auto object = std::make_unique<CType>();
         sku = object.get();
         sku->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendType(std::move(object));
+        dbs->Append(std::move(object));
         udtTypeProperties record;
         record.strRootName = QStringLiteral("Sku");
         record.strPhysicalStorageType = QStringLiteral("VarChar");
@@ -161,7 +161,7 @@ TEST_F(TypeDeletionTest, AnUnusedTypeGoesWithoutTheColumnQuestion)
     auto object = std::make_unique<CType>();
     CType* unused = object.get();
     unused->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-    dbs->AppendType(std::move(object));
+    dbs->Append(std::move(object));
     udtTypeProperties record;
     record.strRootName = QStringLiteral("Unused");
     record.strPhysicalStorageType = QStringLiteral("Int");
@@ -198,7 +198,7 @@ TEST_F(TypeDeletionTest, ARenameFollowsIntoEveryColumnOrNoneWhenAColumnRefuses)
         auto made = std::make_unique<CIndex>();
         index = made.get();
         index->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-        dbs->AppendIndex(std::move(made));
+        dbs->Append(std::move(made));
         index->SetParentTable(notes->lngTableID());
         ASSERT_TRUE(index->AddColumn(notes->lngTableID(), QStringLiteral("Body"), 0));
     }
@@ -254,7 +254,7 @@ TEST_F(TypeDeletionTest, TheDataTypeListShowsTheTypesAfterTheConventionsInOneFre
     auto object = std::make_unique<CType>();
     CType* money = object.get();
     money->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-    dbs->AppendType(std::move(object));
+    dbs->Append(std::move(object));
     udtTypeProperties record;
     record.strRootName = QStringLiteral("Amount");
     record.strPhysicalStorageType = QStringLiteral("Money");

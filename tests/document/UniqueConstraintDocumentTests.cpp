@@ -549,7 +549,7 @@ TEST_F(UniqueConstraintColumnTest, TheKeysOfAConstraintFollowEveryChangeOfTheKey
     pasted->PasteForeignKey(dbs->clsForeignKey(1), dbs.get(), codes->lngTableID(), orders->lngTableID(), otherID);
     ASSERT_EQ(pasted->lngConstraintID(), otherID);
     expectReferenced("a key pasted, not yet added", true, false);
-    dbs->AppendForeignKey(std::move(made));
+    dbs->Append(std::move(made));
     expectReferenced("the pasted key added", true, true);
     bool confirm = false;
     ASSERT_TRUE(dbs->DeleteForeignKey(pasted->lngForeignKeyID(), confirm, false, false));

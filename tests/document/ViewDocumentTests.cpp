@@ -69,7 +69,7 @@ TEST_F(ViewDocumentTest, LookupByNameFollowsRenamesRemovalsAndRestores)
     dbs->RestoreDatabaseSchema(snapshot.get(), true, true, false, false);
     EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Sales"), true, 0), dbs->clsView(1));
     EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Other"), false, 0), dbs->clsView(2));
-    const std::unique_ptr<CView> removed = dbs->RemoveViewAt(1);
+    const std::unique_ptr<CView> removed = dbs->RemoveAt<CView>(1);
     ui().messageBoxes.clear();
     EXPECT_EQ(dbs->GetViewFromName(QStringLiteral("Sales"), true, 0), nullptr);
     EXPECT_EQ(ShownMessages().size(), 1);

@@ -42,7 +42,7 @@ protected:
             change(text);
         const int32_t viewID = view->lngViewID();
         dbs->DeleteNameLookupObject(viewID);
-        EXPECT_TRUE(dbs->RemoveViewAt(dbs->GetViewIndexFromID(viewID)));
+        EXPECT_TRUE(dbs->RemoveAt<CView>(dbs->GetViewIndexFromID(viewID)));
         XMLDocument read;
         EXPECT_TRUE(read.LoadXML(text));
         const int32_t before = dbs->lngViewCount();
@@ -241,7 +241,7 @@ TEST_F(ViewValidationTest, ColumnReferencesAreFoundAsTheTableNowHoldsThem)
         // The view goes, so that no later change of the table reaches it.
         const int32_t viewID = view->lngViewID();
         dbs->DeleteNameLookupObject(viewID);
-        ASSERT_TRUE(dbs->RemoveViewAt(dbs->GetViewIndexFromID(viewID)));
+        ASSERT_TRUE(dbs->RemoveAt<CView>(dbs->GetViewIndexFromID(viewID)));
     }
 }
 
@@ -391,7 +391,7 @@ TEST_F(ViewValidationTest, SourcesFollowTableAndViewRenamesByIdAndByOldName)
     auto trigger = std::make_unique<CTrigger>();
     CTrigger* onView = trigger.get();
     onView->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-    dbs->AppendTrigger(std::move(trigger));
+    dbs->Append(std::move(trigger));
     ASSERT_TRUE(onView->AddTriggerSilently(written->lngViewID()));
     const QString triggerName = onView->strTriggerName();
     window.calls.clear();
@@ -552,7 +552,7 @@ TEST_F(ViewValidationTest, RenamingEveryViewInOnePassEndsAsRenamingThemOneByOne)
         auto trigger = std::make_unique<CTrigger>();
         CTrigger* added = trigger.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendTrigger(std::move(trigger));
+        dbs->Append(std::move(trigger));
         ASSERT_TRUE(added->AddTriggerSilently(parentID));
     };
     const auto describe = [&] {
@@ -620,9 +620,9 @@ TEST_F(ViewValidationTest, RenamingEveryViewInOnePassEndsAsRenamingThemOneByOne)
     fourth->UpdateFromObjectID(1, 0);
     const int32_t removed = dbs->clsView(2)->lngViewID();
     dbs->DeleteNameLookupObject(removed);
-    ASSERT_TRUE(dbs->RemoveViewAt(2));
+    ASSERT_TRUE(dbs->RemoveAt<CView>(2));
     dbs->DeleteNameLookupObject(dbs->clsTrigger(1)->lngTriggerID());
-    ASSERT_TRUE(dbs->RemoveTriggerAt(1));
+    ASSERT_TRUE(dbs->RemoveAt<CTrigger>(1));
     load(view(QStringLiteral("Late"), false, QStringLiteral("VIEW"), QStringLiteral("Delta"))
          + view(QStringLiteral("Later"), false, QStringLiteral("VIEW"), QStringLiteral("Late")));
     addTrigger(dbs->clsView(dbs->lngViewCount())->lngViewID());
@@ -698,7 +698,7 @@ TEST_F(ViewValidationTest, ReadReferencesKeepTheirSpellingAndTheViewsAnswers)
         EXPECT_EQ(RecountedReferences(*dbs, orders), counts);
         const int32_t viewID = view->lngViewID();
         dbs->DeleteNameLookupObject(viewID);
-        ASSERT_TRUE(dbs->RemoveViewAt(dbs->GetViewIndexFromID(viewID)));
+        ASSERT_TRUE(dbs->RemoveAt<CView>(dbs->GetViewIndexFromID(viewID)));
     }
 }
 

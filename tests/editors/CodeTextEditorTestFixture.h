@@ -57,7 +57,7 @@ protected:
         auto procedure = std::make_unique<CStoredProcedure>();
         CStoredProcedure* added = procedure.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendStoredProcedure(std::move(procedure));
+        dbs->Append(std::move(procedure));
         if (!text.isEmpty()) {
             added->setUdtStoredProcedureProperties({QString(), QString(), text});
             dbs->AddToNameLookup(added->lngStoredProcedureID(), added->strStoredProcedureName(), QString());
@@ -69,7 +69,7 @@ protected:
         auto function = std::make_unique<CFunction>();
         CFunction* added = function.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendFunction(std::move(function));
+        dbs->Append(std::move(function));
         if (!text.isEmpty()) {
             added->setUdtFunctionProperties({QString(), QString(), text});
             dbs->AddToNameLookup(added->lngFunctionID(), added->strFunctionName(), QString());

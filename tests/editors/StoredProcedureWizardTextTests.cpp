@@ -193,7 +193,7 @@ TEST_F(StoredProcedureWizardTextTest, TheNameIsRepairedWhenTakenExceptByTheEdite
     auto procedure = std::make_unique<CStoredProcedure>();
     CStoredProcedure* own = procedure.get();
     own->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-    dbs->AppendStoredProcedure(std::move(procedure));
+    dbs->Append(std::move(procedure));
     own->setUdtStoredProcedureProperties({QString(), QString(), head + QStringLiteral("uspEditLines_X AS SELECT 1")});
     dbs->AddToNameLookup(own->lngStoredProcedureID(), own->strStoredProcedureName(), QString());
     ASSERT_EQ(own->strStoredProcedureName(), QStringLiteral("uspEditLines_X"));

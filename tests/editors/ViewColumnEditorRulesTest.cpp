@@ -197,7 +197,7 @@ TEST_F(ViewColumnEditorRulesTest, TheTreeListsEverySourceThatStillExistsWithItsC
     ASSERT_TRUE(AddSource(view, unreadable, QStringLiteral("O")));
     const int32_t goneID = gone->lngViewID();
     dbs->DeleteNameLookupObject(goneID);
-    ASSERT_TRUE(dbs->RemoveViewAt(dbs->GetViewIndexFromID(goneID)));
+    ASSERT_TRUE(dbs->RemoveAt<CView>(dbs->GetViewIndexFromID(goneID)));
     ui().messageBoxes.clear();
 
     const std::vector<vce::udtSourceNode> nodes = vce::SourceTreeNodes(*dbs, *view);

@@ -266,7 +266,7 @@ TEST_F(ViewEditorRulesTest, AJoinWhoseKeyIsGoneIsMadeARootAndReported)
     // The key Items - Orders deleted behind the view's back.
     for (int32_t k = dbs->lngForeignKeyCount(); k >= 1; --k) {
         if (dbs->clsForeignKey(k)->lngChildTableID() == items->lngTableID())
-            dbs->RemoveForeignKeyAt(k);
+            dbs->RemoveAt<CForeignKey>(k);
     }
     const FromObjectTree tree = BuildFromObjectTree(*view, *dbs);
     EXPECT_TRUE(tree.orphans);

@@ -46,7 +46,7 @@ protected:
         auto object = std::make_unique<CIndex>();
         CIndex* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-        dbs->AppendIndex(std::move(object));
+        dbs->Append(std::move(object));
         EXPECT_TRUE(added->SetParentTable(view->lngViewID()));
         EXPECT_TRUE(added->AddColumn(view->lngViewID(), column, 0));
         return added;

@@ -56,7 +56,7 @@ protected:
         auto made = std::make_unique<CIndex>();
         CIndex* index = made.get();
         index->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-        dbs->AppendIndex(std::move(made));
+        dbs->Append(std::move(made));
         if (table != nullptr) {
             EXPECT_TRUE(index->SetParentTable(table->lngTableID()));
             for (const QString& name : columns)

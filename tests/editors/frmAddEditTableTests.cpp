@@ -1082,7 +1082,7 @@ TEST_F(TableDialogTest, DeletingAnIndexSelectsTheFollowerAndNoSelectionIsRefused
         auto index = std::make_unique<CIndex>();
         CIndex* added = index.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendIndex(std::move(index));
+        dbs->Append(std::move(index));
         ASSERT_TRUE(added->AddIndexSilently(orders->lngTableID()));
     }
     Open(orders);

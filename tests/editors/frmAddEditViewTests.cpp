@@ -400,7 +400,7 @@ TEST_F(ViewEditorFormTest, AnOrphanedJoinIsReportedAndShownAsARoot)
     ASSERT_TRUE(AddSource(view, items, QStringLiteral("i"), QStringLiteral("o")));
     for (int32_t k = dbs->lngForeignKeyCount(); k >= 1; --k) {
         if (dbs->clsForeignKey(k)->lngChildTableID() == items->lngTableID())
-            dbs->RemoveForeignKeyAt(k);
+            dbs->RemoveAt<CForeignKey>(k);
     }
     Open(view);
     EXPECT_EQ(LastPrompt(), QStringLiteral("frmAddEditView::LoadFromObjectOrphans().  Error.") + CRLF +

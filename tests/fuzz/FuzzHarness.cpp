@@ -314,7 +314,7 @@ ElementKind UniqueConstraints()
                     if (!constraint->LoadUniqueConstraintFromXMLNode(element))
                         continue;
                     CUniqueConstraint* kept = constraint.get();
-                    document.AppendUniqueConstraint(std::move(constraint));
+                    document.Append(std::move(constraint));
                     document.AddToNameLookup(kept->lngUniqueConstraintID(), kept->strUniqueConstraintName(),
                                              QString());
                 }
@@ -335,9 +335,9 @@ ElementKind ForeignKeys()
                     auto key = std::make_unique<CForeignKey>();
                     CForeignKey* added = key.get();
                     added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-                    document.AppendForeignKey(std::move(key));
+                    document.Append(std::move(key));
                     if (!added->LoadForeignKeyFromXMLNode(element)) {
-                        document.RemoveForeignKeyAt(document.lngForeignKeyCount());
+                        document.RemoveAt<CForeignKey>(document.lngForeignKeyCount());
                         continue;
                     }
                     document.AddToNameLookup(added->lngForeignKeyID(), added->strForeignKeyName(), QString());
@@ -363,7 +363,7 @@ ElementKind Views()
                     auto view = std::make_unique<CView>();
                     CView* added = view.get();
                     added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex(), true);
-                    document.AppendView(std::move(view));
+                    document.Append(std::move(view));
                     added->LoadViewFromXMLNode(element);
                 }
                 const auto resolve = [&document](CView& view) {
@@ -391,7 +391,7 @@ ElementKind Views()
                     removed = false;
                     for (int32_t v = document.lngViewCount(); v >= 1; --v) {
                         if (!resolve(*document.clsView(v))) {
-                            document.RemoveViewAt(v);
+                            document.RemoveAt<CView>(v);
                             removed = true;
                         }
                     }
@@ -419,7 +419,7 @@ ElementKind Triggers()
                     if (!trigger->LoadTriggerFromXMLNode(element))
                         continue;
                     CTrigger* added = trigger.get();
-                    document.AppendTrigger(std::move(trigger));
+                    document.Append(std::move(trigger));
                     document.AddToNameLookup(added->lngTriggerID(), added->strTriggerName(), QString());
                 }
             },
@@ -442,7 +442,7 @@ ElementKind StoredProcedures()
                         continue;
                     document.AddToNameLookup(procedure->lngStoredProcedureID(), procedure->strStoredProcedureName(),
                                              QString());
-                    document.AppendStoredProcedure(std::move(procedure));
+                    document.Append(std::move(procedure));
                 }
             },
             [](CDatabaseSchema& document, pugi::xml_node root) {
@@ -463,7 +463,7 @@ ElementKind Functions()
                     if (!function->LoadFunctionFromXMLNode(element))
                         continue;
                     document.AddToNameLookup(function->lngFunctionID(), function->strFunctionName(), QString());
-                    document.AppendFunction(std::move(function));
+                    document.Append(std::move(function));
                 }
             },
             [](CDatabaseSchema& document, pugi::xml_node root) {

@@ -52,7 +52,7 @@ protected:
         auto made = std::make_unique<CComment>();
         CComment* comment = made.get();
         comment->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendComment(std::move(made));
+        dbs->Append(std::move(made));
         comment->SetCommentSize(height, width);
         comment->setLngLeft(left);
         comment->setLngTop(top);

@@ -904,7 +904,7 @@ TEST_F(ConnectorKeyTest, SecondKeySlidesClearOfTheFirstUnlessItsOtherTableIsHidd
         // The first key's ends were not moved by the second's placement.
         EXPECT_EQ(first->clsForeignKeyDrawing()->clsChildEndPoint()->lngLeft(), 120);
         while (dbs->lngForeignKeyCount() > 0)
-            dbs->RemoveForeignKeyAt(1);
+            dbs->RemoveAt<CForeignKey>(1);
         SetShown(customers, true);
     }
     EXPECT_TRUE(ui().messageBoxes.empty());

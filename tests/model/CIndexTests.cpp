@@ -428,7 +428,7 @@ TEST_F(IndexTest, IndexRemovedBeforeItsReportIsTakenIsPassedOver)
     const QString element = CustomOrdersIndexElement(QStringLiteral("Gone"));
     ASSERT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("ixGone"), 0));
     ASSERT_NE(LoadIndexText(element), nullptr);
-    dbs->RemoveIndexAt(dbs->lngIndexCount()).reset();
+    dbs->RemoveAt<CIndex>(dbs->lngIndexCount()).reset();
     EXPECT_FALSE(dbs->IsDuplicateIndexName(QStringLiteral("ixGone"), 0));
     CIndex* again = LoadIndexText(element);
     ASSERT_NE(again, nullptr);
@@ -1115,12 +1115,12 @@ TEST_F(IndexTest, TableFilingFollowsCopiesHandOversRestoresAndClears)
     // Handed over with a move pending: filed in the new document only, and
     // its moves there are followed there.
     ASSERT_TRUE(second->SetParentTable(customersID));
-    std::unique_ptr<CIndex> handed = dbs->RemoveIndexAt(dbs->GetIndexIndexFromID(second->lngIndexID()));
+    std::unique_ptr<CIndex> handed = dbs->RemoveAt<CIndex>(dbs->GetIndexIndexFromID(second->lngIndexID()));
     ASSERT_NE(handed, nullptr);
     expectCounts(*dbs, 0, 1);
     CIndex* arrived = handed.get();
     arrived->SetDatabaseSchema(snapshot.get(), snapshot->lngNewSchemaObjectIndex(), false);
-    snapshot->AppendIndex(std::move(handed));
+    snapshot->Append(std::move(handed));
     expectCounts(*snapshot, 1, 2);
     ASSERT_TRUE(arrived->SetParentTable(ordersID));
     expectCounts(*snapshot, 2, 1);
@@ -1385,7 +1385,7 @@ TEST_F(IndexTest, IndexesReadCountsEachTablesConstraintsTowardsItsLimit)
         auto made = std::make_unique<CUniqueConstraint>();
         CUniqueConstraint* constraint = made.get();
         constraint->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendUniqueConstraint(std::move(made));
+        dbs->Append(std::move(made));
         ASSERT_TRUE(constraint->SetParentTable(table->lngTableID()));
         ASSERT_TRUE(constraint->AddColumn(table->lngTableID(), column));
         if (clustered) {
@@ -2107,7 +2107,7 @@ TEST_F(IndexTest, ReaderFindsTheParentAsTheTablesStandAtEachIndex)
     rename(orders, QStringLiteral("Orders"));
     ASSERT_EQ(orders->strRootName(), QStringLiteral("Orders"));
     EXPECT_EQ(parentOf(LoadIndexText(ordersIndex)), orders);
-    dbs->AppendTable(dbs->RemoveTableAt(dbs->GetTableIndexFromID(orders->lngTableID())));
+    dbs->Append(dbs->RemoveAt<CTable>(dbs->GetTableIndexFromID(orders->lngTableID())));
     EXPECT_EQ(parentOf(LoadIndexText(ordersIndex)), added);
 }
 
@@ -2338,7 +2338,7 @@ TEST_F(IndexTest, EditorEntryPoints)
     auto index = std::make_unique<CIndex>();
     CIndex* added = index.get();
     added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendIndex(std::move(index));
+    dbs->Append(std::move(index));
 
     dbs->setBlnSchemaUseCustomNames(false);
     // An unknown table: the editor opens without a table.
@@ -2416,7 +2416,7 @@ TEST_F(IndexTest, ReverseEngineeredIndexes)
         auto index = std::make_unique<CIndex>();
         CIndex* added = index.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendIndex(std::move(index));
+        dbs->Append(std::move(index));
         return added;
     };
     auto record = [](const QString& name, int32_t type) {

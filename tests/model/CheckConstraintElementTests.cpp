@@ -103,7 +103,7 @@ TEST_F(CheckConstraintElementTest, WriterLayoutAndRoundTrip)
     const QString again = SaveAll(*reloaded);
     std::unique_ptr<CDatabaseSchema> third = Reload(again);
     EXPECT_EQ(SaveAll(*third), again);
-    dbs->RemoveCheckConstraintAt(3);
+    dbs->RemoveAt<CCheckConstraint>(3);
     EXPECT_EQ(again, SaveAll(*dbs));
 }
 

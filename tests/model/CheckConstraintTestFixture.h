@@ -34,7 +34,7 @@ protected:
         auto constraint = std::make_unique<CCheckConstraint>();
         CCheckConstraint* added = constraint.get();
         added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex(), true);
-        target->AppendCheckConstraint(std::move(constraint));
+        target->Append(std::move(constraint));
         return added;
     }
 

@@ -34,7 +34,7 @@ TEST_F(CheckConstraintTest, ConventionNamesFollowTheTableWithTheOrdinal)
     // table the root stays.
     const QString renamed = first->strCheckConstraintName();
     EXPECT_EQ(renamed, QStringLiteral("Sales_CK1"));
-    dbs->RemoveTableAt(dbs->GetTableIndexFromID(orders->lngTableID()));
+    dbs->RemoveAt<CTable>(dbs->GetTableIndexFromID(orders->lngTableID()));
     first->UpdateCheckConstraintName(true);
     EXPECT_EQ(first->strCheckConstraintName(), renamed);
 }
@@ -115,7 +115,7 @@ TEST_F(CheckConstraintTest, RootRepairs)
         EXPECT_EQ(constraint->strCheckConstraintName(), c.name) << c.what;
         EXPECT_LE(constraint->strCheckConstraintName().size(), 128) << c.what;
         const int32_t id = constraint->lngCheckConstraintID();
-        dbs->RemoveCheckConstraintAt(dbs->GetCheckConstraintIndexFromID(id));
+        dbs->RemoveAt<CCheckConstraint>(dbs->GetCheckConstraintIndexFromID(id));
         dbs->DeleteNameLookupObject(id);
     }
 
@@ -199,7 +199,7 @@ TEST_F(CheckConstraintTest, SilentAddConditionText)
         auto type = std::make_unique<CType>();
         CType* added = type.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendType(std::move(type));
+        dbs->Append(std::move(type));
         udtTypeProperties record = added->udtTypeProperties();
         record.strRootName = QString::fromLatin1(name);
         record.strPhysicalStorageType = QString::fromLatin1(storage);
@@ -302,7 +302,7 @@ TEST_F(CheckConstraintTest, ReverseEngineering)
     EXPECT_FALSE(empty->ReverseEngineerCheckConstraint(9999, lost));
     EXPECT_FALSE(empty->blnBeingEdited());
     // The document takes a refused constraint out again.
-    dbs->RemoveCheckConstraintAt(dbs->GetCheckConstraintIndexFromID(empty->lngCheckConstraintID()));
+    dbs->RemoveAt<CCheckConstraint>(dbs->GetCheckConstraintIndexFromID(empty->lngCheckConstraintID()));
     const QString heading = QStringLiteral("CCheckConstraint::ReverseEngineerCheckConstraint().") + CRLF
                             + QStringLiteral("The following error(s) were encountered while reverse engineering ");
     EXPECT_EQ(ShownMessages(), (QStringList{heading + QStringLiteral("CK_None") + CRLF + QStringLiteral("No Check SQL found."),

@@ -38,7 +38,7 @@ struct StoredProcedureTraits {
         auto object = std::make_unique<Object>();
         Object* added = object.get();
         added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
-        document.AppendStoredProcedure(std::move(object));
+        document.Append(std::move(object));
         return added;
     }
     static int32_t Count(const CDatabaseSchema& document) { return document.lngStoredProcedureCount(); }
@@ -119,7 +119,7 @@ struct FunctionTraits {
         auto object = std::make_unique<Object>();
         Object* added = object.get();
         added->SetDatabaseSchema(&document, document.lngNewSchemaObjectIndex());
-        document.AppendFunction(std::move(object));
+        document.Append(std::move(object));
         return added;
     }
     static int32_t Count(const CDatabaseSchema& document) { return document.lngFunctionCount(); }

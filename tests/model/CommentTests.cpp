@@ -43,7 +43,7 @@ protected:
         auto comment = std::make_unique<CComment>();
         CComment* added = comment.get();
         added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex());
-        target->AppendComment(std::move(comment));
+        target->Append(std::move(comment));
         return added;
     }
     static QString Save(CComment* comment)

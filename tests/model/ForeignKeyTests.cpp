@@ -94,8 +94,8 @@ TEST_F(ForeignKeyTest, DefaultNamesCarryTheOrdinalBetweenTheSameTwoTables)
     EXPECT_EQ(Pairs(first), QStringLiteral("CustomerID>CustomerID"));
 
     // A key standing earlier in the document takes ordinal 1 at its next update.
-    std::unique_ptr<CForeignKey> moved = dbs->RemoveForeignKeyAt(1);
-    dbs->AppendForeignKey(std::move(moved));
+    std::unique_ptr<CForeignKey> moved = dbs->RemoveAt<CForeignKey>(1);
+    dbs->Append(std::move(moved));
     second->UpdateForeignKeyName(false);
     third->UpdateForeignKeyName(false);
     first->UpdateForeignKeyName(false);
@@ -151,8 +151,8 @@ TEST_F(ForeignKeyTest, OrdinalCountsFollowTheCollectionThroughMovesAndDeletes)
     ASSERT_TRUE(dbs->MoveForeignKeyCreationOrder(6, 1));
     ASSERT_TRUE(dbs->MoveForeignKeyCreationOrder(2, 5));
     check("moved");
-    std::unique_ptr<CForeignKey> taken = dbs->RemoveForeignKeyAt(1);
-    dbs->AppendForeignKey(std::move(taken));
+    std::unique_ptr<CForeignKey> taken = dbs->RemoveAt<CForeignKey>(1);
+    dbs->Append(std::move(taken));
     check("taken out and appended");
     bool confirm = false;
     ASSERT_TRUE(dbs->DeleteForeignKey(dbs->clsForeignKey(3)->lngForeignKeyID(), confirm, false, false));
@@ -201,7 +201,7 @@ TEST_F(ForeignKeyTest, CustomRootNamesAreCutRepairedAndDeduplicated)
         key->setUdtForeignKeyProperties(record);
         EXPECT_EQ(key->udtForeignKeyProperties().strRootName, c.expectedRoot) << c.root.toStdString();
         dbs->DeleteNameLookupObject(key->lngForeignKeyID());
-        dbs->RemoveForeignKeyAt(dbs->lngForeignKeyCount());
+        dbs->RemoveAt<CForeignKey>(dbs->lngForeignKeyCount());
     }
 
     // The same 128-character name on a key between other tables: the root
@@ -284,7 +284,7 @@ TEST_F(ForeignKeyTest, ElementLayoutIsExactAndRoundTripsWithNegativeCoordinates)
     ASSERT_TRUE(segment);
     segment.attribute("lngLeft").set_value("-40");
     const QString source = QString::fromUtf8(patched.ToBytes());
-    dbs->RemoveForeignKeyAt(1);
+    dbs->RemoveAt<CForeignKey>(1);
     dbs->BuildNameLookup();
     bool accepted = false;
     CForeignKey* loaded = LoadKey(source, accepted);
@@ -565,7 +565,7 @@ protected:
         }
         const bool result = key->ReverseEngineerForeignKey(child, parent, record, columns, referenced);
         if (!result)
-            dbs->RemoveForeignKeyAt(dbs->lngForeignKeyCount());
+            dbs->RemoveAt<CForeignKey>(dbs->lngForeignKeyCount());
         return result;
     }
 };
@@ -678,7 +678,7 @@ TEST_F(ForeignKeyTest, PasteGivesANewIdTheOrdinalAndTheSourcesNamesAndConnector)
     record.udtNamingItem.strPrefix = QStringLiteral("fk_");
     record.blnDeleteCascade = true;
     source->setUdtForeignKeyProperties(record);
-    std::unique_ptr<CForeignKey> clipboard = dbs->RemoveForeignKeyAt(2);
+    std::unique_ptr<CForeignKey> clipboard = dbs->RemoveAt<CForeignKey>(2);
 
     CForeignKey* pasted = NewKey();
     const int32_t lastID = dbs->GetCurrentNewSchemaObjectIndex();

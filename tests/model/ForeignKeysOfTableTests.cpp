@@ -59,7 +59,7 @@ TEST_F(KeyTest, KeysOfATableFollowEveryChangeOfTheKeys)
              bool confirm = false;
              ASSERT_TRUE(dbs->DeleteForeignKey(dbs->clsForeignKey(2)->lngForeignKeyID(), confirm, false, false));
          }},
-        {"a key removed", [&] { dbs->RemoveForeignKeyAt(1); }},
+        {"a key removed", [&] { dbs->RemoveAt<CForeignKey>(1); }},
         {"restored", [&] { dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false); }},
         {"keys cleared", [&] { dbs->ClearForeignKeys(); }},
         {"keys added to the cleared collection", [&] { SilentKey(orders, customers); }},

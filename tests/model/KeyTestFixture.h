@@ -61,7 +61,7 @@ protected:
         auto key = std::make_unique<CForeignKey>();
         CForeignKey* added = key.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendForeignKey(std::move(key));
+        dbs->Append(std::move(key));
         return added;
     }
     CForeignKey* SilentKey(CTable* child, CTable* parent)
@@ -75,7 +75,7 @@ protected:
         auto constraint = std::make_unique<CUniqueConstraint>();
         CUniqueConstraint* added = constraint.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendUniqueConstraint(std::move(constraint));
+        dbs->Append(std::move(constraint));
         return added;
     }
     CUniqueConstraint* Constraint(CTable* table, const QStringList& columns, bool clustered = false)
@@ -133,7 +133,7 @@ protected:
         accepted = key->LoadForeignKeyFromXMLNode(document.doc().first_child().child("ForeignKey"));
         dbs->setBlnLoadingSchema(false);
         if (!accepted) {
-            dbs->RemoveForeignKeyAt(dbs->lngForeignKeyCount());
+            dbs->RemoveAt<CForeignKey>(dbs->lngForeignKeyCount());
             return nullptr;
         }
         dbs->AddToNameLookup(key->lngForeignKeyID(), key->strForeignKeyName(), QString());
@@ -151,7 +151,7 @@ protected:
         if (!accepted)
             return nullptr;
         CUniqueConstraint* kept = constraint.get();
-        dbs->AppendUniqueConstraint(std::move(constraint));
+        dbs->Append(std::move(constraint));
         dbs->AddToNameLookup(kept->lngUniqueConstraintID(), kept->strUniqueConstraintName(), QString());
         return kept;
     }

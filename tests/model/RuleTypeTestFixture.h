@@ -42,7 +42,7 @@ protected:
         auto rule = std::make_unique<CRule>();
         CRule* added = rule.get();
         added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex());
-        target->AppendRule(std::move(rule));
+        target->Append(std::move(rule));
         if (!name.isEmpty()) {
             added->setStrRuleName(name);
             added->setStrRuleSQL(QStringLiteral("@value > 0"));
@@ -61,7 +61,7 @@ protected:
         auto type = std::make_unique<CType>();
         CType* added = type.get();
         added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex());
-        target->AppendType(std::move(type));
+        target->Append(std::move(type));
         if (!name.isEmpty()) {
             udtTypeProperties record = added->udtTypeProperties();
             record.strRootName = name;

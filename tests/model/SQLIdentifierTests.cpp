@@ -159,7 +159,7 @@ TEST_F(KeyTest, ReservedWordSchemaGivesBracketedStatements)
     auto newIndex = std::make_unique<CIndex>();
     CIndex* index = newIndex.get();
     index->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-    dbs->AppendIndex(std::move(newIndex));
+    dbs->Append(std::move(newIndex));
     ASSERT_TRUE(index->SetParentTable(order->lngTableID()));
     ASSERT_TRUE(index->AddColumn(order->lngTableID(), QStringLiteral("User"), 0));
     ASSERT_TRUE(index->AddColumn(order->lngTableID(), QStringLiteral("LineNo"), 1));

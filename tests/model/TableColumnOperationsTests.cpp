@@ -24,7 +24,7 @@ CIndex* AddIndex(CDatabaseSchema& dbs, CTable* table, const QStringList& columns
     auto index = std::make_unique<CIndex>();
     CIndex* added = index.get();
     added->SetDatabaseSchema(&dbs, dbs.lngNewSchemaObjectIndex(), true);
-    dbs.AppendIndex(std::move(index));
+    dbs.Append(std::move(index));
     added->SetParentTable(table->lngTableID());
     udtIndexProperties properties = added->udtIndexProperties();
     properties.blnUseCustomName = false;   // named from its table and columns

@@ -146,7 +146,7 @@ TEST_F(TableTest, EditColumnRefusedByTheDocumentLeavesTheTableAsBefore)
     auto index = std::make_unique<CIndex>();
     CIndex* added = index.get();
     added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendIndex(std::move(index));
+    dbs->Append(std::move(index));
     ASSERT_TRUE(added->AddIndexSilently(table->lngTableID()));
     int32_t nameWidth = 0;
     int32_t typeWidth = 0;

@@ -29,7 +29,7 @@ void NumberingRemoveTable(CDatabaseSchema& document, CTable* table)
 {
     const int32_t id = table->lngTableID();
     document.DeleteNameLookupObject(id);
-    document.RemoveTableAt(document.GetTableIndexFromID(id));
+    document.RemoveAt<CTable>(document.GetTableIndexFromID(id));
 }
 
 void NumberingRename(CTable* table, const QString& root)
@@ -117,7 +117,7 @@ TEST_F(TableTest, TablesNamedAlikeUnderDifferentPrefixesAreNumberedApart)
         auto made = std::make_unique<CTable>();
         CTable* table = made.get();
         table->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendTable(std::move(made));
+        dbs->Append(std::move(made));
         udtTableProperties record = table->udtTableProperties();
         record.udtCustomNamingConventionItem.strPrefix = prefix;
         record.strRootName = QStringLiteral("Same");

@@ -27,7 +27,7 @@ protected:
         auto table = std::make_unique<CTable>();
         CTable* added = table.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendTable(std::move(table));
+        dbs->Append(std::move(table));
         added->setLngTop(14);
         added->setLngLeft(14);
         return added;

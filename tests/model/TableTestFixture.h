@@ -67,7 +67,7 @@ protected:
         auto table = std::make_unique<CTable>();
         CTable* added = table.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendTable(std::move(table));
+        dbs->Append(std::move(table));
         udtTableProperties record = added->udtTableProperties();
         record.strRootName = rootName;
         record.strOwner = owner;

@@ -73,7 +73,7 @@ TEST_F(TableTest, BuiltNamesFollowConventionPrefixSwitchAndOwner)
         // Keep names unique across cases: earlier tables are removed first.
         while (dbs->lngTableCount() > 1) {
             dbs->DeleteNameLookupObject(dbs->clsTable(1)->lngTableID());
-            dbs->RemoveTableAt(1);
+            dbs->RemoveAt<CTable>(1);
         }
         table->setUdtTableProperties(record);
         QString prefix = c.prefix;
@@ -164,7 +164,7 @@ TEST_F(TableTest, RootNameRepairCleansAndMakesUnique)
         EXPECT_EQ(table->udtTableProperties().strRootName, c.stored);
         EXPECT_EQ(table->strDuplicateSuffix(), c.duplicateSuffix);
         dbs->DeleteNameLookupObject(table->lngTableID());
-        dbs->RemoveTableAt(dbs->lngTableCount());
+        dbs->RemoveAt<CTable>(dbs->lngTableCount());
     }
 
     // A second and a third collision take the lowest free numbers.
@@ -399,7 +399,7 @@ TEST_F(TableTest, RestoreCopiesWholeWhenUniqueConstraintMarkingsDiffer)
     auto constraint = std::make_unique<CUniqueConstraint>();
     CUniqueConstraint* added = constraint.get();
     added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendUniqueConstraint(std::move(constraint));
+    dbs->Append(std::move(constraint));
     ASSERT_TRUE(added->SetParentTable(table->lngTableID()));
     ASSERT_TRUE(added->AddColumn(table->lngTableID(), QStringLiteral("Code")));
     ASSERT_TRUE(dbs->IsColumnReferencedByUniqueConstraint(table->lngTableID(), QStringLiteral("Code")));
@@ -422,7 +422,7 @@ TEST_F(TableTest, PrimaryKeyTypeFollowsTheClusteringRules)
         auto index = std::make_unique<CIndex>();
         CIndex* added = index.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendIndex(std::move(index));
+        dbs->Append(std::move(index));
         EXPECT_TRUE(added->SetParentTable(orders->lngTableID()));
         EXPECT_TRUE(added->AddColumn(orders->lngTableID(), QStringLiteral("CustomerID"), 0));
         added->UpdateIndexName(false);
@@ -484,7 +484,7 @@ TEST_F(TableTest, RestoredDocumentsCompareUniqueConstraintMarkingsTableByTable)
         auto constraint = std::make_unique<CUniqueConstraint>();
         CUniqueConstraint* added = constraint.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendUniqueConstraint(std::move(constraint));
+        dbs->Append(std::move(constraint));
         EXPECT_TRUE(added->SetParentTable(onTable->lngTableID()));
         EXPECT_TRUE(added->AddColumn(onTable->lngTableID(), column));
     };
@@ -503,7 +503,7 @@ TEST_F(TableTest, RestoredDocumentsCompareUniqueConstraintMarkingsTableByTable)
     // The same records, and as many constraints over as many columns, but
     // over Name instead of Code: the table is copied whole, the other kept.
     snapshot = dbs->TakeSnapshot();
-    std::unique_ptr<CUniqueConstraint> removed = dbs->RemoveUniqueConstraintAt(1);
+    std::unique_ptr<CUniqueConstraint> removed = dbs->RemoveAt<CUniqueConstraint>(1);
     ASSERT_TRUE(removed);
     constrain(table, QStringLiteral("Name"));
     box = table->displayBuffer();

@@ -60,7 +60,7 @@ protected:
     void Drop(CTrigger* trigger)
     {
         const int32_t id = trigger->lngTriggerID();
-        dbs->RemoveTriggerAt(dbs->GetTriggerIndexFromID(id));
+        dbs->RemoveAt<CTrigger>(dbs->GetTriggerIndexFromID(id));
         dbs->DeleteNameLookupObject(id);
     }
 

@@ -20,7 +20,7 @@ protected:
     {
         auto trigger = std::make_unique<CTrigger>();
         CTrigger* placed = trigger.get();
-        dbs->AppendTrigger(std::move(trigger));
+        dbs->Append(std::move(trigger));
         return placed;
     }
 };
@@ -58,7 +58,7 @@ TEST_F(TriggerEditorTest, AddThroughTheEditor)
         EXPECT_TRUE(Editor().seenBeingEdited) << c.what;
         EXPECT_EQ(Editor().shown, 1) << c.what;
         if (c.result != 1)
-            dbs->RemoveTriggerAt(dbs->GetTriggerIndexFromID(trigger->lngTriggerID()));
+            dbs->RemoveAt<CTrigger>(dbs->GetTriggerIndexFromID(trigger->lngTriggerID()));
     }
     EXPECT_TRUE(ui().messageBoxes.empty());
 }

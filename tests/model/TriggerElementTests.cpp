@@ -50,7 +50,7 @@ protected:
         if (!ok)
             return nullptr;
         CTrigger* added = trigger.get();
-        dbs->AppendTrigger(std::move(trigger));
+        dbs->Append(std::move(trigger));
         dbs->AddToNameLookup(added->lngTriggerID(), added->strTriggerName(), QString());
         return added;
     }
@@ -59,7 +59,7 @@ protected:
     void Drop(CTrigger* trigger)
     {
         const int32_t id = trigger->lngTriggerID();
-        dbs->RemoveTriggerAt(dbs->GetTriggerIndexFromID(id));
+        dbs->RemoveAt<CTrigger>(dbs->GetTriggerIndexFromID(id));
         dbs->DeleteNameLookupObject(id);
     }
 };

@@ -29,7 +29,7 @@ protected:
         auto trigger = std::make_unique<CTrigger>();
         CTrigger* added = trigger.get();
         added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex(), true);
-        target->AppendTrigger(std::move(trigger));
+        target->Append(std::move(trigger));
         return added;
     }
 

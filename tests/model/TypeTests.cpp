@@ -259,7 +259,7 @@ TEST_F(TypeTest, ABoundRuleThatIsGoneIsDroppedOnWriteAndOnSave)
     EXPECT_EQ(type->udtTypeProperties().lngRuleID, 0);
 
     Write(type, [&](udtTypeProperties& p) { p.lngRuleID = rule->lngRuleID(); });
-    dbs->RemoveRuleAt(1);
+    dbs->RemoveAt<CRule>(1);
     EXPECT_EQ(type->GenerateSQL(), QStringLiteral("EXEC sp_addtype Phone, 'VarChar(1)', 'NOT NULL'"));
     XMLDocument xml;
     ASSERT_TRUE(type->SaveType(xml.doc().append_child("Types"), QStringLiteral("\t")));

@@ -148,7 +148,7 @@ TEST_F(UniqueConstraintTest, ElementLayoutRoundTripsAndSqlListsTheColumns)
         if (type == 1)
             constraint->SetIndexType(1, false, true);
         const QByteArray saved = SaveConstraint(constraint);
-        dbs->RemoveUniqueConstraintAt(1);
+        dbs->RemoveAt<CUniqueConstraint>(1);
         dbs->BuildNameLookup();
         bool accepted = false;
         constraint = LoadConstraint(QString::fromUtf8(saved), accepted);

@@ -91,7 +91,7 @@ TEST_F(KeyTest, ConstraintsOfATableFollowEveryChangeOfTheConstraints)
              ASSERT_TRUE(dbs->DeleteUniqueConstraint(dbs->clsUniqueConstraint(1)->lngUniqueConstraintID(), confirm,
                                                      false));
          }},
-        {"a constraint removed", [&] { dbs->RemoveUniqueConstraintAt(2); }},
+        {"a constraint removed", [&] { dbs->RemoveAt<CUniqueConstraint>(2); }},
         {"restored", [&] { dbs->RestoreDatabaseSchema(snapshot.get(), true, false, false, false); }},
         {"a restored constraint moved",
          [&] { ASSERT_TRUE(dbs->clsUniqueConstraint(4)->SetParentTable(customers->lngTableID())); }},

@@ -43,7 +43,7 @@ protected:
         auto view = std::make_unique<CView>();
         CView* added = view.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendView(std::move(view));
+        dbs->Append(std::move(view));
         int32_t order = -1;
         const bool ok = added->LoadViewFromXMLNode(element, order);
         if (zOrder)
@@ -254,7 +254,7 @@ TEST_F(ViewElementTest, EmptyGeneratedViewWritesEmptyListsAndMissingSourcesAreLe
     EXPECT_TRUE(text.contains(QStringLiteral("<FromObject enuFromObjectType=\"VIEW\" strObjectRootName=\"Empty\" "
                                              "strAlias=\"e\" blnUseCustomAlias=\"True\"/>")))
         << text.toStdString();
-    dbs->RemoveViewAt(dbs->GetViewIndexFromID(view->lngViewID()));
+    dbs->RemoveAt<CView>(dbs->GetViewIndexFromID(view->lngViewID()));
     text = Save(over, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("strAlias=\"c\"")));
     EXPECT_FALSE(text.contains(QStringLiteral("strAlias=\"e\""))) << "a source whose view is gone";

@@ -80,7 +80,7 @@ TEST_F(ViewManualEditTest, AViewOfALiveDatabaseIsNamedByItsStatement)
     auto created = std::make_unique<CView>();
     CView* view = created.get();
     view->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-    dbs->AppendView(std::move(created));
+    dbs->Append(std::move(created));
     view->setLngLeft(14);
     view->setLngTop(14);
     udtViewProperties catalog;
@@ -134,7 +134,7 @@ TEST_F(ViewManualEditTest, AViewOfALiveDatabaseWithAQuotedNameKeepsItsTextWholeA
         auto created = std::make_unique<CView>();
         CView* view = created.get();
         view->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendView(std::move(created));
+        dbs->Append(std::move(created));
         udtViewProperties catalog;
         catalog.strRootName = c.catalogName;
         catalog.strViewSQL = QStringLiteral("CREATE VIEW ") + c.head + body;

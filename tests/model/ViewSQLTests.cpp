@@ -37,7 +37,7 @@ protected:
     {
         ViewTest::SetUp();
         while (dbs->lngTableCount() > 0)
-            dbs->RemoveTableAt(dbs->lngTableCount());
+            dbs->RemoveAt<CTable>(dbs->lngTableCount());
         customers = nullptr;
         orders = nullptr;
         dbs->BuildNameLookup();

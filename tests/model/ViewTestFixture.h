@@ -30,7 +30,7 @@ protected:
         auto view = std::make_unique<CView>();
         CView* added = view.get();
         added->SetDatabaseSchema(target, target->lngNewSchemaObjectIndex(), true);
-        target->AppendView(std::move(view));
+        target->Append(std::move(view));
         udtViewProperties record = added->udtViewProperties();
         record.blnUseCustomName = !customRootName.isEmpty();
         added->setUdtViewProperties(record);

@@ -319,7 +319,7 @@ TEST_F(DatabaseOutputTest, DropsFindObjectsByTheirOwnerQualifiedNames)
     auto owned = std::make_unique<CType>();
     CType* money = owned.get();
     money->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-    dbs->AppendType(std::move(owned));
+    dbs->Append(std::move(owned));
     udtTypeProperties type = money->udtTypeProperties();
     type.strRootName = QStringLiteral("Amount");
     type.strOwner = QStringLiteral("sales");

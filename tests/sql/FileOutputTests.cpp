@@ -477,7 +477,7 @@ TEST_F(FileOutputTest, HostileNamesStayInsideTheFolderAndOutOfTheBatchFile)
         auto procedure = std::make_unique<CStoredProcedure>();
         CStoredProcedure* added = procedure.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendStoredProcedure(std::move(procedure));
+        dbs->Append(std::move(procedure));
         // The name is read from the CREATE text, brackets and all.
         added->setUdtStoredProcedureProperties({QString::fromLatin1(name), QString(),
                                                 QStringLiteral("CREATE PROCEDURE [") + QString::fromLatin1(name)
@@ -592,7 +592,7 @@ TEST_F(FileOutputTest, TwoObjectsWhoseFileNamesAgreeStopTheRunBeforeTheSecondFil
         auto procedure = std::make_unique<CStoredProcedure>();
         CStoredProcedure* added = procedure.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendStoredProcedure(std::move(procedure));
+        dbs->Append(std::move(procedure));
         added->setUdtStoredProcedureProperties({QString(), QString(), QString::fromLatin1(text)});
         values.lngStoredProcedureIDs.push_back(added->lngStoredProcedureID());
         dbs->DeleteNameLookupObject(added->lngStoredProcedureID());

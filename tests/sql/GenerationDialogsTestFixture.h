@@ -41,7 +41,7 @@ protected:
         auto trigger = std::make_unique<CTrigger>();
         viewTrigger = trigger.get();
         viewTrigger->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendTrigger(std::move(trigger));
+        dbs->Append(std::move(trigger));
         EXPECT_TRUE(viewTrigger->AddTriggerSilently(made.view->lngViewID()));
         dbs->setStrBeforeScript(1, QStringLiteral("PRINT 'before'"));
         dbs->setStrAfterScript(2, QStringLiteral("PRINT 'after'"));

@@ -81,7 +81,7 @@ protected:
         auto owned = std::make_unique<CView>();
         CView* view = owned.get();
         view->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendView(std::move(owned));
+        dbs->Append(std::move(owned));
         udtViewProperties record = view->udtViewProperties();
         record.blnUseCustomName = true;
         view->setUdtViewProperties(record);

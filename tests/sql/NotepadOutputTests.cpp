@@ -124,7 +124,7 @@ TEST_F(NotepadOutputTest, EveryOutputCreatesAViewAfterTheViewsItReads)
         auto owned = std::make_unique<CView>();
         CView* added = owned.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendView(std::move(owned));
+        dbs->Append(std::move(owned));
         udtViewProperties record = added->udtViewProperties();
         record.blnUseCustomName = true;
         added->setUdtViewProperties(record);

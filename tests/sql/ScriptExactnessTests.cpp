@@ -63,7 +63,7 @@ protected:
             auto owned = std::make_unique<CStoredProcedure>();
             CStoredProcedure* procedure = owned.get();
             procedure->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-            dbs->AppendStoredProcedure(std::move(owned));
+            dbs->Append(std::move(owned));
             procedure->setUdtStoredProcedureProperties({name, QString(), text});
             values.lngStoredProcedureIDs.push_back(procedure->lngStoredProcedureID());
             return QStringLiteral("Stored_Procedures/") + name + QStringLiteral(".SQL");
@@ -72,7 +72,7 @@ protected:
             auto owned = std::make_unique<CFunction>();
             CFunction* function = owned.get();
             function->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-            dbs->AppendFunction(std::move(owned));
+            dbs->Append(std::move(owned));
             function->setUdtFunctionProperties({name, QString(), text});
             values.lngFunctionIDs.push_back(function->lngFunctionID());
             return QStringLiteral("Functions/") + name + QStringLiteral(".SQL");
@@ -81,7 +81,7 @@ protected:
             auto owned = std::make_unique<CTrigger>();
             CTrigger* trigger = owned.get();
             trigger->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-            dbs->AppendTrigger(std::move(owned));
+            dbs->Append(std::move(owned));
             EXPECT_TRUE(trigger->AddTriggerSilently(table->lngTableID()));
             udtTriggerProperties record = trigger->udtTriggerProperties();
             record.strTriggerSQL = text;

@@ -71,7 +71,7 @@ protected:
         auto function = std::make_unique<CFunction>();
         CFunction* added = function.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendFunction(std::move(function));
+        dbs->Append(std::move(function));
         added->setUdtFunctionProperties({name, owner, sql});
         return added;
     }
@@ -110,14 +110,14 @@ protected:
         auto rule = std::make_unique<CRule>();
         CRule* statusRule = rule.get();
         statusRule->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendRule(std::move(rule));
+        dbs->Append(std::move(rule));
         statusRule->setStrRuleName(QStringLiteral("OrderStatusRule"));
         statusRule->setStrRuleOwner(QStringLiteral("sales"));
         statusRule->setStrRuleSQL(QStringLiteral("@value IN (1, 2, 3)"));
         auto type = std::make_unique<CType>();
         CType* status = type.get();
         status->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendType(std::move(type));
+        dbs->Append(std::move(type));
         udtTypeProperties record = status->udtTypeProperties();
         record.strRootName = QStringLiteral("OrderStatus");
         record.strPhysicalStorageType = QStringLiteral("TinyInt");
@@ -154,7 +154,7 @@ protected:
         auto foreignKey = std::make_unique<CForeignKey>();
         CForeignKey* orderCustomer = foreignKey.get();
         orderCustomer->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendForeignKey(std::move(foreignKey));
+        dbs->Append(std::move(foreignKey));
         EXPECT_TRUE(orderCustomer->AddForeignKeySilently(made.orders->lngTableID(), made.customers->lngTableID()));
 
         // Views in document order: the outer join (join location WHERE),
@@ -191,7 +191,7 @@ protected:
         auto trigger = std::make_unique<CTrigger>();
         made.trigger = trigger.get();
         made.trigger->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendTrigger(std::move(trigger));
+        dbs->Append(std::move(trigger));
         EXPECT_TRUE(made.trigger->AddTriggerSilently(made.shipment->lngTableID()));
         udtTriggerProperties triggerRecord = made.trigger->udtTriggerProperties();
         triggerRecord.strOwner = QStringLiteral("dbo");
@@ -200,7 +200,7 @@ protected:
         auto check = std::make_unique<CCheckConstraint>();
         made.quick = check.get();
         made.quick->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendCheckConstraint(std::move(check));
+        dbs->Append(std::move(check));
         EXPECT_TRUE(made.quick->AddCheckConstraintSilently(made.ledger->lngTableID()));
 
         // Permission rows for dbo and public.

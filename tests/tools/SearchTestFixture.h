@@ -41,7 +41,7 @@ protected:
         comment->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
         comment->setStrCommentTitle(QStringLiteral("TitleZq"));
         comment->setClsColumn(QStringLiteral("TextZq"));
-        dbs->AppendComment(std::unique_ptr<CComment>(comment));
+        dbs->Append(std::unique_ptr<CComment>(comment));
 
         check = NewCheck(orders);
         udtCheckConstraintProperties checkRecord = check->udtCheckConstraintProperties();
@@ -77,7 +77,7 @@ protected:
 
         index = std::make_unique<CIndex>().release();
         index->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-        dbs->AppendIndex(std::unique_ptr<CIndex>(index));
+        dbs->Append(std::unique_ptr<CIndex>(index));
         index->SetParentTable(orders->lngTableID());
         index->AddColumn(orders->lngTableID(), QStringLiteral("Code"), 0);
         udtIndexProperties indexRecord = index->udtIndexProperties();
@@ -117,20 +117,20 @@ protected:
 
         rule = std::make_unique<CRule>().release();
         rule->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendRule(std::unique_ptr<CRule>(rule));
+        dbs->Append(std::unique_ptr<CRule>(rule));
         rule->setStrRuleName(QStringLiteral("RuleZq"));
         rule->setStrRuleOwner(QStringLiteral("ruleOwnerZq"));
         rule->setStrRuleSQL(QStringLiteral("@value <> 'Zq'"));
 
         function = std::make_unique<CFunction>().release();
         function->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendFunction(std::unique_ptr<CFunction>(function));
+        dbs->Append(std::unique_ptr<CFunction>(function));
         function->setUdtFunctionProperties(
             udtFunctionProperties{QString(), QString(), QStringLiteral("CREATE FUNCTION FuncZq() RETURNS INT AS BEGIN RETURN 1 END")});
 
         procedure = std::make_unique<CStoredProcedure>().release();
         procedure->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendStoredProcedure(std::unique_ptr<CStoredProcedure>(procedure));
+        dbs->Append(std::unique_ptr<CStoredProcedure>(procedure));
         procedure->setUdtStoredProcedureProperties(
             udtStoredProcedureProperties{QString(), QString(), QStringLiteral("CREATE PROCEDURE ProcZq AS SELECT 1")});
 
@@ -156,7 +156,7 @@ protected:
         auto constraint = std::make_unique<CCheckConstraint>();
         CCheckConstraint* added = constraint.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendCheckConstraint(std::move(constraint));
+        dbs->Append(std::move(constraint));
         EXPECT_TRUE(added->AddCheckConstraintSilently(parent->lngTableID()));
         return added;
     }
@@ -165,7 +165,7 @@ protected:
         auto made = std::make_unique<CType>();
         CType* added = made.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendType(std::move(made));
+        dbs->Append(std::move(made));
         udtTypeProperties record = added->udtTypeProperties();
         record.strRootName = name;
         record.strPhysicalStorageType = QStringLiteral("Int");

@@ -100,7 +100,7 @@ protected:
         auto index = std::make_unique<CIndex>();
         codeIndex = index.get();
         codeIndex->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), false);
-        dbs->AppendIndex(std::move(index));
+        dbs->Append(std::move(index));
         codeIndex->SetParentTable(customers->lngTableID());
         codeIndex->AddColumn(customers->lngTableID(), QStringLiteral("Code"), 0);
 
@@ -110,7 +110,7 @@ protected:
         auto check = std::make_unique<CCheckConstraint>();
         positiveCode = check.get();
         positiveCode->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendCheckConstraint(std::move(check));
+        dbs->Append(std::move(check));
         EXPECT_TRUE(positiveCode->AddCheckConstraintSilently(customers->lngTableID()));
         udtCheckConstraintProperties checkRecord = positiveCode->udtCheckConstraintProperties();
         checkRecord.strCheckConstraintSQL = QStringLiteral("CustomerID > 0");
@@ -119,7 +119,7 @@ protected:
         auto made = std::make_unique<CTrigger>();
         trigger = made.get();
         trigger->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
-        dbs->AppendTrigger(std::move(made));
+        dbs->Append(std::move(made));
         EXPECT_TRUE(trigger->AddTriggerSilently(customers->lngTableID()));
 
         view = AddView(QStringLiteral("CustomerList"));
@@ -132,21 +132,21 @@ protected:
         auto rule = std::make_unique<CRule>();
         positive = rule.get();
         positive->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendRule(std::move(rule));
+        dbs->Append(std::move(rule));
         positive->setStrRuleName(QStringLiteral("Positive"));
         positive->setStrRuleSQL(QStringLiteral("@value > 0"));
 
         auto procedure = std::make_unique<CStoredProcedure>();
         report = procedure.get();
         report->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendStoredProcedure(std::move(procedure));
+        dbs->Append(std::move(procedure));
         report->setUdtStoredProcedureProperties(
             {QString(), QString(), QStringLiteral("CREATE PROCEDURE usp_Report\r\nAS\r\nSELECT 1")});
 
         auto function = std::make_unique<CFunction>();
         total = function.get();
         total->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendFunction(std::move(function));
+        dbs->Append(std::move(function));
         total->setUdtFunctionProperties(
             {QString(), QString(), QStringLiteral("CREATE FUNCTION fn_Total()\r\nRETURNS int\r\nAS\r\nBEGIN RETURN 1 END")});
 
@@ -177,7 +177,7 @@ protected:
         auto object = std::make_unique<CType>();
         CType* added = object.get();
         added->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendType(std::move(object));
+        dbs->Append(std::move(object));
         udtTypeProperties record;
         record.strRootName = name;
         record.strPhysicalStorageType = QStringLiteral("Int");

@@ -115,7 +115,7 @@ protected:
         auto comment = std::make_unique<CComment>();
         CComment* note = comment.get();
         note->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex());
-        dbs->AppendComment(std::move(comment));
+        dbs->Append(std::move(comment));
         note->setStrCommentTitle(QStringLiteral("Note"));
         place(note, 320, 260);
         dbs->setLngSchemaUndoRedoLimit(20);   // a new document's default, kept in its file

@@ -290,7 +290,7 @@ TEST_F(LifecycleTest, AFileOpenedIntoAWindowKeepsItsBoxPositions)
     auto comment = std::make_unique<CComment>();
     CComment* added = comment.get();
     added->SetDatabaseSchema(&document(), document().lngNewSchemaObjectIndex());
-    document().AppendComment(std::move(comment));
+    document().Append(std::move(comment));
     added->setStrCommentTitle(QStringLiteral("Kept"));
     added->setLngLeft(700);
     added->setLngTop(900);

@@ -162,7 +162,7 @@ TEST_F(ShutDownFromOutsideTest, ACopyOntoAFullDiskIsLoggedAndLeavesNoEmptyFile)
             auto procedure = std::make_unique<CStoredProcedure>();
             CStoredProcedure* added = procedure.get();
             added->SetDatabaseSchema(loaded, loaded->lngNewSchemaObjectIndex());
-            loaded->AppendStoredProcedure(std::move(procedure));
+            loaded->Append(std::move(procedure));
             added->setUdtStoredProcedureProperties({QStringLiteral("Filler"), QString(),
                                                     QStringLiteral("CREATE PROCEDURE Filler AS SELECT '")
                                                         + QString(grownBy, QLatin1Char('x')) + QStringLiteral("'")});

@@ -67,7 +67,7 @@ protected:
         auto table = std::make_unique<CTable>();
         CTable* added = table.get();
         added->SetDatabaseSchema(&document(), document().lngNewSchemaObjectIndex(), true);
-        document().AppendTable(std::move(table));
+        document().Append(std::move(table));
         udtTableProperties record = added->udtTableProperties();
         record.strRootName = name;
         added->setUdtTableProperties(record);
