@@ -11,16 +11,13 @@
 //   PrintPreviewWholeDiagram: File > Print Preview on the document (no
 //     printer: the page setup's sheet), through the print controller, until
 //     page 1 shows; settled, until the events queued by then have run too.
-//   GenerateSQLFilled: the Generate SQL dialog as Ctrl+Q opens it, through
-//     the window's generate command (every object of the document, every
-//     table, view, procedure and function preselected), until its tree is
-//     filled and painted.
 //   ScrollOntoUnpaintedBoxes: page steps down the diagram at 100 %, each
 //     onto boxes not drawn before; the median and the worst step.
 //   MemoryAfterPreviewZoomScroll: the resident memory after a print preview,
 //     a zoom-out to 5 % and back, and a scroll over the whole diagram.
 // The table printed at the end gives each budget and the figure measured
-// (the median of the runs).
+// (the median of the runs). The Generate SQL dialog is measured in the main
+// window, as Ctrl+Q opens it there (WindowBenchmarks.cpp).
 
 #include "CBoxRenderer.h"
 #include "CClientAreaCanvas.h"
@@ -28,18 +25,13 @@
 #include "CConnectorDrawer.h"
 #include "CDatabaseSchema.h"
 #include "CDatabaseSchemaPrinting.h"
-#include "CFunction.h"
-#include "CGenerateDatabaseSchemaSQL.h"
-#include "CGenerateSQLDialogs.h"
 #include "CNamingConvention.h"
-#include "CStoredProcedure.h"
 #include "CTable.h"
 #include "CTreeView.h"
 #include "CView.h"
 #include "TestEnvironment.h"
 #include "WholeCapacityDocument.h"
 #include "frmDatabaseSchema.h"
-#include "frmGenerateSQL.h"
 #include "frmPrintPreview.h"
 #include "modApplicationSettings.h"
 #include "modUtilities.h"
@@ -295,46 +287,6 @@ void PrintPreviewWholeDiagram(benchmark::State& state)
     }
 }
 
-void GenerateSQLFilled(benchmark::State& state)
-{
-    if (!HaveDocument(state))
-        return;
-    DisplayFixture& fixture = Fixture();
-    CDatabaseSchema& document = fixture.Document();
-    // The window's generate command as Ctrl+Q runs it: the document's
-    // generator opens the dialog modally over the busy window.
-    SQLGeneratorFactoryOf<CGenerateDatabaseSchemaSQL> generators;
-    InstallSQLGeneratorFactory(&generators);
-    CGenerateSQLDialogs dialogs;
-    InstallGenerateSQLDialogs(&dialogs);
-    int32_t filled = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<frmGenerateSQL*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->blnControlsLoaded())
-                return;
-            watch.stop();
-            dialog->repaint();
-            Note("Generate SQL dialog (Ctrl+Q) filled", Milliseconds(timer));
-            filled = dialog->tvwSchemaObjects()->NodeCount();
-            dialog->btnCancel_Click();
-        });
-        timer.start();
-        watch.start();
-        fixture.window->GenerateSQL(false);
-        state.PauseTiming();
-        if (filled < document.lngIndexCount())
-            state.SkipWithError("the dialog's tree is not filled");
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    InstallGenerateSQLDialogs(nullptr);
-    InstallSQLGeneratorFactory(nullptr);
-}
-
 void ScrollOntoUnpaintedBoxes(benchmark::State& state)
 {
     if (!HaveDocument(state))
@@ -417,7 +369,6 @@ void PrintSummary()
         {"zoom step 25 % to 20 %", 100.0, "ms"},
         {"print preview: page 1 shown", 300.0, "ms"},
         {"print preview: settled", 300.0, "ms"},
-        {"Generate SQL dialog (Ctrl+Q) filled", 100.0, "ms"},
         {"scroll a page onto unpainted boxes: median", 16.0, "ms"},
         {"scroll a page onto unpainted boxes: worst", 50.0, "ms"},
         {"resident memory after preview, zoom-out and scroll", 300.0, "MB"},
@@ -442,7 +393,6 @@ BENCHMARK(ZoomOutToSmallest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 BENCHMARK(ZoomStepTo25)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(ZoomStepTo20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(PrintPreviewWholeDiagram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(GenerateSQLFilled)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(ScrollOntoUnpaintedBoxes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(MemoryAfterPreviewZoomScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -28,11 +28,16 @@
 // window command, until the canvas shows the box again (the names of every
 // index are built again with it); and, in a document window of its own, the
 // Undo of that until the canvas shows the box again. Targets: 100 ms each.
+// In that main window, the Generate SQL dialog as Ctrl+Q opens it: the frame
+// greyed behind it, every object of the document listed, every table, view,
+// procedure and function preselected, until the dialog's first paint once
+// filled, as the program shows it. Target: 100 ms.
 
 #include "BudgetReporter.h"
 #include "CBoxRenderer.h"
 #include "CClientAreaCanvas.h"
 #include "CTableDialogs.h"
+#include "CTreeView.h"
 #include "CWidgetUserInterface.h"
 #include "IMainWindowServices.h"
 #include "IMainWindowSettings.h"
@@ -40,6 +45,8 @@
 #include "CConnectorDrawer.h"
 #include "CDatabaseSchema.h"
 #include "CComment.h"
+#include "CGenerateDatabaseSchemaSQL.h"
+#include "CGenerateSQLDialogs.h"
 #include "CNamingConvention.h"
 #include "CTable.h"
 #include "CView.h"
@@ -50,6 +57,7 @@
 #include "ISchemaExplorer.h"
 #include "IUserInterface.h"
 #include "frmDatabaseSchema.h"
+#include "frmGenerateSQL.h"
 #include "frmMain.h"
 #include "modApplicationSettings.h"
 #include "TestEnvironment.h"
@@ -422,6 +430,74 @@ void UndoTableRootNameAtCapacity(benchmark::State& state)
     fixture->window->ClearUndo();
 }
 
+// Notes the Generate SQL dialog's first paint with its tree filled.
+class FilledDialogPaint : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const auto* dialog = qobject_cast<frmGenerateSQL*>(watched);
+            if (dialog && dialog->blnControlsLoaded())
+                painted = true;
+        }
+        return false;
+    }
+};
+
+void GenerateSQLFilled(benchmark::State& state)
+{
+    WholeEditFixture* fixture = WholeEdit(state, true);
+    if (!fixture)
+        return;
+    const CDatabaseSchema& document = *fixture->window->dbsDatabaseSchema();
+    SQLGeneratorFactoryOf<CGenerateDatabaseSchemaSQL> generators;
+    InstallSQLGeneratorFactory(&generators);
+    CGenerateSQLDialogs dialogs;
+    InstallGenerateSQLDialogs(&dialogs);
+    for (auto _ : state) {
+        FilledDialogPaint paint;
+        QElapsedTimer timer;
+        double seconds = 0.0;
+        int32_t filled = 0;
+        bool watching = false;
+        // Polled by the dialog's modal loop and the fill's pending-events
+        // turns; the paint and its blit to the screen have ended by the
+        // turn after the paint.
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<frmGenerateSQL*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!watching) {
+                dialog->installEventFilter(&paint);
+                watching = true;
+            }
+            if (!paint.painted)
+                return;
+            seconds = double(timer.nsecsElapsed()) / 1.0e9;
+            watch.stop();
+            filled = dialog->tvwSchemaObjects()->NodeCount();
+            dialog->btnCancel_Click();
+        });
+        watch.start();
+        timer.start();
+        // The frame's command, as Ctrl+Q runs it.
+        fixture->frame->GenerateSQL(false);
+        QApplication::processEvents();
+        if (filled < document.lngIndexCount()) {
+            state.SkipWithError("the dialog's tree was not filled");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    InstallGenerateSQLDialogs(nullptr);
+    InstallSQLGeneratorFactory(nullptr);
+}
+
 void ScrollOntoUnpaintedScreen(benchmark::State& state)
 {
     WindowBenchFixture& fixture = WindowFixture();
@@ -508,6 +584,7 @@ BENCHMARK(ExplorerRebuildAllOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExplorerRemoveAndAddTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EditTableRootNameAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(UndoTableRootNameAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(GenerateSQLFilled)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(10);
 
 int main(int argc, char** argv)
 {
@@ -539,6 +616,7 @@ int main(int argc, char** argv)
         {"UndoStep", "Undo of a step, the document redrawn", 100.0},
         {"EditTableRootNameAtCapacity", "table editor: new root name, OK, until the box shows it", 100.0},
         {"UndoTableRootNameAtCapacity", "Undo of that, until the box shows it", 100.0},
+        {"GenerateSQLFilled", "Generate SQL dialog (Ctrl+Q) filled, until it shows", 100.0},
     });
     return 0;
 }

@@ -196,7 +196,6 @@ void frmGenerateSQL::Form_Activate()
     try {
         SetBusy(true);
         const auto idle = qScopeGuard([this] { SetBusy(false); });
-        repaint();
         if (m_dbsSchema == nullptr) {
             WriteLog(QStringLiteral("frmGenerateSQL::Form_Activate().  Error: Database Schema not set."), true);
             SetResult(2);
@@ -234,7 +233,9 @@ void frmGenerateSQL::LoadFormControls()
         }
         ui.chkClearDatabase->setChecked(m_blnDropAll);
         SetOutput(m_enuGenerateTo);
-        repaint();
+        // No paint is forced here: the window may not be on the screen yet,
+        // and the fill's first pending-events turn paints it with its
+        // progress box.
         LoadSchemaObjects();
         ui.cmbOutputTo->setFocus(Qt::OtherFocusReason);
         ui.tvwSchemaObjects->raise();

@@ -251,10 +251,10 @@ void frmGenerateSQL::LoadSchemaObjects()
     } catch (...) {
         LogFailure(QStringLiteral("LoadSchemaObjects"));
     }
+    // Its first paint comes with the form's, once the form is ready.
+    m_ui->txtSchemaObjects->hide();
     tree->show();
     EndUpdate(tree);
-    tree->repaint();
-    m_ui->txtSchemaObjects->hide();
 }
 
 // A kind whose objects stand at the root, each under its kind's folder.
