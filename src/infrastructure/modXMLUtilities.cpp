@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
@@ -360,15 +361,25 @@ QByteArray Serialise(const pugi::xml_document& doc)
 using WrittenText = QVarLengthArray<char, 256>;
 
 // Appends the text as UTF-8 up to its first NUL (a NUL ends every written
-// text); false when a NUL ended it.
+// text); false when a NUL ended it. The text is encoded straight into out
+// and cut at its first zero byte, which only a NUL gives in UTF-8; one
+// holding a lone surrogate is written as QString::toUtf8 writes it ("?" for
+// the surrogate), as the files always had it.
 bool AppendWrittenBytes(WrittenText& out, QStringView text)
 {
-    qsizetype length = 0;
-    while (length < text.size() && text[length] != QChar(u'\0'))
-        ++length;
-    const QByteArray utf8 = text.first(length).toUtf8();
-    out.append(utf8.constData(), utf8.size());
-    return length == text.size();
+    const qsizetype start = out.size();
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    out.resize(start + encoder.requiredSpace(text.size()));
+    out.resize(encoder.appendToBuffer(out.data() + start, text) - out.constData());
+    if (encoder.hasError()) {
+        const QByteArray utf8 = text.toUtf8();
+        out.resize(start);
+        out.append(utf8.constData(), utf8.size());
+    }
+    const auto* nul = static_cast<const char*>(std::memchr(out.constData() + start, '\0', size_t(out.size() - start)));
+    if (nul)
+        out.resize(nul - out.constData());
+    return !nul;
 }
 
 // The same ended by a NUL of its own, for pugixml's names.

@@ -118,9 +118,9 @@ TEST_F(XMLUtilitiesTest, EmptyTextsAppendNothing)
     EXPECT_EQ(document.ToBytes(), QByteArray("<R><A/>\r\n<B>\r\n</B>\r\n</R>"));
 }
 
-// The writers copy short ASCII texts without converting them and write
-// literal names, indentation lines and numbers as bytes: every path gives
-// the bytes of the texts' UTF-8, cut at a NUL as the C string of it is.
+// The writers encode every text into the bytes they write and write literal
+// names, indentation lines and numbers as bytes: every path gives the bytes
+// of the texts' UTF-8, cut at a NUL as the C string of it is.
 TEST_F(XMLUtilitiesTest, EveryWriterPathGivesTheTextsUtf8)
 {
     const QString nul = QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("cd");
@@ -135,6 +135,10 @@ TEST_F(XMLUtilitiesTest, EveryWriterPathGivesTheTextsUtf8)
         {nul, "ab"},
         {QStringLiteral("\t\t"), "\t\t"},
         {QChar(u'\x7f') + QStringLiteral("\x01"), "\x7f\x01"},
+        // A lone surrogate, anywhere, is written as "?" (as the files have it).
+        {QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00) + QStringLiteral("c") + QChar(0xD83D),
+         "a?b?c?"},
+        {QString(300, QLatin1Char('\t')) + QChar(0xDC00), QByteArray(300, '\t') + "?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
