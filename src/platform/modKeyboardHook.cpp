@@ -49,9 +49,12 @@ public:
             QKeyEvent press(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
                             key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
                             static_cast<quint16>(key->count()));
+            // Noted once the client has answered: what it runs may let
+            // pending events in, the key's own release among them, and the
+            // press that follows must still find the answer.
+            m_eatPress = Ask(receiver, &press);
             m_askedKey = key->key();
             m_asked = true;
-            m_eatPress = Ask(receiver, &press);
             if (m_eatPress)
                 event->accept();   // no shortcut; the KeyPress that follows is eaten below
             return m_eatPress;

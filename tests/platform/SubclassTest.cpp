@@ -196,6 +196,43 @@ TEST_F(KeyboardHookTest, AConsumedKeyTypesNothingTriggersNoShortcutAndReachesThe
     EXPECT_EQ(edit->text(), QStringLiteral("p"));
 }
 
+TEST_F(KeyboardHookTest, AKeyReleasedWhileTheClientRunsIsStillAskedOnce)
+{
+    // A command that lets pending events run (a delete that repaints) can
+    // take the key's release in before its press is delivered.
+    class ReleasingHook : public RecordingHook {
+    public:
+        bool KeyboardHookFunction(QObject* receiver, QKeyEvent* event) override
+        {
+            const bool eaten = RecordingHook::KeyboardHookFunction(receiver, event);
+            if (event->type() == QEvent::KeyPress && event->key() == eatKey) {
+                QKeyEvent release(QEvent::KeyRelease, event->key(), event->modifiers());
+                QCoreApplication::sendEvent(target, &release);
+            }
+            return eaten;
+        }
+        QWidget* target = nullptr;
+    };
+    QMainWindow window;
+    auto* edit = new QLineEdit(&window);
+    window.setCentralWidget(edit);
+    int triggered = 0;
+    QAction* action = window.menuBar()->addMenu(QStringLiteral("&Edit"))->addAction(QStringLiteral("&Delete"));
+    action->setShortcut(QKeySequence(Qt::Key_Delete));
+    QObject::connect(action, &QAction::triggered, [&triggered] { ++triggered; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+
+    ReleasingHook hook;
+    hook.eatKey = Qt::Key_Delete;
+    hook.target = edit;
+    ASSERT_TRUE(HookKeyboard(&hook));
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(std::count(hook.keys.begin(), hook.keys.end(), std::make_pair(QEvent::KeyPress, int(Qt::Key_Delete))), 1);
+    EXPECT_EQ(triggered, 0);
+}
+
 TEST_F(KeyboardHookTest, ReplacedWithoutClientAndRemovedAfterAFailure)
 {
     QLineEdit edit;
