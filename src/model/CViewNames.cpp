@@ -125,9 +125,13 @@ void CView::ProcessViewNameChange(const QString& oldViewName, const QString& old
 {
     try {
         RaiseChangeCounter();
-        if (IsSameText(strViewName(), oldViewName, 0) && !force)
+        // The name is built once for the test and the repair, unless
+        // building it reported something (each build reports it again).
+        const uint64_t logCount = WriteLogCount();
+        const QString viewName = strViewName();
+        if (IsSameText(viewName, oldViewName, 0) && !force)
             return;
-        RepairInvalidViewName();
+        RepairInvalidViewName(WriteLogCount() == logCount ? &viewName : nullptr);
         if (m_properties.blnManualEdit)
             SyncronizeCreateSQLName();
         if (m_dbsParent)
@@ -138,11 +142,11 @@ void CView::ProcessViewNameChange(const QString& oldViewName, const QString& old
     }
 }
 
-void CView::RepairInvalidViewName()
+void CView::RepairInvalidViewName(const QString* viewName)
 {
     try {
         RaiseChangeCounter();
-        if (!m_dbsParent || IsValidViewRootName(m_properties.strRootName))
+        if (!m_dbsParent || IsValidViewRootName(m_properties.strRootName, viewName))
             return;
         QString root = CleanString(m_properties.strRootName, objectnames::NamePattern());
         const bool prefixInUse =
@@ -159,14 +163,15 @@ void CView::RepairInvalidViewName()
     }
 }
 
-bool CView::IsValidViewRootName(const QString& rootName) const
+bool CView::IsValidViewRootName(const QString& rootName, const QString* givenFullName) const
 {
     try {
         if (!m_dbsParent)
             return false;
         udtNamingConventionItem item = m_properties.udtCustomNamingItem;
-        const QString fullName =
-            m_properties.blnManualEdit ? rootName : BuildViewName(rootName, m_properties.blnUseCustomName, item);
+        const QString fullName = givenFullName            ? *givenFullName
+                                 : m_properties.blnManualEdit ? rootName
+                                                              : BuildViewName(rootName, m_properties.blnUseCustomName, item);
         return m_dbsParent->IsValidTableViewName(m_lngViewID, rootName, fullName)
                && !TakesAnotherViewsRootName(rootName);
     } catch (...) {
