@@ -237,8 +237,8 @@ public:
     QString GetFirstRootFromObjectRootName() const;
     void ProcessViewNameChange(const QString& oldViewName, const QString& oldRootName, bool force);
     // The view's name as it stands, when the caller built it, spares
-    // building it again.
-    void RepairInvalidViewName(const QString* viewName = nullptr);
+    // building it again. True when the root was valid and kept.
+    bool RepairInvalidViewName(const QString* viewName = nullptr);
     // Whether the view would keep the root as given in its naming mode:
     // clean, within the limit, no other table's or view's name. The name
     // the root gives, when the caller built it, is read where it is.

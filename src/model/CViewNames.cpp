@@ -129,25 +129,30 @@ void CView::ProcessViewNameChange(const QString& oldViewName, const QString& old
         // building it reported something (each build reports it again).
         const uint64_t logCount = WriteLogCount();
         const QString viewName = strViewName();
+        const bool builtQuietly = WriteLogCount() == logCount;
         if (IsSameText(viewName, oldViewName, 0) && !force)
             return;
-        RepairInvalidViewName(WriteLogCount() == logCount ? &viewName : nullptr);
+        // A root kept as it was still gives that name for the document.
+        const bool kept = RepairInvalidViewName(builtQuietly ? &viewName : nullptr);
+        const bool sameName = kept && builtQuietly && !m_properties.blnManualEdit;
         if (m_properties.blnManualEdit)
             SyncronizeCreateSQLName();
         if (m_dbsParent)
-            m_dbsParent->ProcessViewNameChange(m_lngViewID, oldRootName);
+            m_dbsParent->ProcessViewNameChange(m_lngViewID, oldRootName, sameName ? &viewName : nullptr);
         DeleteDisplayBuffer();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ProcessViewNameChange"));
     }
 }
 
-void CView::RepairInvalidViewName(const QString* viewName)
+bool CView::RepairInvalidViewName(const QString* viewName)
 {
     try {
         RaiseChangeCounter();
-        if (!m_dbsParent || IsValidViewRootName(m_properties.strRootName, viewName))
-            return;
+        if (!m_dbsParent)
+            return false;
+        if (IsValidViewRootName(m_properties.strRootName, viewName))
+            return true;
         QString root = CleanString(m_properties.strRootName, objectnames::NamePattern());
         const bool prefixInUse =
             !m_properties.blnManualEdit
@@ -161,6 +166,7 @@ void CView::RepairInvalidViewName(const QString* viewName)
     } catch (...) {
         ReportFailure(QStringLiteral("CView::RepairInvalidViewName"));
     }
+    return false;
 }
 
 bool CView::IsValidViewRootName(const QString& rootName, const QString* givenFullName) const
