@@ -18,7 +18,10 @@ void CObjectNameMap::Clear()
 
 void CObjectNameMap::Set(int32_t id, const QString& name, const QString& secondName)
 {
-    std::array<QString, 2> keys{SameTextKey(name), SameTextKey(secondName)};
+    // Most objects carry no second name: its key is the one key held for
+    // every empty name.
+    const auto keyOf = [](const QString& text) { return text.isEmpty() ? EmptyKey() : SameTextKey(text); };
+    std::array<QString, 2> keys{keyOf(name), keyOf(secondName)};
     // The same names again change nothing (and end no run).
     if (const auto found = m_keysOfID.constFind(id); found != m_keysOfID.constEnd() && found.value() == keys)
         return;

@@ -102,6 +102,7 @@ int32_t CNamingConvention::DataTypeItemPosition(const QString& type) const
 {
     if (!m_blnDataTypePositionsBuilt || m_lngDataTypePositionsStamp != m_lngItemsStamp) {
         m_dataTypePositions.clear();
+        m_dataTypePositionsOfName.clear();
         for (int32_t i = ReservedItemCount + 1; i <= lngNamingConventionItemsCount(); ++i) {
             const QString& type = m_items[static_cast<size_t>(i - 1)].strType;
             // An item past the reserved ones that bears a reserved kind is no
@@ -114,10 +115,15 @@ int32_t CNamingConvention::DataTypeItemPosition(const QString& type) const
             const QString key = SameTextKey(type);
             if (!m_dataTypePositions.contains(key))
                 m_dataTypePositions.insert(key, i);
+            m_dataTypePositionsOfName.insert(type, m_dataTypePositions.value(key));
         }
         m_lngDataTypePositionsStamp = m_lngItemsStamp;
         m_blnDataTypePositionsBuilt = true;
     }
+    // A type written as an item writes it has that item's key: its answer
+    // is found without building the key.
+    if (const auto found = m_dataTypePositionsOfName.constFind(type); found != m_dataTypePositionsOfName.constEnd())
+        return found.value();
     return m_dataTypePositions.value(SameTextKey(type), 0);
 }
 
@@ -422,6 +428,18 @@ bool CNamingConvention::IsReservedItemName(const QString& name, int32_t& index) 
                 byKey.insert(SameTextKey(names.at(i)), i + 1);
             return byKey;
         }();
+        // The same positions by the reserved names as they are written: a
+        // name written so needs neither trimming nor a key.
+        static const QHash<QString, int32_t> positionsOfName = [] {
+            QHash<QString, int32_t> byName;
+            for (const QString& reserved : ReservedItemNames())
+                byName.insert(reserved, positions.value(SameTextKey(reserved)));
+            return byName;
+        }();
+        if (const auto found = positionsOfName.constFind(name); found != positionsOfName.constEnd()) {
+            index = found.value();
+            return true;
+        }
         const int32_t position = positions.value(SameTextKey(TrimBlanks(name)), 0);
         if (position == 0)
             return false;

@@ -226,6 +226,8 @@ private:
     // built again once the items' stamp moves.
     int32_t DataTypeItemPosition(const QString& type) const;
     mutable QHash<QString, int32_t> m_dataTypePositions;
+    // The same answers by each such item's type as it is written.
+    mutable QHash<QString, int32_t> m_dataTypePositionsOfName;
     mutable uint64_t m_lngDataTypePositionsStamp = 0;
     mutable bool m_blnDataTypePositionsBuilt = false;
 

@@ -125,25 +125,34 @@ void CView::ProcessViewNameChange(const QString& oldViewName, const QString& old
 {
     try {
         RaiseChangeCounter();
-        if (IsSameText(strViewName(), oldViewName, 0) && !force)
+        // The name is built once for the test and the repair, unless
+        // building it reported something (each build reports it again).
+        const uint64_t logCount = WriteLogCount();
+        const QString viewName = strViewName();
+        const bool builtQuietly = WriteLogCount() == logCount;
+        if (IsSameText(viewName, oldViewName, 0) && !force)
             return;
-        RepairInvalidViewName();
+        // A root kept as it was still gives that name for the document.
+        const bool kept = RepairInvalidViewName(builtQuietly ? &viewName : nullptr);
+        const bool sameName = kept && builtQuietly && !m_properties.blnManualEdit;
         if (m_properties.blnManualEdit)
             SyncronizeCreateSQLName();
         if (m_dbsParent)
-            m_dbsParent->ProcessViewNameChange(m_lngViewID, oldRootName);
+            m_dbsParent->ProcessViewNameChange(m_lngViewID, oldRootName, sameName ? &viewName : nullptr);
         DeleteDisplayBuffer();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ProcessViewNameChange"));
     }
 }
 
-void CView::RepairInvalidViewName()
+bool CView::RepairInvalidViewName(const QString* viewName)
 {
     try {
         RaiseChangeCounter();
-        if (!m_dbsParent || IsValidViewRootName(m_properties.strRootName))
-            return;
+        if (!m_dbsParent)
+            return false;
+        if (IsValidViewRootName(m_properties.strRootName, viewName))
+            return true;
         QString root = CleanString(m_properties.strRootName, objectnames::NamePattern());
         const bool prefixInUse =
             !m_properties.blnManualEdit
@@ -157,16 +166,18 @@ void CView::RepairInvalidViewName()
     } catch (...) {
         ReportFailure(QStringLiteral("CView::RepairInvalidViewName"));
     }
+    return false;
 }
 
-bool CView::IsValidViewRootName(const QString& rootName) const
+bool CView::IsValidViewRootName(const QString& rootName, const QString* givenFullName) const
 {
     try {
         if (!m_dbsParent)
             return false;
         udtNamingConventionItem item = m_properties.udtCustomNamingItem;
-        const QString fullName =
-            m_properties.blnManualEdit ? rootName : BuildViewName(rootName, m_properties.blnUseCustomName, item);
+        const QString fullName = givenFullName            ? *givenFullName
+                                 : m_properties.blnManualEdit ? rootName
+                                                              : BuildViewName(rootName, m_properties.blnUseCustomName, item);
         return m_dbsParent->IsValidTableViewName(m_lngViewID, rootName, fullName)
                && !TakesAnotherViewsRootName(rootName);
     } catch (...) {
