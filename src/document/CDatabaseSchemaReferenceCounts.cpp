@@ -210,10 +210,12 @@ QHash<QString, int32_t> CDatabaseSchema::GetColumnReferenceCounts(int32_t tableI
 
 // What may use the columns of each table, gathered in one walk for a reset
 // of every table: unique constraints and views by table ID, in collection
-// order (a view once per table, however many of its sources it reaches).
+// order (a view once per table, however many of its sources it reaches);
+// indexes by parent ID, as the document's index look-ups file them.
 struct ColumnUsersByTable {
     QHash<int32_t, std::vector<const CUniqueConstraint*>> constraints;
     QHash<int32_t, std::vector<const CView*>> views;
+    QHash<int32_t, std::vector<const CIndex*>> indexes;
 };
 
 namespace {
@@ -323,10 +325,16 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
                 countConstraint(constraint);
         }
         // The table's filed indexes are read in place, their columns too.
-        for (const CIndex* filed : DocumentLookups::IndexTableList(*this, tableID)) {
+        const auto countIndex = [&](const CIndex* filed) {
             for (const ::udtIndexColumn& column : filed->IndexColumns())
                 note(column.strColumnName);
             add();
+        };
+        if (users) {
+            VisitFiledUsers(&users->indexes, tableID, m_clsIndexes, countIndex);
+        } else {
+            for (const CIndex* filed : DocumentLookups::IndexTableList(*this, tableID))
+                countIndex(filed);
         }
         const auto countView = [&](const CView* view) {
             for (const udtFromObject& source : view->FromObjects()) {
@@ -351,11 +359,15 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
 void CDatabaseSchema::ResetAllTableColumnReferenceCounts()
 {
     try {
-        // The constraints and views are filed by table once, not looked
-        // through again for every table.
+        // The constraints, indexes and views are filed by table once, not
+        // looked through again for every table (a count that changes moves
+        // the document's change counter, which would have the index
+        // look-ups built afresh for the next table).
         ColumnUsersByTable users;
         for (const CUniqueConstraint* constraint : m_clsUniqueConstraints)
             users.constraints[constraint->lngParentTableID()].push_back(constraint);
+        for (const CIndex* index : m_clsIndexes)
+            users.indexes[index->lngParentTableID()].push_back(index);
         for (const CView* view : m_clsViews) {
             const std::vector<udtFromObject>& sources = view->FromObjects();
             for (size_t f = 0; f < sources.size(); ++f) {

@@ -323,11 +323,14 @@ private:
     // counts follow the list, and a column of the list tells the table when
     // its name changes (NoteColumnRenamed).
     void InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column);
+    // The same, the same-text key of the column's name already made.
+    void InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column, const QString& nameKey);
     void AppendColumn(std::unique_ptr<CColumn> column);
     std::unique_ptr<CColumn> TakeColumnAt(int32_t position);
     friend class CColumn;
     void NoteColumnRenamed(const QString& oldName, const QString& newName);
-    void CountColumnName(const QString& name, int32_t change);
+    // Counts a column name, given by its same-text key, up or down.
+    void CountColumnKey(const QString& key, int32_t change);
     int32_t CountOfColumnName(const QString& columnName) const;
     ColumnNameCounts m_columnNameCounts;
     CNamingConvention* NamingConvention() const;

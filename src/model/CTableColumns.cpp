@@ -37,10 +37,16 @@ std::unique_ptr<CTable> CTable::MakeBeforeImage() const
 
 void CTable::InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column)
 {
+    const QString key = SameTextKey(column->Record().strColumnName);
+    InsertColumnAt(position, std::move(column), key);
+}
+
+void CTable::InsertColumnAt(int32_t position, std::unique_ptr<CColumn> column, const QString& nameKey)
+{
     CColumn* held = column.get();
     m_columnList.insert(m_columnList.begin() + (position - 1), std::move(column));
     held->m_tblHolder = this;
-    CountColumnName(held->Record().strColumnName, 1);
+    CountColumnKey(nameKey, 1);
 }
 
 void CTable::AppendColumn(std::unique_ptr<CColumn> column)
@@ -53,15 +59,14 @@ std::unique_ptr<CColumn> CTable::TakeColumnAt(int32_t position)
     std::unique_ptr<CColumn> column = std::move(m_columnList[size_t(position - 1)]);
     m_columnList.erase(m_columnList.begin() + (position - 1));
     column->m_tblHolder = nullptr;
-    CountColumnName(column->Record().strColumnName, -1);
+    CountColumnKey(SameTextKey(column->Record().strColumnName), -1);
     return column;
 }
 
-void CTable::CountColumnName(const QString& name, int32_t change)
+void CTable::CountColumnKey(const QString& key, int32_t change)
 {
     RaiseChangeCounter();
     // One look-up: a name counted up is found or entered at once.
-    const QString key = SameTextKey(name);
     if (change > 0) {
         m_columnNameCounts[key] += change;
         return;
@@ -83,8 +88,8 @@ void CTable::NoteColumnRenamed(const QString& oldName, const QString& newName)
 {
     if (IsSameText(oldName, newName, 1))
         return;
-    CountColumnName(oldName, -1);
-    CountColumnName(newName, 1);
+    CountColumnKey(SameTextKey(oldName), -1);
+    CountColumnKey(SameTextKey(newName), 1);
 }
 
 int32_t CTable::IsColumnInTable(const QString& columnName) const

@@ -289,9 +289,12 @@ void CTable::LoadColumn(const pugi::xml_node& element)
         // The column is kept under a usable name that no earlier column has
         // (a column whose reading failed keeps its attribute name, repaired
         // as far as it can be).
+        // The name's same-text key asks the name counts and then counts the
+        // column in.
         const QString name = column->strColumnName();
+        const QString key = SameTextKey(name);
         const bool usable = !name.isEmpty() && !objectnames::BeginsWithDigit(name)
-                            && IsColumnInTable(name) == 0;
+                            && !m_columnNameCounts.contains(key);
         // The name as the element gives it: its (last) strColumnName child,
         // else its attribute; the read hands it back unless it failed.
         const auto elementName = [&element] {
@@ -313,7 +316,7 @@ void CTable::LoadColumn(const pugi::xml_node& element)
                              + QStringLiteral(" holds bytes that are not UTF-8. This Column has been renamed ") + name
                              + QStringLiteral("."),
                          true);
-            AppendColumn(std::move(column));
+            InsertColumnAt(lngColumnCount() + 1, std::move(column), key);
             return;
         }
         WriteLog(QStringLiteral("CTable::LoadColumn(") + strTableName() + QStringLiteral("). Error.") + CRLF

@@ -144,7 +144,10 @@ public:
     bool LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QString>* takenKeys = nullptr);
     // The same read with the parent view (clsParentView) looked up by the
     // caller, once for all the columns it reads; none raises the failure.
-    bool LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QString>* takenKeys, const CView* parent);
+    // keptKey, when given, receives the SameTextKey of a name kept as read
+    // (left empty when the name was repaired).
+    bool LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QString>* takenKeys, const CView* parent,
+                               QString* keptKey = nullptr);
     // Takes the references from the select text as a load does: those whose
     // alias names a from-object of the view, with the computed flag made to
     // agree with them. Raises a failure when the column has no view.

@@ -482,11 +482,15 @@ bool CView::LoadViewColumn(const pugi::xml_node& element, QSet<QString>& takenKe
     try {
         CViewColumn column;
         column.SetView(m_dbsParent, m_lngViewID);
-        const bool read = column.LoadColumnFromXMLNode(element, &takenKeys, parent);
-        // The name read is kept trimmed as a rule: its key is made from it.
+        QString key;
+        const bool read = column.LoadColumnFromXMLNode(element, &takenKeys, parent, &key);
+        // The name read is kept trimmed as a rule: its key is made from it,
+        // unless the read made it already.
         const QString name = column.strColumnName();
         const QStringView trimmed = column.TrimmedColumnName();
-        takenKeys.insert(SameTextKey(trimmed.size() == name.size() ? name : trimmed.toString()));
+        if (key.isEmpty() || trimmed.size() != name.size())
+            key = SameTextKey(trimmed.size() == name.size() ? name : trimmed.toString());
+        takenKeys.insert(key);
         AppendColumn(std::move(column));
         return read;
     } catch (...) {
@@ -501,7 +505,7 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QStri
 }
 
 bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QString>* takenKeys,
-                                        const CView* parent)
+                                        const CView* parent, QString* keptKey)
 {
     try {
         // A column being read is held by nobody else: its own block, taken
@@ -511,10 +515,13 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QStri
         // The name is made valid and unique among the view's columns also
         // when a flag after it could not be read.
         const QString& asRead = data.properties.strColumnName;
+        QString key;
         const bool kept = takenKeys && IsWellFormedColumnName(asRead)
-                          && !takenKeys->contains(SameTextKey(asRead));
+                          && !takenKeys->contains(key = SameTextKey(asRead));
         if (!kept)
             data.properties.strColumnName = RepairInvalidViewColumnName(asRead);
+        else if (keptKey)
+            *keptKey = std::move(key);
         // One strComputedValue element: the last one read is the text.
         WalkChildElementNodes(element, [&](const pugi::xml_node& child) {
             if (!IsNodeNameUpper(child, "STRCOMPUTEDVALUE"))

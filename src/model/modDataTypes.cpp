@@ -82,6 +82,14 @@ bool IsFractionalSecondsDataType(const QString& name)
 
 bool IsSizelessPhysicalStorageType(const QString& name)
 {
-    return IsPhysicalStorageType(name) && !IsValidUseLengthPhysicalStorageType(name)
-           && !IsValidUsePrecisionScalePhysicalStorageType(name);
+    // The storage types that take neither a length nor a precision and scale.
+    static const QStringList types = {
+        QStringLiteral("BigInt"), QStringLiteral("Bit"), QStringLiteral("DateTime"),
+        QStringLiteral("Image"), QStringLiteral("Int"), QStringLiteral("Integer"),
+        QStringLiteral("Money"), QStringLiteral("nText"), QStringLiteral("Real"),
+        QStringLiteral("SmallDateTime"), QStringLiteral("SmallInt"), QStringLiteral("SmallMoney"),
+        QStringLiteral("SQL_Variant"), QStringLiteral("Text"), QStringLiteral("TinyInt"),
+        QStringLiteral("UniqueIdentifier"),
+    };
+    return IsInList(types, name);
 }

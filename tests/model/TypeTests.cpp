@@ -103,6 +103,11 @@ TEST_F(TypeTest, EveryStorageTypeKeepsOnlyTheSizeKindsItTakes)
     for (const QString& row : table) {
         const QString storage = row.section(QLatin1Char(' '), 0, 0);
         const QString kinds = row.section(QLatin1Char(' '), 1, 1);
+        // A type that keeps no size kind is the one a load drops a size of,
+        // in any letter case.
+        EXPECT_EQ(IsSizelessPhysicalStorageType(storage), kinds == QStringLiteral("000")) << storage.toStdString();
+        EXPECT_EQ(IsSizelessPhysicalStorageType(storage.toUpper()), kinds == QStringLiteral("000"))
+            << storage.toStdString();
         for (int32_t given = 0; given <= 2; ++given) {
             SCOPED_TRACE((storage + QStringLiteral(" kind ") + QString::number(given)).toStdString());
             Write(type, [&](udtTypeProperties& p) {
@@ -125,6 +130,13 @@ TEST_F(TypeTest, EveryStorageTypeKeepsOnlyTheSizeKindsItTakes)
             EXPECT_EQ(p.lngScale, kind == UsePrecision ? 3 : 0);
         }
     }
+}
+
+TEST_F(TypeTest, NamesOutsideTheStorageTypesAreNeverSizeless)
+{
+    for (const QString& name : {QStringLiteral("DateTime2"), QStringLiteral("Time"), QStringLiteral("Postcode"),
+                                QString()})
+        EXPECT_FALSE(IsSizelessPhysicalStorageType(name)) << name.toStdString();
 }
 
 TEST_F(TypeTest, SizesAreRaisedIntoRange)
