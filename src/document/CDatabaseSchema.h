@@ -866,8 +866,8 @@ public:
     void LoadListBoxWithTableCheckConstraints(IObjectListBoxTarget* target, int32_t tableID, bool keepSelection);
     bool Search();
 
-    // A view reports its new name (given when the view built it).
-    void ProcessViewNameChange(int32_t viewID, const QString& oldRootName, const QString* viewName = nullptr);
+    // A view reports its new name.
+    void ProcessViewNameChange(int32_t viewID, const QString& oldRootName);
 
     // ---- Stacking, drawing and moving the boxes --------------------------------------
     // Stacking (CDatabaseSchemaZOrder.cpp): position 1 is the bottom; views

@@ -230,15 +230,14 @@ void DocumentPropagation::UpdateViewFromObjectNameReferences(CDatabaseSchema& do
 // A view reports its new name: the name index and explorer, then the
 // sources of the other views (whatever the view's mode) and the triggers
 // on the view follow.
-void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRootName, const QString* viewName)
+void CDatabaseSchema::ProcessViewNameChange(int32_t viewID, const QString& oldRootName)
 {
     try {
         int32_t position = 0;
         if (!IsValidViewID(viewID, position))
             return;
         const CView* view = m_clsViews.Item(position);
-        SyncronizeObjectName(enuSchemaObjectView, viewID, viewName ? *viewName : view->strViewName(), QString(),
-                             view->blnBeingEdited());
+        SyncronizeObjectName(enuSchemaObjectView, viewID, view->strViewName(), QString(), view->blnBeingEdited());
         // The other views' sources follow whether or not the view is
         // hand-written: they name it all the same, and a source left on the
         // old name would switch its view to hand-written SQL at the next load.

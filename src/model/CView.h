@@ -236,13 +236,10 @@ public:
     void StoreRootName(const QString& rootName);
     QString GetFirstRootFromObjectRootName() const;
     void ProcessViewNameChange(const QString& oldViewName, const QString& oldRootName, bool force);
-    // The view's name as it stands, when the caller built it, spares
-    // building it again. True when the root was valid and kept.
-    bool RepairInvalidViewName(const QString* viewName = nullptr);
+    void RepairInvalidViewName();
     // Whether the view would keep the root as given in its naming mode:
-    // clean, within the limit, no other table's or view's name. The name
-    // the root gives, when the caller built it, is read where it is.
-    bool IsValidViewRootName(const QString& rootName, const QString* fullName = nullptr) const;
+    // clean, within the limit, no other table's or view's name.
+    bool IsValidViewRootName(const QString& rootName) const;
     QString LimitViewRootNameLength(const QString& rootName) const;
     void RepairDuplicateViewName();
     // Whether the root, in this view's naming mode, would be one another

@@ -125,34 +125,25 @@ void CView::ProcessViewNameChange(const QString& oldViewName, const QString& old
 {
     try {
         RaiseChangeCounter();
-        // The name is built once for the test and the repair, unless
-        // building it reported something (each build reports it again).
-        const uint64_t logCount = WriteLogCount();
-        const QString viewName = strViewName();
-        const bool builtQuietly = WriteLogCount() == logCount;
-        if (IsSameText(viewName, oldViewName, 0) && !force)
+        if (IsSameText(strViewName(), oldViewName, 0) && !force)
             return;
-        // A root kept as it was still gives that name for the document.
-        const bool kept = RepairInvalidViewName(builtQuietly ? &viewName : nullptr);
-        const bool sameName = kept && builtQuietly && !m_properties.blnManualEdit;
+        RepairInvalidViewName();
         if (m_properties.blnManualEdit)
             SyncronizeCreateSQLName();
         if (m_dbsParent)
-            m_dbsParent->ProcessViewNameChange(m_lngViewID, oldRootName, sameName ? &viewName : nullptr);
+            m_dbsParent->ProcessViewNameChange(m_lngViewID, oldRootName);
         DeleteDisplayBuffer();
     } catch (...) {
         ReportFailure(QStringLiteral("CView::ProcessViewNameChange"));
     }
 }
 
-bool CView::RepairInvalidViewName(const QString* viewName)
+void CView::RepairInvalidViewName()
 {
     try {
         RaiseChangeCounter();
-        if (!m_dbsParent)
-            return false;
-        if (IsValidViewRootName(m_properties.strRootName, viewName))
-            return true;
+        if (!m_dbsParent || IsValidViewRootName(m_properties.strRootName))
+            return;
         QString root = CleanString(m_properties.strRootName, objectnames::NamePattern());
         const bool prefixInUse =
             !m_properties.blnManualEdit
@@ -166,18 +157,16 @@ bool CView::RepairInvalidViewName(const QString* viewName)
     } catch (...) {
         ReportFailure(QStringLiteral("CView::RepairInvalidViewName"));
     }
-    return false;
 }
 
-bool CView::IsValidViewRootName(const QString& rootName, const QString* givenFullName) const
+bool CView::IsValidViewRootName(const QString& rootName) const
 {
     try {
         if (!m_dbsParent)
             return false;
         udtNamingConventionItem item = m_properties.udtCustomNamingItem;
-        const QString fullName = givenFullName            ? *givenFullName
-                                 : m_properties.blnManualEdit ? rootName
-                                                              : BuildViewName(rootName, m_properties.blnUseCustomName, item);
+        const QString fullName =
+            m_properties.blnManualEdit ? rootName : BuildViewName(rootName, m_properties.blnUseCustomName, item);
         return m_dbsParent->IsValidTableViewName(m_lngViewID, rootName, fullName)
                && !TakesAnotherViewsRootName(rootName);
     } catch (...) {
