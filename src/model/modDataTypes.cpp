@@ -82,14 +82,15 @@ bool IsFractionalSecondsDataType(const QString& name)
 
 bool IsSizelessPhysicalStorageType(const QString& name)
 {
-    // The storage types that take neither a length nor a precision and scale.
-    static const QStringList types = {
-        QStringLiteral("BigInt"), QStringLiteral("Bit"), QStringLiteral("DateTime"),
-        QStringLiteral("Image"), QStringLiteral("Int"), QStringLiteral("Integer"),
-        QStringLiteral("Money"), QStringLiteral("nText"), QStringLiteral("Real"),
-        QStringLiteral("SmallDateTime"), QStringLiteral("SmallInt"), QStringLiteral("SmallMoney"),
-        QStringLiteral("SQL_Variant"), QStringLiteral("Text"), QStringLiteral("TinyInt"),
-        QStringLiteral("UniqueIdentifier"),
-    };
+    // The storage types that take neither a length nor a precision and
+    // scale, told once from the lists that say which take them.
+    static const QStringList types = [] {
+        QStringList sizeless;
+        for (const QString& type : PhysicalStorageTypes()) {
+            if (!IsValidUseLengthPhysicalStorageType(type) && !IsValidUsePrecisionScalePhysicalStorageType(type))
+                sizeless.push_back(type);
+        }
+        return sizeless;
+    }();
     return IsInList(types, name);
 }
