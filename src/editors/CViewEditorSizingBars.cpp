@@ -37,10 +37,6 @@ CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSiz
     : m_frame(frame), m_bars{{std::move(wizard), kLeastSelectTwips, Px(kFromDesignTwips)},
                              {std::move(sql), kLeastSQLTwips, Px(kUserSQLDesignTwips)}}
 {
-}
-
-void CViewEditorSizingBars::Wire()
-{
     CDialogForm& dialog = *m_frame.dialog;
     for (Bar& bar : m_bars) {
         QWidget* line = new QWidget(bar.shape.page);

@@ -48,20 +48,28 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     AddDirtySource([this] { return (manualEdit() ? m_sql->SQLBox() : m_sql->UserSQLBox()).blnDirty(); });
 
     dialog = this;
-    IViewEditorFrame& frame = *this;
     m_sizing = std::make_unique<CViewEditorSizingBars>(
-        frame,
+        *this,
         udtViewSizingBar{ui.fraEditView_0, ui.fraSelect, ui.picWizardSizingBar, ui.fraFrom, {ui.fraName},
                          QStringLiteral("picWizardDragLine")},
         m_sql->SizingBar());
-    // The design splits and the least size.
-    m_sizing->Wire();
     // Wide enough for the SQL boxes' status bars; the design size.
     KeepSQLStatusBarWhole(this, &m_sql->SQLBox());
     resize(std::max(minimumWidth(), TwipsToPixels(6765, TwipsPerPixelY())),
            std::max(minimumHeight(), TwipsToPixels(8055, TwipsPerPixelY())));
 
     WireOKCancel(ui.btnOK, ui.btnCancel);
+    SetOKAnswersChanged(true);
+    // OK and Cancel first commit the name boxes; Cancel during a drag of a
+    // sizing bar only ends the drag (OK is refused then).
+    AddEndingStep([this] {
+        if (m_sizing->blnSQLSizing() || m_sizing->blnWizardSizing()) {
+            m_sizing->EndSizing();
+            return false;
+        }
+        m_sql->SQLBox().CloseDialog();
+        return m_nameBoxes->CommitAll();
+    });
     connect(ui.tabViewMode, &QTabWidget::currentChanged, this, [this](int now) {
         const int before = m_previousTab;
         m_previousTab = now;
@@ -70,10 +78,10 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     });
     m_focus = new CFocusTracker(this);
     WireNameBoxes();
-    m_advanced->Wire(frame, *m_focus);
-    m_from->Wire(frame);
-    m_columns->Wire(frame);
-    m_sql->Wire(frame, *m_focus);
+    m_advanced->Wire(*this, *m_focus);
+    m_from->Wire(*this);
+    m_columns->Wire(*this);
+    m_sql->Wire(*this, *m_focus);
     new CKeyPreview(
         this, [this](QKeyEvent* event) { return Form_KeyDown(event); },
         [this](const QKeyEvent* event) {
@@ -83,28 +91,21 @@ frmAddEditView::frmAddEditView(QWidget* parent)
             intShiftState = 0;
             return false;
         });
-    Clear();
+    UnClipMouseCursor();
 }
 
 frmAddEditView::~frmAddEditView()
 {
-    Clear();
-    // The focus handlers call into the parts, which end before the
-    // controls do.
-    delete m_focus;
-    m_focus = nullptr;
-}
-
-void frmAddEditView::Clear()
-{
     ResetGuardFlags();
     ClearLiveEditorValues();
-    SetResult(2);
     if (IsBusy())
         EndBusy();
     UnClipMouseCursor();
     m_columns->DropToolTips();
     m_from->Tree().DropTip();
+    // The focus handlers call into the parts, which end before the
+    // controls do.
+    delete m_focus;
 }
 
 // ---- the protocol ---------------------------------------------------------------------------
@@ -125,49 +126,34 @@ void frmAddEditView::Form_Activate()
 {
     if (ActivationStops())
         return;
-    try {
+    Trapped("Form_Activate", false, [&] {
         CView* view = this->view();
         if (view == nullptr)
             return;
-        const bool manual = view->udtViewProperties().blnManualEdit;
-        m_ui->tabViewMode->setCurrentIndex(manual ? 1 : 0);
-        if (manual)
+        const udtViewProperties record = view->udtViewProperties();
+        m_ui->tabViewMode->setCurrentIndex(record.blnManualEdit ? 1 : 0);
+        if (record.blnManualEdit)
             tabViewMode_Click(0);
         SetBusy(true);
-        repaint();
-        SetResult(2);
-        LoadFormControls();
-        setControlsLoaded(true);
-        setBlnDirty(false);
-        m_sql->SQLBox().setBlnDirty(false);
-        m_sql->UserSQLBox().setBlnDirty(false);
-    } catch (...) {
-        LogFailure(QStringLiteral("Form_Activate"));
-    }
+        // The Wizard tab (the name, the from-objects and the columns), then
+        // the SQL and Advanced tabs; the SQL boxes start unchanged.
+        RunFirstActivation([&] {
+            m_columns->PrepareLoad();
+            m_from->Tree().ShowTip();
+            SetCheckedQuietly(m_ui->chkUseCustomName, record.blnUseCustomName);
+            LoadViewName();
+            m_from->LoadFromObjects(QString(), QString(), false);
+            if (m_blnAdd)
+                m_from->ExpandFirstRoot();
+            m_columns->FinishLoad(m_blnAdd);
+            updateRootName();
+            m_sql->LoadSQLTab();
+            m_advanced->LoadAdvancedTab();
+            m_sql->SQLBox().setBlnDirty(false);
+            m_sql->UserSQLBox().setBlnDirty(false);
+        });
+    });
     SetBusy(false);
-}
-
-// The Wizard tab (the name, the from-objects and the columns), then the SQL
-// and Advanced tabs.
-void frmAddEditView::LoadFormControls()
-{
-    if (CView* view = this->view())
-        LoadWizardTab(*view);
-    m_sql->LoadSQLTab();
-    m_advanced->LoadAdvancedTab();
-}
-
-void frmAddEditView::LoadWizardTab(const CView& view)
-{
-    m_columns->PrepareLoad();
-    m_from->Tree().ShowTip();
-    SetCheckedQuietly(m_ui->chkUseCustomName, view.udtViewProperties().blnUseCustomName);
-    LoadViewName();
-    m_from->LoadFromObjects(QString(), QString(), false);
-    if (m_blnAdd)
-        m_from->ExpandFirstRoot();
-    m_columns->FinishLoad(m_blnAdd);
-    updateRootName();
 }
 
 void frmAddEditView::tabViewMode_Click(int previousTab)
@@ -210,9 +196,12 @@ bool frmAddEditView::CanISubmitForm()
     });
 }
 
+// Unchanged, OK answers Cancel without a check.
 bool frmAddEditView::ValidData()
 {
     return TrappedValue("ValidData", false, [&] {
+        if (!blnDirty())
+            return true;
         CView* view = this->view();
         if (view == nullptr)
             return false;
@@ -226,8 +215,6 @@ bool frmAddEditView::ValidData()
         } else {
             facts.rootBoxText = m_ui->txtViewRootName->text();
             facts.duplicateName = m_dbsSourceDatabaseSchema->IsDuplicateObjectName(facts.fullName, m_lngObjectID);
-            if ((view = this->view()) == nullptr)
-                return false;
             facts.columnCount = view->lngColumnCount();
         }
         const QString problems = ve::ValidDataProblems(facts);
@@ -237,42 +224,11 @@ bool frmAddEditView::ValidData()
 
 void frmAddEditView::btnOK_Click()
 {
-    Trapped("btnOK_Click", false, [&] {
-        if (!CanISubmitForm())
-            return;
-        m_sql->SQLBox().CloseDialog();
-        if (blnControlsLoaded()) {
-            if (manualEdit())
-                m_sql->SetViewCreateSQL();
-            else
-                m_sql->SetViewUserSQL();
-        }
-        if (!m_nameBoxes->CommitAll())
-            return;
-        if (!blnDirty()) {
-            SetResult(2);
-            HideForm();
-            return;
-        }
-        if (ValidData()) {
-            SetResult(1);
-            HideForm();
-        }
-    });
-}
-
-void frmAddEditView::btnCancel_Click()
-{
-    Trapped("btnCancel_Click", false, [&] {
-        if (m_sizing->blnSQLSizing() || m_sizing->blnWizardSizing()) {
-            m_sizing->EndSizing();
-            return;
-        }
-        m_sql->SQLBox().CloseDialog();
-        if (!m_nameBoxes->CommitAll())
-            return;
-        CDialogForm::btnCancel_Click();
-    });
+    if (!CanISubmitForm())
+        return;
+    CloseAndStoreSQLBody(*this, &m_sql->SQLBox(),
+                         [this] { manualEdit() ? m_sql->SetViewCreateSQL() : m_sql->SetViewUserSQL(); });
+    CDialogForm::btnOK_Click();
 }
 
 // ---- name ---------------------------------------------------------------------------------
@@ -365,12 +321,9 @@ void frmAddEditView::UpdateViewRootName()
     if (!blnControlsLoaded())
         return;
     Trapped("UpdateViewRootName", true, [&] {
-        QLineEdit* root = m_ui->txtViewRootName;
         if (m_ui->chkUseCustomName->isChecked()) {
-            const QString cleaned = CleanString(root->text(), QStringLiteral("[^a-zA-Z_0-9]"));
-            if (cleaned != root->text())
-                root->setText(cleaned);
-            SetViewRootName(root->text());
+            CleanNameBox(m_ui->txtViewRootName);
+            SetViewRootName(m_ui->txtViewRootName->text());
         }
     });
 }
@@ -402,11 +355,9 @@ void frmAddEditView::focusFrame(bool ok)
 
 void frmAddEditView::setAsideForManualEdit()
 {
-    {
-        const QSignalBlocker quietPrefix(m_ui->txtPrefix);
-        const QSignalBlocker quietSuffix(m_ui->txtSuffix);
-        m_ui->txtPrefix->clear();
-        m_ui->txtSuffix->clear();
+    for (QLineEdit* box : {m_ui->txtPrefix, m_ui->txtSuffix}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
     }
     SetItalicDisabled(m_ui->txtViewRootName);
     SetCheckedQuietly(m_ui->chkUseCustomName, false);

@@ -49,7 +49,6 @@ public:
     bool CanISubmitForm();
     bool ValidData() override;
     void btnOK_Click() override;
-    void btnCancel_Click() override;
 
     // ---- name ----
     QString GetNewViewName(bool includeOwner);
@@ -82,11 +81,8 @@ private:
     bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);
     bool IsFrameKey(int key, int16_t shift) const;
     bool Form_KeyDown(QKeyEvent* event);
-    void Clear();
     void tabViewMode_Click(int previousTab);
     void WireNameBoxes();
-    void LoadFormControls();
-    void LoadWizardTab(const CView& view);
     void LoadViewName();
     void UpdateViewRootName();
     void SetViewRootName(const QString& root);
