@@ -19,26 +19,16 @@
 
 namespace ve = vieweditor;
 
-namespace {
-
-// The view's two SQL boxes (64,000 characters each, the boxes' own limit):
-// the generated statement locked, the user SQL editable.
-SQLTextBoxSettings ViewSQLBoxSettings(bool locked)
-{
-    SQLTextBoxSettings settings{{QStringLiteral("FontSize"), 9.75}};
-    if (locked)
-        settings.push_back({QStringLiteral("Locked"), true});
-    return settings;
-}
-
-} // namespace
-
 CViewSQLTab::CViewSQLTab(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CViewSQLTab>())
 {
     m_ui->setupUi(this);
-    m_rtbSQL = new ctlSQLTextBox(ViewSQLBoxSettings(true), this);
-    m_rtbUserSQL = new ctlSQLTextBox(ViewSQLBoxSettings(false), this);
+    // The view's two SQL boxes (64,000 characters each, the boxes' own
+    // limit): the generated statement locked until the SQL is hand-written.
+    const SQLTextBoxSettings font{{QStringLiteral("FontSize"), 9.75}};
+    m_rtbSQL = new ctlSQLTextBox(font, this);
+    m_rtbSQL->setLocked(true);
+    m_rtbUserSQL = new ctlSQLTextBox(font, this);
     m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
     m_ui->laySQL->insertWidget(1, m_rtbSQL, 1);
     m_rtbUserSQL->setObjectName(QStringLiteral("rtbUserSQL"));
@@ -106,12 +96,10 @@ void CViewSQLTab::LoadSQLTab()
         CView* view = m_frame->view();
         if (view == nullptr)
             return;
-        if (view->udtViewProperties().blnManualEdit) {
+        if (view->udtViewProperties().blnManualEdit)
             PrepareFormForManualEdit();
-        } else {
-            m_rtbSQL->setLocked(true);
+        else
             LoadSQLText();
-        }
     });
 }
 
@@ -194,28 +182,20 @@ void CViewSQLTab::chkEditSQL_Click()
         return;
     // The switch, once made, unlocks the statement and stays on.
     m_frame->dialog->Trapped("chkEditSQL_Click", true, [&] {
-        if (m_ui->chkEditSQL->isChecked())
-            EnableManualEdit();
+        CView* view = m_ui->chkEditSQL->isChecked() ? m_frame->view() : nullptr;
+        if (view == nullptr)
+            return;
+        bool deleteReferences = false;
+        const bool switched =
+            view->udtViewProperties().blnManualEdit ||
+            view->SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
+        m_frame->dialog->repaint();
+        if (switched)
+            PrepareFormForManualEdit();
+        else
+            SetCheckedQuietly(m_ui->chkEditSQL, false);
     });
     m_frame->dialog->repaint();
-}
-
-void CViewSQLTab::EnableManualEdit()
-{
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return;
-    bool switched = true;
-    if (!view->udtViewProperties().blnManualEdit) {
-        bool deleteReferences = false;
-        switched = view->SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
-    }
-    m_frame->dialog->repaint();
-    if (switched) {
-        PrepareFormForManualEdit();
-    } else {
-        SetCheckedQuietly(m_ui->chkEditSQL, false);
-    }
 }
 
 void CViewSQLTab::PrepareFormForManualEdit()
@@ -250,8 +230,6 @@ void CViewSQLTab::SetViewCreateSQL()
         const QString name = ExtractNameFromCreateSQL(text, 0, owner);
         record.strViewSQL = text;
         view->setUdtViewProperties(record);
-        if ((view = m_frame->view()) == nullptr)
-            return;
         // A name the view took otherwise (repaired) is shown in the statement.
         record = view->udtViewProperties();
         if (!name.isEmpty() && name != view->strViewName() && record.strRootName != name) {

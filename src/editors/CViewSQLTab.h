@@ -45,7 +45,6 @@ private:
     void ConfigureValidateSQLSyntaxFunctionality();
     bool CanIValidateSyntax();
     void chkEditSQL_Click();
-    void EnableManualEdit();
     void PrepareFormForManualEdit();
     void SQLBoxKeyDown(bool userSQL, int& keyCode, int& shift);
 
