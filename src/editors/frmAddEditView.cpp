@@ -76,7 +76,7 @@ frmAddEditView::frmAddEditView(QWidget* parent)
         if (blnControlsLoaded())
             tabViewMode_Click(before);
     });
-    m_focus = new CFocusTracker(this);
+    m_focus = std::make_unique<CFocusTracker>(this);
     WireNameBoxes();
     m_advanced->Wire(*this, *m_focus);
     m_from->Wire(*this);
@@ -103,9 +103,6 @@ frmAddEditView::~frmAddEditView()
     UnClipMouseCursor();
     m_columns->DropToolTips();
     m_from->Tree().DropTip();
-    // The focus handlers call into the parts, which end before the
-    // controls do.
-    delete m_focus;
 }
 
 // ---- the protocol ---------------------------------------------------------------------------

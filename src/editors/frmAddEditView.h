@@ -94,7 +94,8 @@ private:
     CViewAdvancedTab* m_advanced = nullptr;
     bool m_blnUpdating = false;
     int m_previousTab = 0;
-    CFocusTracker* m_focus = nullptr;
+    // Its handlers call into the parts: it ends before the controls do.
+    std::unique_ptr<CFocusTracker> m_focus;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;
     std::unique_ptr<CViewEditorSizingBars> m_sizing;
 };
