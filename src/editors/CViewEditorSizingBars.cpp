@@ -110,11 +110,10 @@ void CViewEditorSizingBars::SizingBarPress(bool sqlBar, Qt::MouseButton button, 
     if (button != Qt::LeftButton || m_frame.manualEdit() || bar.sizing)
         return;
     bar.sizing = true;
-    const Geometry g = GeometryOf(bar);
-    bar.dragLine->setGeometry(0, std::clamp(y, g.bounds.clipTop, g.bounds.clipBottom), bar.shape.page->width(),
-                              bar.dragLine->height());
+    bar.dragLine->resize(bar.shape.page->width(), bar.dragLine->height());
     bar.dragLine->raise();
     bar.dragLine->show();
+    SizingBarMove(sqlBar, y);
 }
 
 void CViewEditorSizingBars::SizingBarMove(bool sqlBar, int y)
