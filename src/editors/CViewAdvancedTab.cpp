@@ -49,17 +49,14 @@ void CViewAdvancedTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 
 void CViewAdvancedTab::LoadAdvancedTab()
 {
-    m_frame->dialog->Trapped("LoadAdvancedTab", false, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr)
-            return;
-        const udtViewProperties record = view->udtViewProperties();
+    m_frame->WithView("LoadAdvancedTab", [&](CView& view) {
+        const udtViewProperties record = view.udtViewProperties();
         {
             const QSignalBlocker quiet(m_ui->txtDescription);
             m_ui->txtDescription->setPlainText(record.strDescription);
         }
         m_ui->txtDescription->setProperty("tw_previous", record.strDescription);
-        if (!view->blnDisplay())
+        if (!view.blnDisplay())
             m_ui->chkDisplay->setChecked(false);
         (record.enuJoinLocation == 0 ? m_ui->optJoinLocation_1 : m_ui->optJoinLocation_2)->setChecked(true);
         if (!m_frame->manualEdit())

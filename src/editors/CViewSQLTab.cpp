@@ -92,11 +92,8 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 
 void CViewSQLTab::LoadSQLTab()
 {
-    m_frame->dialog->Trapped("LoadSQLTab", false, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr)
-            return;
-        if (view->udtViewProperties().blnManualEdit)
+    m_frame->WithView("LoadSQLTab", [&](CView& view) {
+        if (view.udtViewProperties().blnManualEdit)
             PrepareFormForManualEdit();
         else
             LoadSQLText();
@@ -105,27 +102,25 @@ void CViewSQLTab::LoadSQLTab()
 
 void CViewSQLTab::LoadSQLText()
 {
-    m_frame->dialog->Trapped("LoadSQLText", false, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr || m_ui->chkEditSQL->isChecked())
+    m_frame->WithView("LoadSQLText", [&](CView& view) {
+        if (m_ui->chkEditSQL->isChecked())
             return;
-        m_rtbSQL->setText(view->GenerateSQL(false));
-        m_rtbUserSQL->setText(view->udtViewProperties().strUserSQL);
+        m_rtbSQL->setText(view.GenerateSQL(false));
+        m_rtbUserSQL->setText(view.udtViewProperties().strUserSQL);
         ConfigureValidateSQLSyntaxFunctionality();
     });
 }
 
 void CViewSQLTab::SetViewUserSQL()
 {
-    m_frame->dialog->Trapped("SetViewUserSQL", false, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr || m_ui->chkEditSQL->isChecked())
+    m_frame->WithView("SetViewUserSQL", [&](CView& view) {
+        if (m_ui->chkEditSQL->isChecked())
             return;
-        udtViewProperties record = view->udtViewProperties();
+        udtViewProperties record = view.udtViewProperties();
         const QString text = m_rtbUserSQL->Text();
         if (record.strUserSQL != text) {
             record.strUserSQL = text;
-            view->setUdtViewProperties(record);
+            view.setUdtViewProperties(record);
             m_frame->MarkDirty();
         }
         ConfigureValidateSQLSyntaxFunctionality();
@@ -138,12 +133,12 @@ void CViewSQLTab::ConfigureValidateSQLSyntaxFunctionality()
         ve::ValidateSyntaxEnabled(m_ui->chkEditSQL->isChecked(), m_rtbSQL->Text(), m_rtbUserSQL->Text()));
 }
 
-bool CViewSQLTab::CanIValidateSyntax()
+CView* CViewSQLTab::CanIValidateSyntax()
 {
-    return m_frame->dialog->TrappedValue("CanIValidateSyntax", false, [&] {
+    return m_frame->dialog->TrappedValue("CanIValidateSyntax", nullptr, [&]() -> CView* {
         CView* view = m_frame->view();
         if (view == nullptr)
-            return false;
+            return nullptr;
         ve::SyntaxFacts facts;
         facts.manualEdit = m_ui->chkEditSQL->isChecked();
         facts.sqlText = m_rtbSQL->Text();
@@ -151,8 +146,7 @@ bool CViewSQLTab::CanIValidateSyntax()
         facts.fromObjectCount = view->lngFromObjectCount();
         facts.columnCount = view->lngColumnCount();
         facts.userSQL = m_rtbUserSQL->Text();
-        const QString problems = ve::SyntaxCheckProblems(facts);
-        return SyntaxCheckMayRun(problems);
+        return SyntaxCheckMayRun(ve::SyntaxCheckProblems(facts)) ? view : nullptr;
     });
 }
 
@@ -167,10 +161,8 @@ void CViewSQLTab::ValidateSQLSyntax()
             const auto idle = qScopeGuard([this] { m_frame->dialog->SetBusy(false); });
             if (m_ui->chkEditSQL->isChecked())
                 SetViewCreateSQL();
-            if (CanIValidateSyntax()) {
-                if (CView* view = m_frame->view())
-                    m_frame->document()->ValidateSyntax(view->GenerateSQL(true));
-            }
+            if (CView* view = CanIValidateSyntax())
+                m_frame->document()->ValidateSyntax(view->GenerateSQL(true));
         }
     });
     ConfigureValidateSQLSyntaxFunctionality();
@@ -216,11 +208,8 @@ void CViewSQLTab::PrepareFormForManualEdit()
 
 void CViewSQLTab::SetViewCreateSQL()
 {
-    m_frame->dialog->Trapped("SetViewCreateSQL", false, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr)
-            return;
-        udtViewProperties record = view->udtViewProperties();
+    m_frame->WithView("SetViewCreateSQL", [&](CView& view) {
+        udtViewProperties record = view.udtViewProperties();
         if (!record.blnManualEdit)
             return;
         const QString text = m_rtbSQL->Text();
@@ -229,10 +218,10 @@ void CViewSQLTab::SetViewCreateSQL()
         QString owner;
         const QString name = ExtractNameFromCreateSQL(text, 0, owner);
         record.strViewSQL = text;
-        view->setUdtViewProperties(record);
+        view.setUdtViewProperties(record);
         // A name the view took otherwise (repaired) is shown in the statement.
-        record = view->udtViewProperties();
-        if (!name.isEmpty() && name != view->strViewName() && record.strRootName != name) {
+        record = view.udtViewProperties();
+        if (!name.isEmpty() && name != view.strViewName() && record.strRootName != name) {
             m_rtbSQL->ChangeText(record.strViewSQL);
             m_rtbSQL->Find(record.strRootName, 0, 0, 0);
         }

@@ -123,11 +123,8 @@ void frmAddEditView::Form_Activate()
 {
     if (ActivationStops())
         return;
-    Trapped("Form_Activate", false, [&] {
-        CView* view = this->view();
-        if (view == nullptr)
-            return;
-        const udtViewProperties record = view->udtViewProperties();
+    WithView("Form_Activate", [&](CView& view) {
+        const udtViewProperties record = view.udtViewProperties();
         m_ui->tabViewMode->setCurrentIndex(record.blnManualEdit ? 1 : 0);
         if (record.blnManualEdit)
             tabViewMode_Click(0);
@@ -300,11 +297,8 @@ void frmAddEditView::UpdateCaption()
 
 void frmAddEditView::updateRootName()
 {
-    Trapped("UpdateRootName", false, [&] {
-        CView* view = this->view();
-        if (view == nullptr)
-            return;
-        const udtViewProperties record = view->udtViewProperties();
+    WithView("UpdateRootName", [&](CView& view) {
+        const udtViewProperties record = view.udtViewProperties();
         if (manualEdit() || !record.blnUseCustomName) {
             const QSignalBlocker quiet(m_ui->txtViewRootName);
             m_ui->txtViewRootName->setText(record.strRootName);
@@ -327,15 +321,12 @@ void frmAddEditView::UpdateViewRootName()
 
 void frmAddEditView::SetViewRootName(const QString& root)
 {
-    Trapped("SetViewRootName", false, [&] {
-        CView* view = this->view();
-        if (view == nullptr)
-            return;
-        udtViewProperties record = view->udtViewProperties();
+    WithView("SetViewRootName", [&](CView& view) {
+        udtViewProperties record = view.udtViewProperties();
         // An exact comparison: a change of letter case alone is a new name.
         if (!IsSameText(root, record.strRootName, 0) && record.blnUseCustomName) {
             record.strRootName = root;
-            view->setUdtViewProperties(record);
+            view.setUdtViewProperties(record);
             loadSQLText();
             UpdateCaption();
             setBlnDirty(true);
