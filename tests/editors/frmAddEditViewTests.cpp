@@ -1084,6 +1084,17 @@ TEST_F(ViewEditorFormTest, TheTabOrderRunsThroughThePartsAsDesigned)
     EXPECT_EQ(chain, designed);
 }
 
+TEST_F(ViewEditorFormTest, TheSizingBarsShowTheSplitCursorAndTheirDragLinesStartHidden)
+{
+    Open(OrdersView());
+    for (QWidget* bar : {Ctl(*dialog).picWizardSizingBar, Ctl(*dialog).picSQLSizingBar})
+        EXPECT_EQ(bar->cursor().shape(), Qt::SplitVCursor) << qPrintable(bar->objectName());
+    for (QWidget* line : {Ctl(*dialog).picWizardDragLine, Ctl(*dialog).picSQLDragLine}) {
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->isHidden()) << qPrintable(line->objectName());
+    }
+}
+
 TEST_F(ViewEditorFormTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
 {
     CView* view = OrdersView();
