@@ -48,7 +48,6 @@ CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSiz
         line->setFixedHeight(std::max(2, Px(45)));
         line->hide();
         bar.dragLine = line;
-        bar.shape.bar->setCursor(Qt::SplitVCursor);
         bar.shape.bar->installEventFilter(this);
     }
     HandleGetMinMaxInfoEvent(&dialog, kViewMinimumHeightTwips, kViewMinimumWidthTwips);

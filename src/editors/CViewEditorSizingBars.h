@@ -16,8 +16,8 @@ class QEvent;
 
 class CViewEditorSizingBars : public QObject {
 public:
-    // Makes the drag lines, sets the bars' cursor and watches their mouse,
-    // and applies the design splits and the least size.
+    // Makes the drag lines, watches the bars' paint and mouse (their cursor
+    // is the design's), and applies the design splits and the least size.
     CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSizingBar wizard, udtViewSizingBar sql);
 
     // After the dialog's resize.
