@@ -155,12 +155,11 @@ void frmAddEditView::tabViewMode_Click(int previousTab)
     Trapped("tabViewMode_Click", false, [&] {
         m_sql->SQLBox().CloseDialog();
         QTabWidget* tabs = m_ui->tabViewMode;
-        const int current = tabs->currentIndex();
-        if (previousTab >= 0 && previousTab < tabs->count())
-            tabs->widget(previousTab)->setEnabled(false);
-        if (current >= 0)
-            tabs->widget(current)->setEnabled(true);
-        if (current == 0) {
+        if (QWidget* previous = tabs->widget(previousTab))
+            previous->setEnabled(false);
+        if (QWidget* page = tabs->currentWidget())
+            page->setEnabled(true);
+        if (tabs->currentIndex() == 0) {
             CView* view = m_dbsSourceDatabaseSchema ? this->view() : nullptr;
             if (view != nullptr && view->udtViewProperties().blnManualEdit)
                 m_ui->fraEditView_0->setEnabled(false);
