@@ -40,26 +40,29 @@ void CViewAdvancedTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
     m_frame = &frame;
     focus.OnGotFocus(m_ui->txtDescription, [this] { m_ui->txtDescription->selectAll(); });
     connect(m_ui->txtDescription, &QPlainTextEdit::textChanged, this, [this] { txtDescription_Change(); });
-    connect(m_ui->chkDisplay, &QCheckBox::toggled, this, [this] { chkDisplay_Click(); });
-    for (int index : {1, 2}) {
-        connect(index == 1 ? m_ui->optJoinLocation_1 : m_ui->optJoinLocation_2, &QRadioButton::toggled, this,
-                [this, index](bool on) { if (on) optJoinLocation_Click(index); });
+    connect(m_ui->chkDisplay, &QCheckBox::toggled, this, [this](bool on) {
+        Write("chkDisplay_Click", false, [on](udtViewProperties& record) { record.blnDisplay = on; });
+    });
+    for (int location : {0, 1}) {
+        connect(location == 0 ? m_ui->optJoinLocation_1 : m_ui->optJoinLocation_2, &QRadioButton::toggled, this,
+                [this, location](bool on) {
+                    if (on)
+                        Write("optJoinLocation_Click", true,
+                              [location](udtViewProperties& record) { record.enuJoinLocation = location; });
+                });
     }
 }
 
 void CViewAdvancedTab::LoadAdvancedTab()
 {
-    m_frame->dialog->Trapped("LoadAdvancedTab", false, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr)
-            return;
-        const udtViewProperties record = view->udtViewProperties();
+    m_frame->WithView("LoadAdvancedTab", [&](CView& view) {
+        const udtViewProperties record = view.udtViewProperties();
         {
             const QSignalBlocker quiet(m_ui->txtDescription);
             m_ui->txtDescription->setPlainText(record.strDescription);
         }
         m_ui->txtDescription->setProperty("tw_previous", record.strDescription);
-        if (!view->blnDisplay())
+        if (!view.blnDisplay())
             m_ui->chkDisplay->setChecked(false);
         (record.enuJoinLocation == 0 ? m_ui->optJoinLocation_1 : m_ui->optJoinLocation_2)->setChecked(true);
         if (!m_frame->manualEdit())
@@ -87,33 +90,16 @@ void CViewAdvancedTab::txtDescription_Change()
             UserInterface().Beep();
     }
     box->setProperty("tw_previous", text);
-    if (!m_frame->ControlsLoaded())
-        return;
-    m_frame->dialog->Trapped("txtDescription_Change", false, [&] {
-        if (m_frame->EditViewRecord([&](udtViewProperties& record) { record.strDescription = text; }))
-            m_frame->MarkDirty();
-    });
+    Write("txtDescription_Change", false, [&text](udtViewProperties& record) { record.strDescription = text; });
 }
 
-void CViewAdvancedTab::chkDisplay_Click()
+void CViewAdvancedTab::Write(const char* procedure, bool statement, const std::function<void(udtViewProperties&)>& edit)
 {
     if (!m_frame->ControlsLoaded())
         return;
-    m_frame->dialog->Trapped("chkDisplay_Click", false, [&] {
-        const bool display = m_ui->chkDisplay->isChecked();
-        if (m_frame->EditViewRecord([display](udtViewProperties& record) { record.blnDisplay = display; }))
-            m_frame->MarkDirty();
-    });
-}
-
-void CViewAdvancedTab::optJoinLocation_Click(int index)
-{
-    if (!m_frame->ControlsLoaded())
-        return;
-    m_frame->dialog->Trapped("optJoinLocation_Click", true, [&] {
-        if (m_frame->EditViewRecord([index](udtViewProperties& record) { record.enuJoinLocation = index - 1; })) {
-            m_frame->SQLChanged();
-        }
+    m_frame->dialog->Trapped(procedure, statement, [&] {
+        if (m_frame->EditViewRecord(edit))
+            statement ? m_frame->SQLChanged() : m_frame->MarkDirty();
     });
 }
 

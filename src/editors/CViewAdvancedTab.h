@@ -6,11 +6,13 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CFocusTracker;
 struct IViewEditorFrame;
 class QLineEdit;
+struct udtViewProperties;
 
 namespace Ui {
 class CViewAdvancedTab;
@@ -30,8 +32,9 @@ public:
 
 private:
     void txtDescription_Change();
-    void chkDisplay_Click();
-    void optJoinLocation_Click(int index);
+    // A change written into the view once the controls are loaded: the
+    // dialog changed, and (statement) the statement shown again, busy.
+    void Write(const char* procedure, bool statement, const std::function<void(udtViewProperties&)>& edit);
 
     std::unique_ptr<Ui::CViewAdvancedTab> m_ui;
     IViewEditorFrame* m_frame = nullptr;

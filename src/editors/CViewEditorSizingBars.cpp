@@ -37,10 +37,6 @@ CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSiz
     : m_frame(frame), m_bars{{std::move(wizard), kLeastSelectTwips, Px(kFromDesignTwips)},
                              {std::move(sql), kLeastSQLTwips, Px(kUserSQLDesignTwips)}}
 {
-}
-
-void CViewEditorSizingBars::Wire()
-{
     CDialogForm& dialog = *m_frame.dialog;
     for (Bar& bar : m_bars) {
         QWidget* line = new QWidget(bar.shape.page);
@@ -52,7 +48,6 @@ void CViewEditorSizingBars::Wire()
         line->setFixedHeight(std::max(2, Px(45)));
         line->hide();
         bar.dragLine = line;
-        bar.shape.bar->setCursor(Qt::SplitVCursor);
         bar.shape.bar->installEventFilter(this);
     }
     HandleGetMinMaxInfoEvent(&dialog, kViewMinimumHeightTwips, kViewMinimumWidthTwips);
@@ -114,11 +109,10 @@ void CViewEditorSizingBars::SizingBarPress(bool sqlBar, Qt::MouseButton button, 
     if (button != Qt::LeftButton || m_frame.manualEdit() || bar.sizing)
         return;
     bar.sizing = true;
-    const Geometry g = GeometryOf(bar);
-    bar.dragLine->setGeometry(0, std::clamp(y, g.bounds.clipTop, g.bounds.clipBottom), bar.shape.page->width(),
-                              bar.dragLine->height());
+    bar.dragLine->resize(bar.shape.page->width(), bar.dragLine->height());
     bar.dragLine->raise();
     bar.dragLine->show();
+    SizingBarMove(sqlBar, y);
 }
 
 void CViewEditorSizingBars::SizingBarMove(bool sqlBar, int y)

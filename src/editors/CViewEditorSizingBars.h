@@ -16,12 +16,10 @@ class QEvent;
 
 class CViewEditorSizingBars : public QObject {
 public:
+    // Makes the drag lines, watches the bars' paint and mouse (their cursor
+    // is the design's), and applies the design splits and the least size.
     CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSizingBar wizard, udtViewSizingBar sql);
 
-    // The drag lines, the bars' cursor and mouse, the design splits and the
-    // least size.
-    void Wire();
-    void ApplySplits();
     // After the dialog's resize.
     void Resized();
     // A drag in progress stops, its split unchanged.
@@ -50,6 +48,7 @@ private:
         vieweditor::SizingBarBounds bounds;
     };
     static Geometry GeometryOf(const Bar& bar);
+    void ApplySplits();
     void SizingBarMove(bool sqlBar, int y);
 
     IViewEditorFrame& m_frame;

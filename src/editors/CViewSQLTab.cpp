@@ -19,26 +19,16 @@
 
 namespace ve = vieweditor;
 
-namespace {
-
-// The view's two SQL boxes (64,000 characters each, the boxes' own limit):
-// the generated statement locked, the user SQL editable.
-SQLTextBoxSettings ViewSQLBoxSettings(bool locked)
-{
-    SQLTextBoxSettings settings{{QStringLiteral("FontSize"), 9.75}};
-    if (locked)
-        settings.push_back({QStringLiteral("Locked"), true});
-    return settings;
-}
-
-} // namespace
-
 CViewSQLTab::CViewSQLTab(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CViewSQLTab>())
 {
     m_ui->setupUi(this);
-    m_rtbSQL = new ctlSQLTextBox(ViewSQLBoxSettings(true), this);
-    m_rtbUserSQL = new ctlSQLTextBox(ViewSQLBoxSettings(false), this);
+    // The view's two SQL boxes (64,000 characters each, the boxes' own
+    // limit): the generated statement locked until the SQL is hand-written.
+    const SQLTextBoxSettings font{{QStringLiteral("FontSize"), 9.75}};
+    m_rtbSQL = new ctlSQLTextBox(font, this);
+    m_rtbSQL->setLocked(true);
+    m_rtbUserSQL = new ctlSQLTextBox(font, this);
     m_rtbSQL->setObjectName(QStringLiteral("rtbSQL"));
     m_ui->laySQL->insertWidget(1, m_rtbSQL, 1);
     m_rtbUserSQL->setObjectName(QStringLiteral("rtbUserSQL"));
@@ -102,42 +92,35 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 
 void CViewSQLTab::LoadSQLTab()
 {
-    m_frame->dialog->Trapped("LoadSQLTab", false, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr)
-            return;
-        if (view->udtViewProperties().blnManualEdit) {
+    m_frame->WithView("LoadSQLTab", [&](CView& view) {
+        if (view.udtViewProperties().blnManualEdit)
             PrepareFormForManualEdit();
-        } else {
-            m_rtbSQL->setLocked(true);
+        else
             LoadSQLText();
-        }
     });
 }
 
 void CViewSQLTab::LoadSQLText()
 {
-    m_frame->dialog->Trapped("LoadSQLText", false, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr || m_ui->chkEditSQL->isChecked())
+    m_frame->WithView("LoadSQLText", [&](CView& view) {
+        if (m_ui->chkEditSQL->isChecked())
             return;
-        m_rtbSQL->setText(view->GenerateSQL(false));
-        m_rtbUserSQL->setText(view->udtViewProperties().strUserSQL);
+        m_rtbSQL->setText(view.GenerateSQL(false));
+        m_rtbUserSQL->setText(view.udtViewProperties().strUserSQL);
         ConfigureValidateSQLSyntaxFunctionality();
     });
 }
 
 void CViewSQLTab::SetViewUserSQL()
 {
-    m_frame->dialog->Trapped("SetViewUserSQL", false, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr || m_ui->chkEditSQL->isChecked())
+    m_frame->WithView("SetViewUserSQL", [&](CView& view) {
+        if (m_ui->chkEditSQL->isChecked())
             return;
-        udtViewProperties record = view->udtViewProperties();
+        udtViewProperties record = view.udtViewProperties();
         const QString text = m_rtbUserSQL->Text();
         if (record.strUserSQL != text) {
             record.strUserSQL = text;
-            view->setUdtViewProperties(record);
+            view.setUdtViewProperties(record);
             m_frame->MarkDirty();
         }
         ConfigureValidateSQLSyntaxFunctionality();
@@ -150,12 +133,12 @@ void CViewSQLTab::ConfigureValidateSQLSyntaxFunctionality()
         ve::ValidateSyntaxEnabled(m_ui->chkEditSQL->isChecked(), m_rtbSQL->Text(), m_rtbUserSQL->Text()));
 }
 
-bool CViewSQLTab::CanIValidateSyntax()
+CView* CViewSQLTab::CanIValidateSyntax()
 {
-    return m_frame->dialog->TrappedValue("CanIValidateSyntax", false, [&] {
+    return m_frame->dialog->TrappedValue("CanIValidateSyntax", nullptr, [&]() -> CView* {
         CView* view = m_frame->view();
         if (view == nullptr)
-            return false;
+            return nullptr;
         ve::SyntaxFacts facts;
         facts.manualEdit = m_ui->chkEditSQL->isChecked();
         facts.sqlText = m_rtbSQL->Text();
@@ -163,8 +146,7 @@ bool CViewSQLTab::CanIValidateSyntax()
         facts.fromObjectCount = view->lngFromObjectCount();
         facts.columnCount = view->lngColumnCount();
         facts.userSQL = m_rtbUserSQL->Text();
-        const QString problems = ve::SyntaxCheckProblems(facts);
-        return SyntaxCheckMayRun(problems);
+        return SyntaxCheckMayRun(ve::SyntaxCheckProblems(facts)) ? view : nullptr;
     });
 }
 
@@ -179,10 +161,8 @@ void CViewSQLTab::ValidateSQLSyntax()
             const auto idle = qScopeGuard([this] { m_frame->dialog->SetBusy(false); });
             if (m_ui->chkEditSQL->isChecked())
                 SetViewCreateSQL();
-            if (CanIValidateSyntax()) {
-                if (CView* view = m_frame->view())
-                    m_frame->document()->ValidateSyntax(view->GenerateSQL(true));
-            }
+            if (CView* view = CanIValidateSyntax())
+                m_frame->document()->ValidateSyntax(view->GenerateSQL(true));
         }
     });
     ConfigureValidateSQLSyntaxFunctionality();
@@ -194,28 +174,20 @@ void CViewSQLTab::chkEditSQL_Click()
         return;
     // The switch, once made, unlocks the statement and stays on.
     m_frame->dialog->Trapped("chkEditSQL_Click", true, [&] {
-        if (m_ui->chkEditSQL->isChecked())
-            EnableManualEdit();
+        CView* view = m_ui->chkEditSQL->isChecked() ? m_frame->view() : nullptr;
+        if (view == nullptr)
+            return;
+        bool deleteReferences = false;
+        const bool switched =
+            view->udtViewProperties().blnManualEdit ||
+            view->SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
+        m_frame->dialog->repaint();
+        if (switched)
+            PrepareFormForManualEdit();
+        else
+            SetCheckedQuietly(m_ui->chkEditSQL, false);
     });
     m_frame->dialog->repaint();
-}
-
-void CViewSQLTab::EnableManualEdit()
-{
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return;
-    bool switched = true;
-    if (!view->udtViewProperties().blnManualEdit) {
-        bool deleteReferences = false;
-        switched = view->SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
-    }
-    m_frame->dialog->repaint();
-    if (switched) {
-        PrepareFormForManualEdit();
-    } else {
-        SetCheckedQuietly(m_ui->chkEditSQL, false);
-    }
 }
 
 void CViewSQLTab::PrepareFormForManualEdit()
@@ -236,11 +208,8 @@ void CViewSQLTab::PrepareFormForManualEdit()
 
 void CViewSQLTab::SetViewCreateSQL()
 {
-    m_frame->dialog->Trapped("SetViewCreateSQL", false, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr)
-            return;
-        udtViewProperties record = view->udtViewProperties();
+    m_frame->WithView("SetViewCreateSQL", [&](CView& view) {
+        udtViewProperties record = view.udtViewProperties();
         if (!record.blnManualEdit)
             return;
         const QString text = m_rtbSQL->Text();
@@ -249,12 +218,10 @@ void CViewSQLTab::SetViewCreateSQL()
         QString owner;
         const QString name = ExtractNameFromCreateSQL(text, 0, owner);
         record.strViewSQL = text;
-        view->setUdtViewProperties(record);
-        if ((view = m_frame->view()) == nullptr)
-            return;
+        view.setUdtViewProperties(record);
         // A name the view took otherwise (repaired) is shown in the statement.
-        record = view->udtViewProperties();
-        if (!name.isEmpty() && name != view->strViewName() && record.strRootName != name) {
+        record = view.udtViewProperties();
+        if (!name.isEmpty() && name != view.strViewName() && record.strRootName != name) {
             m_rtbSQL->ChangeText(record.strViewSQL);
             m_rtbSQL->Find(record.strRootName, 0, 0, 0);
         }

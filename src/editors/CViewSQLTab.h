@@ -43,9 +43,9 @@ public:
 
 private:
     void ConfigureValidateSQLSyntaxFunctionality();
-    bool CanIValidateSyntax();
+    // The view, when the syntax check may run (else the problems shown).
+    CView* CanIValidateSyntax();
     void chkEditSQL_Click();
-    void EnableManualEdit();
     void PrepareFormForManualEdit();
     void SQLBoxKeyDown(bool userSQL, int& keyCode, int& shift);
 

@@ -74,6 +74,15 @@ struct IViewEditorFrame {
         dialog->repaint();
     }
     bool ControlsLoaded() const { return dialog->blnControlsLoaded(); }
+    // Runs step on the view as a procedure of the dialog (a failure logged
+    // under its name); nothing when there is no view.
+    void WithView(const char* procedure, const std::function<void(CView&)>& step)
+    {
+        dialog->Trapped(procedure, false, [&] {
+            if (CView* live = view())
+                step(*live);
+        });
+    }
     // Reads the view's record, lets edit change it and writes it back;
     // False when there is no view.
     bool EditViewRecord(const std::function<void(udtViewProperties&)>& edit)

@@ -48,32 +48,40 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     AddDirtySource([this] { return (manualEdit() ? m_sql->SQLBox() : m_sql->UserSQLBox()).blnDirty(); });
 
     dialog = this;
-    IViewEditorFrame& frame = *this;
     m_sizing = std::make_unique<CViewEditorSizingBars>(
-        frame,
+        *this,
         udtViewSizingBar{ui.fraEditView_0, ui.fraSelect, ui.picWizardSizingBar, ui.fraFrom, {ui.fraName},
                          QStringLiteral("picWizardDragLine")},
         m_sql->SizingBar());
-    // The design splits and the least size.
-    m_sizing->Wire();
     // Wide enough for the SQL boxes' status bars; the design size.
     KeepSQLStatusBarWhole(this, &m_sql->SQLBox());
     resize(std::max(minimumWidth(), TwipsToPixels(6765, TwipsPerPixelY())),
            std::max(minimumHeight(), TwipsToPixels(8055, TwipsPerPixelY())));
 
     WireOKCancel(ui.btnOK, ui.btnCancel);
+    SetOKAnswersChanged(true);
+    // OK and Cancel first commit the name boxes; Cancel during a drag of a
+    // sizing bar only ends the drag (OK is refused then).
+    AddEndingStep([this] {
+        if (m_sizing->blnSQLSizing() || m_sizing->blnWizardSizing()) {
+            m_sizing->EndSizing();
+            return false;
+        }
+        m_sql->SQLBox().CloseDialog();
+        return m_nameBoxes->CommitAll();
+    });
     connect(ui.tabViewMode, &QTabWidget::currentChanged, this, [this](int now) {
         const int before = m_previousTab;
         m_previousTab = now;
         if (blnControlsLoaded())
             tabViewMode_Click(before);
     });
-    m_focus = new CFocusTracker(this);
+    m_focus = std::make_unique<CFocusTracker>(this);
     WireNameBoxes();
-    m_advanced->Wire(frame, *m_focus);
-    m_from->Wire(frame);
-    m_columns->Wire(frame);
-    m_sql->Wire(frame, *m_focus);
+    m_advanced->Wire(*this, *m_focus);
+    m_from->Wire(*this);
+    m_columns->Wire(*this);
+    m_sql->Wire(*this, *m_focus);
     new CKeyPreview(
         this, [this](QKeyEvent* event) { return Form_KeyDown(event); },
         [this](const QKeyEvent* event) {
@@ -83,23 +91,13 @@ frmAddEditView::frmAddEditView(QWidget* parent)
             intShiftState = 0;
             return false;
         });
-    Clear();
+    UnClipMouseCursor();
 }
 
 frmAddEditView::~frmAddEditView()
 {
-    Clear();
-    // The focus handlers call into the parts, which end before the
-    // controls do.
-    delete m_focus;
-    m_focus = nullptr;
-}
-
-void frmAddEditView::Clear()
-{
     ResetGuardFlags();
     ClearLiveEditorValues();
-    SetResult(2);
     if (IsBusy())
         EndBusy();
     UnClipMouseCursor();
@@ -125,49 +123,31 @@ void frmAddEditView::Form_Activate()
 {
     if (ActivationStops())
         return;
-    try {
-        CView* view = this->view();
-        if (view == nullptr)
-            return;
-        const bool manual = view->udtViewProperties().blnManualEdit;
-        m_ui->tabViewMode->setCurrentIndex(manual ? 1 : 0);
-        if (manual)
+    WithView("Form_Activate", [&](CView& view) {
+        const udtViewProperties record = view.udtViewProperties();
+        m_ui->tabViewMode->setCurrentIndex(record.blnManualEdit ? 1 : 0);
+        if (record.blnManualEdit)
             tabViewMode_Click(0);
         SetBusy(true);
-        repaint();
-        SetResult(2);
-        LoadFormControls();
-        setControlsLoaded(true);
-        setBlnDirty(false);
-        m_sql->SQLBox().setBlnDirty(false);
-        m_sql->UserSQLBox().setBlnDirty(false);
-    } catch (...) {
-        LogFailure(QStringLiteral("Form_Activate"));
-    }
+        // The Wizard tab (the name, the from-objects and the columns), then
+        // the SQL and Advanced tabs; the SQL boxes start unchanged.
+        RunFirstActivation([&] {
+            m_columns->PrepareLoad();
+            m_from->Tree().ShowTip();
+            SetCheckedQuietly(m_ui->chkUseCustomName, record.blnUseCustomName);
+            LoadViewName();
+            m_from->LoadFromObjects(QString(), QString(), false);
+            if (m_blnAdd)
+                m_from->ExpandFirstRoot();
+            m_columns->FinishLoad(m_blnAdd);
+            updateRootName();
+            m_sql->LoadSQLTab();
+            m_advanced->LoadAdvancedTab();
+            m_sql->SQLBox().setBlnDirty(false);
+            m_sql->UserSQLBox().setBlnDirty(false);
+        });
+    });
     SetBusy(false);
-}
-
-// The Wizard tab (the name, the from-objects and the columns), then the SQL
-// and Advanced tabs.
-void frmAddEditView::LoadFormControls()
-{
-    if (CView* view = this->view())
-        LoadWizardTab(*view);
-    m_sql->LoadSQLTab();
-    m_advanced->LoadAdvancedTab();
-}
-
-void frmAddEditView::LoadWizardTab(const CView& view)
-{
-    m_columns->PrepareLoad();
-    m_from->Tree().ShowTip();
-    SetCheckedQuietly(m_ui->chkUseCustomName, view.udtViewProperties().blnUseCustomName);
-    LoadViewName();
-    m_from->LoadFromObjects(QString(), QString(), false);
-    if (m_blnAdd)
-        m_from->ExpandFirstRoot();
-    m_columns->FinishLoad(m_blnAdd);
-    updateRootName();
 }
 
 void frmAddEditView::tabViewMode_Click(int previousTab)
@@ -175,12 +155,11 @@ void frmAddEditView::tabViewMode_Click(int previousTab)
     Trapped("tabViewMode_Click", false, [&] {
         m_sql->SQLBox().CloseDialog();
         QTabWidget* tabs = m_ui->tabViewMode;
-        const int current = tabs->currentIndex();
-        if (previousTab >= 0 && previousTab < tabs->count())
-            tabs->widget(previousTab)->setEnabled(false);
-        if (current >= 0)
-            tabs->widget(current)->setEnabled(true);
-        if (current == 0) {
+        if (QWidget* previous = tabs->widget(previousTab))
+            previous->setEnabled(false);
+        if (QWidget* page = tabs->currentWidget())
+            page->setEnabled(true);
+        if (tabs->currentIndex() == 0) {
             CView* view = m_dbsSourceDatabaseSchema ? this->view() : nullptr;
             if (view != nullptr && view->udtViewProperties().blnManualEdit)
                 m_ui->fraEditView_0->setEnabled(false);
@@ -210,9 +189,12 @@ bool frmAddEditView::CanISubmitForm()
     });
 }
 
+// Unchanged, OK answers Cancel without a check.
 bool frmAddEditView::ValidData()
 {
     return TrappedValue("ValidData", false, [&] {
+        if (!blnDirty())
+            return true;
         CView* view = this->view();
         if (view == nullptr)
             return false;
@@ -226,8 +208,6 @@ bool frmAddEditView::ValidData()
         } else {
             facts.rootBoxText = m_ui->txtViewRootName->text();
             facts.duplicateName = m_dbsSourceDatabaseSchema->IsDuplicateObjectName(facts.fullName, m_lngObjectID);
-            if ((view = this->view()) == nullptr)
-                return false;
             facts.columnCount = view->lngColumnCount();
         }
         const QString problems = ve::ValidDataProblems(facts);
@@ -237,42 +217,11 @@ bool frmAddEditView::ValidData()
 
 void frmAddEditView::btnOK_Click()
 {
-    Trapped("btnOK_Click", false, [&] {
-        if (!CanISubmitForm())
-            return;
-        m_sql->SQLBox().CloseDialog();
-        if (blnControlsLoaded()) {
-            if (manualEdit())
-                m_sql->SetViewCreateSQL();
-            else
-                m_sql->SetViewUserSQL();
-        }
-        if (!m_nameBoxes->CommitAll())
-            return;
-        if (!blnDirty()) {
-            SetResult(2);
-            HideForm();
-            return;
-        }
-        if (ValidData()) {
-            SetResult(1);
-            HideForm();
-        }
-    });
-}
-
-void frmAddEditView::btnCancel_Click()
-{
-    Trapped("btnCancel_Click", false, [&] {
-        if (m_sizing->blnSQLSizing() || m_sizing->blnWizardSizing()) {
-            m_sizing->EndSizing();
-            return;
-        }
-        m_sql->SQLBox().CloseDialog();
-        if (!m_nameBoxes->CommitAll())
-            return;
-        CDialogForm::btnCancel_Click();
-    });
+    if (!CanISubmitForm())
+        return;
+    CloseAndStoreSQLBody(*this, &m_sql->SQLBox(),
+                         [this] { manualEdit() ? m_sql->SetViewCreateSQL() : m_sql->SetViewUserSQL(); });
+    CDialogForm::btnOK_Click();
 }
 
 // ---- name ---------------------------------------------------------------------------------
@@ -347,11 +296,8 @@ void frmAddEditView::UpdateCaption()
 
 void frmAddEditView::updateRootName()
 {
-    Trapped("UpdateRootName", false, [&] {
-        CView* view = this->view();
-        if (view == nullptr)
-            return;
-        const udtViewProperties record = view->udtViewProperties();
+    WithView("UpdateRootName", [&](CView& view) {
+        const udtViewProperties record = view.udtViewProperties();
         if (manualEdit() || !record.blnUseCustomName) {
             const QSignalBlocker quiet(m_ui->txtViewRootName);
             m_ui->txtViewRootName->setText(record.strRootName);
@@ -365,27 +311,21 @@ void frmAddEditView::UpdateViewRootName()
     if (!blnControlsLoaded())
         return;
     Trapped("UpdateViewRootName", true, [&] {
-        QLineEdit* root = m_ui->txtViewRootName;
         if (m_ui->chkUseCustomName->isChecked()) {
-            const QString cleaned = CleanString(root->text(), QStringLiteral("[^a-zA-Z_0-9]"));
-            if (cleaned != root->text())
-                root->setText(cleaned);
-            SetViewRootName(root->text());
+            CleanNameBox(m_ui->txtViewRootName);
+            SetViewRootName(m_ui->txtViewRootName->text());
         }
     });
 }
 
 void frmAddEditView::SetViewRootName(const QString& root)
 {
-    Trapped("SetViewRootName", false, [&] {
-        CView* view = this->view();
-        if (view == nullptr)
-            return;
-        udtViewProperties record = view->udtViewProperties();
+    WithView("SetViewRootName", [&](CView& view) {
+        udtViewProperties record = view.udtViewProperties();
         // An exact comparison: a change of letter case alone is a new name.
         if (!IsSameText(root, record.strRootName, 0) && record.blnUseCustomName) {
             record.strRootName = root;
-            view->setUdtViewProperties(record);
+            view.setUdtViewProperties(record);
             loadSQLText();
             UpdateCaption();
             setBlnDirty(true);
@@ -402,11 +342,9 @@ void frmAddEditView::focusFrame(bool ok)
 
 void frmAddEditView::setAsideForManualEdit()
 {
-    {
-        const QSignalBlocker quietPrefix(m_ui->txtPrefix);
-        const QSignalBlocker quietSuffix(m_ui->txtSuffix);
-        m_ui->txtPrefix->clear();
-        m_ui->txtSuffix->clear();
+    for (QLineEdit* box : {m_ui->txtPrefix, m_ui->txtSuffix}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
     }
     SetItalicDisabled(m_ui->txtViewRootName);
     SetCheckedQuietly(m_ui->chkUseCustomName, false);

@@ -49,7 +49,6 @@ public:
     bool CanISubmitForm();
     bool ValidData() override;
     void btnOK_Click() override;
-    void btnCancel_Click() override;
 
     // ---- name ----
     QString GetNewViewName(bool includeOwner);
@@ -82,11 +81,8 @@ private:
     bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);
     bool IsFrameKey(int key, int16_t shift) const;
     bool Form_KeyDown(QKeyEvent* event);
-    void Clear();
     void tabViewMode_Click(int previousTab);
     void WireNameBoxes();
-    void LoadFormControls();
-    void LoadWizardTab(const CView& view);
     void LoadViewName();
     void UpdateViewRootName();
     void SetViewRootName(const QString& root);
@@ -98,7 +94,8 @@ private:
     CViewAdvancedTab* m_advanced = nullptr;
     bool m_blnUpdating = false;
     int m_previousTab = 0;
-    CFocusTracker* m_focus = nullptr;
+    // Its handlers call into the parts: it ends before the controls do.
+    std::unique_ptr<CFocusTracker> m_focus;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;
     std::unique_ptr<CViewEditorSizingBars> m_sizing;
 };

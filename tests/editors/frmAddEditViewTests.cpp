@@ -202,6 +202,51 @@ TEST_F(ViewEditorFormTest, OKListsEveryProblemInOneBox)
     EXPECT_EQ(ui().messageBoxes.back().title, dialog->windowTitle() + QStringLiteral(" Error"));
 }
 
+// OK on an unchanged view checks nothing: a view without columns closes as
+// Cancel, without the correction box.
+TEST_F(ViewEditorFormTest, AnUnchangedOKClosesAsCancelWithoutChecking)
+{
+    Open(AddView(QStringLiteral("Mine")));
+    ui().Clear();
+    QTest::mouseClick(Ctl(*dialog).btnOK, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetResult(), 2);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+// Cancel commits a root still being typed before it asks, and a drag of a
+// sizing bar only ends, whichever way Cancel comes.
+TEST_F(ViewEditorFormTest, CancelCommitsATypedRootAndEndsADragFirst)
+{
+    CView* view = OrdersView();
+    Open(view);
+    Ctl(*dialog).txtViewRootName->setFocus();
+    Ctl(*dialog).txtViewRootName->selectAll();
+    QTest::keyClicks(Ctl(*dialog).txtViewRootName, QStringLiteral("Typed"));
+    EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("V"));
+    ui().Clear();
+    ui().queuedAnswers.push_back(vbNo);
+    Ctl(*dialog).btnCancel->click();
+    EXPECT_EQ(view->udtViewProperties().strRootName, QStringLiteral("Typed"));
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("Cancel Edit View Typed?"));
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Cancel button");
+        dialog->SizingBars().SizingBarPress(false, Qt::LeftButton, Ctl(*dialog).picWizardSizingBar->y());
+        ASSERT_TRUE(dialog->SizingBars().blnWizardSizing());
+        ui().Clear();
+        if (closeBox)
+            dialog->close();
+        else
+            Ctl(*dialog).btnCancel->click();
+        EXPECT_FALSE(dialog->SizingBars().blnWizardSizing());
+        EXPECT_FALSE(Ctl(*dialog).picWizardDragLine->isVisible());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(ui().messageBoxes.empty());
+    }
+}
+
 TEST_F(ViewEditorFormTest, ReactivationLoadsNothingAndKeepsTheChange)
 {
     CView* view = OrdersView();
@@ -762,6 +807,57 @@ TEST_F(ViewEditorFormTest, TheAdvancedTabWritesTheViewAndKeepsALongStoredDescrip
     EXPECT_EQ(view->udtViewProperties().strDescription.size(), 1024);
 }
 
+// Each control of the Advanced tab marks the dialog changed; typing past
+// the description's limit beeps, a paste is cut to the room left.
+TEST_F(ViewEditorFormTest, TheAdvancedControlsMarkTheDialogAndTheDescriptionBeepsAtItsLimit)
+{
+    const struct {
+        const char* what;
+        std::function<void(frmAddEditView&)> change;
+    } cases[] = {
+        {"description", [](frmAddEditView& f) { QTest::keyClicks(Ctl(f).txtDescription, QStringLiteral("x")); }},
+        {"display", [](frmAddEditView& f) { Ctl(f).chkDisplay->setChecked(false); }},
+        {"join location",
+         [](frmAddEditView& f) {
+             (Ctl(f).optJoinLocation1->isChecked() ? Ctl(f).optJoinLocation2 : Ctl(f).optJoinLocation1)
+                 ->setChecked(true);
+         }},
+    };
+    CView* view = OrdersView();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(view);
+        Ctl(*dialog).tabViewMode->setCurrentIndex(2);
+        Ctl(*dialog).txtDescription->setFocus();
+        ASSERT_FALSE(dialog->blnDirty());
+        c.change(*dialog);
+        EXPECT_TRUE(dialog->blnDirty());
+        dialog.reset();
+        view = dbs->clsView(dbs->GetViewIndexFromID(view->lngViewID()));
+    }
+    Open(view);
+    Ctl(*dialog).tabViewMode->setCurrentIndex(2);
+    QPlainTextEdit* box = Ctl(*dialog).txtDescription;
+    box->setFocus();
+    box->setPlainText(QString(1020, QLatin1Char('d')));
+    box->moveCursor(QTextCursor::End);
+    ui().Clear();
+    QTest::keyClicks(box, QStringLiteral("abcdef"));
+    EXPECT_EQ(box->toPlainText(), QString(1020, QLatin1Char('d')) + QStringLiteral("abcd"));
+    EXPECT_EQ(ui().beepCount, 2);
+    EXPECT_EQ(view->udtViewProperties().strDescription, box->toPlainText());
+    // "abcd" selected and replaced by a longer paste: its first four characters.
+    QTextCursor selection = box->textCursor();
+    selection.setPosition(1020);
+    selection.setPosition(1024, QTextCursor::KeepAnchor);
+    box->setTextCursor(selection);
+    box->insertPlainText(QStringLiteral("wxyz1234"));
+    EXPECT_EQ(box->toPlainText(), QString(1020, QLatin1Char('d')) + QStringLiteral("wxyz"));
+    EXPECT_EQ(box->textCursor().position(), 1024);
+    EXPECT_EQ(ui().beepCount, 2);
+    EXPECT_EQ(view->udtViewProperties().strDescription, box->toPlainText());
+}
+
 TEST_F(ViewEditorFormTest, TheCustomNameSwitchAndOneClickOnOKAfterTypingTheRoot)
 {
     CView* view = OrdersView();
@@ -986,6 +1082,17 @@ TEST_F(ViewEditorFormTest, TheTabOrderRunsThroughThePartsAsDesigned)
         widget = widget->nextInFocusChain();
     } while (widget != start);
     EXPECT_EQ(chain, designed);
+}
+
+TEST_F(ViewEditorFormTest, TheSizingBarsShowTheSplitCursorAndTheirDragLinesStartHidden)
+{
+    Open(OrdersView());
+    for (QWidget* bar : {Ctl(*dialog).picWizardSizingBar, Ctl(*dialog).picSQLSizingBar})
+        EXPECT_EQ(bar->cursor().shape(), Qt::SplitVCursor) << qPrintable(bar->objectName());
+    for (QWidget* line : {Ctl(*dialog).picWizardDragLine, Ctl(*dialog).picSQLDragLine}) {
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->isHidden()) << qPrintable(line->objectName());
+    }
 }
 
 TEST_F(ViewEditorFormTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
