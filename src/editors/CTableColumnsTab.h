@@ -42,9 +42,6 @@ public:
     ~CTableColumnsTab() override;
     void Wire(ITableEditorFrame& frame);
 
-    // The tab's state back to none (the tip destroyed); the tip created.
-    void Clear();
-    void InitializeToolTips();
     // Asks once whether the column editor exists.
     void LoadEditorAvailability();
 
@@ -74,16 +71,11 @@ private:
     void LoadColumnList(bool sizeColumns);
     void WireRows();
     bool ConfirmPrimaryKeyColumn(int32_t position);
-    void SetPrimaryKeyColumn(int32_t position, bool key);
     void AutoAddFirstColumns();
-    // Takes the new column at that position out again and, when the dialog
-    // was unchanged before its add, marks it unchanged.
-    void RemoveNewColumn(int32_t position, const QString& name);
 
     std::unique_ptr<Ui::CTableColumnsTab> m_ui;
     bool m_blnFirstColumnsAdded = false;
     bool m_blnLabelEdit = false;
-    bool m_blnFilling = false;
     bool m_blnSizeColumns = false;   // the refill sizes the columns
     bool m_canEditColumn = false;
     // The name of the row the add or insert command has just made while

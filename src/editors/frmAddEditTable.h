@@ -32,7 +32,6 @@
 #include "ITableDialogs.h"
 #include "ITableEditorFrame.h"
 #include "modTableEditorKeys.h"
-#include "modTableEditorRules.h"
 
 #include <QSize>
 #include <QString>
@@ -41,12 +40,8 @@
 #include <functional>
 #include <memory>
 
-class CDatabaseSchema;
-class CFocusTracker;
 class CKeyPreview;
 class CObjectNameBoxes;
-class CTable;
-struct udtTableProperties;
 
 namespace Ui {
 class frmAddEditTable;
@@ -88,17 +83,13 @@ private:
     void LoadConstraintList(bool keep) override { m_constraints->LoadConstraintList(keep); }
     void LoadIndexList() override { m_indexes->LoadIndexList(); }
 
-    void Clear();
     void LoadFormControls();
-    void tabEditMode_Click(int tab);
     void ToggleMaximized();
     // The frame and the name boxes; the parts wire their own controls.
     void WireNameBoxes();
     void WireKeys();
     tableeditor::KeyContext CurrentKeyContext() const;
     void RunKeyCommand(const tableeditor::KeyAction& action, int tab);
-    // What the name rules read of the name boxes.
-    tableeditor::TableNameBoxes NameBoxes() const;
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
     void chkUsePrimaryKeyReferences_Click();
@@ -106,7 +97,6 @@ private:
 
     std::unique_ptr<Ui::frmAddEditTable> m_ui;
     bool m_blnUpdatingName = false;
-    int m_currentTab = 0;
     int16_t m_intLastShift = 0;
     CFocusTracker* m_focus = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_names;
