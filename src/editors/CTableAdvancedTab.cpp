@@ -11,15 +11,9 @@
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-
 #include <algorithm>
 
 using namespace tableeditor;
-
 using textconstants::CRLF;
 
 CTableAdvancedTab::CTableAdvancedTab(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CTableAdvancedTab>())

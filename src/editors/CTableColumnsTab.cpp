@@ -18,13 +18,10 @@
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
-#include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>

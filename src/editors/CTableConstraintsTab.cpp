@@ -6,15 +6,11 @@
 #include "CDatabaseSchema.h"
 #include "CDialogForm.h"
 #include "CListWidgetObjectListTarget.h"
-#include "CRowListPart.h"
 #include "IKeyDialogs.h"
 #include "IObjectDialogs.h"
 #include "modUtilitiesForms.h"
 
-#include <QListWidget>
 #include <QMouseEvent>
-
-#include <algorithm>
 
 using listcommands::ListCommand;
 using namespace tableeditor;
@@ -80,7 +76,6 @@ const KindRow kKinds[] = {
 };
 
 } // namespace
-
 
 CTableConstraintsTab::CTableConstraintsTab(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CTableConstraintsTab>())

@@ -9,8 +9,6 @@
 #include "CTreeWidgetIndexListTarget.h"
 #include "ITableDialogs.h"
 
-#include <QHeaderView>
-#include <QTreeWidget>
 
 #include <algorithm>
 

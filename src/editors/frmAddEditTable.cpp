@@ -17,7 +17,6 @@
 
 #include <QColor>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPalette>
 
 #include <algorithm>
@@ -283,7 +282,22 @@ void frmAddEditTable::WireNameBoxes()
                                   .ownerCommit = CObjectNameBoxes::OwnerCommitMode::OnLeaving, .inverted = true,
                                   .guard = &m_blnUpdatingName, .commitBeforeEnding = true});
 
-    connect(ui.chkUsePrimaryKeyReferences, &QCheckBox::toggled, this, [this] { chkUsePrimaryKeyReferences_Click(); });
+    connect(ui.chkUsePrimaryKeyReferences, &QCheckBox::toggled, this, [this] {
+        if (!blnControlsLoaded())
+            return;
+        Trapped("chkUsePrimaryKeyReferences_Click", true, [&] {
+            if (EditTableRecord([this](udtTableProperties& r) {
+                    r.blnUsePrimaryKeyReferencesPrefix = m_ui->chkUsePrimaryKeyReferences->isChecked();
+                    r.strRootName = m_ui->txtTableRootName->text().trimmed();
+                })) {
+                if (CTable* table = tblTable()) {
+                    m_ui->txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
+                    m_ui->txtTableRootName->setText(table->udtTableProperties().strRootName);
+                }
+                UpdateTableName(true);
+            }
+        });
+    });
     m_focus->SelectAllOnFocus(ui.txtPrimaryKeyReferencesPrefix);
     // The references prefix is shown, never typed: light grey, grey text.
     QPalette shown = ui.txtPrimaryKeyReferencesPrefix->palette();
@@ -357,24 +371,6 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
 void frmAddEditTable::UpdateTableRootName()
 {
     m_names->Commit(CObjectNameBoxes::Part::Root);
-}
-
-void frmAddEditTable::chkUsePrimaryKeyReferences_Click()
-{
-    if (!blnControlsLoaded())
-        return;
-    Trapped("chkUsePrimaryKeyReferences_Click", true, [&] {
-        if (EditTableRecord([this](udtTableProperties& r) {
-                r.blnUsePrimaryKeyReferencesPrefix = m_ui->chkUsePrimaryKeyReferences->isChecked();
-                r.strRootName = m_ui->txtTableRootName->text().trimmed();
-            })) {
-            if (CTable* table = tblTable()) {
-                m_ui->txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
-                m_ui->txtTableRootName->setText(table->udtTableProperties().strRootName);
-            }
-            UpdateTableName(true);
-        }
-    });
 }
 
 // ---- OK -----------------------------------------------------------------------------------

@@ -92,7 +92,6 @@ private:
     void RunKeyCommand(const tableeditor::KeyAction& action, int tab);
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
-    void chkUsePrimaryKeyReferences_Click();
     bool Warnings();
 
     std::unique_ptr<Ui::frmAddEditTable> m_ui;
