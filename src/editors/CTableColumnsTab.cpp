@@ -172,9 +172,6 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
     });
 }
 
-// The list part runs Edit (also on a double-click), Delete and the four moves
-// of the list and enables their buttons; adding and inserting start the quick
-// entry of their own.
 void CTableColumnsTab::WireRows()
 {
     m_rows = std::make_unique<CRowListPart>(
@@ -190,12 +187,11 @@ void CTableColumnsTab::WireRows()
     // A refill after a move keeps the column widths; LoadColumnProperties
     // sizes them. The edit and delete answers refill through it.
     answers.fill = [this] { LoadColumnList(m_blnSizeColumns); };
+    // Edit and Delete need a row, not a selection.
     answers.enabling = [this](int32_t rows, int32_t selected) {
-        CRowListPart::Enabling enabling;
+        CRowListPart::Enabling enabling(listcommands::OrderedListEnabling(false, rows, selected));
         enabling.edit = rows >= 1 && m_canEditColumn;
         enabling.remove = rows >= 1;
-        enabling.moveToTop = enabling.moveUp = rows >= 2 && selected > 1;
-        enabling.moveDown = enabling.moveToBottom = rows >= 2 && selected >= 1 && selected < rows;
         return enabling;
     };
     answers.mayRun = [this](ListCommand command) {
@@ -241,7 +237,6 @@ void CTableColumnsTab::WireRows()
 int32_t CTableColumnsTab::SelectedColumnPosition() const { return m_rows->SelectedRow(); }
 void CTableColumnsTab::RunListCommand(ListCommand command)
 {
-    // Adding and inserting start the quick entry; the rest run on the list part.
     switch (command) {
     case ListCommand::InsertBefore:
     case ListCommand::InsertAfter: InsertColumnSilently(command == ListCommand::InsertAfter); break;
@@ -451,8 +446,6 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
 bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
 {
     return m_dialog->TrappedValue("ConfirmPrimaryKeyColumn", false, [&] {
-        if (!m_dialog->GetFormEvent())
-            return false;
         m_ui->lvwColumns->repaint();
         CTable* table = m_frame->tblTable();
         const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;

@@ -1,8 +1,7 @@
 #pragma once
-// The table dialog's columns (the group fraColumns on the Basic tab, its form
-// CTableColumnsTab.ui): the list with its in-place quick entry, the
-// primary-key ticks, the column editor, adding, inserting, deleting and the
-// four moves (Edit, Delete and the moves on the shared list part
+// The table dialog's columns (the group fraColumns on the Basic tab): the
+// list with its in-place quick entry, the primary-key ticks, the column
+// editor, add, insert, delete and the moves (Edit, Delete and the moves on
 // CRowListPart), the tip of the column name formats and the first columns of
 // a new table.
 //
@@ -61,9 +60,8 @@ public:
     bool blnLabelEdit() const { return m_blnLabelEdit; }
     void EndLabelEdit() { m_blnLabelEdit = false; }
     void TogglePrimaryKeyColumn(int32_t position);
-    // The list: the focus given, whether it (or its in-place editor) has it,
-    // and whether it is enabled.
     void FocusList();
+    // Whether the list (or its in-place editor) has the focus.
     bool ListHasFocus() const;
     bool ListEnabled() const;
 

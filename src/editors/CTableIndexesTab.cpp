@@ -32,7 +32,6 @@ void CTableIndexesTab::Wire(ITableEditorFrame& frame)
 {
     Attach(frame);
     connect(m_ui->btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
-    // The list part runs Edit and Delete; the rows carry the indexes' IDs.
     m_rows = std::make_unique<CRowListPart>(
         *m_dialog, CRowListPart::Controls{.list = m_ui->lvwIndexes, .edit = m_ui->btnEditIndex, .remove = m_ui->btnDeleteIndex},
         CRowListPart::Options{.rowsCarryIDs = true, .editSelectsID = true, .editRefills = true,

@@ -156,7 +156,6 @@ void frmAddEditTable::ToggleMaximized()
 
 void frmAddEditTable::WireKeys()
 {
-    // The key preview: keys before the controls.
     m_keys = std::make_unique<CKeyPreview>(
         this,
         [this](QKeyEvent* event) {
