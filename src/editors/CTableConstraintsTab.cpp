@@ -98,9 +98,13 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
 {
     Attach(frame);
     for (QRadioButton* option : {m_ui->optConstraintType_1, m_ui->optConstraintType_2, m_ui->optConstraintType_3}) {
+        // Before the load the load itself shows the kind chosen.
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                optConstraintType_Click();
+            if (!on || !m_dialog->blnControlsLoaded())
+                return;
+            m_dialog->SetBusy(true);
+            LoadConstraintList(false);
+            m_dialog->SetBusy(false);
         });
     }
     // One list part per kind over the shared buttons; only the shown kind's
@@ -172,31 +176,13 @@ void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
         // check constraints stand in the document's creation order.
         CListWidgetObjectListTarget target(list, !kKinds[shown].ordered);
         (document->*kKinds[shown].load)(&target, m_frame->TableID(), keepSelection);
-        ConfigureConstraintFunctionality();
+        m_dialog->Trapped("ConfigureConstraintFunctionality", false, [&] {
+            m_ui->btnAddConstraint->setToolTip(kKinds[shown].ordered
+                                                   ? QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )")
+                                                   : QStringLiteral("Add ( Ctrl+A )"));
+            m_rows[shown]->ConfigureButtons();
+        });
     });
-}
-
-void CTableConstraintsTab::ConfigureConstraintFunctionality()
-{
-    m_dialog->Trapped("ConfigureConstraintFunctionality", false, [&] {
-        const size_t shown = Shown();
-        m_ui->btnAddConstraint->setToolTip(kKinds[shown].ordered
-                                               ? QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )")
-                                               : QStringLiteral("Add ( Ctrl+A )"));
-        m_rows[shown]->ConfigureButtons();
-        List(shown)->setEnabled(true);
-        m_ui->stkConstraintLists->setCurrentWidget(List(shown));
-    });
-}
-
-void CTableConstraintsTab::optConstraintType_Click()
-{
-    if (m_dialog->blnControlsLoaded()) {
-        m_dialog->SetBusy(true);
-        LoadConstraintList(false);
-        m_dialog->SetBusy(false);
-    }
-    ConfigureConstraintFunctionality();
 }
 
 void CTableConstraintsTab::RunListCommand(ListCommand command)

@@ -48,8 +48,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ConfigureConstraintFunctionality();
-    void optConstraintType_Click();
     // The kinds by their place in m_rows (foreign keys, unique, check): the
     // one shown and each one's list.
     size_t Shown() const;
