@@ -1113,6 +1113,37 @@ TEST_F(TableDialogTest, DeletingAnIndexSelectsTheFollowerAndNoSelectionIsRefused
     EXPECT_EQ(dbs->lngIndexCount(), indexes - 1);
 }
 
+// A new index is selected by its ID wherever its name sorts it; an edit keeps
+// the edited index selected.
+TEST_F(TableDialogTest, AddingAnIndexSelectsItsRowAndAnEditKeepsTheSelection)
+{
+    editors.onIndex = [](bool, CDatabaseSchema*, int32_t, bool&) { return 1; };
+    Open(orders);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(3);
+    QTreeWidget* list = Control<QTreeWidget>("lvwIndexes");
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        const int rows = list->topLevelItemCount();
+        if (rows > 0)
+            list->setCurrentItem(list->topLevelItem(0));
+        dialog->setBlnDirty(false);
+        Control<QPushButton>("btnAddIndex")->click();
+        ASSERT_EQ(list->topLevelItemCount(), rows + 1);
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(0), dbs->clsIndex(dbs->lngIndexCount())->strIndexName());
+        EXPECT_EQ(list->selectedItems().size(), 1);
+        EXPECT_TRUE(dialog->blnDirty());
+    }
+    // Edit: the same index stays selected.
+    const QString edited = list->currentItem()->text(0);
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05")));
+    Settle();
+    ASSERT_FALSE(editors.indexCalls.empty());
+    EXPECT_FALSE(editors.indexCalls.back().add);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(0), edited);
+}
+
 // ---- OK and rollback ---------------------------------------------------------------
 
 TEST_F(TableDialogTest, OKWithErrorsStaysOpenAndListsThemInOneBox)
