@@ -269,10 +269,8 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
             if (column == nullptr)
                 continue;
             const udtColumnProperties record = column->udtColumnProperties();
-            auto* item = new QTreeWidgetItem(list);
             const QString text = CTable::BuildColumnNameWithDatatypeHint(record);
-            item->setText(0, text);
-            item->setText(1, record.strDataType);
+            auto* item = new QTreeWidgetItem(list, QStringList{text, record.strDataType});
             const QString tip = text + QStringLiteral(" - ") + record.strDataType;
             item->setToolTip(0, tip);
             item->setToolTip(1, tip);
@@ -309,8 +307,7 @@ void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
             top = m_rows->TopRow();
         }
         position = std::clamp(position, 1, table->lngColumnCount() + 1);
-        udtColumnProperties record;
-        record.strColumnName = QStringLiteral("NewColumn");
+        udtColumnProperties record{.strColumnName = QStringLiteral("NewColumn")};
         const bool dirtyBefore = m_dialog->blnDirty();
         if (table->AddColumnSilently(record, neighbour, insertAfter, false)) {
             // Its first edit decides whether it stays (ProcessColumnLabelEdit).

@@ -163,9 +163,8 @@ void frmAddEditTable::WireKeys()
             return HandleKey(event->key(), event->modifiers(), event->text());
         },
         [this](const QKeyEvent* event) {
-            const KeyAction action =
-                MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext());
-            return action.swallowed;
+            return MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext())
+                .swallowed;
         },
         [this](QKeyEvent* event) {
             m_intLastShift = KeyShiftState(*event, false);
