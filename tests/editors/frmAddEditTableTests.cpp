@@ -1074,6 +1074,34 @@ TEST_F(TableDialogTest, InsertAndAddPlaceANewCheckConstraintInTheCreationOrder)
     EXPECT_EQ(list->currentRow(), 1);
 }
 
+// What else a change of a unique constraint touches is shown again: here its
+// editor also gave the table an index, which the Indexes tab lists at once.
+TEST_F(TableDialogTest, AddingAUniqueConstraintShowsTheIndexesAgain)
+{
+    dialogs.uniqueConstraint.dirty = true;
+    dialogs.uniqueConstraint.onShow = [this](CDatabaseSchema* document, int32_t id) {
+        int32_t position = 0;
+        if (!document->IsValidUniqueConstraintID(id, position))
+            return 2;
+        EXPECT_TRUE(document->clsUniqueConstraint(position)->AddColumn(orders->lngTableID(), QStringLiteral("Code")));
+        auto index = std::make_unique<CIndex>();
+        CIndex* added = index.get();
+        added->SetDatabaseSchema(document, document->lngNewSchemaObjectIndex(), true);
+        document->Append(std::move(index));
+        EXPECT_TRUE(added->AddIndexSilently(orders->lngTableID()));
+        return 1;
+    };
+    Open(orders);
+    const int indexes = Control<QTreeWidget>("lvwIndexes")->topLevelItemCount();
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(2);
+    Control<QRadioButton>("optConstraintType_3")->setChecked(true);
+    Control<QPushButton>("btnAddConstraint")->click();
+    Settle();
+    EXPECT_EQ(Control<QListWidget>("lstUniqueConstraints")->count(), 1);
+    EXPECT_EQ(Control<QTreeWidget>("lvwIndexes")->topLevelItemCount(), indexes + 1);
+    EXPECT_TRUE(dialog->blnDirty());
+}
+
 // ---- indexes -----------------------------------------------------------------------
 
 TEST_F(TableDialogTest, DeletingAnIndexSelectsTheFollowerAndNoSelectionIsRefused)
