@@ -17,10 +17,6 @@ using namespace tableeditor;
 
 namespace {
 
-// What else a change of a kind shows again besides its list: nothing, or the
-// table's boxes and, after an add or an edit, the columns or the indexes.
-enum class Also { Nothing, Columns, Indexes };
-
 // What differs between the three kinds; their commands read it instead of
 // asking which kind is shown.
 struct KindRow {
@@ -30,7 +26,9 @@ struct KindRow {
     const char* name;   // in the refusal without a selection
     // In the document's creation order (insert and the moves); else by name.
     bool ordered;
-    Also also;
+    // What else a change shows again besides the list: nothing (null), or the
+    // table's boxes and, after an add or an edit, this refill of the frame.
+    void (ITableEditorFrame::*also)();
     void (CDatabaseSchema::*load)(IObjectListBoxTarget*, int32_t table, bool keepSelection);
     // Adds one next to the anchor's place (-1 for none); added gives it back.
     bool (*add)(CDatabaseSchema&, int32_t table, int32_t anchor, bool after);
@@ -46,7 +44,7 @@ struct KindRow {
 using Form = Ui::CTableConstraintsTab;
 const KindRow kKinds[] = {
     {ConstraintKind::ForeignKey, &Form::optConstraintType_2, &Form::lstForeignKeys, "Foreign Key", true,
-     Also::Columns, &CDatabaseSchema::LoadListBoxWithChildTableForeignKeys,
+     &ITableEditorFrame::LoadColumnProperties, &CDatabaseSchema::LoadListBoxWithChildTableForeignKeys,
      [](CDatabaseSchema& document, int32_t table, int32_t anchor, bool after) {
          return document.InsertForeignKeyByCreationOrder(anchor, after, table, 0, false, true);
      },
@@ -57,7 +55,7 @@ const KindRow kKinds[] = {
      },
      &CDatabaseSchema::GetForeignKeyIndexFromID, &CDatabaseSchema::MoveForeignKeyCreationOrder},
     {ConstraintKind::Unique, &Form::optConstraintType_3, &Form::lstUniqueConstraints, "Unique Constraint", false,
-     Also::Indexes, &CDatabaseSchema::LoadListBoxWithTableUniqueConstraints,
+     &ITableEditorFrame::LoadIndexList, &CDatabaseSchema::LoadListBoxWithTableUniqueConstraints,
      [](CDatabaseSchema& document, int32_t table, int32_t, bool) { return document.AddUniqueConstraint(table); },
      &CDatabaseSchema::GetNewUniqueConstraintInformation, &CDatabaseSchema::EditUniqueConstraint,
      [](CDatabaseSchema& document, int32_t id) {
@@ -66,7 +64,7 @@ const KindRow kKinds[] = {
      },
      nullptr, nullptr},
     {ConstraintKind::Check, &Form::optConstraintType_1, &Form::lstCheckConstraints, "Check Constraint", true,
-     Also::Nothing, &CDatabaseSchema::LoadListBoxWithTableCheckConstraints,
+     nullptr, &CDatabaseSchema::LoadListBoxWithTableCheckConstraints,
      [](CDatabaseSchema& document, int32_t table, int32_t anchor, bool after) {
          return document.InsertCheckConstraintByCreationOrder(anchor, after, table);
      },
@@ -197,14 +195,12 @@ void CTableConstraintsTab::RunListCommand(ListCommand command)
 
 void CTableConstraintsTab::ShowChange(size_t kind, bool addedOrEdited)
 {
-    const Also also = kKinds[kind].also;
-    if (also == Also::Nothing)
+    const auto also = kKinds[kind].also;
+    if (also == nullptr)
         return;
     m_frame->LoadTableProperties();
-    if (addedOrEdited && also == Also::Columns)
-        m_frame->LoadColumnProperties();
-    if (addedOrEdited && also == Also::Indexes)
-        m_frame->LoadIndexList();
+    if (addedOrEdited)
+        (m_frame->*also)();
 }
 
 // The answers of the list part over one kind's list: each acts only while
