@@ -11,15 +11,9 @@
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-
 #include <algorithm>
 
 using namespace tableeditor;
-
 using textconstants::CRLF;
 
 CTableAdvancedTab::CTableAdvancedTab(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CTableAdvancedTab>())
@@ -58,7 +52,23 @@ void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
     connect(m_ui->txtTextImageFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_frame->EditTableRecord([&text](udtTableProperties& r) { r.strCreateTextImageOn = text; });
     });
-    connect(m_ui->txtFillFactor, &QLineEdit::textChanged, this, [this] { txtFillFactor_Change(); });
+    connect(m_ui->txtFillFactor, &QLineEdit::textChanged, this, [this] {
+        m_dialog->Trapped("txtFillFactor_Change", false, [&] {
+            QLineEdit* box = m_ui->txtFillFactor;
+            const int caret = box->cursorPosition();
+            const bool stored = m_frame->EditTableRecord(
+                [box](udtTableProperties& r) { r.udtPrimaryKey.lngFillFactor = FillFactorFromText(box->text()); });
+            CTable* table = stored ? m_frame->tblTable() : nullptr;
+            if (table == nullptr)
+                return;
+            // The box shows what the table kept (0 to 100).
+            const QString kept = QString::number(table->udtTableProperties().udtPrimaryKey.lngFillFactor);
+            if (box->text() != kept) {
+                box->setText(kept);
+                box->setCursorPosition(std::min<int>(caret, static_cast<int>(kept.size())));
+            }
+        });
+    });
     for (int index : {0, 1}) {
         connect(index == 0 ? m_ui->optPrimaryKeyType_0 : m_ui->optPrimaryKeyType_1, &QRadioButton::toggled, this,
                 [this, index](bool on) {
@@ -91,25 +101,6 @@ void CTableAdvancedTab::LoadTableProperties()
         }
     });
     m_dialog->setBlnDirty(wasDirty);
-}
-
-void CTableAdvancedTab::txtFillFactor_Change()
-{
-    m_dialog->Trapped("txtFillFactor_Change", false, [&] {
-        QLineEdit* box = m_ui->txtFillFactor;
-        const int caret = box->cursorPosition();
-        const bool stored = m_frame->EditTableRecord(
-            [box](udtTableProperties& r) { r.udtPrimaryKey.lngFillFactor = FillFactorFromText(box->text()); });
-        CTable* table = stored ? m_frame->tblTable() : nullptr;
-        if (table == nullptr)
-            return;
-        // The box shows what the table kept (0 to 100).
-        const QString kept = QString::number(table->udtTableProperties().udtPrimaryKey.lngFillFactor);
-        if (box->text() != kept) {
-            box->setText(kept);
-            box->setCursorPosition(std::min<int>(caret, static_cast<int>(kept.size())));
-        }
-    });
 }
 
 void CTableAdvancedTab::optPrimaryKeyType_Click(int index)

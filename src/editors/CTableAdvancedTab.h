@@ -34,7 +34,6 @@ public:
     bool DescriptionHasFocus() const;
 
 private:
-    void txtFillFactor_Change();
     void optPrimaryKeyType_Click(int index);
 
     std::unique_ptr<Ui::CTableAdvancedTab> m_ui;

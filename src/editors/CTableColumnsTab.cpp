@@ -18,13 +18,10 @@
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
-#include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
@@ -48,32 +45,27 @@ namespace {
 // the list falls back to its own delegate while the dialog is taken down.
 class CColumnNameDelegate : public QStyledItemDelegate {
 public:
-    using Commit = std::function<void(const QString&)>;
-    using Ended = std::function<void(bool committed)>;
-    using MayEdit = std::function<bool()>;
-    CColumnNameDelegate(QObject* parent, Commit commit, Ended ended, MayEdit mayEdit)
-        : QStyledItemDelegate(parent), m_commit(std::move(commit)), m_ended(std::move(ended)),
+    // commit takes the text; abandoned runs when the editor closes without it.
+    CColumnNameDelegate(QObject* parent, std::function<void(const QString&)> commit, std::function<void()> abandoned,
+                        std::function<bool()> mayEdit)
+        : QStyledItemDelegate(parent), m_commit(std::move(commit)), m_abandoned(std::move(abandoned)),
           m_mayEdit(std::move(mayEdit))
     {
-        connect(this, &QAbstractItemDelegate::closeEditor, this,
-                [this](QWidget*, QAbstractItemDelegate::EndEditHint) {
-                    const bool committed = m_committed;
-                    m_committed = false;
-                    if (m_ended)
-                        m_ended(committed);
-                });
+        connect(this, &QAbstractItemDelegate::closeEditor, this, [this] {
+            if (!std::exchange(m_committed, false))
+                m_abandoned();
+        });
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (index.column() != 0 || (m_mayEdit && !m_mayEdit()))
+        if (index.column() != 0 || !m_mayEdit())
             return nullptr;
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override
     {
-        auto* box = qobject_cast<QLineEdit*>(editor);
         m_committed = true;
-        if (box != nullptr && m_commit)
+        if (auto* box = qobject_cast<QLineEdit*>(editor))
             m_commit(box->text());
     }
 
@@ -93,9 +85,9 @@ protected:
     }
 
 private:
-    Commit m_commit;
-    Ended m_ended;
-    MayEdit m_mayEdit;
+    std::function<void(const QString&)> m_commit;
+    std::function<void()> m_abandoned;
+    std::function<bool()> m_mayEdit;
     mutable bool m_committed = false;
 };
 
@@ -108,35 +100,10 @@ CTableColumnsTab::CTableColumnsTab(QWidget* parent) : QGroupBox(parent), m_ui(st
 
 CTableColumnsTab::~CTableColumnsTab() = default;
 
-void CTableColumnsTab::Clear()
-{
-    m_blnFirstColumnsAdded = false;
-    if (m_clsColumnToolTip) {
-        m_clsColumnToolTip->Destroy();
-        m_clsColumnToolTip.reset();
-    }
-    m_blnLabelEdit = false;
-}
-
 void CTableColumnsTab::LoadEditorAvailability()
 {
     m_canEditColumn = TableDialogs().NewAddEditColumn() != nullptr &&
                       &TableDialogs() != static_cast<ITableDialogs*>(&DefaultTableDialogs());
-}
-
-void CTableColumnsTab::InitializeToolTips()
-{
-    m_dialog->Trapped("InitializeToolTips", false, [&] {
-        m_clsColumnToolTip = std::make_unique<CToolTip>();
-        m_clsColumnToolTip->setEnuStyle(1);
-        m_clsColumnToolTip->setEnuIcon(1);
-        m_clsColumnToolTip->setLngDelayTime(0);
-        m_clsColumnToolTip->setLngVisibleTime(7000);
-        m_clsColumnToolTip->setStrTipTitle(QStringLiteral("Column Name Formats"));
-        m_clsColumnToolTip->setStrTipText(QStringLiteral("Click 'Column Name Formats' to learn how to use prefixes") +
-                                          CRLF + QStringLiteral("to name your columns and specify data type values."));
-        m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
-    });
 }
 
 void CTableColumnsTab::FocusList() { m_ui->lvwColumns->setFocus(); }
@@ -164,12 +131,10 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
                        m_blnLabelEdit = false;
                    });
                },
-               [this](bool committed) {
-                   if (!committed) {
-                       // Left with Escape: a new row stays as it was added.
-                       m_strNewColumnName.clear();
-                       m_blnLabelEdit = false;
-                   }
+               [this] {
+                   // Left with Escape: a new row stays as it was added.
+                   m_strNewColumnName.clear();
+                   m_blnLabelEdit = false;
                },
                [this] {
                    // Not behind another modal window, nor while busy.
@@ -179,7 +144,7 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
                }));
     WireRows();
     connect(columns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-        if (m_blnFilling || column != 0)
+        if (column != 0)
             return;
         const int32_t position = m_ui->lvwColumns->indexOfTopLevelItem(item) + 1;
         QTimer::singleShot(0, this, [this, position] { TogglePrimaryKeyColumn(position); });
@@ -194,11 +159,19 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
     });
     connect(m_ui->lblColumnTip, &QLabel::linkActivated, this,
             [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
+    m_dialog->Trapped("InitializeToolTips", false, [&] {
+        m_clsColumnToolTip = std::make_unique<CToolTip>();
+        m_clsColumnToolTip->setEnuStyle(1);
+        m_clsColumnToolTip->setEnuIcon(1);
+        m_clsColumnToolTip->setLngDelayTime(0);
+        m_clsColumnToolTip->setLngVisibleTime(7000);
+        m_clsColumnToolTip->setStrTipTitle(QStringLiteral("Column Name Formats"));
+        m_clsColumnToolTip->setStrTipText(QStringLiteral("Click 'Column Name Formats' to learn how to use prefixes") +
+                                          CRLF + QStringLiteral("to name your columns and specify data type values."));
+        m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
+    });
 }
 
-// The list part runs Edit (also on a double-click), Delete and the four moves
-// of the list and enables their buttons; adding and inserting start the quick
-// entry of their own.
 void CTableColumnsTab::WireRows()
 {
     m_rows = std::make_unique<CRowListPart>(
@@ -214,12 +187,11 @@ void CTableColumnsTab::WireRows()
     // A refill after a move keeps the column widths; LoadColumnProperties
     // sizes them. The edit and delete answers refill through it.
     answers.fill = [this] { LoadColumnList(m_blnSizeColumns); };
+    // Edit and Delete need a row, not a selection.
     answers.enabling = [this](int32_t rows, int32_t selected) {
-        CRowListPart::Enabling enabling;
+        CRowListPart::Enabling enabling(listcommands::OrderedListEnabling(false, rows, selected));
         enabling.edit = rows >= 1 && m_canEditColumn;
         enabling.remove = rows >= 1;
-        enabling.moveToTop = enabling.moveUp = rows >= 2 && selected > 1;
-        enabling.moveDown = enabling.moveToBottom = rows >= 2 && selected >= 1 && selected < rows;
         return enabling;
     };
     answers.mayRun = [this](ListCommand command) {
@@ -265,7 +237,6 @@ void CTableColumnsTab::WireRows()
 int32_t CTableColumnsTab::SelectedColumnPosition() const { return m_rows->SelectedRow(); }
 void CTableColumnsTab::RunListCommand(ListCommand command)
 {
-    // Adding and inserting start the quick entry; the rest run on the list part.
     switch (command) {
     case ListCommand::InsertBefore:
     case ListCommand::InsertAfter: InsertColumnSilently(command == ListCommand::InsertAfter); break;
@@ -288,7 +259,6 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
     // The freeze also keeps the list's signals back, so the ticks the fill
     // makes never reach the key toggle.
     CWidgetUpdateFreeze freeze(list);
-    m_blnFilling = true;
     m_dialog->Trapped("LoadColumnList", false, [&] {
         freeze.BeginUpdate();
         list->clear();
@@ -299,10 +269,8 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
             if (column == nullptr)
                 continue;
             const udtColumnProperties record = column->udtColumnProperties();
-            auto* item = new QTreeWidgetItem(list);
             const QString text = CTable::BuildColumnNameWithDatatypeHint(record);
-            item->setText(0, text);
-            item->setText(1, record.strDataType);
+            auto* item = new QTreeWidgetItem(list, QStringList{text, record.strDataType});
             const QString tip = text + QStringLiteral(" - ") + record.strDataType;
             item->setToolTip(0, tip);
             item->setToolTip(1, tip);
@@ -317,7 +285,6 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
                 list->setColumnWidth(0, std::max(40, room - 4));
         }
     });
-    m_blnFilling = false;
 }
 
 void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
@@ -340,8 +307,7 @@ void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
             top = m_rows->TopRow();
         }
         position = std::clamp(position, 1, table->lngColumnCount() + 1);
-        udtColumnProperties record;
-        record.strColumnName = QStringLiteral("NewColumn");
+        udtColumnProperties record{.strColumnName = QStringLiteral("NewColumn")};
         const bool dirtyBefore = m_dialog->blnDirty();
         if (table->AddColumnSilently(record, neighbour, insertAfter, false)) {
             // Its first edit decides whether it stays (ProcessColumnLabelEdit).
@@ -429,23 +395,20 @@ void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
         }
         }
         // A refused first edit takes the new row out again, as if it had
-        // never been added; an existing row stays as it was.
-        if (refused && newRow)
-            RemoveNewColumn(selected, newColumnName);
+        // never been added (unchanged when it was unchanged before the add);
+        // an existing row stays as it was.
+        if (refused && newRow) {
+            m_dialog->Trapped("RemoveNewColumn", false, [&] {
+                table = m_frame->tblTable();
+                column = table != nullptr ? table->clsColumn(selected) : nullptr;
+                if (column != nullptr && column->strColumnName() == newColumnName && table->DeleteColumn(selected) &&
+                    !m_blnDirtyBeforeNewColumn)
+                    m_dialog->setBlnDirty(false);
+            });
+        }
         return true;
     });
     cancel = cancel || !ran;
-}
-
-void CTableColumnsTab::RemoveNewColumn(int32_t position, const QString& name)
-{
-    m_dialog->Trapped("RemoveNewColumn", false, [&] {
-        CTable* table = m_frame->tblTable();
-        const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
-        if (column != nullptr && column->strColumnName() == name && table->DeleteColumn(position) &&
-            !m_blnDirtyBeforeNewColumn)
-            m_dialog->setBlnDirty(false);
-    });
 }
 
 void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
@@ -459,10 +422,16 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
         m_ui->lvwColumns->repaint();
         m_dialog->SetBusy(true);
         if (ConfirmPrimaryKeyColumn(position)) {
-            CTable* table = m_frame->tblTable();
-            const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
-            if (column != nullptr)
-                SetPrimaryKeyColumn(position, !column->blnPrimaryKey());
+            m_dialog->Trapped("SetPrimaryKeyColumn", false, [&] {
+                CTable* table = m_frame->tblTable();
+                const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
+                if (column == nullptr)
+                    return;
+                udtColumnProperties record = column->udtColumnProperties();
+                record.blnPrimaryKey = !record.blnPrimaryKey;
+                if (table->UpdateColumn(record.strColumnName, record, true))
+                    m_dialog->setBlnDirty(true);
+            });
             m_frame->LoadTableProperties();
         }
         LoadColumnProperties();
@@ -474,8 +443,6 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
 bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
 {
     return m_dialog->TrappedValue("ConfirmPrimaryKeyColumn", false, [&] {
-        if (!m_dialog->GetFormEvent())
-            return false;
         m_ui->lvwColumns->repaint();
         CTable* table = m_frame->tblTable();
         const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
@@ -494,21 +461,6 @@ bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
         if (!decision.message.isEmpty())
             m_dialog->MsgBoxRepainted(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
         return decision.allowed;
-    });
-}
-
-void CTableColumnsTab::SetPrimaryKeyColumn(int32_t position, bool key)
-{
-    m_dialog->Trapped("SetPrimaryKeyColumn", false, [&] {
-        CTable* table = m_frame->tblTable();
-        const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
-        if (column == nullptr)
-            return;
-        udtColumnProperties record = column->udtColumnProperties();
-        const QString name = record.strColumnName;
-        record.blnPrimaryKey = key;
-        if (table->UpdateColumn(name, record, true))
-            m_dialog->setBlnDirty(true);
     });
 }
 

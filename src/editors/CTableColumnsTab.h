@@ -1,8 +1,7 @@
 #pragma once
-// The table dialog's columns (the group fraColumns on the Basic tab, its form
-// CTableColumnsTab.ui): the list with its in-place quick entry, the
-// primary-key ticks, the column editor, adding, inserting, deleting and the
-// four moves (Edit, Delete and the moves on the shared list part
+// The table dialog's columns (the group fraColumns on the Basic tab): the
+// list with its in-place quick entry, the primary-key ticks, the column
+// editor, add, insert, delete and the moves (Edit, Delete and the moves on
 // CRowListPart), the tip of the column name formats and the first columns of
 // a new table.
 //
@@ -42,9 +41,6 @@ public:
     ~CTableColumnsTab() override;
     void Wire(ITableEditorFrame& frame);
 
-    // The tab's state back to none (the tip destroyed); the tip created.
-    void Clear();
-    void InitializeToolTips();
     // Asks once whether the column editor exists.
     void LoadEditorAvailability();
 
@@ -64,9 +60,8 @@ public:
     bool blnLabelEdit() const { return m_blnLabelEdit; }
     void EndLabelEdit() { m_blnLabelEdit = false; }
     void TogglePrimaryKeyColumn(int32_t position);
-    // The list: the focus given, whether it (or its in-place editor) has it,
-    // and whether it is enabled.
     void FocusList();
+    // Whether the list (or its in-place editor) has the focus.
     bool ListHasFocus() const;
     bool ListEnabled() const;
 
@@ -74,16 +69,11 @@ private:
     void LoadColumnList(bool sizeColumns);
     void WireRows();
     bool ConfirmPrimaryKeyColumn(int32_t position);
-    void SetPrimaryKeyColumn(int32_t position, bool key);
     void AutoAddFirstColumns();
-    // Takes the new column at that position out again and, when the dialog
-    // was unchanged before its add, marks it unchanged.
-    void RemoveNewColumn(int32_t position, const QString& name);
 
     std::unique_ptr<Ui::CTableColumnsTab> m_ui;
     bool m_blnFirstColumnsAdded = false;
     bool m_blnLabelEdit = false;
-    bool m_blnFilling = false;
     bool m_blnSizeColumns = false;   // the refill sizes the columns
     bool m_canEditColumn = false;
     // The name of the row the add or insert command has just made while

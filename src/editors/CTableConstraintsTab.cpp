@@ -6,24 +6,16 @@
 #include "CDatabaseSchema.h"
 #include "CDialogForm.h"
 #include "CListWidgetObjectListTarget.h"
-#include "CRowListPart.h"
 #include "IKeyDialogs.h"
 #include "IObjectDialogs.h"
 #include "modUtilitiesForms.h"
 
-#include <QListWidget>
 #include <QMouseEvent>
-
-#include <algorithm>
 
 using listcommands::ListCommand;
 using namespace tableeditor;
 
 namespace {
-
-// What else a change of a kind shows again besides its list: nothing, or the
-// table's boxes and, after an add or an edit, the columns or the indexes.
-enum class Also { Nothing, Columns, Indexes };
 
 // What differs between the three kinds; their commands read it instead of
 // asking which kind is shown.
@@ -34,7 +26,9 @@ struct KindRow {
     const char* name;   // in the refusal without a selection
     // In the document's creation order (insert and the moves); else by name.
     bool ordered;
-    Also also;
+    // What else a change shows again besides the list: nothing (null), or the
+    // table's boxes and, after an add or an edit, this refill of the frame.
+    void (ITableEditorFrame::*also)();
     void (CDatabaseSchema::*load)(IObjectListBoxTarget*, int32_t table, bool keepSelection);
     // Adds one next to the anchor's place (-1 for none); added gives it back.
     bool (*add)(CDatabaseSchema&, int32_t table, int32_t anchor, bool after);
@@ -50,7 +44,7 @@ struct KindRow {
 using Form = Ui::CTableConstraintsTab;
 const KindRow kKinds[] = {
     {ConstraintKind::ForeignKey, &Form::optConstraintType_2, &Form::lstForeignKeys, "Foreign Key", true,
-     Also::Columns, &CDatabaseSchema::LoadListBoxWithChildTableForeignKeys,
+     &ITableEditorFrame::LoadColumnProperties, &CDatabaseSchema::LoadListBoxWithChildTableForeignKeys,
      [](CDatabaseSchema& document, int32_t table, int32_t anchor, bool after) {
          return document.InsertForeignKeyByCreationOrder(anchor, after, table, 0, false, true);
      },
@@ -61,7 +55,7 @@ const KindRow kKinds[] = {
      },
      &CDatabaseSchema::GetForeignKeyIndexFromID, &CDatabaseSchema::MoveForeignKeyCreationOrder},
     {ConstraintKind::Unique, &Form::optConstraintType_3, &Form::lstUniqueConstraints, "Unique Constraint", false,
-     Also::Indexes, &CDatabaseSchema::LoadListBoxWithTableUniqueConstraints,
+     &ITableEditorFrame::LoadIndexList, &CDatabaseSchema::LoadListBoxWithTableUniqueConstraints,
      [](CDatabaseSchema& document, int32_t table, int32_t, bool) { return document.AddUniqueConstraint(table); },
      &CDatabaseSchema::GetNewUniqueConstraintInformation, &CDatabaseSchema::EditUniqueConstraint,
      [](CDatabaseSchema& document, int32_t id) {
@@ -70,7 +64,7 @@ const KindRow kKinds[] = {
      },
      nullptr, nullptr},
     {ConstraintKind::Check, &Form::optConstraintType_1, &Form::lstCheckConstraints, "Check Constraint", true,
-     Also::Nothing, &CDatabaseSchema::LoadListBoxWithTableCheckConstraints,
+     nullptr, &CDatabaseSchema::LoadListBoxWithTableCheckConstraints,
      [](CDatabaseSchema& document, int32_t table, int32_t anchor, bool after) {
          return document.InsertCheckConstraintByCreationOrder(anchor, after, table);
      },
@@ -80,7 +74,6 @@ const KindRow kKinds[] = {
 };
 
 } // namespace
-
 
 CTableConstraintsTab::CTableConstraintsTab(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CTableConstraintsTab>())
@@ -103,9 +96,13 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
 {
     Attach(frame);
     for (QRadioButton* option : {m_ui->optConstraintType_1, m_ui->optConstraintType_2, m_ui->optConstraintType_3}) {
+        // Before the load the load itself shows the kind chosen.
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                optConstraintType_Click();
+            if (!on || !m_dialog->blnControlsLoaded())
+                return;
+            m_dialog->SetBusy(true);
+            LoadConstraintList(false);
+            m_dialog->SetBusy(false);
         });
     }
     // One list part per kind over the shared buttons; only the shown kind's
@@ -177,31 +174,13 @@ void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
         // check constraints stand in the document's creation order.
         CListWidgetObjectListTarget target(list, !kKinds[shown].ordered);
         (document->*kKinds[shown].load)(&target, m_frame->TableID(), keepSelection);
-        ConfigureConstraintFunctionality();
+        m_dialog->Trapped("ConfigureConstraintFunctionality", false, [&] {
+            m_ui->btnAddConstraint->setToolTip(kKinds[shown].ordered
+                                                   ? QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )")
+                                                   : QStringLiteral("Add ( Ctrl+A )"));
+            m_rows[shown]->ConfigureButtons();
+        });
     });
-}
-
-void CTableConstraintsTab::ConfigureConstraintFunctionality()
-{
-    m_dialog->Trapped("ConfigureConstraintFunctionality", false, [&] {
-        const size_t shown = Shown();
-        m_ui->btnAddConstraint->setToolTip(kKinds[shown].ordered
-                                               ? QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )")
-                                               : QStringLiteral("Add ( Ctrl+A )"));
-        m_rows[shown]->ConfigureButtons();
-        List(shown)->setEnabled(true);
-        m_ui->stkConstraintLists->setCurrentWidget(List(shown));
-    });
-}
-
-void CTableConstraintsTab::optConstraintType_Click()
-{
-    if (m_dialog->blnControlsLoaded()) {
-        m_dialog->SetBusy(true);
-        LoadConstraintList(false);
-        m_dialog->SetBusy(false);
-    }
-    ConfigureConstraintFunctionality();
 }
 
 void CTableConstraintsTab::RunListCommand(ListCommand command)
@@ -216,14 +195,12 @@ void CTableConstraintsTab::RunListCommand(ListCommand command)
 
 void CTableConstraintsTab::ShowChange(size_t kind, bool addedOrEdited)
 {
-    const Also also = kKinds[kind].also;
-    if (also == Also::Nothing)
+    const auto also = kKinds[kind].also;
+    if (also == nullptr)
         return;
     m_frame->LoadTableProperties();
-    if (addedOrEdited && also == Also::Columns)
-        m_frame->LoadColumnProperties();
-    if (addedOrEdited && also == Also::Indexes)
-        m_frame->LoadIndexList();
+    if (addedOrEdited)
+        (m_frame->*also)();
 }
 
 // The answers of the list part over one kind's list: each acts only while

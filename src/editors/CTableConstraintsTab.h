@@ -12,7 +12,6 @@
 #include "CRowListPart.h"
 #include "modTableEditorKeys.h"
 
-#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -35,7 +34,6 @@ public:
 
     // Asks once which of the three editors exist.
     void LoadEditorAvailability();
-    // The foreign-key option chosen.
     void ShowForeignKeys();
     // The kind the option buttons show.
     tableeditor::ConstraintKind ConstraintKind() const;
@@ -48,8 +46,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ConfigureConstraintFunctionality();
-    void optConstraintType_Click();
     // The kinds by their place in m_rows (foreign keys, unique, check): the
     // one shown and each one's list.
     size_t Shown() const;
@@ -59,7 +55,6 @@ private:
     CRowListPart::Answers Answers(size_t kind);
 
     std::unique_ptr<Ui::CTableConstraintsTab> m_ui;
-    // The list parts of the foreign keys, unique and check constraints.
     std::vector<std::unique_ptr<CRowListPart>> m_rows;
     // Whether each kind's editor exists.
     std::array<bool, 3> m_editors{};

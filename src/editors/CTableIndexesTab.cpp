@@ -9,8 +9,6 @@
 #include "CTreeWidgetIndexListTarget.h"
 #include "ITableDialogs.h"
 
-#include <QHeaderView>
-#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -34,10 +32,10 @@ void CTableIndexesTab::Wire(ITableEditorFrame& frame)
 {
     Attach(frame);
     connect(m_ui->btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
-    // The list part runs Edit and Delete; the rows carry the indexes' IDs.
     m_rows = std::make_unique<CRowListPart>(
         *m_dialog, CRowListPart::Controls{.list = m_ui->lvwIndexes, .edit = m_ui->btnEditIndex, .remove = m_ui->btnDeleteIndex},
-        CRowListPart::Options{.rowsCarryIDs = true, .editSelectsID = true, .editRefills = true,
+        // The rows carry the indexes' IDs in the target's hidden third column.
+        CRowListPart::Options{.rowsCarryIDs = true, .idColumn = 2, .editSelectsID = true, .editRefills = true,
                               .doubleClick = CRowListPart::DoubleClick::EditRowQueued,
                               .refusalKind = QStringLiteral("Index"), .procedureNoun = QStringLiteral("Index")});
     CRowListPart::Answers answers;
@@ -85,15 +83,10 @@ void CTableIndexesTab::LoadIndexList()
             m_frame->Document()->LoadTableIndexesIntoListView(m_frame->TableID(), &target, true);
         }
         // Ascending by name, ignoring case; the selected row stays selected.
-        // Each row carries its index's ID (the target's third column).
         QTreeWidgetItem* selected = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
-        QList<QTreeWidgetItem*> rows;
         {
             const QSignalBlocker blocker(list);
-            while (list->topLevelItemCount() > 0) {
-                rows.append(list->takeTopLevelItem(0));
-                rows.back()->setData(0, Qt::UserRole, rows.back()->text(2).toInt());
-            }
+            QList<QTreeWidgetItem*> rows = list->invisibleRootItem()->takeChildren();
             std::stable_sort(rows.begin(), rows.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
                 return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
             });

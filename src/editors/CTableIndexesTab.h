@@ -34,7 +34,6 @@ public:
     void RunListCommand(listcommands::ListCommand command);
 
 private:
-
     std::unique_ptr<Ui::CTableIndexesTab> m_ui;
     std::unique_ptr<CRowListPart> m_rows;
     bool m_canEditIndex = false;

@@ -1,14 +1,9 @@
 #pragma once
-// What the table dialog's tab parts reach of the dialog's frame
-// (frmAddEditTable), kept by each through CTableEditorPart: the document and
-// the table's ID with the look-up of the live table, the dialog itself
-// (busy state, guard flags, the dirty mark, the refusal box), the edit of the table's record, the typed root name, and the
-// refills of the other tabs that a change on one of them calls for. Each
-// part owns its controls and its state; none holds a pointer to the table or
-// its objects, nor to another part.
-//
-// A part's procedure traps its failure through the dialog (Dialog().Trapped),
-// logged under the dialog's name ("frmAddEditTable::" and the procedure).
+// What the table dialog's tab parts reach of its frame (frmAddEditTable),
+// kept by each through CTableEditorPart. A part owns its controls and its
+// state; none holds a pointer to the table or its objects, nor to another
+// part. A part's procedure traps its failure through the dialog
+// (Dialog().Trapped), logged as "frmAddEditTable::" and the procedure.
 
 #include <QString>
 
@@ -23,7 +18,7 @@ struct udtTableProperties;
 
 class ITableEditorFrame {
 public:
-    // The dialog: its busy state, guard flags, dirty mark, boxes and repaint.
+    // The dialog: its busy state, guard flags, dirty mark and boxes.
     virtual CDialogForm& Dialog() = 0;
     virtual CFocusTracker& Focus() = 0;
     // The document (null before a good start) and the table's ID in it.

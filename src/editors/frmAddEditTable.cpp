@@ -17,7 +17,6 @@
 
 #include <QColor>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPalette>
 
 #include <algorithm>
@@ -38,6 +37,14 @@ std::vector<ColumnFacts> ColumnFactsOf(const CTable& table)
             columns.push_back({column->strColumnName(), column->strDataType(), column->blnPrimaryKey()});
     }
     return columns;
+}
+
+// What the name rules read of the name boxes.
+TableNameBoxes NameBoxes(const Ui::frmAddEditTable& ui)
+{
+    return {ui.txtTableRootName->text(), ui.txtPrefix->text(), ui.txtSuffix->text(),
+            ui.txtPrimaryKeyReferencesPrefix->text(), ui.chkUseNamingConvention->isChecked(),
+            ui.chkUsePrimaryKeyReferences->isChecked()};
 }
 
 // The key codes of the map for Qt's keys: Enter and Space besides the
@@ -66,33 +73,21 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
     m_constraints = m_ui->fraTableEdit_2;
     m_indexes = m_ui->fraTableEdit_3;
     WireNameBoxes();
-    ITableEditorFrame& frame = *this;
-    m_columns->Wire(frame);
-    m_advanced->Wire(frame);
-    m_constraints->Wire(frame);
-    m_indexes->Wire(frame);
+    m_columns->Wire(*this);
+    m_advanced->Wire(*this);
+    m_constraints->Wire(*this);
+    m_indexes->Wire(*this);
     WireKeys();
-    // Form_Load.
-    Clear();
-    m_columns->InitializeToolTips();
 }
 
 frmAddEditTable::~frmAddEditTable()
 {
-    // Form_Unload.
-    Clear();
-    // The focus handlers call into the parts and the name boxes.
-    delete m_focus;
-    m_focus = nullptr;
-}
-
-void frmAddEditTable::Clear()
-{
+    // Form_Unload: no handler reaches the table while the form is taken down,
+    // and the focus handlers, which call into the parts and the name boxes, go
+    // first.
     setControlsLoaded(false);
     ClearLiveEditorValues();
-    m_columns->Clear();
-    m_blnUpdatingName = false;
-    SetResult(2);
+    delete m_focus;
 }
 
 void frmAddEditTable::SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID)
@@ -144,16 +139,6 @@ void frmAddEditTable::LoadFormControls()
     });
 }
 
-void frmAddEditTable::tabEditMode_Click(int tab)
-{
-    QWidget* pages[] = {m_ui->fraTableEdit_0, m_ui->fraTableEdit_1, m_ui->fraTableEdit_2, m_ui->fraTableEdit_3};
-    if (m_currentTab >= 0 && m_currentTab < 4)
-        pages[m_currentTab]->setEnabled(false);
-    if (tab >= 0 && tab < 4)
-        pages[tab]->setEnabled(true);
-    m_currentTab = tab;
-}
-
 void frmAddEditTable::ToggleMaximized()
 {
     if (isMaximized()) {
@@ -171,7 +156,6 @@ void frmAddEditTable::ToggleMaximized()
 
 void frmAddEditTable::WireKeys()
 {
-    // The key preview: keys before the controls.
     m_keys = std::make_unique<CKeyPreview>(
         this,
         [this](QKeyEvent* event) {
@@ -179,9 +163,8 @@ void frmAddEditTable::WireKeys()
             return HandleKey(event->key(), event->modifiers(), event->text());
         },
         [this](const QKeyEvent* event) {
-            const KeyAction action =
-                MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext());
-            return action.swallowed;
+            return MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext())
+                .swallowed;
         },
         [this](QKeyEvent* event) {
             m_intLastShift = KeyShiftState(*event, false);
@@ -251,7 +234,11 @@ void frmAddEditTable::WireNameBoxes()
 {
     Ui::frmAddEditTable& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
-    connect(ui.tabEditMode, &QTabWidget::currentChanged, this, [this](int tab) { tabEditMode_Click(tab); });
+    // Only the page shown is enabled.
+    connect(ui.tabEditMode, &QTabWidget::currentChanged, this, [this](int tab) {
+        for (int page = 0; page < m_ui->tabEditMode->count(); ++page)
+            m_ui->tabEditMode->widget(page)->setEnabled(page == tab);
+    });
     m_focus = new CFocusTracker(this);
     using Parts = CObjectNameBoxes::Parts;
     CObjectNameBoxes::Adapter names;
@@ -293,7 +280,22 @@ void frmAddEditTable::WireNameBoxes()
                                   .ownerCommit = CObjectNameBoxes::OwnerCommitMode::OnLeaving, .inverted = true,
                                   .guard = &m_blnUpdatingName, .commitBeforeEnding = true});
 
-    connect(ui.chkUsePrimaryKeyReferences, &QCheckBox::toggled, this, [this] { chkUsePrimaryKeyReferences_Click(); });
+    connect(ui.chkUsePrimaryKeyReferences, &QCheckBox::toggled, this, [this] {
+        if (!blnControlsLoaded())
+            return;
+        Trapped("chkUsePrimaryKeyReferences_Click", true, [&] {
+            if (EditTableRecord([this](udtTableProperties& r) {
+                    r.blnUsePrimaryKeyReferencesPrefix = m_ui->chkUsePrimaryKeyReferences->isChecked();
+                    r.strRootName = m_ui->txtTableRootName->text().trimmed();
+                })) {
+                if (CTable* table = tblTable()) {
+                    m_ui->txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
+                    m_ui->txtTableRootName->setText(table->udtTableProperties().strRootName);
+                }
+                UpdateTableName(true);
+            }
+        });
+    });
     m_focus->SelectAllOnFocus(ui.txtPrimaryKeyReferencesPrefix);
     // The references prefix is shown, never typed: light grey, grey text.
     QPalette shown = ui.txtPrimaryKeyReferencesPrefix->palette();
@@ -340,21 +342,13 @@ void frmAddEditTable::LoadTableName()
     });
 }
 
-TableNameBoxes frmAddEditTable::NameBoxes() const
-{
-    const Ui::frmAddEditTable& ui = *m_ui;
-    return {ui.txtTableRootName->text(), ui.txtPrefix->text(), ui.txtSuffix->text(),
-            ui.txtPrimaryKeyReferencesPrefix->text(), ui.chkUseNamingConvention->isChecked(),
-            ui.chkUsePrimaryKeyReferences->isChecked()};
-}
-
 QString frmAddEditTable::GetNewTableName()
 {
     return TrappedValue("GetNewTableName", QString(), [&] {
         CTable* table = tblTable();
         if (table == nullptr || m_dbsSourceDatabaseSchema == nullptr || m_dbsSourceDatabaseSchema->clsNamingConvention() == nullptr)
             return QString();
-        return BuildTableName(NameBoxes(), *m_dbsSourceDatabaseSchema->clsNamingConvention(),
+        return BuildTableName(NameBoxes(*m_ui), *m_dbsSourceDatabaseSchema->clsNamingConvention(),
                               table->udtTableProperties().udtCustomNamingConventionItem);
     });
 }
@@ -377,24 +371,6 @@ void frmAddEditTable::UpdateTableRootName()
     m_names->Commit(CObjectNameBoxes::Part::Root);
 }
 
-void frmAddEditTable::chkUsePrimaryKeyReferences_Click()
-{
-    if (!blnControlsLoaded())
-        return;
-    Trapped("chkUsePrimaryKeyReferences_Click", true, [&] {
-        if (EditTableRecord([this](udtTableProperties& r) {
-                r.blnUsePrimaryKeyReferencesPrefix = m_ui->chkUsePrimaryKeyReferences->isChecked();
-                r.strRootName = m_ui->txtTableRootName->text().trimmed();
-            })) {
-            if (CTable* table = tblTable()) {
-                m_ui->txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
-                m_ui->txtTableRootName->setText(table->udtTableProperties().strRootName);
-            }
-            UpdateTableName(true);
-        }
-    });
-}
-
 // ---- OK -----------------------------------------------------------------------------------
 
 bool frmAddEditTable::ValidData()
@@ -408,13 +384,11 @@ bool frmAddEditTable::ValidData()
         if (table == nullptr)
             return false;
         QString problems;
-        const TableNameBoxes boxes = NameBoxes();
+        const TableNameBoxes boxes = NameBoxes(*m_ui);
         bool valid = CheckRootName(boxes, problems);
         if (!boxes.useNamingConvention) {
-            udtNamingConventionItem item;
-            item.strType = QStringLiteral("Table");
-            item.strPrefix = boxes.prefix;
-            item.strSuffix = boxes.suffix;
+            const udtNamingConventionItem item{
+                .strType = QStringLiteral("Table"), .strPrefix = boxes.prefix, .strSuffix = boxes.suffix};
             valid = m_dbsSourceDatabaseSchema->clsNamingConvention()->ValidateDefaultObjectItem(item, problems) && valid;
         }
         if (m_dbsSourceDatabaseSchema->IsDuplicateObjectName(GetNewTableName(), m_lngObjectID)) {

@@ -2,27 +2,18 @@
 // The Add Table / Edit Table dialog. It edits the live table of the live
 // document: every command changes the table or the document at once, and
 // the opener's snapshot undoes it all when the dialog ends with Cancel after
-// a change. Its answers are the result (1 OK, 2 Cancel) and blnDirty.
-//
-// The dialog holds no pointer to the table or its objects: tblTable looks
-// the table up by ID at every use, and list items carry IDs, because the
+// a change. It holds no pointer to the table or its objects (tblTable looks
+// the table up by ID at every use, list items carry IDs), because the
 // document operations it calls may restore whole-document snapshots.
 //
-// Layout: frmAddEditTable.ui. Four tabs: "&Basic" (name, columns with quick
-// entry and key ticks), "Ad&vanced" (description, display, filegroups,
-// owner, primary-key type and fill factor), "Con&straints" (foreign keys and
-// check constraints in the document's creation order, unique constraints
-// by name) and "&Indexes".
-//
-// The frame (frmAddEditTable.cpp) holds loading, the protocol, activation,
-// the name with its boxes on the shared CObjectNameBoxes, OK and Cancel, the
-// tab switch and the keyboard: every key goes through the map of
-// modTableEditorKeys (MapTableEditorKey) before the focused control sees it,
-// and the command it names runs on its part. Each part is a widget with its
-// own form, promoted into frmAddEditTable.ui, that reaches the frame only
-// through ITableEditorFrame: CTableColumnsTab (the Basic tab's columns),
-// CTableAdvancedTab, CTableConstraintsTab, CTableIndexesTab. Every change of
-// the table's record goes through EditTableRecord.
+// The frame (frmAddEditTable.ui) holds loading, the protocol, activation,
+// the name on the shared CObjectNameBoxes, OK and Cancel, the tab switch and
+// the keys: every key goes through MapTableEditorKey before the focused
+// control sees it, and the command it names runs on its part. Each tab part
+// is a widget with its own form, promoted into the frame's, that reaches the
+// frame only through ITableEditorFrame: CTableColumnsTab (the Basic tab's
+// columns), CTableAdvancedTab, CTableConstraintsTab, CTableIndexesTab. Every
+// change of the table's record goes through EditTableRecord.
 
 #include "CLiveEditorForm.h"
 #include "CTableAdvancedTab.h"
@@ -32,7 +23,6 @@
 #include "ITableDialogs.h"
 #include "ITableEditorFrame.h"
 #include "modTableEditorKeys.h"
-#include "modTableEditorRules.h"
 
 #include <QSize>
 #include <QString>
@@ -41,12 +31,8 @@
 #include <functional>
 #include <memory>
 
-class CDatabaseSchema;
-class CFocusTracker;
 class CKeyPreview;
 class CObjectNameBoxes;
-class CTable;
-struct udtTableProperties;
 
 namespace Ui {
 class frmAddEditTable;
@@ -88,29 +74,21 @@ private:
     void LoadConstraintList(bool keep) override { m_constraints->LoadConstraintList(keep); }
     void LoadIndexList() override { m_indexes->LoadIndexList(); }
 
-    void Clear();
     void LoadFormControls();
-    void tabEditMode_Click(int tab);
     void ToggleMaximized();
-    // The frame and the name boxes; the parts wire their own controls.
     void WireNameBoxes();
     void WireKeys();
     tableeditor::KeyContext CurrentKeyContext() const;
     void RunKeyCommand(const tableeditor::KeyAction& action, int tab);
-    // What the name rules read of the name boxes.
-    tableeditor::TableNameBoxes NameBoxes() const;
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
-    void chkUsePrimaryKeyReferences_Click();
     bool Warnings();
 
     std::unique_ptr<Ui::frmAddEditTable> m_ui;
     bool m_blnUpdatingName = false;
-    int m_currentTab = 0;
     int16_t m_intLastShift = 0;
     CFocusTracker* m_focus = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_names;
-    // The parts, widgets of the form.
     CTableColumnsTab* m_columns = nullptr;
     CTableAdvancedTab* m_advanced = nullptr;
     CTableConstraintsTab* m_constraints = nullptr;

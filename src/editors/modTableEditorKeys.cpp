@@ -18,59 +18,41 @@ KeyAction Act(KeyCommand command, bool swallowed = true, bool focusColumns = fal
     return KeyAction{command, ListCommand::None, swallowed, focusColumns};
 }
 
-// The keys of a tab's list: Insert, Ctrl+I and Ctrl+A from any control of the
-// tab (focusList: the list takes the focus first), Ctrl+E, Ctrl+D, Delete and
-// the moves only atList. An unordered list has no insert, no add at the top
-// and no moves.
+// The keys of a tab's list, the first row that fits: Insert, Ctrl+I and
+// Ctrl+A from any control of the tab (focusList: the list takes the focus
+// first), the rest only atList. An unordered list has no insert, no add at the
+// top and no moves. The moves keep their keys from the list, whose own
+// handling would move the selection away from the moved item.
+constexpr int16_t kAnyShift = -1;
+struct ListKeyRow {
+    int16_t key;
+    int16_t shift;
+    ListCommand command;
+    bool orderedOnly;
+    bool atListOnly;
+};
+constexpr ListKeyRow kListKeys[] = {
+    {keys::I, kCtrlShift, ListCommand::InsertBefore, true, false},
+    {keys::I, kCtrl, ListCommand::InsertAfter, true, false},
+    {keys::Insert, kShift, ListCommand::InsertBefore, true, false},
+    {keys::Insert, kAnyShift, ListCommand::InsertAfter, true, false},
+    {keys::A, kCtrlShift, ListCommand::AddToTop, true, false},
+    {keys::A, kCtrl, ListCommand::AddToEnd, false, false},
+    {keys::E, kCtrl, ListCommand::Edit, false, true},
+    {keys::D, kCtrl, ListCommand::Delete, false, true},
+    {keys::Delete, kAnyShift, ListCommand::Delete, false, true},
+    {keys::Home, kCtrl, ListCommand::MoveToTop, true, true},
+    {keys::Up, kCtrl, ListCommand::MoveUp, true, true},
+    {keys::Down, kCtrl, ListCommand::MoveDown, true, true},
+    {keys::End, kCtrl, ListCommand::MoveToBottom, true, true},
+};
+
 KeyAction ListKey(int16_t key, int16_t shift, bool ordered, bool atList, bool focusList)
 {
-    const auto run = [](ListCommand command, bool focus = false) {
-        return KeyAction{KeyCommand::List, command, true, focus};
-    };
-    switch (key) {
-    case keys::I:
-        if (ordered && shift == kCtrlShift)
-            return run(ListCommand::InsertBefore, focusList);
-        if (ordered && shift == kCtrl)
-            return run(ListCommand::InsertAfter, focusList);
-        break;
-    case keys::Insert:
-        if (ordered)
-            return run(shift == kShift ? ListCommand::InsertBefore : ListCommand::InsertAfter, focusList);
-        break;
-    case keys::A:
-        if (ordered && shift == kCtrlShift)
-            return run(ListCommand::AddToTop, focusList);
-        if (shift == kCtrl)
-            return run(ListCommand::AddToEnd, focusList);
-        break;
-    case keys::E:
-        if (atList && shift == kCtrl)
-            return run(ListCommand::Edit);
-        break;
-    case keys::D:
-        if (atList && shift == kCtrl)
-            return run(ListCommand::Delete);
-        break;
-    case keys::Delete:
-        if (atList)
-            return run(ListCommand::Delete);
-        break;
-    case keys::Home:
-    case keys::Up:
-    case keys::Down:
-    case keys::End:
-        // The moves keep their keys from the list, whose own handling would
-        // move the selection away from the moved item.
-        if (ordered && atList && shift == kCtrl) {
-            return run(key == keys::Home ? ListCommand::MoveToTop
-                       : key == keys::Up ? ListCommand::MoveUp
-                       : key == keys::Down ? ListCommand::MoveDown
-                                           : ListCommand::MoveToBottom);
-        }
-        break;
-    default:
-        break;
+    for (const ListKeyRow& row : kListKeys) {
+        if (row.key == key && (row.shift == kAnyShift || row.shift == shift) && (ordered || !row.orderedOnly) &&
+            (atList || !row.atListOnly))
+            return KeyAction{KeyCommand::List, row.command, true, focusList && !row.atListOnly};
     }
     return {};
 }
@@ -100,42 +82,27 @@ KeyAction MapTableEditorKey(int16_t keyCode, int16_t shift, const KeyContext& co
             return Act(KeyCommand::ToggleMaximized);
         return {};
     }
-    KeyAction action;
-    switch (context.tab) {
-    case 0:
-        action = ColumnKey(keyCode, shift, context);
-        break;
-    case 2:
-        // The unique constraints stand by name: no order to insert into.
-        action = ListKey(keyCode, shift, context.kind != ConstraintKind::Unique, true, false);
-        break;
-    case 3:
-        action = ListKey(keyCode, shift, false, true, false);
-        break;
-    default:
-        break;
-    }
+    // The unique constraints and the indexes stand by name: no order to insert into.
+    const bool ordered = context.tab == 2 && context.kind != ConstraintKind::Unique;
+    const KeyAction action = context.tab == 0                      ? ColumnKey(keyCode, shift, context)
+                             : context.tab == 2 || context.tab == 3 ? ListKey(keyCode, shift, ordered, true, false)
+                                                                    : KeyAction{};
     if (action.command != KeyCommand::None)
         return action;
     if (shift == kAlt)
         return keyCode == keys::Enter ? Act(KeyCommand::ToggleMaximized) : KeyAction{};
     if (keyCode == keys::Escape)
         return Act(KeyCommand::Cancel);
-    if (keyCode == keys::Enter) {
-        // Enter in the column list opens the name edit (above); in the
-        // description it is swallowed by the character filter.
-        if (context.focus == FocusedControl::ColumnList || context.focus == FocusedControl::Description)
-            return {};
+    // Enter in the column list opens the name edit (above); in the
+    // description it is swallowed by the character filter.
+    if (keyCode == keys::Enter && context.focus == FocusedControl::Other)
         return Act(KeyCommand::OK);
-    }
     return {};
 }
 
 bool IsSwallowedCharacter(int16_t character, bool labelEdit)
 {
-    if (labelEdit)
-        return false;
-    return character == 27 || character == 13 || character == 1;
+    return !labelEdit && (character == 27 || character == 13 || character == 1);
 }
 
 } // namespace tableeditor

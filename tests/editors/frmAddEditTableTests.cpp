@@ -1074,6 +1074,34 @@ TEST_F(TableDialogTest, InsertAndAddPlaceANewCheckConstraintInTheCreationOrder)
     EXPECT_EQ(list->currentRow(), 1);
 }
 
+// What else a change of a unique constraint touches is shown again: here its
+// editor also gave the table an index, which the Indexes tab lists at once.
+TEST_F(TableDialogTest, AddingAUniqueConstraintShowsTheIndexesAgain)
+{
+    dialogs.uniqueConstraint.dirty = true;
+    dialogs.uniqueConstraint.onShow = [this](CDatabaseSchema* document, int32_t id) {
+        int32_t position = 0;
+        if (!document->IsValidUniqueConstraintID(id, position))
+            return 2;
+        EXPECT_TRUE(document->clsUniqueConstraint(position)->AddColumn(orders->lngTableID(), QStringLiteral("Code")));
+        auto index = std::make_unique<CIndex>();
+        CIndex* added = index.get();
+        added->SetDatabaseSchema(document, document->lngNewSchemaObjectIndex(), true);
+        document->Append(std::move(index));
+        EXPECT_TRUE(added->AddIndexSilently(orders->lngTableID()));
+        return 1;
+    };
+    Open(orders);
+    const int indexes = Control<QTreeWidget>("lvwIndexes")->topLevelItemCount();
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(2);
+    Control<QRadioButton>("optConstraintType_3")->setChecked(true);
+    Control<QPushButton>("btnAddConstraint")->click();
+    Settle();
+    EXPECT_EQ(Control<QListWidget>("lstUniqueConstraints")->count(), 1);
+    EXPECT_EQ(Control<QTreeWidget>("lvwIndexes")->topLevelItemCount(), indexes + 1);
+    EXPECT_TRUE(dialog->blnDirty());
+}
+
 // ---- indexes -----------------------------------------------------------------------
 
 TEST_F(TableDialogTest, DeletingAnIndexSelectsTheFollowerAndNoSelectionIsRefused)
@@ -1111,6 +1139,37 @@ TEST_F(TableDialogTest, DeletingAnIndexSelectsTheFollowerAndNoSelectionIsRefused
     EXPECT_EQ(ui().messageBoxes[1].prompt, QStringLiteral("You must select an Index to delete."));
     EXPECT_EQ(ui().messageBoxes[1].title, QStringLiteral("Delete Index Error"));
     EXPECT_EQ(dbs->lngIndexCount(), indexes - 1);
+}
+
+// A new index is selected by its ID wherever its name sorts it; an edit keeps
+// the edited index selected.
+TEST_F(TableDialogTest, AddingAnIndexSelectsItsRowAndAnEditKeepsTheSelection)
+{
+    editors.onIndex = [](bool, CDatabaseSchema*, int32_t, bool&) { return 1; };
+    Open(orders);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(3);
+    QTreeWidget* list = Control<QTreeWidget>("lvwIndexes");
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        const int rows = list->topLevelItemCount();
+        if (rows > 0)
+            list->setCurrentItem(list->topLevelItem(0));
+        dialog->setBlnDirty(false);
+        Control<QPushButton>("btnAddIndex")->click();
+        ASSERT_EQ(list->topLevelItemCount(), rows + 1);
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(0), dbs->clsIndex(dbs->lngIndexCount())->strIndexName());
+        EXPECT_EQ(list->selectedItems().size(), 1);
+        EXPECT_TRUE(dialog->blnDirty());
+    }
+    // Edit: the same index stays selected.
+    const QString edited = list->currentItem()->text(0);
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05")));
+    Settle();
+    ASSERT_FALSE(editors.indexCalls.empty());
+    EXPECT_FALSE(editors.indexCalls.back().add);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(0), edited);
 }
 
 // ---- OK and rollback ---------------------------------------------------------------
