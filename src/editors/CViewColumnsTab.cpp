@@ -372,13 +372,11 @@ void CViewColumnsTab::ConfigureColumnFunctionality()
     m_frame->dialog->Trapped("ConfigureColumnFunctionality", false, [&] {
         if (m_frame->view() == nullptr)
             return;
+        // Set every time: under the busy state every button reads disabled.
         const ve::ColumnButtonStates states = ButtonStates();
-        const std::pair<QPushButton*, bool> wanted[] = {
-            {m_ui->btnAddColumn, states.add}, {m_ui->btnEditColumn, states.edit}, {m_ui->btnDeleteColumn, states.del}};
-        for (const auto& [button, enabled] : wanted) {
-            if (button->isEnabled() != enabled)
-                button->setEnabled(enabled);
-        }
+        m_ui->btnAddColumn->setEnabled(states.add);
+        m_ui->btnEditColumn->setEnabled(states.edit);
+        m_ui->btnDeleteColumn->setEnabled(states.del);
         m_rows->ConfigureButtons();
     });
 }

@@ -484,6 +484,83 @@ TEST_F(ViewEditorFormTest, TickingARepeatedNameNumbersItAndUntickingRenamesItBac
     EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("OrderID")}));
 }
 
+// A tick leaves the ticked node selected under its new key, in bold under its
+// source, with the sources open or closed as they were.
+TEST_F(ViewEditorFormTest, ATickedColumnStaysSelectedAndTheSourcesStayOpenOrClosed)
+{
+    const struct {
+        const char* what;
+        QString before;   // ticked first, when given
+        QString ticked;
+        QString selected;
+        QString text;
+    } cases[] = {
+        {"a name of its own", QString(), QStringLiteral("c") + NUL + QStringLiteral("Code"),
+         QStringLiteral("c") + NUL + QStringLiteral("Code"), QStringLiteral("Code")},
+        {"a repeated name", QStringLiteral("o") + NUL + QStringLiteral("Code"),
+         QStringLiteral("c") + NUL + QStringLiteral("Code"), QStringLiteral("c") + NUL + QStringLiteral("Code_1"),
+         QStringLiteral("Code AS Code_1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CView* view = AddView(QStringLiteral("V"));
+        ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+        ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c"), QStringLiteral("o")));
+        Open(view);
+        CTreeView* tree = Ctl(*dialog).tvwColumns;
+        if (!c.before.isEmpty())
+            Tick(tree, ColumnNode(c.before), true);
+        ColumnNode(QStringLiteral("o"))->setExpanded(false);
+        ColumnNode(QStringLiteral("c"))->setExpanded(true);
+        tree->setCurrentItem(ColumnNode(QStringLiteral("o")));
+        Tick(tree, ColumnNode(c.ticked), true);
+        QTreeWidgetItem* node = ColumnNode(c.selected);
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(tree->Checked(node));
+        EXPECT_EQ(node->text(0), c.text);
+        EXPECT_TRUE(CTreeView::Bold(node->parent()));
+        EXPECT_EQ(tree->currentItem(), node);
+        EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{node});
+        EXPECT_FALSE(ColumnNode(QStringLiteral("o"))->isExpanded());
+        EXPECT_TRUE(ColumnNode(QStringLiteral("c"))->isExpanded());
+        EXPECT_TRUE(Ctl(*dialog).btnEditColumn->isEnabled());
+        dialog.reset();
+    }
+}
+
+// A source's delete runs under the busy state; the column commands still
+// follow what is left: no source, no column command.
+TEST_F(ViewEditorFormTest, DeletingTheLastSourceLeavesNoColumnCommandEnabled)
+{
+    for (const bool list : {false, true}) {
+        SCOPED_TRACE(list ? "the selected list" : "the tree");
+        CView* view = OrdersView();
+        dialogs.confirmDeleteFromObject = testsupport::ConfirmScript();
+        dialogs.confirmDeleteFromObject.result = 1;
+        Open(view);
+        if (list) {
+            Ctl(*dialog).optShowColumns1->setChecked(true);
+            Settle();
+            Ctl(*dialog).lstColumns->setCurrentRow(0);
+        } else {
+            Ctl(*dialog).tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Code")));
+        }
+        ASSERT_TRUE(Ctl(*dialog).btnAddColumn->isEnabled());
+        ASSERT_TRUE(Ctl(*dialog).btnEditColumn->isEnabled());
+        ASSERT_TRUE(Ctl(*dialog).btnDeleteColumn->isEnabled());
+        CTreeView* from = Ctl(*dialog).tvwFromObjects;
+        from->setFocus();
+        from->setCurrentItem(FromNode(QStringLiteral("o")));
+        QTest::keyClick(from, Qt::Key_Delete);
+        Settle();
+        ASSERT_EQ(view->lngFromObjectCount(), 0);
+        EXPECT_FALSE(Ctl(*dialog).btnAddColumn->isEnabled());
+        EXPECT_FALSE(Ctl(*dialog).btnEditColumn->isEnabled());
+        EXPECT_FALSE(Ctl(*dialog).btnDeleteColumn->isEnabled());
+        dialog.reset();
+    }
+}
+
 // Both trees answer the same keys: Delete and Ctrl+D clear the selected
 // node's tick (the column or the joined source goes), Space ticks it again.
 TEST_F(ViewEditorFormTest, BothTreesClearAndTickTheSelectedNodeFromTheKeys)
