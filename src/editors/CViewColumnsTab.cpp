@@ -185,7 +185,7 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
         if (ShowingAll()) {
             if (key.isEmpty() && m_tree->SelectedNode() != nullptr)
                 key = CTreeView::Key(m_tree->SelectedNode());
-            FillColumnTree(key, m_tree->ExpandedKeys(keepExpanded), keepTopRow);
+            FillColumnTree(key, keepExpanded, keepTopRow);
         } else {
             const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
             if (key.isEmpty() && !selected.isEmpty())
@@ -198,7 +198,7 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
     m_frame->dialog->SetBusy(false);
 }
 
-void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace)
+void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, bool keepExpanded, bool keepPlace)
 {
     CView* view = m_frame->view();
     if (view == nullptr)
@@ -210,7 +210,7 @@ void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringLi
         m_ui->lstColumns->hide();
     }
     m_ui->tvwColumns->show();
-    m_tree->Fill(m_columnTree, keyToSelect, expanded, keepPlace);
+    m_tree->Fill(m_columnTree, keyToSelect, keepExpanded, keepPlace);
 }
 
 void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow)
@@ -273,39 +273,20 @@ void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
     QString alias;
     QString column;
     int32_t index = 0;
-    const QString key = CTreeView::Key(node);
+    QString key = CTreeView::Key(node);
     if (!ve::IsNodeAColumn(key, *view, alias, column, index) || IsSameText(alias, ve::ComputedRootKey, 1))
         return;
-    // As a click makes a row current: the tree does not move under the pointer.
-    m_tree->WithoutAutoScroll([&] { m_ui->tvwColumns->setCurrentItem(node); });
     udtViewColumnProperties record;
     record.strColumnName = column;
     record.strComputedValue = alias + QLatin1Char('.') + column;
     if (view->AddColumnSilently(record, {udtSubColumn{alias, column}})) {
+        // A repeated name is numbered, and the node keyed by the new name.
         view = m_frame->view();
-        const int treeIndex = m_columnTree.Find(key);
-        if (treeIndex >= 0) {
-            m_columnTree.nodes[size_t(treeIndex)].checked = true;
-            m_columnTree.nodes[size_t(treeIndex)].tag = view->lngColumnCount();
-        }
-        if (node->parent() != nullptr) {
-            CTreeView::SetBold(node->parent(), true);
-            if (treeIndex >= 0 && m_columnTree.nodes[size_t(treeIndex)].parent >= 0)
-                m_columnTree.nodes[size_t(m_columnTree.nodes[size_t(treeIndex)].parent)].bold = true;
-        }
         const QString name = view->clsColumn(view->lngColumnCount())->strColumnName();
-        if (!IsSameText(name, column, 1) && treeIndex >= 0) {
-            const QString renamed = ve::RenamedColumnKey(m_columnTree, treeIndex, alias, name, column);
-            m_columnTree.Rekey(treeIndex, renamed);
-            const QString text = node->text(0) + QStringLiteral(" AS ") + name;
-            m_columnTree.nodes[size_t(treeIndex)].text = text;
-            const QSignalBlocker quiet(m_ui->tvwColumns);
-            node->setText(0, text);
-            node->setData(0, CTreeView::KeyRole, renamed);
-        }
-    } else {
-        LoadViewColumns(key, true, true);
+        if (!IsSameText(name, column, 1))
+            key = ve::RenamedColumnKey(m_columnTree, m_columnTree.Find(key), alias, name, column);
     }
+    LoadViewColumns(key, true, true);
     m_frame->SQLChanged();
 }
 

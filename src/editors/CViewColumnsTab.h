@@ -66,7 +66,7 @@ private:
     void ShowListTip(const QPoint& at);
     // With keepPlace the tree keeps its scroll position (a tick or an
     // untick, a column added or edited).
-    void FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace);
+    void FillColumnTree(const QString& keyToSelect, bool keepExpanded, bool keepPlace);
     void FillColumnList(const QString& keyToSelect, bool keepTopRow);
     void HandleColumnNodeCheck(QTreeWidgetItem* node);
     void HandleColumnNodeUnCheck(QTreeWidgetItem* node);

@@ -44,7 +44,7 @@ public:
 
 private:
     int FromNodeIndex(const QTreeWidgetItem* node) const;
-    void FillFromObjectTree(const QString& keyToSelect, const QStringList& expanded);
+    void FillFromObjectTree(const QString& keyToSelect, bool keepExpanded);
     void ConfigureFromObjectFunctionality();
     void HandleFromObjectNodeCheck(QTreeWidgetItem* node);
     void HandleFromObjectNodeUnCheck(QTreeWidgetItem* node, bool ctrlClick);

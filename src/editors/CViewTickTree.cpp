@@ -111,15 +111,10 @@ bool CViewTickTree::eventFilter(QObject* watched, QEvent* event)
 
 // ---- the refill ---------------------------------------------------------------------------
 
-QStringList CViewTickTree::ExpandedKeys(bool keep) const
-{
-    return keep ? ExpandedNodeKeys(m_tree) : QStringList();
-}
-
 template <class NodeTree>
-void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, const QStringList& expanded,
-                         bool keepPlace)
+void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, bool keepExpanded, bool keepPlace)
 {
+    const QStringList expanded = keepExpanded ? ExpandedNodeKeys(m_tree) : QStringList();
     const int scrolled = m_tree->verticalScrollBar()->value();
     CWidgetUpdateFreeze freeze(m_tree);
     freeze.BeginUpdate();
@@ -148,7 +143,11 @@ void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, cons
         SelectTreeViewNodeByKey(m_tree, keyToSelect, false, true, true);
         return;
     }
-    WithoutAutoScroll([&] { SelectTreeViewNodeByKey(m_tree, keyToSelect, false, true, false); });
+    // The selection moves without scrolling the tree.
+    const bool autoScroll = m_tree->hasAutoScroll();
+    m_tree->setAutoScroll(false);
+    SelectTreeViewNodeByKey(m_tree, keyToSelect, false, true, false);
+    m_tree->setAutoScroll(autoScroll);
     m_tree->doItemsLayout();
     m_tree->verticalScrollBar()->setValue(scrolled);
     if (QTreeWidgetItem* selected = m_tree->currentItem()) {
@@ -157,30 +156,19 @@ void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, cons
     }
 }
 
-template void CViewTickTree::Fill(const ve::ColumnTree&, const QString&, const QStringList&, bool);
-template void CViewTickTree::Fill(const ve::FromObjectTree&, const QString&, const QStringList&, bool);
-
-void CViewTickTree::WithoutAutoScroll(const std::function<void()>& step)
-{
-    const bool autoScroll = m_tree->hasAutoScroll();
-    m_tree->setAutoScroll(false);
-    step();
-    m_tree->setAutoScroll(autoScroll);
-}
+template void CViewTickTree::Fill(const ve::ColumnTree&, const QString&, bool, bool);
+template void CViewTickTree::Fill(const ve::FromObjectTree&, const QString&, bool, bool);
 
 // ---- ticks --------------------------------------------------------------------------------
-
-void CViewTickTree::SetTickQuietly(QTreeWidgetItem* node, bool checked)
-{
-    const QSignalBlocker quiet(m_tree);
-    m_tree->SetChecked(node, checked);
-}
 
 void CViewTickTree::ToggleTick(QTreeWidgetItem* node)
 {
     if (!HasBox(node))
         return;
-    SetTickQuietly(node, !m_tree->Checked(node));
+    {
+        const QSignalBlocker quiet(m_tree);
+        m_tree->SetChecked(node, !m_tree->Checked(node));
+    }
     m_answers.ticked(node, false);
 }
 

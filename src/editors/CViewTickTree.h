@@ -15,7 +15,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -60,24 +59,18 @@ public:
     // A hover tip of the view editor's trees and list, with the information icon.
     static std::unique_ptr<CToolTip> NewTip(QWidget* control, int32_t visible, const QString& title);
 
-    // The keys of the open nodes when keep, to open them again after a refill.
-    QStringList ExpandedKeys(bool keep) const;
     // The tree emptied and filled from the nodes (a parent before its
-    // children), the expanded ones opened and keyToSelect selected. With
-    // keepPlace the tree keeps its scroll position and the selected node is
-    // scrolled to only when none of it is in view.
+    // children), with keepExpanded the open nodes opened again, and
+    // keyToSelect selected. With keepPlace the tree keeps its scroll position
+    // and the selected node is scrolled to only when none of it is in view.
     template <class NodeTree>
-    void Fill(const NodeTree& nodes, const QString& keyToSelect, const QStringList& expanded, bool keepPlace);
-    // The selection moves without scrolling the tree.
-    void WithoutAutoScroll(const std::function<void()>& step);
+    void Fill(const NodeTree& nodes, const QString& keyToSelect, bool keepExpanded, bool keepPlace);
 
     // A node with a box ticked or cleared as a click on its box would do.
     void ToggleTick(QTreeWidgetItem* node);
     // Delete: the selected node's tick cleared, when it has one; False when
     // no node is selected.
     bool ClearSelected();
-    // The node's tick turned without the tree's signal.
-    void SetTickQuietly(QTreeWidgetItem* node, bool checked);
     // Hand-written SQL: one node "Set in SQL", no ticks, italic and disabled.
     void SetAside();
 
