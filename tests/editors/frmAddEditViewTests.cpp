@@ -660,6 +660,76 @@ TEST_F(ViewEditorFormTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)
               QStringLiteral("o") + NUL + QStringLiteral("CustomerID"));
 }
 
+// A move's key at the end it moves towards does nothing: the order and the
+// changed flag stay.
+TEST_F(ViewEditorFormTest, TheListsMoveKeysStopAtItsEnds)
+{
+    CView* view = OrdersView();
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("CustomerID")));
+    Open(view);
+    Ctl(*dialog).optShowColumns1->setChecked(true);
+    Settle();
+    const struct {
+        int row;
+        Qt::Key key;
+    } cases[] = {{0, Qt::Key_Home}, {0, Qt::Key_Up}, {2, Qt::Key_Down}, {2, Qt::Key_End}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Ctl(*dialog).lstColumns->setFocus();
+        Ctl(*dialog).lstColumns->setCurrentRow(c.row);
+        QTest::keyClick(Ctl(*dialog).lstColumns, c.key, Qt::ControlModifier);
+        Settle();
+        EXPECT_EQ(ViewColumnNames(view), (QStringList{"Code", "OrderID", "CustomerID"}));
+        EXPECT_EQ(Ctl(*dialog).lstColumns->currentRow(), c.row);
+        EXPECT_FALSE(dialog->blnDirty());
+    }
+}
+
+// Edit hands the column dialog the selected column's position, in the tree
+// and in the list, and shows the column again under its new name; with no
+// row selected the list refuses.
+TEST_F(ViewEditorFormTest, EditOpensTheColumnDialogOnTheSelectedColumn)
+{
+    for (const bool list : {false, true}) {
+        SCOPED_TRACE(list ? "the selected list" : "the tree");
+        CView* view = OrdersView();
+        Open(view);
+        if (list) {
+            Ctl(*dialog).optShowColumns1->setChecked(true);
+            Settle();
+            Ctl(*dialog).lstColumns->setCurrentRow(1);
+        } else {
+            Ctl(*dialog).tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("OrderID")));
+        }
+        dialogs.addEditColumn = {};
+        dialogs.addEditColumn.result = 1;
+        dialogs.addEditColumn.record = view->clsColumn(2)->udtColumnProperties();
+        dialogs.addEditColumn.record.strColumnName = QStringLiteral("Renamed");
+        dialogs.addEditColumn.record.blnUseCustomName = true;
+        dialogs.addEditColumn.subColumns = {udtSubColumn{QStringLiteral("o"), QStringLiteral("OrderID")}};
+        Ctl(*dialog).btnEditColumn->click();
+        Settle();
+        EXPECT_FALSE(dialogs.addEditColumn.seenAdd);
+        EXPECT_EQ(dialogs.addEditColumn.seenPosition, 2);
+        EXPECT_EQ(ViewColumnNames(view), (QStringList{"Code", "Renamed"}));
+        EXPECT_TRUE(dialog->blnDirty());
+        if (list) {
+            EXPECT_EQ(Ctl(*dialog).lstColumns->currentItem()->text(), QStringLiteral("Renamed"));
+            ui().Clear();
+            Ctl(*dialog).lstColumns->clearSelection();
+            Ctl(*dialog).btnEditColumn->click();
+            Settle();
+            EXPECT_EQ(LastPrompt(), QStringLiteral("You must select a column to edit"));
+            EXPECT_EQ(dialogs.addEditColumn.shown, 1);
+        } else {
+            ASSERT_NE(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Renamed")), nullptr);
+            EXPECT_EQ(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Renamed"))->text(0),
+                      QStringLiteral("OrderID AS Renamed"));
+        }
+        dialog.reset();
+    }
+}
+
 TEST_F(ViewEditorFormTest, The151stColumnIsRefusedWithTheModelsMessage)
 {
     CTable* wide = AddTable(QStringLiteral("Wide"));
