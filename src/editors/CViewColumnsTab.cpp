@@ -47,7 +47,13 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     answers.add = [this] { AddColumn(); };
     answers.edit = [this] { EditColumn(); };
     answers.remove = [this] { DeleteColumn(); };
-    answers.tip = [this](QTreeWidgetItem* node) { return ColumnTreeTip(node); };
+    answers.tip = [this](const QTreeWidgetItem* node) {
+        if (node->parent() == nullptr)
+            return std::pair(QStringLiteral("From Object:"), node->text(0));
+        return std::pair(QStringLiteral("From Object: ") + node->parent()->text(0),
+                         (m_ui->tvwColumns->Checked(node) ? QString() : QStringLiteral("Available ")) +
+                             QStringLiteral("Column: ") + node->text(0));
+    };
     m_tree = std::make_unique<CViewTickTree>(*frame.dialog, m_ui->tvwColumns, std::move(answers));
     m_ui->lstColumns->setMouseTracking(true);
     m_ui->lstColumns->viewport()->installEventFilter(this);
@@ -63,47 +69,36 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] { AddColumn(); });
     connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
     connect(m_ui->btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
-    WireMoves();
-}
 
-// The list's four moves run on the list part; the tree, the shared Add,
-// Edit and Delete buttons and the keys stay the tab's own.
-void CViewColumnsTab::WireMoves()
-{
-    CRowListPart::Controls controls;
-    controls.list = m_ui->lstColumns;
-    controls.moveToTop = m_ui->btnMoveColumnToTop;
-    controls.moveUp = m_ui->btnMoveColumnUp;
-    controls.moveDown = m_ui->btnMoveColumnDown;
-    controls.moveToBottom = m_ui->btnMoveColumnToBottom;
-    CRowListPart::Options options;
-    options.busy = false;
-    options.focusAfterCommand = true;
-    m_rows = std::make_unique<CRowListPart>(*m_frame->dialog, controls, options);
-    CRowListPart::Answers answers;
-    answers.fill = [this] { LoadViewColumns(QString(), true, true); };
-    answers.enabling = [this](int32_t, int32_t) {
+    // The list's four moves run on the list part; the tree, the shared Add,
+    // Edit and Delete buttons and the keys stay the tab's own.
+    const CRowListPart::Controls moves{.list = m_ui->lstColumns, .moveToTop = m_ui->btnMoveColumnToTop,
+                                       .moveUp = m_ui->btnMoveColumnUp, .moveDown = m_ui->btnMoveColumnDown,
+                                       .moveToBottom = m_ui->btnMoveColumnToBottom};
+    m_rows = std::make_unique<CRowListPart>(*frame.dialog, moves,
+                                            CRowListPart::Options{.focusAfterCommand = true, .busy = false});
+    CRowListPart::Answers rows;
+    rows.fill = [this] { LoadViewColumns(QString(), true, true); };
+    rows.enabling = [this](int32_t, int32_t) {
         const ve::ColumnButtonStates states = ButtonStates();
-        CRowListPart::Enabling moves;
-        moves.moveToTop = states.top;
-        moves.moveUp = states.up;
-        moves.moveDown = states.down;
-        moves.moveToBottom = states.bottom;
-        return moves;
+        CRowListPart::Enabling enabling;
+        enabling.moveToTop = states.top;
+        enabling.moveUp = states.up;
+        enabling.moveDown = states.down;
+        enabling.moveToBottom = states.bottom;
+        return enabling;
     };
-    answers.mayRun = [this](CRowListPart::Command move) {
-        const ve::ColumnButtonStates states = ButtonStates();
-        return !ShowingAll() && (move == CRowListPart::Command::MoveToTop  ? states.top
-                                 : move == CRowListPart::Command::MoveUp   ? states.up
-                                 : move == CRowListPart::Command::MoveDown ? states.down
-                                                                           : states.bottom);
+    // A move's key runs it only while its button is enabled.
+    rows.mayRun = [moves](CRowListPart::Command move) {
+        const QAbstractButton* buttons[] = {moves.moveToTop, moves.moveUp, moves.moveDown, moves.moveToBottom};
+        return buttons[int(move) - int(CRowListPart::Command::MoveToTop)]->isEnabled();
     };
-    answers.move = [this](int32_t from, int32_t to) {
+    rows.move = [this](int32_t from, int32_t to) {
         CView* view = m_frame->view();
         return view != nullptr && view->MoveColumn(from, to);
     };
-    answers.procedure = [](CRowListPart::Command) { return QStringLiteral("MoveColumn"); };
-    m_rows->SetAnswers(std::move(answers));
+    rows.procedure = [](CRowListPart::Command) { return QStringLiteral("MoveColumn"); };
+    m_rows->SetAnswers(std::move(rows));
     m_rows->ShowMovePictures();
     connect(m_rows.get(), &CRowListPart::rowsChanged, this, [this] { m_frame->loadSQLText(); });
 }
@@ -136,15 +131,6 @@ bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
                                  [&] { ShowListTip(static_cast<QMouseEvent*>(event)->position().toPoint()); });
     }
     return QGroupBox::eventFilter(watched, event);
-}
-
-std::pair<QString, QString> CViewColumnsTab::ColumnTreeTip(const QTreeWidgetItem* node) const
-{
-    if (node->parent() == nullptr)
-        return {QStringLiteral("From Object:"), node->text(0)};
-    return {QStringLiteral("From Object: ") + node->parent()->text(0),
-            (m_ui->tvwColumns->Checked(node) ? QString() : QStringLiteral("Available ")) + QStringLiteral("Column: ") +
-                node->text(0)};
 }
 
 void CViewColumnsTab::ShowListTip(const QPoint& at)
@@ -238,7 +224,7 @@ void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow
             selected = i - 1;
     }
     if (m_ui->lstColumns->count() > 0) {
-        const int row = std::clamp(selected < 0 ? 0 : selected, 0, m_ui->lstColumns->count() - 1);
+        const int row = std::max(selected, 0);
         if (top > 0)
             m_ui->lstColumns->scrollToItem(m_ui->lstColumns->item(std::min(top, m_ui->lstColumns->count() - 1)),
                                      QAbstractItemView::PositionAtTop);
@@ -329,7 +315,6 @@ void CViewColumnsTab::optShowColumns_Click(int index)
                 key = ve::BuildColumnKey(*view, view->IsColumnInView(selected.front()->text()), false, true, nullptr);
         }
         LoadViewColumns(key, false, true);
-        ConfigureColumnFunctionality();
         (index == 1 ? static_cast<QWidget*>(m_ui->lstColumns) : m_ui->tvwColumns)->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -341,9 +326,8 @@ ve::ColumnButtonStates CViewColumnsTab::ButtonStates()
         return ve::ColumnButtonStates();
     const QTreeWidgetItem* node = m_tree->SelectedNode();
     const bool tickedNode = node != nullptr && node->parent() != nullptr && m_ui->tvwColumns->Checked(node);
-    const QList<QListWidgetItem*> items = m_ui->lstColumns->selectedItems();
-    const int selected = items.isEmpty() ? -1 : m_ui->lstColumns->row(items.front());
-    return ve::ColumnButtons(ShowingAll(), tickedNode, m_ui->lstColumns->count(), selected, view->lngFromObjectCount());
+    return ve::ColumnButtons(ShowingAll(), tickedNode, m_rows->RowCount(), m_rows->SelectedRow() - 1,
+                             view->lngFromObjectCount());
 }
 
 void CViewColumnsTab::ConfigureColumnFunctionality()
@@ -360,17 +344,6 @@ void CViewColumnsTab::ConfigureColumnFunctionality()
         m_ui->btnDeleteColumn->setEnabled(states.del);
         m_rows->ConfigureButtons();
     });
-}
-
-int32_t CViewColumnsTab::GetSelectedColumnIndex()
-{
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return 0;
-    if (ShowingAll())
-        return SelectedTreeColumn(*view, nullptr);
-    const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
-    return selected.isEmpty() ? 0 : selected.front()->data(Qt::UserRole).toInt();
 }
 
 int32_t CViewColumnsTab::SelectedTreeColumn(const CView& view, QString* name) const
@@ -420,8 +393,10 @@ void CViewColumnsTab::EditColumn()
     if (!m_ui->btnEditColumn->isEnabled())
         return;
     m_frame->dialog->Trapped("EditColumn", true, [&] {
-        const int32_t position = GetSelectedColumnIndex();
         CView* view = m_frame->view();
+        const int32_t position = view == nullptr ? 0
+                                 : ShowingAll()  ? SelectedTreeColumn(*view, nullptr)
+                                                 : m_rows->RowID(m_rows->SelectedRow());
         if (position <= 0) {
             m_frame->Refuse(QStringLiteral("You must select a column to edit"), vbOKOnly, QStringLiteral("Edit Column Error"));
         } else if (view != nullptr && view->EditColumn(position)) {
