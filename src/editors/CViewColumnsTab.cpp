@@ -239,19 +239,16 @@ void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
         return;
     m_frame->dialog->SetBusy(true);
     m_ui->tvwColumns->setEnabled(false);
-    m_frame->dialog->Trapped("tvwColumns_NodeCheck", false, [&] {
-        if (m_ui->tvwColumns->Checked(node))
-            HandleColumnNodeCheck(node);
-        else
-            HandleColumnNodeUnCheck(node);
-    });
+    m_frame->dialog->Trapped("tvwColumns_NodeCheck", false, [&] { HandleColumnNodeTick(node); });
     m_ui->tvwColumns->setEnabled(true);
     m_frame->dialog->SetBusy(false);
     m_ui->tvwColumns->setFocus(Qt::OtherFocusReason);
     ConfigureColumnFunctionality();
 }
 
-void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
+// A ticked node's column is added, an unticked one's deleted; the tree is
+// filled again either way.
+void CViewColumnsTab::HandleColumnNodeTick(QTreeWidgetItem* node)
 {
     CView* view = m_frame->view();
     if (view == nullptr)
@@ -260,7 +257,22 @@ void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
     QString column;
     int32_t index = 0;
     QString key = CTreeView::Key(node);
-    if (!ve::IsNodeAColumn(key, *view, alias, column, index) || IsSameText(alias, ve::ComputedRootKey, 1))
+    const bool isColumn = ve::IsNodeAColumn(key, *view, alias, column, index);
+    if (!m_ui->tvwColumns->Checked(node)) {
+        QString select;
+        if (isColumn) {
+            select = ve::FindColumnToSelectAfterDelete(m_columnTree, m_columnTree.Find(key), index, *view);
+            if (view->DeleteColumn(column, true)) {
+                m_frame->MarkDirty();
+                m_frame->loadSQLText();
+            } else {
+                select = key;
+            }
+        }
+        LoadViewColumns(select, true, true);
+        return;
+    }
+    if (!isColumn || IsSameText(alias, ve::ComputedRootKey, 1))
         return;
     udtViewColumnProperties record;
     record.strColumnName = column;
@@ -274,28 +286,6 @@ void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
     }
     LoadViewColumns(key, true, true);
     m_frame->SQLChanged();
-}
-
-void CViewColumnsTab::HandleColumnNodeUnCheck(QTreeWidgetItem* node)
-{
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return;
-    QString select;
-    QString alias;
-    QString column;
-    int32_t index = 0;
-    const QString key = CTreeView::Key(node);
-    if (ve::IsNodeAColumn(key, *view, alias, column, index)) {
-        select = ve::FindColumnToSelectAfterDelete(m_columnTree, m_columnTree.Find(key), index, *view);
-        if (view->DeleteColumn(column, true)) {
-            m_frame->MarkDirty();
-            m_frame->loadSQLText();
-        } else {
-            select = key;
-        }
-    }
-    LoadViewColumns(select, true, true);
 }
 
 void CViewColumnsTab::optShowColumns_Click(int index)

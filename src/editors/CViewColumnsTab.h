@@ -65,8 +65,7 @@ private:
     // untick, a column added or edited).
     void FillColumnTree(const QString& keyToSelect, bool keepExpanded, bool keepPlace);
     void FillColumnList(const QString& keyToSelect, bool keepTopRow);
-    void HandleColumnNodeCheck(QTreeWidgetItem* node);
-    void HandleColumnNodeUnCheck(QTreeWidgetItem* node);
+    void HandleColumnNodeTick(QTreeWidgetItem* node);
     void optShowColumns_Click(int index);
     // The selected tree node's column: its position in the view (0 when the
     // node is no column) and, with name, its name.

@@ -46,8 +46,7 @@ private:
     int FromNodeIndex(const QTreeWidgetItem* node) const;
     void FillFromObjectTree(const QString& keyToSelect, bool keepExpanded);
     void ConfigureFromObjectFunctionality();
-    void HandleFromObjectNodeCheck(QTreeWidgetItem* node);
-    void HandleFromObjectNodeUnCheck(QTreeWidgetItem* node, bool ctrlClick);
+    void HandleFromObjectNodeTick(QTreeWidgetItem* node, bool ctrlClick);
 
     std::unique_ptr<Ui::CViewFromObjectsTab> m_ui;
     IViewEditorFrame* m_frame = nullptr;
