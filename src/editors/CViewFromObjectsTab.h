@@ -16,7 +16,6 @@
 
 class CViewTickTree;
 struct IViewEditorFrame;
-class QKeyEvent;
 class QTreeWidgetItem;
 
 namespace Ui {

@@ -17,27 +17,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <type_traits>
+
 namespace ve = vieweditor;
-
-namespace {
-
-// The column tree's folders (the sources and the computed columns) have no box.
-bool HasBox(const ve::ColumnNode& node)
-{
-    return node.kind != ve::ColumnNodeKind::SourceRoot && node.kind != ve::ColumnNodeKind::ComputedRoot;
-}
-
-bool HasBox(const ve::FromObjectNode&)
-{
-    return true;
-}
-
-bool HasBox(const QTreeWidgetItem* node)
-{
-    return node->flags() & Qt::ItemIsUserCheckable;
-}
-
-} // namespace
 
 CViewTickTree::CViewTickTree(CDialogForm& dialog, CTreeView* tree, Answers answers)
     : m_dialog(dialog), m_tree(tree), m_answers(std::move(answers))
@@ -114,6 +96,8 @@ bool CViewTickTree::eventFilter(QObject* watched, QEvent* event)
 template <class NodeTree>
 void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, bool keepExpanded, bool keepPlace)
 {
+    // The column tree's roots, its folders (the sources and the computed columns), have no box.
+    constexpr bool rootBoxes = std::is_same_v<NodeTree, ve::FromObjectTree>;
     const QStringList expanded = keepExpanded ? ExpandedNodeKeys(m_tree) : QStringList();
     const int scrolled = m_tree->verticalScrollBar()->value();
     CWidgetUpdateFreeze freeze(m_tree);
@@ -126,7 +110,7 @@ void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, bool
         QTreeWidgetItem* item = m_tree->AddNode(node.parent >= 0 ? items[size_t(node.parent)] : nullptr, node.key,
                                                 node.text);
         item->setData(0, Qt::UserRole, node.tag);
-        if (HasBox(node)) {
+        if (rootBoxes || node.parent >= 0) {
             m_tree->SetChecked(item, node.checked);
         } else {
             item->setData(0, Qt::CheckStateRole, QVariant());
@@ -163,7 +147,7 @@ template void CViewTickTree::Fill(const ve::FromObjectTree&, const QString&, boo
 
 void CViewTickTree::ToggleTick(QTreeWidgetItem* node)
 {
-    if (!HasBox(node))
+    if (!(node->flags() & Qt::ItemIsUserCheckable))
         return;
     {
         const QSignalBlocker quiet(m_tree);

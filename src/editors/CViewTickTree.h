@@ -1,15 +1,8 @@
 #pragma once
-// One of the view editor's two-level tick trees on the Wizard tab: the
-// Select frame's column tree and the From frame's from-object tree. The part
-// holds the tree with its tick boxes and its hover tip; hands a tick on
-// after the item's own signal (a tick rebuilds the tree); turns a tick
-// without that signal for Space and Delete; answers the tree's keys (Ctrl+A
-// adds, Ctrl+E edits, Ctrl+D or Delete deletes, Space ticks or clears the
-// selected node, other printable keys are kept from the tree: no
-// incremental search); fills the tree from the nodes its tab built, with
-// the open nodes, the selection and, when asked, the scroll position kept;
-// and shows "Set in SQL" while the SQL is hand-written. The owning tab
-// answers what a tick, a command and a tip mean.
+// One of the view editor's two-level tick trees on the Wizard tab (the
+// Select frame's column tree, the From frame's from-object tree): its tick
+// boxes, hover tip, keys and refill, and "Set in SQL" while the SQL is
+// hand-written. The owning tab answers what a tick, a command and a tip mean.
 
 #include "modViewEditorRules.h"
 
@@ -74,8 +67,10 @@ public:
     // Hand-written SQL: one node "Set in SQL", no ticks, italic and disabled.
     void SetAside();
 
-    // The tree's keys, while it has the focus (onlyAsk: whether the dialog
-    // keeps the key from the menus); True when the key was the tree's.
+    // The tree's keys, while it has the focus: Ctrl+A adds, Ctrl+E edits,
+    // Ctrl+D or Delete deletes, Space ticks or clears the selected node, other
+    // printable keys are kept from the tree (no incremental search). onlyAsk:
+    // whether the dialog keeps the key from the menus; True when the key was the tree's.
     bool KeyDown(const QKeyEvent* event, bool onlyAsk);
     // Ctrl+A, Ctrl+E and Ctrl+D: the commands the form asks about first.
     static bool IsCommandKey(const QKeyEvent* event);
