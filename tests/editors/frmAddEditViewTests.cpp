@@ -109,6 +109,18 @@ protected:
     }
     QTreeWidgetItem* FromNode(const QString& key) const { return Ctl(*dialog).tvwFromObjects->NodeByKey(key); }
     QTreeWidgetItem* ColumnNode(const QString& key) const { return Ctl(*dialog).tvwColumns->NodeByKey(key); }
+    // A column of the source "o" selected: in the list, switched to, by its
+    // row; in the tree by its name.
+    void SelectColumn(bool list, int row, const QString& name) const
+    {
+        if (list) {
+            Ctl(*dialog).optShowColumns1->setChecked(true);
+            Settle();
+            Ctl(*dialog).lstColumns->setCurrentRow(row);
+        } else {
+            Ctl(*dialog).tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + name));
+        }
+    }
     // The user's tick or untick (the tree's own signal, handled queued).
     static void Tick(CTreeView* tree, QTreeWidgetItem* node, bool ticked)
     {
@@ -538,13 +550,7 @@ TEST_F(ViewEditorFormTest, DeletingTheLastSourceLeavesNoColumnCommandEnabled)
         dialogs.confirmDeleteFromObject = testsupport::ConfirmScript();
         dialogs.confirmDeleteFromObject.result = 1;
         Open(view);
-        if (list) {
-            Ctl(*dialog).optShowColumns1->setChecked(true);
-            Settle();
-            Ctl(*dialog).lstColumns->setCurrentRow(0);
-        } else {
-            Ctl(*dialog).tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Code")));
-        }
+        SelectColumn(list, 0, QStringLiteral("Code"));
         ASSERT_TRUE(Ctl(*dialog).btnAddColumn->isEnabled());
         ASSERT_TRUE(Ctl(*dialog).btnEditColumn->isEnabled());
         ASSERT_TRUE(Ctl(*dialog).btnDeleteColumn->isEnabled());
@@ -694,13 +700,7 @@ TEST_F(ViewEditorFormTest, EditOpensTheColumnDialogOnTheSelectedColumn)
         SCOPED_TRACE(list ? "the selected list" : "the tree");
         CView* view = OrdersView();
         Open(view);
-        if (list) {
-            Ctl(*dialog).optShowColumns1->setChecked(true);
-            Settle();
-            Ctl(*dialog).lstColumns->setCurrentRow(1);
-        } else {
-            Ctl(*dialog).tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("OrderID")));
-        }
+        SelectColumn(list, 1, QStringLiteral("OrderID"));
         dialogs.addEditColumn = {};
         dialogs.addEditColumn.result = 1;
         dialogs.addEditColumn.record = view->clsColumn(2)->udtColumnProperties();
