@@ -691,6 +691,33 @@ TEST_F(ViewEditorFormTest, TheListsMoveKeysStopAtItsEnds)
     }
 }
 
+// A column deleted from the list leaves the row that takes its place
+// selected: the next one, or the one before it at the end.
+TEST_F(ViewEditorFormTest, ADeleteInTheListSelectsTheRowThatTakesItsPlace)
+{
+    const struct {
+        int row;
+        QStringList names;
+        QString selected;
+    } cases[] = {{0, {"OrderID", "CustomerID"}, QStringLiteral("OrderID")},
+                 {1, {"Code", "CustomerID"}, QStringLiteral("CustomerID")},
+                 {2, {"Code", "OrderID"}, QStringLiteral("OrderID")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        CView* view = OrdersView();
+        ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("CustomerID")));
+        Open(view);
+        SelectColumn(true, c.row, QString());
+        Ctl(*dialog).btnDeleteColumn->click();
+        Settle();
+        EXPECT_EQ(ViewColumnNames(view), c.names);
+        ASSERT_NE(Ctl(*dialog).lstColumns->currentItem(), nullptr);
+        EXPECT_EQ(Ctl(*dialog).lstColumns->currentItem()->text(), c.selected);
+        EXPECT_TRUE(dialog->blnDirty());
+        dialog.reset();
+    }
+}
+
 // Edit hands the column dialog the selected column's position, in the tree
 // and in the list, and shows the column again under its new name; with no
 // row selected the list refuses.
