@@ -173,9 +173,8 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
                 key = CTreeView::Key(m_tree->SelectedNode());
             FillColumnTree(key, keepExpanded, keepTopRow);
         } else {
-            const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
-            if (key.isEmpty() && !selected.isEmpty())
-                key = selected.front()->text();
+            if (key.isEmpty() && m_rows->SelectedRow() > 0)
+                key = m_ui->lstColumns->item(m_rows->SelectedRow() - 1)->text();
             FillColumnList(key, keepTopRow);
         }
     });
@@ -297,15 +296,12 @@ void CViewColumnsTab::optShowColumns_Click(int index)
         if (view == nullptr)
             return;
         QString key;
-        if (index == 1) {
+        if (index == 1)
             SelectedTreeColumn(*view, &key);
-        } else {
-            const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
-            if (!selected.isEmpty())
-                key = ve::BuildColumnKey(*view, view->IsColumnInView(selected.front()->text()), false, true, nullptr);
-        }
+        else
+            key = ve::BuildColumnKey(*view, m_rows->SelectedID(), false, true, nullptr);
         LoadViewColumns(key, false, true);
-        (index == 1 ? static_cast<QWidget*>(m_ui->lstColumns) : m_ui->tvwColumns)->setFocus(Qt::OtherFocusReason);
+        FocusColumns();
     });
 }
 
@@ -411,19 +407,19 @@ void CViewColumnsTab::DeleteColumn()
 void CViewColumnsTab::DeleteColumnShowingSelected()
 {
     m_frame->dialog->Trapped("DeleteColumnShowingSelected", true, [&] {
-        const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
+        const int32_t row = m_rows->SelectedRow();
         CView* view = m_frame->view();
-        if (selected.isEmpty()) {
+        if (row == 0) {
             m_frame->Refuse(kSelectToDelete, vbOKCancel, QStringLiteral("Delete Column Error"));
         } else if (view != nullptr) {
-            const int row = m_ui->lstColumns->row(selected.front());
-            QString select = selected.front()->text();
+            QString select = m_ui->lstColumns->item(row - 1)->text();
             if (view->DeleteColumn(select, true)) {
+                // The row that takes the deleted one's place: the next, or else the one before.
                 m_frame->MarkDirty();
-                if (row < m_ui->lstColumns->count() - 1)
-                    select = m_ui->lstColumns->item(row + 1)->text();
-                else if (row > 0)
-                    select = m_ui->lstColumns->item(row - 1)->text();
+                if (row < m_rows->RowCount())
+                    select = m_ui->lstColumns->item(row)->text();
+                else if (row > 1)
+                    select = m_ui->lstColumns->item(row - 2)->text();
             }
             LoadViewColumns(select, true, true);
         }
