@@ -47,7 +47,13 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     answers.add = [this] { AddColumn(); };
     answers.edit = [this] { EditColumn(); };
     answers.remove = [this] { DeleteColumn(); };
-    answers.tip = [this](QTreeWidgetItem* node) { return ColumnTreeTip(node); };
+    answers.tip = [this](const QTreeWidgetItem* node) {
+        if (node->parent() == nullptr)
+            return std::pair(QStringLiteral("From Object:"), node->text(0));
+        return std::pair(QStringLiteral("From Object: ") + node->parent()->text(0),
+                         (m_ui->tvwColumns->Checked(node) ? QString() : QStringLiteral("Available ")) +
+                             QStringLiteral("Column: ") + node->text(0));
+    };
     m_tree = std::make_unique<CViewTickTree>(*frame.dialog, m_ui->tvwColumns, std::move(answers));
     m_ui->lstColumns->setMouseTracking(true);
     m_ui->lstColumns->viewport()->installEventFilter(this);
@@ -63,47 +69,36 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] { AddColumn(); });
     connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
     connect(m_ui->btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
-    WireMoves();
-}
 
-// The list's four moves run on the list part; the tree, the shared Add,
-// Edit and Delete buttons and the keys stay the tab's own.
-void CViewColumnsTab::WireMoves()
-{
-    CRowListPart::Controls controls;
-    controls.list = m_ui->lstColumns;
-    controls.moveToTop = m_ui->btnMoveColumnToTop;
-    controls.moveUp = m_ui->btnMoveColumnUp;
-    controls.moveDown = m_ui->btnMoveColumnDown;
-    controls.moveToBottom = m_ui->btnMoveColumnToBottom;
-    CRowListPart::Options options;
-    options.busy = false;
-    options.focusAfterCommand = true;
-    m_rows = std::make_unique<CRowListPart>(*m_frame->dialog, controls, options);
-    CRowListPart::Answers answers;
-    answers.fill = [this] { LoadViewColumns(QString(), true, true); };
-    answers.enabling = [this](int32_t, int32_t) {
+    // The list's four moves run on the list part; the tree, the shared Add,
+    // Edit and Delete buttons and the keys stay the tab's own.
+    const CRowListPart::Controls moves{.list = m_ui->lstColumns, .moveToTop = m_ui->btnMoveColumnToTop,
+                                       .moveUp = m_ui->btnMoveColumnUp, .moveDown = m_ui->btnMoveColumnDown,
+                                       .moveToBottom = m_ui->btnMoveColumnToBottom};
+    m_rows = std::make_unique<CRowListPart>(*frame.dialog, moves,
+                                            CRowListPart::Options{.focusAfterCommand = true, .busy = false});
+    CRowListPart::Answers rows;
+    rows.fill = [this] { LoadViewColumns(QString(), true, true); };
+    rows.enabling = [this](int32_t, int32_t) {
         const ve::ColumnButtonStates states = ButtonStates();
-        CRowListPart::Enabling moves;
-        moves.moveToTop = states.top;
-        moves.moveUp = states.up;
-        moves.moveDown = states.down;
-        moves.moveToBottom = states.bottom;
-        return moves;
+        CRowListPart::Enabling enabling;
+        enabling.moveToTop = states.top;
+        enabling.moveUp = states.up;
+        enabling.moveDown = states.down;
+        enabling.moveToBottom = states.bottom;
+        return enabling;
     };
-    answers.mayRun = [this](CRowListPart::Command move) {
-        const ve::ColumnButtonStates states = ButtonStates();
-        return !ShowingAll() && (move == CRowListPart::Command::MoveToTop  ? states.top
-                                 : move == CRowListPart::Command::MoveUp   ? states.up
-                                 : move == CRowListPart::Command::MoveDown ? states.down
-                                                                           : states.bottom);
+    // A move's key runs it only while its button is enabled.
+    rows.mayRun = [moves](CRowListPart::Command move) {
+        const QAbstractButton* buttons[] = {moves.moveToTop, moves.moveUp, moves.moveDown, moves.moveToBottom};
+        return buttons[int(move) - int(CRowListPart::Command::MoveToTop)]->isEnabled();
     };
-    answers.move = [this](int32_t from, int32_t to) {
+    rows.move = [this](int32_t from, int32_t to) {
         CView* view = m_frame->view();
         return view != nullptr && view->MoveColumn(from, to);
     };
-    answers.procedure = [](CRowListPart::Command) { return QStringLiteral("MoveColumn"); };
-    m_rows->SetAnswers(std::move(answers));
+    rows.procedure = [](CRowListPart::Command) { return QStringLiteral("MoveColumn"); };
+    m_rows->SetAnswers(std::move(rows));
     m_rows->ShowMovePictures();
     connect(m_rows.get(), &CRowListPart::rowsChanged, this, [this] { m_frame->loadSQLText(); });
 }
@@ -136,15 +131,6 @@ bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
                                  [&] { ShowListTip(static_cast<QMouseEvent*>(event)->position().toPoint()); });
     }
     return QGroupBox::eventFilter(watched, event);
-}
-
-std::pair<QString, QString> CViewColumnsTab::ColumnTreeTip(const QTreeWidgetItem* node) const
-{
-    if (node->parent() == nullptr)
-        return {QStringLiteral("From Object:"), node->text(0)};
-    return {QStringLiteral("From Object: ") + node->parent()->text(0),
-            (m_ui->tvwColumns->Checked(node) ? QString() : QStringLiteral("Available ")) + QStringLiteral("Column: ") +
-                node->text(0)};
 }
 
 void CViewColumnsTab::ShowListTip(const QPoint& at)
@@ -185,11 +171,10 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
         if (ShowingAll()) {
             if (key.isEmpty() && m_tree->SelectedNode() != nullptr)
                 key = CTreeView::Key(m_tree->SelectedNode());
-            FillColumnTree(key, m_tree->ExpandedKeys(keepExpanded), keepTopRow);
+            FillColumnTree(key, keepExpanded, keepTopRow);
         } else {
-            const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
-            if (key.isEmpty() && !selected.isEmpty())
-                key = selected.front()->text();
+            if (key.isEmpty() && m_rows->SelectedRow() > 0)
+                key = m_ui->lstColumns->item(m_rows->SelectedRow() - 1)->text();
             FillColumnList(key, keepTopRow);
         }
     });
@@ -198,7 +183,7 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
     m_frame->dialog->SetBusy(false);
 }
 
-void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace)
+void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, bool keepExpanded, bool keepPlace)
 {
     CView* view = m_frame->view();
     if (view == nullptr)
@@ -210,7 +195,7 @@ void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, const QStringLi
         m_ui->lstColumns->hide();
     }
     m_ui->tvwColumns->show();
-    m_tree->Fill(m_columnTree, keyToSelect, expanded, keepPlace);
+    m_tree->Fill(m_columnTree, keyToSelect, keepExpanded, keepPlace);
 }
 
 void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow)
@@ -238,7 +223,7 @@ void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow
             selected = i - 1;
     }
     if (m_ui->lstColumns->count() > 0) {
-        const int row = std::clamp(selected < 0 ? 0 : selected, 0, m_ui->lstColumns->count() - 1);
+        const int row = std::max(selected, 0);
         if (top > 0)
             m_ui->lstColumns->scrollToItem(m_ui->lstColumns->item(std::min(top, m_ui->lstColumns->count() - 1)),
                                      QAbstractItemView::PositionAtTop);
@@ -253,19 +238,16 @@ void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
         return;
     m_frame->dialog->SetBusy(true);
     m_ui->tvwColumns->setEnabled(false);
-    m_frame->dialog->Trapped("tvwColumns_NodeCheck", false, [&] {
-        if (m_ui->tvwColumns->Checked(node))
-            HandleColumnNodeCheck(node);
-        else
-            HandleColumnNodeUnCheck(node);
-    });
+    m_frame->dialog->Trapped("tvwColumns_NodeCheck", false, [&] { HandleColumnNodeTick(node); });
     m_ui->tvwColumns->setEnabled(true);
     m_frame->dialog->SetBusy(false);
     m_ui->tvwColumns->setFocus(Qt::OtherFocusReason);
     ConfigureColumnFunctionality();
 }
 
-void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
+// A ticked node's column is added, an unticked one's deleted; the tree is
+// filled again either way.
+void CViewColumnsTab::HandleColumnNodeTick(QTreeWidgetItem* node)
 {
     CView* view = m_frame->view();
     if (view == nullptr)
@@ -273,62 +255,36 @@ void CViewColumnsTab::HandleColumnNodeCheck(QTreeWidgetItem* node)
     QString alias;
     QString column;
     int32_t index = 0;
-    const QString key = CTreeView::Key(node);
-    if (!ve::IsNodeAColumn(key, *view, alias, column, index) || IsSameText(alias, ve::ComputedRootKey, 1))
+    QString key = CTreeView::Key(node);
+    const bool isColumn = ve::IsNodeAColumn(key, *view, alias, column, index);
+    if (!m_ui->tvwColumns->Checked(node)) {
+        QString select;
+        if (isColumn) {
+            select = ve::FindColumnToSelectAfterDelete(m_columnTree, m_columnTree.Find(key), index, *view);
+            if (view->DeleteColumn(column, true)) {
+                m_frame->MarkDirty();
+                m_frame->loadSQLText();
+            } else {
+                select = key;
+            }
+        }
+        LoadViewColumns(select, true, true);
         return;
-    // As a click makes a row current: the tree does not move under the pointer.
-    m_tree->WithoutAutoScroll([&] { m_ui->tvwColumns->setCurrentItem(node); });
+    }
+    if (!isColumn || IsSameText(alias, ve::ComputedRootKey, 1))
+        return;
     udtViewColumnProperties record;
     record.strColumnName = column;
     record.strComputedValue = alias + QLatin1Char('.') + column;
     if (view->AddColumnSilently(record, {udtSubColumn{alias, column}})) {
+        // A repeated name is numbered, and the node keyed by the new name.
         view = m_frame->view();
-        const int treeIndex = m_columnTree.Find(key);
-        if (treeIndex >= 0) {
-            m_columnTree.nodes[size_t(treeIndex)].checked = true;
-            m_columnTree.nodes[size_t(treeIndex)].tag = view->lngColumnCount();
-        }
-        if (node->parent() != nullptr) {
-            CTreeView::SetBold(node->parent(), true);
-            if (treeIndex >= 0 && m_columnTree.nodes[size_t(treeIndex)].parent >= 0)
-                m_columnTree.nodes[size_t(m_columnTree.nodes[size_t(treeIndex)].parent)].bold = true;
-        }
         const QString name = view->clsColumn(view->lngColumnCount())->strColumnName();
-        if (!IsSameText(name, column, 1) && treeIndex >= 0) {
-            const QString renamed = ve::RenamedColumnKey(m_columnTree, treeIndex, alias, name, column);
-            m_columnTree.Rekey(treeIndex, renamed);
-            const QString text = node->text(0) + QStringLiteral(" AS ") + name;
-            m_columnTree.nodes[size_t(treeIndex)].text = text;
-            const QSignalBlocker quiet(m_ui->tvwColumns);
-            node->setText(0, text);
-            node->setData(0, CTreeView::KeyRole, renamed);
-        }
-    } else {
-        LoadViewColumns(key, true, true);
+        if (!IsSameText(name, column, 1))
+            key = ve::RenamedColumnKey(m_columnTree, m_columnTree.Find(key), alias, name, column);
     }
+    LoadViewColumns(key, true, true);
     m_frame->SQLChanged();
-}
-
-void CViewColumnsTab::HandleColumnNodeUnCheck(QTreeWidgetItem* node)
-{
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return;
-    QString select;
-    QString alias;
-    QString column;
-    int32_t index = 0;
-    const QString key = CTreeView::Key(node);
-    if (ve::IsNodeAColumn(key, *view, alias, column, index)) {
-        select = ve::FindColumnToSelectAfterDelete(m_columnTree, m_columnTree.Find(key), index, *view);
-        if (view->DeleteColumn(column, true)) {
-            m_frame->MarkDirty();
-            m_frame->loadSQLText();
-        } else {
-            select = key;
-        }
-    }
-    LoadViewColumns(select, true, true);
 }
 
 void CViewColumnsTab::optShowColumns_Click(int index)
@@ -340,16 +296,12 @@ void CViewColumnsTab::optShowColumns_Click(int index)
         if (view == nullptr)
             return;
         QString key;
-        if (index == 1) {
+        if (index == 1)
             SelectedTreeColumn(*view, &key);
-        } else {
-            const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
-            if (!selected.isEmpty())
-                key = ve::BuildColumnKey(*view, view->IsColumnInView(selected.front()->text()), false, true, nullptr);
-        }
+        else
+            key = ve::BuildColumnKey(*view, m_rows->SelectedID(), false, true, nullptr);
         LoadViewColumns(key, false, true);
-        ConfigureColumnFunctionality();
-        (index == 1 ? static_cast<QWidget*>(m_ui->lstColumns) : m_ui->tvwColumns)->setFocus(Qt::OtherFocusReason);
+        FocusColumns();
     });
 }
 
@@ -360,9 +312,8 @@ ve::ColumnButtonStates CViewColumnsTab::ButtonStates()
         return ve::ColumnButtonStates();
     const QTreeWidgetItem* node = m_tree->SelectedNode();
     const bool tickedNode = node != nullptr && node->parent() != nullptr && m_ui->tvwColumns->Checked(node);
-    const QList<QListWidgetItem*> items = m_ui->lstColumns->selectedItems();
-    const int selected = items.isEmpty() ? -1 : m_ui->lstColumns->row(items.front());
-    return ve::ColumnButtons(ShowingAll(), tickedNode, m_ui->lstColumns->count(), selected, view->lngFromObjectCount());
+    return ve::ColumnButtons(ShowingAll(), tickedNode, m_rows->RowCount(), m_rows->SelectedRow() - 1,
+                             view->lngFromObjectCount());
 }
 
 void CViewColumnsTab::ConfigureColumnFunctionality()
@@ -372,26 +323,13 @@ void CViewColumnsTab::ConfigureColumnFunctionality()
     m_frame->dialog->Trapped("ConfigureColumnFunctionality", false, [&] {
         if (m_frame->view() == nullptr)
             return;
+        // Set every time: under the busy state every button reads disabled.
         const ve::ColumnButtonStates states = ButtonStates();
-        const std::pair<QPushButton*, bool> wanted[] = {
-            {m_ui->btnAddColumn, states.add}, {m_ui->btnEditColumn, states.edit}, {m_ui->btnDeleteColumn, states.del}};
-        for (const auto& [button, enabled] : wanted) {
-            if (button->isEnabled() != enabled)
-                button->setEnabled(enabled);
-        }
+        m_ui->btnAddColumn->setEnabled(states.add);
+        m_ui->btnEditColumn->setEnabled(states.edit);
+        m_ui->btnDeleteColumn->setEnabled(states.del);
         m_rows->ConfigureButtons();
     });
-}
-
-int32_t CViewColumnsTab::GetSelectedColumnIndex()
-{
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return 0;
-    if (ShowingAll())
-        return SelectedTreeColumn(*view, nullptr);
-    const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
-    return selected.isEmpty() ? 0 : selected.front()->data(Qt::UserRole).toInt();
 }
 
 int32_t CViewColumnsTab::SelectedTreeColumn(const CView& view, QString* name) const
@@ -441,8 +379,10 @@ void CViewColumnsTab::EditColumn()
     if (!m_ui->btnEditColumn->isEnabled())
         return;
     m_frame->dialog->Trapped("EditColumn", true, [&] {
-        const int32_t position = GetSelectedColumnIndex();
         CView* view = m_frame->view();
+        const int32_t position = view == nullptr ? 0
+                                 : ShowingAll()  ? SelectedTreeColumn(*view, nullptr)
+                                                 : m_rows->RowID(m_rows->SelectedRow());
         if (position <= 0) {
             m_frame->Refuse(QStringLiteral("You must select a column to edit"), vbOKOnly, QStringLiteral("Edit Column Error"));
         } else if (view != nullptr && view->EditColumn(position)) {
@@ -467,19 +407,19 @@ void CViewColumnsTab::DeleteColumn()
 void CViewColumnsTab::DeleteColumnShowingSelected()
 {
     m_frame->dialog->Trapped("DeleteColumnShowingSelected", true, [&] {
-        const QList<QListWidgetItem*> selected = m_ui->lstColumns->selectedItems();
+        const int32_t row = m_rows->SelectedRow();
         CView* view = m_frame->view();
-        if (selected.isEmpty()) {
+        if (row == 0) {
             m_frame->Refuse(kSelectToDelete, vbOKCancel, QStringLiteral("Delete Column Error"));
         } else if (view != nullptr) {
-            const int row = m_ui->lstColumns->row(selected.front());
-            QString select = selected.front()->text();
+            QString select = m_ui->lstColumns->item(row - 1)->text();
             if (view->DeleteColumn(select, true)) {
+                // The row that takes the deleted one's place: the next, or else the one before.
                 m_frame->MarkDirty();
-                if (row < m_ui->lstColumns->count() - 1)
-                    select = m_ui->lstColumns->item(row + 1)->text();
-                else if (row > 0)
-                    select = m_ui->lstColumns->item(row - 1)->text();
+                if (row < m_rows->RowCount())
+                    select = m_ui->lstColumns->item(row)->text();
+                else if (row > 1)
+                    select = m_ui->lstColumns->item(row - 2)->text();
             }
             LoadViewColumns(select, true, true);
         }

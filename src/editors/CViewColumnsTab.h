@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 
 class CRowListPart;
 class CView;
@@ -60,18 +59,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void WireMoves();
     vieweditor::ColumnButtonStates ButtonStates();
-    std::pair<QString, QString> ColumnTreeTip(const QTreeWidgetItem* node) const;
     void ShowListTip(const QPoint& at);
     // With keepPlace the tree keeps its scroll position (a tick or an
     // untick, a column added or edited).
-    void FillColumnTree(const QString& keyToSelect, const QStringList& expanded, bool keepPlace);
+    void FillColumnTree(const QString& keyToSelect, bool keepExpanded, bool keepPlace);
     void FillColumnList(const QString& keyToSelect, bool keepTopRow);
-    void HandleColumnNodeCheck(QTreeWidgetItem* node);
-    void HandleColumnNodeUnCheck(QTreeWidgetItem* node);
+    void HandleColumnNodeTick(QTreeWidgetItem* node);
     void optShowColumns_Click(int index);
-    int32_t GetSelectedColumnIndex();
     // The selected tree node's column: its position in the view (0 when the
     // node is no column) and, with name, its name.
     int32_t SelectedTreeColumn(const CView& view, QString* name) const;

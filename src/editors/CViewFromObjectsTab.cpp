@@ -77,9 +77,8 @@ void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QStr
         CView* view = m_frame->view();
         if (view == nullptr)
             return false;
-        const QStringList expanded = m_tree->ExpandedKeys(keepExpanded);
         m_fromTree = ve::BuildFromObjectTree(*view, *m_frame->document());
-        FillFromObjectTree(keyToSelect, expanded);
+        FillFromObjectTree(keyToSelect, keepExpanded);
         if (m_fromTree.orphans)
             WriteLog(QStringLiteral("frmAddEditView::LoadFromObjectOrphans().  Error.") + CRLF +
                          QStringLiteral("One or more Foreign Key's could not be followed.") + CRLF +
@@ -91,9 +90,9 @@ void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QStr
         m_frame->loadViewColumns(columnKey, false, keepExpanded);
 }
 
-void CViewFromObjectsTab::FillFromObjectTree(const QString& keyToSelect, const QStringList& expanded)
+void CViewFromObjectsTab::FillFromObjectTree(const QString& keyToSelect, bool keepExpanded)
 {
-    m_tree->Fill(m_fromTree, keyToSelect, expanded, false);
+    m_tree->Fill(m_fromTree, keyToSelect, keepExpanded, false);
     ConfigureFromObjectFunctionality();
 }
 
@@ -110,17 +109,16 @@ void CViewFromObjectsTab::tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool c
     if (node == nullptr || m_frame->manualEdit())
         return;
     m_frame->dialog->Trapped("tvwFromObjects_NodeCheck", true, [&] {
-        if (m_ui->tvwFromObjects->Checked(node))
-            HandleFromObjectNodeCheck(node);
-        else
-            HandleFromObjectNodeUnCheck(node, ctrlClick);
+        HandleFromObjectNodeTick(node, ctrlClick);
         ConfigureFromObjectFunctionality();
         m_frame->updateRootName();
     });
     m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
 }
 
-void CViewFromObjectsTab::HandleFromObjectNodeCheck(QTreeWidgetItem* node)
+// A ticked follow node adds the table at the foreign key's other end; an
+// unticked from-object is deleted.
+void CViewFromObjectsTab::HandleFromObjectNodeTick(QTreeWidgetItem* node, bool ctrlClick)
 {
     CView* view = m_frame->view();
     if (view == nullptr)
@@ -128,39 +126,27 @@ void CViewFromObjectsTab::HandleFromObjectNodeCheck(QTreeWidgetItem* node)
     QString parentAlias;
     int32_t tableID = 0;
     const QString key = CTreeView::Key(node);
-    if (!ve::IsNodeAForeignKey(key, *view, parentAlias, tableID))
+    const bool ticked = m_ui->tvwFromObjects->Checked(node);
+    if (ve::IsNodeAForeignKey(key, *view, parentAlias, tableID) != ticked)
         return;
-    if (view->AddFromObjectSilently(tableID, 11, QString(), parentAlias)) {
+    if (!ticked) {
+        // Ctrl alone, held or on the click that cleared the box, keeps the
+        // from-objects joined below.
+        const bool deleteJoined = !(m_frame->intShiftState == vbCtrlMask || ctrlClick);
+        const QString select =
+            ve::KeyToSelectAfterFromObjectDelete(m_fromTree, m_fromTree.Find(key), deleteJoined, *view);
+        m_frame->intShiftState = 0;
+        const bool deleted = view->DeleteFromObject(key, deleteJoined, true, true);
+        LoadFromObjects(deleted ? select : key, QString(), true);
+        if (deleted)
+            m_frame->SQLChanged();
+    } else if (view->AddFromObjectSilently(tableID, 11, QString(), parentAlias)) {
         view = m_frame->view();
         const QString alias = view->udtFromObject(view->lngFromObjectCount()).strAlias;
-        const QStringList expanded = m_tree->ExpandedKeys(true);
         ve::ConvertFollowNode(m_fromTree, m_fromTree.Find(key), *view, view->lngFromObjectCount(), *m_frame->document());
-        FillFromObjectTree(alias, expanded);
+        FillFromObjectTree(alias, true);
         if (m_frame->showingAllColumns())
             m_frame->loadViewColumns(alias, false, true);
-        m_frame->SQLChanged();
-    } else {
-        LoadFromObjects(key, QString(), true);
-    }
-}
-
-void CViewFromObjectsTab::HandleFromObjectNodeUnCheck(QTreeWidgetItem* node, bool ctrlClick)
-{
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return;
-    QString parentAlias;
-    int32_t tableID = 0;
-    const QString key = CTreeView::Key(node);
-    if (ve::IsNodeAForeignKey(key, *view, parentAlias, tableID))
-        return;
-    // Ctrl alone, held or on the click that cleared the box, keeps the
-    // from-objects joined below.
-    const bool deleteJoined = !(m_frame->intShiftState == vbCtrlMask || ctrlClick);
-    const QString select = ve::KeyToSelectAfterFromObjectDelete(m_fromTree, m_fromTree.Find(key), deleteJoined, *view);
-    m_frame->intShiftState = 0;
-    if (view->DeleteFromObject(key, deleteJoined, true, true)) {
-        LoadFromObjects(select, QString(), true);
         m_frame->SQLChanged();
     } else {
         LoadFromObjects(key, QString(), true);
@@ -195,11 +181,9 @@ void CViewFromObjectsTab::EditFromObject()
             m_frame->Refuse(QStringLiteral("You must select a From Object to edit"), vbOKOnly,
                             QStringLiteral("Edit From Object Error"));
         } else if (view != nullptr) {
-            QString parentAlias;
-            int32_t tableID = 0;
-            const QString key = CTreeView::Key(selected);
-            const int32_t index = view->GetFromObjectIndexByAlias(key);
-            if (!ve::IsNodeAForeignKey(key, *view, parentAlias, tableID) && index > 0) {
+            // A follow node's key is no alias.
+            const int32_t index = view->GetFromObjectIndexByAlias(CTreeView::Key(selected));
+            if (index > 0) {
                 std::unique_ptr<IAddEditViewFromObjectDialog> dialog =
                     AvailableDialog(ViewDialogs().NewAddEditViewFromObject(), "frmAddEditViewFromObject");
                 if (dialog) {

@@ -16,7 +16,6 @@
 
 class CViewTickTree;
 struct IViewEditorFrame;
-class QKeyEvent;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -44,10 +43,9 @@ public:
 
 private:
     int FromNodeIndex(const QTreeWidgetItem* node) const;
-    void FillFromObjectTree(const QString& keyToSelect, const QStringList& expanded);
+    void FillFromObjectTree(const QString& keyToSelect, bool keepExpanded);
     void ConfigureFromObjectFunctionality();
-    void HandleFromObjectNodeCheck(QTreeWidgetItem* node);
-    void HandleFromObjectNodeUnCheck(QTreeWidgetItem* node, bool ctrlClick);
+    void HandleFromObjectNodeTick(QTreeWidgetItem* node, bool ctrlClick);
 
     std::unique_ptr<Ui::CViewFromObjectsTab> m_ui;
     IViewEditorFrame* m_frame = nullptr;

@@ -17,27 +17,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <type_traits>
+
 namespace ve = vieweditor;
-
-namespace {
-
-// The column tree's folders (the sources and the computed columns) have no box.
-bool HasBox(const ve::ColumnNode& node)
-{
-    return node.kind != ve::ColumnNodeKind::SourceRoot && node.kind != ve::ColumnNodeKind::ComputedRoot;
-}
-
-bool HasBox(const ve::FromObjectNode&)
-{
-    return true;
-}
-
-bool HasBox(const QTreeWidgetItem* node)
-{
-    return node->flags() & Qt::ItemIsUserCheckable;
-}
-
-} // namespace
 
 CViewTickTree::CViewTickTree(CDialogForm& dialog, CTreeView* tree, Answers answers)
     : m_dialog(dialog), m_tree(tree), m_answers(std::move(answers))
@@ -111,15 +93,12 @@ bool CViewTickTree::eventFilter(QObject* watched, QEvent* event)
 
 // ---- the refill ---------------------------------------------------------------------------
 
-QStringList CViewTickTree::ExpandedKeys(bool keep) const
-{
-    return keep ? ExpandedNodeKeys(m_tree) : QStringList();
-}
-
 template <class NodeTree>
-void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, const QStringList& expanded,
-                         bool keepPlace)
+void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, bool keepExpanded, bool keepPlace)
 {
+    // The column tree's roots, its folders (the sources and the computed columns), have no box.
+    constexpr bool rootBoxes = std::is_same_v<NodeTree, ve::FromObjectTree>;
+    const QStringList expanded = keepExpanded ? ExpandedNodeKeys(m_tree) : QStringList();
     const int scrolled = m_tree->verticalScrollBar()->value();
     CWidgetUpdateFreeze freeze(m_tree);
     freeze.BeginUpdate();
@@ -131,7 +110,7 @@ void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, cons
         QTreeWidgetItem* item = m_tree->AddNode(node.parent >= 0 ? items[size_t(node.parent)] : nullptr, node.key,
                                                 node.text);
         item->setData(0, Qt::UserRole, node.tag);
-        if (HasBox(node)) {
+        if (rootBoxes || node.parent >= 0) {
             m_tree->SetChecked(item, node.checked);
         } else {
             item->setData(0, Qt::CheckStateRole, QVariant());
@@ -148,7 +127,11 @@ void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, cons
         SelectTreeViewNodeByKey(m_tree, keyToSelect, false, true, true);
         return;
     }
-    WithoutAutoScroll([&] { SelectTreeViewNodeByKey(m_tree, keyToSelect, false, true, false); });
+    // The selection moves without scrolling the tree.
+    const bool autoScroll = m_tree->hasAutoScroll();
+    m_tree->setAutoScroll(false);
+    SelectTreeViewNodeByKey(m_tree, keyToSelect, false, true, false);
+    m_tree->setAutoScroll(autoScroll);
     m_tree->doItemsLayout();
     m_tree->verticalScrollBar()->setValue(scrolled);
     if (QTreeWidgetItem* selected = m_tree->currentItem()) {
@@ -157,30 +140,19 @@ void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, cons
     }
 }
 
-template void CViewTickTree::Fill(const ve::ColumnTree&, const QString&, const QStringList&, bool);
-template void CViewTickTree::Fill(const ve::FromObjectTree&, const QString&, const QStringList&, bool);
-
-void CViewTickTree::WithoutAutoScroll(const std::function<void()>& step)
-{
-    const bool autoScroll = m_tree->hasAutoScroll();
-    m_tree->setAutoScroll(false);
-    step();
-    m_tree->setAutoScroll(autoScroll);
-}
+template void CViewTickTree::Fill(const ve::ColumnTree&, const QString&, bool, bool);
+template void CViewTickTree::Fill(const ve::FromObjectTree&, const QString&, bool, bool);
 
 // ---- ticks --------------------------------------------------------------------------------
 
-void CViewTickTree::SetTickQuietly(QTreeWidgetItem* node, bool checked)
-{
-    const QSignalBlocker quiet(m_tree);
-    m_tree->SetChecked(node, checked);
-}
-
 void CViewTickTree::ToggleTick(QTreeWidgetItem* node)
 {
-    if (!HasBox(node))
+    if (!(node->flags() & Qt::ItemIsUserCheckable))
         return;
-    SetTickQuietly(node, !m_tree->Checked(node));
+    {
+        const QSignalBlocker quiet(m_tree);
+        m_tree->SetChecked(node, !m_tree->Checked(node));
+    }
     m_answers.ticked(node, false);
 }
 

@@ -1,21 +1,13 @@
 #pragma once
-// One of the view editor's two-level tick trees on the Wizard tab: the
-// Select frame's column tree and the From frame's from-object tree. The part
-// holds the tree with its tick boxes and its hover tip; hands a tick on
-// after the item's own signal (a tick rebuilds the tree); turns a tick
-// without that signal for Space and Delete; answers the tree's keys (Ctrl+A
-// adds, Ctrl+E edits, Ctrl+D or Delete deletes, Space ticks or clears the
-// selected node, other printable keys are kept from the tree: no
-// incremental search); fills the tree from the nodes its tab built, with
-// the open nodes, the selection and, when asked, the scroll position kept;
-// and shows "Set in SQL" while the SQL is hand-written. The owning tab
-// answers what a tick, a command and a tip mean.
+// One of the view editor's two-level tick trees on the Wizard tab (the
+// Select frame's column tree, the From frame's from-object tree): its tick
+// boxes, hover tip, keys and refill, and "Set in SQL" while the SQL is
+// hand-written. The owning tab answers what a tick, a command and a tip mean.
 
 #include "modViewEditorRules.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -60,29 +52,25 @@ public:
     // A hover tip of the view editor's trees and list, with the information icon.
     static std::unique_ptr<CToolTip> NewTip(QWidget* control, int32_t visible, const QString& title);
 
-    // The keys of the open nodes when keep, to open them again after a refill.
-    QStringList ExpandedKeys(bool keep) const;
     // The tree emptied and filled from the nodes (a parent before its
-    // children), the expanded ones opened and keyToSelect selected. With
-    // keepPlace the tree keeps its scroll position and the selected node is
-    // scrolled to only when none of it is in view.
+    // children), with keepExpanded the open nodes opened again, and
+    // keyToSelect selected. With keepPlace the tree keeps its scroll position
+    // and the selected node is scrolled to only when none of it is in view.
     template <class NodeTree>
-    void Fill(const NodeTree& nodes, const QString& keyToSelect, const QStringList& expanded, bool keepPlace);
-    // The selection moves without scrolling the tree.
-    void WithoutAutoScroll(const std::function<void()>& step);
+    void Fill(const NodeTree& nodes, const QString& keyToSelect, bool keepExpanded, bool keepPlace);
 
     // A node with a box ticked or cleared as a click on its box would do.
     void ToggleTick(QTreeWidgetItem* node);
     // Delete: the selected node's tick cleared, when it has one; False when
     // no node is selected.
     bool ClearSelected();
-    // The node's tick turned without the tree's signal.
-    void SetTickQuietly(QTreeWidgetItem* node, bool checked);
     // Hand-written SQL: one node "Set in SQL", no ticks, italic and disabled.
     void SetAside();
 
-    // The tree's keys, while it has the focus (onlyAsk: whether the dialog
-    // keeps the key from the menus); True when the key was the tree's.
+    // The tree's keys, while it has the focus: Ctrl+A adds, Ctrl+E edits,
+    // Ctrl+D or Delete deletes, Space ticks or clears the selected node, other
+    // printable keys are kept from the tree (no incremental search). onlyAsk:
+    // whether the dialog keeps the key from the menus; True when the key was the tree's.
     bool KeyDown(const QKeyEvent* event, bool onlyAsk);
     // Ctrl+A, Ctrl+E and Ctrl+D: the commands the form asks about first.
     static bool IsCommandKey(const QKeyEvent* event);

@@ -109,6 +109,18 @@ protected:
     }
     QTreeWidgetItem* FromNode(const QString& key) const { return Ctl(*dialog).tvwFromObjects->NodeByKey(key); }
     QTreeWidgetItem* ColumnNode(const QString& key) const { return Ctl(*dialog).tvwColumns->NodeByKey(key); }
+    // A column of the source "o" selected: in the list, switched to, by its
+    // row; in the tree by its name.
+    void SelectColumn(bool list, int row, const QString& name) const
+    {
+        if (list) {
+            Ctl(*dialog).optShowColumns1->setChecked(true);
+            Settle();
+            Ctl(*dialog).lstColumns->setCurrentRow(row);
+        } else {
+            Ctl(*dialog).tvwColumns->setCurrentItem(ColumnNode(QStringLiteral("o") + NUL + name));
+        }
+    }
     // The user's tick or untick (the tree's own signal, handled queued).
     static void Tick(CTreeView* tree, QTreeWidgetItem* node, bool ticked)
     {
@@ -529,6 +541,77 @@ TEST_F(ViewEditorFormTest, TickingARepeatedNameNumbersItAndUntickingRenamesItBac
     EXPECT_EQ(ViewColumnNames(view), (QStringList{QStringLiteral("Code"), QStringLiteral("OrderID")}));
 }
 
+// A tick leaves the ticked node selected under its new key, in bold under its
+// source, with the sources open or closed as they were.
+TEST_F(ViewEditorFormTest, ATickedColumnStaysSelectedAndTheSourcesStayOpenOrClosed)
+{
+    const struct {
+        const char* what;
+        QString before;   // ticked first, when given
+        QString ticked;
+        QString selected;
+        QString text;
+    } cases[] = {
+        {"a name of its own", QString(), QStringLiteral("c") + NUL + QStringLiteral("Code"),
+         QStringLiteral("c") + NUL + QStringLiteral("Code"), QStringLiteral("Code")},
+        {"a repeated name", QStringLiteral("o") + NUL + QStringLiteral("Code"),
+         QStringLiteral("c") + NUL + QStringLiteral("Code"), QStringLiteral("c") + NUL + QStringLiteral("Code_1"),
+         QStringLiteral("Code AS Code_1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CView* view = AddView(QStringLiteral("V"));
+        ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+        ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c"), QStringLiteral("o")));
+        Open(view);
+        CTreeView* tree = Ctl(*dialog).tvwColumns;
+        if (!c.before.isEmpty())
+            Tick(tree, ColumnNode(c.before), true);
+        ColumnNode(QStringLiteral("o"))->setExpanded(false);
+        ColumnNode(QStringLiteral("c"))->setExpanded(true);
+        tree->setCurrentItem(ColumnNode(QStringLiteral("o")));
+        Tick(tree, ColumnNode(c.ticked), true);
+        QTreeWidgetItem* node = ColumnNode(c.selected);
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(tree->Checked(node));
+        EXPECT_EQ(node->text(0), c.text);
+        EXPECT_TRUE(CTreeView::Bold(node->parent()));
+        EXPECT_EQ(tree->currentItem(), node);
+        EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{node});
+        EXPECT_FALSE(ColumnNode(QStringLiteral("o"))->isExpanded());
+        EXPECT_TRUE(ColumnNode(QStringLiteral("c"))->isExpanded());
+        EXPECT_TRUE(Ctl(*dialog).btnEditColumn->isEnabled());
+        dialog.reset();
+    }
+}
+
+// A source's delete runs under the busy state; the column commands still
+// follow what is left: no source, no column command.
+TEST_F(ViewEditorFormTest, DeletingTheLastSourceLeavesNoColumnCommandEnabled)
+{
+    for (const bool list : {false, true}) {
+        SCOPED_TRACE(list ? "the selected list" : "the tree");
+        CView* view = OrdersView();
+        dialogs.confirmDeleteFromObject = testsupport::ConfirmScript();
+        dialogs.confirmDeleteFromObject.result = 1;
+        Open(view);
+        SelectColumn(list, 0, QStringLiteral("Code"));
+        ASSERT_TRUE(Ctl(*dialog).btnAddColumn->isEnabled());
+        ASSERT_TRUE(Ctl(*dialog).btnEditColumn->isEnabled());
+        ASSERT_TRUE(Ctl(*dialog).btnDeleteColumn->isEnabled());
+        CTreeView* from = Ctl(*dialog).tvwFromObjects;
+        from->setFocus();
+        from->setCurrentItem(FromNode(QStringLiteral("o")));
+        QTest::keyClick(from, Qt::Key_Delete);
+        Settle();
+        ASSERT_EQ(view->lngFromObjectCount(), 0);
+        EXPECT_FALSE(Ctl(*dialog).btnAddColumn->isEnabled());
+        EXPECT_FALSE(Ctl(*dialog).btnEditColumn->isEnabled());
+        EXPECT_FALSE(Ctl(*dialog).btnDeleteColumn->isEnabled());
+        dialog.reset();
+    }
+}
+
 // Both trees answer the same keys: Delete and Ctrl+D clear the selected
 // node's tick (the column or the joined source goes), Space ticks it again.
 TEST_F(ViewEditorFormTest, BothTreesClearAndTickTheSelectedNodeFromTheKeys)
@@ -626,6 +709,97 @@ TEST_F(ViewEditorFormTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)
     ASSERT_EQ(Ctl(*dialog).tvwColumns->selectedItems().size(), 1);
     EXPECT_EQ(CTreeView::Key(Ctl(*dialog).tvwColumns->selectedItems().front()),
               QStringLiteral("o") + NUL + QStringLiteral("CustomerID"));
+}
+
+// A move's key at the end it moves towards does nothing: the order and the
+// changed flag stay.
+TEST_F(ViewEditorFormTest, TheListsMoveKeysStopAtItsEnds)
+{
+    CView* view = OrdersView();
+    ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("CustomerID")));
+    Open(view);
+    Ctl(*dialog).optShowColumns1->setChecked(true);
+    Settle();
+    const struct {
+        int row;
+        Qt::Key key;
+    } cases[] = {{0, Qt::Key_Home}, {0, Qt::Key_Up}, {2, Qt::Key_Down}, {2, Qt::Key_End}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Ctl(*dialog).lstColumns->setFocus();
+        Ctl(*dialog).lstColumns->setCurrentRow(c.row);
+        QTest::keyClick(Ctl(*dialog).lstColumns, c.key, Qt::ControlModifier);
+        Settle();
+        EXPECT_EQ(ViewColumnNames(view), (QStringList{"Code", "OrderID", "CustomerID"}));
+        EXPECT_EQ(Ctl(*dialog).lstColumns->currentRow(), c.row);
+        EXPECT_FALSE(dialog->blnDirty());
+    }
+}
+
+// A column deleted from the list leaves the row that takes its place
+// selected: the next one, or the one before it at the end.
+TEST_F(ViewEditorFormTest, ADeleteInTheListSelectsTheRowThatTakesItsPlace)
+{
+    const struct {
+        int row;
+        QStringList names;
+        QString selected;
+    } cases[] = {{0, {"OrderID", "CustomerID"}, QStringLiteral("OrderID")},
+                 {1, {"Code", "CustomerID"}, QStringLiteral("CustomerID")},
+                 {2, {"Code", "OrderID"}, QStringLiteral("OrderID")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        CView* view = OrdersView();
+        ASSERT_TRUE(Pick(view, QStringLiteral("o"), QStringLiteral("CustomerID")));
+        Open(view);
+        SelectColumn(true, c.row, QString());
+        Ctl(*dialog).btnDeleteColumn->click();
+        Settle();
+        EXPECT_EQ(ViewColumnNames(view), c.names);
+        ASSERT_NE(Ctl(*dialog).lstColumns->currentItem(), nullptr);
+        EXPECT_EQ(Ctl(*dialog).lstColumns->currentItem()->text(), c.selected);
+        EXPECT_TRUE(dialog->blnDirty());
+        dialog.reset();
+    }
+}
+
+// Edit hands the column dialog the selected column's position, in the tree
+// and in the list, and shows the column again under its new name; with no
+// row selected the list refuses.
+TEST_F(ViewEditorFormTest, EditOpensTheColumnDialogOnTheSelectedColumn)
+{
+    for (const bool list : {false, true}) {
+        SCOPED_TRACE(list ? "the selected list" : "the tree");
+        CView* view = OrdersView();
+        Open(view);
+        SelectColumn(list, 1, QStringLiteral("OrderID"));
+        dialogs.addEditColumn = {};
+        dialogs.addEditColumn.result = 1;
+        dialogs.addEditColumn.record = view->clsColumn(2)->udtColumnProperties();
+        dialogs.addEditColumn.record.strColumnName = QStringLiteral("Renamed");
+        dialogs.addEditColumn.record.blnUseCustomName = true;
+        dialogs.addEditColumn.subColumns = {udtSubColumn{QStringLiteral("o"), QStringLiteral("OrderID")}};
+        Ctl(*dialog).btnEditColumn->click();
+        Settle();
+        EXPECT_FALSE(dialogs.addEditColumn.seenAdd);
+        EXPECT_EQ(dialogs.addEditColumn.seenPosition, 2);
+        EXPECT_EQ(ViewColumnNames(view), (QStringList{"Code", "Renamed"}));
+        EXPECT_TRUE(dialog->blnDirty());
+        if (list) {
+            EXPECT_EQ(Ctl(*dialog).lstColumns->currentItem()->text(), QStringLiteral("Renamed"));
+            ui().Clear();
+            Ctl(*dialog).lstColumns->clearSelection();
+            Ctl(*dialog).btnEditColumn->click();
+            Settle();
+            EXPECT_EQ(LastPrompt(), QStringLiteral("You must select a column to edit"));
+            EXPECT_EQ(dialogs.addEditColumn.shown, 1);
+        } else {
+            ASSERT_NE(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Renamed")), nullptr);
+            EXPECT_EQ(ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Renamed"))->text(0),
+                      QStringLiteral("OrderID AS Renamed"));
+        }
+        dialog.reset();
+    }
 }
 
 TEST_F(ViewEditorFormTest, The151stColumnIsRefusedWithTheModelsMessage)
