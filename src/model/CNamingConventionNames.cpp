@@ -26,14 +26,19 @@ std::unique_ptr<CRegExp> MakePattern(const QString& pattern)
     return regExp;
 }
 
+// The character before a name's ending plural operator, told by one match:
+// group 1 a vowel (Y counted), group 2 an h, group 3 an s, none of them for
+// any other character or none. Each ending rule replaces the operator, so
+// once one of them applies none after it can.
+constexpr const char* PluralEnding = "(?:([AEIOUY])|(h)|(s))?%s$";
+
 // The plural patterns of Pluralize, each MakePattern of its text, compiled
 // when first used.
 const QRegularExpression& PluralPattern(const QString& pattern)
 {
     static const QHash<QString, std::shared_ptr<const CRegExp>> compiled = [] {
         QHash<QString, std::shared_ptr<const CRegExp>> patterns;
-        for (const char* text : {"[AEIOUY]%s$", "h%s$", "s%s$", "%s$", "([AEIOU])%s$", "([^AEIOUY])y%s",
-                                 "([AEIOUY])y%s"})
+        for (const char* text : {PluralEnding, "%s$", "([AEIOU])%s$", "([^AEIOUY])y%s", "([AEIOUY])y%s"})
             patterns.insert(QString::fromLatin1(text), MakePattern(QString::fromLatin1(text)));
         return patterns;
     }();
@@ -48,10 +53,9 @@ QString ReplaceFirst(const QString& text, const QString& pattern, const QString&
     const QRegularExpressionMatch match = PluralPattern(pattern).match(text);
     if (!match.hasMatch())
         return text;
-    QString middle = replacement;
-    if (keepCapture)
-        middle.prepend(match.captured(1));
-    return text.left(match.capturedStart()) + middle + text.mid(match.capturedEnd());
+    QString result = text;
+    return result.replace(match.capturedStart(), match.capturedLength(),
+                          keepCapture ? match.captured(1) + replacement : replacement);
 }
 
 // The report of a kind or data type that the convention has no item for.
@@ -145,16 +149,22 @@ QString CNamingConvention::Pluralize(const QString& name) const
 {
     QString result = name;
     try {
-        if (result.size() < 2 || !IsSameText(result.right(2), QStringLiteral("%s"), 1))
+        if (result.size() < 2 || !IsSameText(QStringView(result).right(2), u"%s", 1))
             return result;
-        if (PluralPattern(QStringLiteral("[AEIOUY]%s$")).match(result).hasMatch()) {
+        static const QString endingPattern = QString::fromLatin1(PluralEnding);
+        const QRegularExpressionMatch ending = PluralPattern(endingPattern).match(result);
+        if (!ending.hasMatch())
+            return result;
+        if (ending.capturedStart(1) >= 0) {
             result = Pluralize_EndsWithVowel(result);
-        } else {
-            result = ReplaceFirst(result, QStringLiteral("h%s$"), QStringLiteral("hes"), false);
-            result = ReplaceFirst(result, QStringLiteral("s%s$"), QStringLiteral("ses"), false);
+            return ReplaceFirst(result, QStringLiteral("%s$"), QStringLiteral("s"), false);
         }
-        result = ReplaceFirst(result, QStringLiteral("%s$"), QStringLiteral("s"), false);
-        return result;
+        // An h or an s before the operator takes "es" after it, any other
+        // character an "s" in place of the operator.
+        const QString replacement = ending.capturedStart(2) >= 0   ? QStringLiteral("hes")
+                                    : ending.capturedStart(3) >= 0 ? QStringLiteral("ses")
+                                                                   : QStringLiteral("s");
+        return result.replace(ending.capturedStart(), ending.capturedLength(), replacement);
     } catch (...) {
         ReportFailure(QStringLiteral("CNamingConvention::Pluralize"));
         return result;

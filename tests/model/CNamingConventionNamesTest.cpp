@@ -151,6 +151,11 @@ TEST_F(NamingConventionNames, CustomNamizeResolvesTheOperators)
         {"Table", "", "%s", "Stra\u00dfe", 1, "Stra\u00dfes"},  // beyond ASCII
         {"Table", "", "%s", "Ni\u00f1o", 1, "Ni\u00f1os"},
         {"Table", "", "%s", "Caf\u00e9", 1, "Caf\u00e9s"},
+        {"Table", "", "%s", "GLASS", 1, "GLASses"},               // an s before the operator, any case
+        {"Table", "", "%S", "Kh", 1, "Khes"},
+        {"Table", "", "%s", "Bo\u017f", 1, "Boses"},             // the long s is an s to the rules
+        {"Table", "", "%s", "50%", 1, "50%s"},                    // a "%" before the operator
+        {"Table", "", "%s", "Zoe", 1, "Zoes"},
     };
     for (const Case& c : cases) {
         const udtNamingConventionItem item
