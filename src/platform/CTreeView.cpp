@@ -161,11 +161,11 @@ QList<QTreeWidgetItem*> InTextOrder(const QList<QTreeWidgetItem*>& nodes)
     return ordered;
 }
 
-// A node that keeps its key, checked flag and sorted flag itself: each role
-// an item takes on makes it copy all the roles it holds, and every node has
-// the first two. The item's roles keep to its check box and what the tree's
-// users add. Setting one of the three tells the tree's listeners of the
-// change as a role would.
+// A node that keeps its tag, key, checked flag and sorted flag itself: each
+// role an item takes on makes it copy all the roles it holds, and most nodes
+// have the first three. The item's roles keep to its check box and what else
+// the tree's users add. Setting one of the four tells the tree's listeners of
+// the change as a role would.
 class CKeyedNode : public QTreeWidgetItem {
 public:
     CKeyedNode(const QString& key, const QString& text) : m_key(key) { setText(0, text); }
@@ -205,6 +205,8 @@ private:
     // Where the node keeps the role, or null for the roles the item holds.
     static std::optional<QVariant> CKeyedNode::*Kept(int column, int role)
     {
+        if (column == 0 && role == CTreeView::TagRole)
+            return &CKeyedNode::m_tag;
         if (column == 0 && role == CTreeView::KeyRole)
             return &CKeyedNode::m_key;
         if (column == 0 && role == CTreeView::CheckedRole)
@@ -214,6 +216,7 @@ private:
         return nullptr;
     }
 
+    std::optional<QVariant> m_tag;
     std::optional<QVariant> m_key;
     std::optional<QVariant> m_checked;
     std::optional<QVariant> m_sorted;

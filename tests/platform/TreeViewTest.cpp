@@ -245,11 +245,11 @@ TEST_F(TreeViewTest, NodesAddedInOneStepStandWhereAddingThemOneByOnePutsThem)
     }
 }
 
-// A node's key, checked and sorted flags read back as set, and changing them
-// tells the tree's listeners as a change of any role of a plain item does:
+// A node's tag, key, checked and sorted flags read back as set, and changing
+// them tells the tree's listeners as a change of any role of a plain item does:
 // once per change, not for the same value again, not while the tree is
 // quiet, not before the node is in a tree.
-TEST_F(TreeViewTest, KeyCheckedAndSortedChangesTellListenersAsItemRolesDo)
+TEST_F(TreeViewTest, TagKeyCheckedAndSortedChangesTellListenersAsItemRolesDo)
 {
     CTreeView other;
     QTreeWidgetItem* plain = new QTreeWidgetItem(QStringList{QStringLiteral("plain")});
@@ -263,7 +263,8 @@ TEST_F(TreeViewTest, KeyCheckedAndSortedChangesTellListenersAsItemRolesDo)
 
     QSignalSpy nodeChanges(&tree, &QTreeWidget::itemChanged);
     QSignalSpy plainChanges(&other, &QTreeWidget::itemChanged);
-    for (int role : {CTreeView::KeyRole, CTreeView::CheckedRole, CTreeView::SortedRole}) {
+    for (int role : {CTreeView::TagRole, CTreeView::KeyRole, CTreeView::CheckedRole,
+                     CTreeView::SortedRole}) {
         SCOPED_TRACE(role);
         const QVariant values[] = {QVariant(true), QVariant(true), QVariant(QStringLiteral("k")), QVariant()};
         for (const QVariant& value : values) {
