@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -141,13 +142,90 @@ int CTreeView::SortedPlace(const QTreeWidgetItem* holder, const QString& text)
 
 namespace {
 
+// The nodes by text ignoring case, equal texts in the order given; nodes
+// already in order come back as they are.
+QList<QTreeWidgetItem*> InTextOrder(const QList<QTreeWidgetItem*>& nodes)
+{
+    std::vector<std::pair<QString, QTreeWidgetItem*>> byText;
+    byText.reserve(size_t(nodes.size()));
+    for (QTreeWidgetItem* node : nodes)
+        byText.emplace_back(node->text(0), node);
+    const auto less = [](const auto& a, const auto& b) { return ListTextLess(a.first, b.first); };
+    if (std::is_sorted(byText.begin(), byText.end(), less))
+        return nodes;
+    std::stable_sort(byText.begin(), byText.end(), less);
+    QList<QTreeWidgetItem*> ordered;
+    ordered.reserve(nodes.size());
+    for (const auto& [text, node] : byText)
+        ordered.push_back(node);
+    return ordered;
+}
+
+// A node that keeps its tag, key, checked flag and sorted flag itself: each
+// role an item takes on makes it copy all the roles it holds, and most nodes
+// have the first three. The item's roles keep to its check box and what else
+// the tree's users add. Setting one of the four tells the tree's listeners of
+// the change as a role would.
+class CKeyedNode : public QTreeWidgetItem {
+public:
+    CKeyedNode(const QString& key, const QString& text) : m_key(key) { setText(0, text); }
+    CKeyedNode(const CKeyedNode&) = delete;
+    CKeyedNode& operator=(const CKeyedNode&) = delete;
+    // Leaves the tree while it still answers with its key, so that the tree
+    // forgets it by that key; the item's own removal would come later.
+    ~CKeyedNode() override
+    {
+        if (QTreeWidgetItem* holder = parent())
+            holder->removeChild(this);
+        else if (QTreeWidget* tree = treeWidget())
+            tree->takeTopLevelItem(tree->indexOfTopLevelItem(this));
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (const auto kept = Kept(column, role))
+            return (this->*kept).value_or(QVariant());
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant& value) override
+    {
+        const auto kept = Kept(column, role);
+        if (!kept) {
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        if ((this->*kept).has_value() && *(this->*kept) == value)
+            return;
+        this->*kept = value;
+        if (QTreeWidget* tree = treeWidget())
+            Q_EMIT tree->itemChanged(this, column);
+    }
+
+private:
+    // Where the node keeps the role, or null for the roles the item holds.
+    static std::optional<QVariant> CKeyedNode::*Kept(int column, int role)
+    {
+        if (column == 0 && role == CTreeView::TagRole)
+            return &CKeyedNode::m_tag;
+        if (column == 0 && role == CTreeView::KeyRole)
+            return &CKeyedNode::m_key;
+        if (column == 0 && role == CTreeView::CheckedRole)
+            return &CKeyedNode::m_checked;
+        if (column == 0 && role == CTreeView::SortedRole)
+            return &CKeyedNode::m_sorted;
+        return nullptr;
+    }
+
+    std::optional<QVariant> m_tag;
+    std::optional<QVariant> m_key;
+    std::optional<QVariant> m_checked;
+    std::optional<QVariant> m_sorted;
+};
+
 // The node's text and key; its one column needs no list of texts.
 QTreeWidgetItem* KeyedNode(const QString& key, const QString& text)
 {
-    auto* node = new QTreeWidgetItem();
-    node->setText(0, text);
-    node->setData(0, CTreeView::KeyRole, key);
-    return node;
+    return new CKeyedNode(key, text);
 }
 
 } // namespace
@@ -213,21 +291,7 @@ void CTreeView::AddNodes(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>&
     }
     // Equal texts keep the order they were given in, after the siblings
     // already there.
-    std::vector<std::pair<QString, QTreeWidgetItem*>> byText;
-    byText.reserve(size_t(nodes.size()));
-    for (QTreeWidgetItem* node : nodes)
-        byText.emplace_back(node->text(0), node);
-    const auto less = [](const auto& a, const auto& b) { return ListTextLess(a.first, b.first); };
-    // Nodes that come in order (most do) are not sorted again.
-    QList<QTreeWidgetItem*> ordered;
-    if (std::is_sorted(byText.begin(), byText.end(), less)) {
-        ordered = nodes;
-    } else {
-        std::stable_sort(byText.begin(), byText.end(), less);
-        ordered.reserve(nodes.size());
-        for (const auto& [text, node] : byText)
-            ordered.push_back(node);
-    }
+    const QList<QTreeWidgetItem*> ordered = InTextOrder(nodes);
     if (holder->childCount() == 0) {
         holder->addChildren(ordered);
         return;
@@ -375,16 +439,8 @@ void CTreeView::SortChildren(QTreeWidgetItem* node)
         kept.Note(holder->child(child));
     const QSignalBlocker quiet(this);
     m_reordering = true;
-    QList<QTreeWidgetItem*> children = holder->takeChildren();
+    const QList<QTreeWidgetItem*> children = InTextOrder(holder->takeChildren());
     m_reordering = false;
-    std::vector<std::pair<QString, QTreeWidgetItem*>> byText;
-    byText.reserve(size_t(children.size()));
-    for (QTreeWidgetItem* child : children)
-        byText.emplace_back(child->text(0), child);
-    std::stable_sort(byText.begin(), byText.end(),
-                     [](const auto& a, const auto& b) { return ListTextLess(a.first, b.first); });
-    for (qsizetype at = 0; at < children.size(); ++at)
-        children[at] = byText[size_t(at)].second;
     holder->addChildren(children);
     kept.PutBack(*this);
 }

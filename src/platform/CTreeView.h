@@ -21,6 +21,8 @@ using TreeImageList = std::vector<std::pair<QString, QIcon>>;
 
 class CTreeView : public QTreeWidget {
 public:
+    // The tag the tree's users give a node (what kind of object it shows).
+    static constexpr int TagRole = Qt::UserRole;
     static constexpr int KeyRole = Qt::UserRole + 1;
     static constexpr int CheckedRole = Qt::UserRole + 2;
     static constexpr int SortedRole = Qt::UserRole + 3;

@@ -9,6 +9,7 @@
 
 #include <QHelpEvent>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QToolTip>
 #include <QTest>
 
@@ -242,6 +243,47 @@ TEST_F(TreeViewTest, NodesAddedInOneStepStandWhereAddingThemOneByOnePutsThem)
         EXPECT_EQ(inOneStep.NodeByKey(QStringLiteral("new1")), nullptr);
         EXPECT_EQ(inOneStep.NodeByKey(QStringLiteral("old0")), nullptr);
     }
+}
+
+// A node's tag, key, checked and sorted flags read back as set, and changing
+// them tells the tree's listeners as a change of any role of a plain item does:
+// once per change, not for the same value again, not while the tree is
+// quiet, not before the node is in a tree.
+TEST_F(TreeViewTest, TagKeyCheckedAndSortedChangesTellListenersAsItemRolesDo)
+{
+    CTreeView other;
+    QTreeWidgetItem* plain = new QTreeWidgetItem(QStringList{QStringLiteral("plain")});
+    other.addTopLevelItem(plain);
+    QTreeWidgetItem* loose = tree.NewNode(QStringLiteral("loose"), QStringLiteral("loose"));
+    EXPECT_EQ(CTreeView::Key(loose), QStringLiteral("loose"));
+    EXPECT_FALSE(loose->data(0, CTreeView::SortedRole).isValid());
+    loose->setData(0, CTreeView::SortedRole, true);
+    EXPECT_TRUE(tree.Sorted(loose));
+    delete loose;
+
+    QSignalSpy nodeChanges(&tree, &QTreeWidget::itemChanged);
+    QSignalSpy plainChanges(&other, &QTreeWidget::itemChanged);
+    for (int role : {CTreeView::TagRole, CTreeView::KeyRole, CTreeView::CheckedRole,
+                     CTreeView::SortedRole}) {
+        SCOPED_TRACE(role);
+        const QVariant values[] = {QVariant(true), QVariant(true), QVariant(QStringLiteral("k")), QVariant()};
+        for (const QVariant& value : values) {
+            a1->setData(0, role, value);
+            plain->setData(0, role, value);
+            EXPECT_EQ(a1->data(0, role), plain->data(0, role));
+            EXPECT_EQ(nodeChanges.count(), plainChanges.count());
+        }
+        {
+            const QSignalBlocker quietNode(&tree);
+            const QSignalBlocker quietPlain(&other);
+            a1->setData(0, role, 7);
+            plain->setData(0, role, 7);
+        }
+        EXPECT_EQ(nodeChanges.count(), plainChanges.count());
+        EXPECT_EQ(a1->data(0, role), QVariant(7));
+    }
+    EXPECT_GT(nodeChanges.count(), 0);
+    a1->setData(0, CTreeView::KeyRole, QStringLiteral("a1"));
 }
 
 // A renamed node sorts into the place a full stable sort of the folder gives
