@@ -146,18 +146,31 @@ namespace {
 // already in order come back as they are.
 QList<QTreeWidgetItem*> InTextOrder(const QList<QTreeWidgetItem*>& nodes)
 {
-    std::vector<std::pair<QString, QTreeWidgetItem*>> byText;
+    struct Place {
+        std::u32string key;
+        QString text;
+        QTreeWidgetItem* node;
+    };
+    std::vector<Place> byText;
     byText.reserve(size_t(nodes.size()));
-    for (QTreeWidgetItem* node : nodes)
-        byText.emplace_back(node->text(0), node);
-    const auto less = [](const auto& a, const auto& b) { return ListTextLess(a.first, b.first); };
+    for (QTreeWidgetItem* node : nodes) {
+        QString text = node->text(0);
+        byText.push_back({ListTextKey(text), std::move(text), node});
+    }
+    // The keys folded once: the Generate SQL fill sorts 14,400 index names
+    // that share long prefixes, and folding them at each comparison was a
+    // sixth of its work (budget 100 ms).
+    const auto less = [](const Place& a, const Place& b) {
+        const int folded = a.key.compare(b.key);
+        return folded != 0 ? folded < 0 : a.text.compare(b.text, Qt::CaseSensitive) < 0;
+    };
     if (std::is_sorted(byText.begin(), byText.end(), less))
         return nodes;
     std::stable_sort(byText.begin(), byText.end(), less);
     QList<QTreeWidgetItem*> ordered;
     ordered.reserve(nodes.size());
-    for (const auto& [text, node] : byText)
-        ordered.push_back(node);
+    for (const Place& place : byText)
+        ordered.push_back(place.node);
     return ordered;
 }
 

@@ -423,6 +423,23 @@ bool ListTextLess(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseSensitive) < 0;
 }
 
+std::u32string ListTextKey(const QString& text)
+{
+    // Folded as Qt's case-blind comparison folds: unit by unit, a low
+    // surrogate after a high one standing for the folded pair.
+    std::u32string key;
+    key.reserve(size_t(text.size()));
+    char16_t previous = 0;
+    for (const QChar unit : text) {
+        char32_t point = unit.unicode();
+        if (QChar::isLowSurrogate(point) && QChar::isHighSurrogate(previous))
+            point = QChar::surrogateToUcs4(previous, char16_t(point));
+        previous = unit.unicode();
+        key.push_back(QChar::toCaseFolded(point));
+    }
+    return key;
+}
+
 void SortListBox(QListWidget* list)
 {
     try {

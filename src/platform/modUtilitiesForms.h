@@ -8,7 +8,9 @@
 #include "modUtilities.h"
 
 #include <QString>
+
 #include <cstdint>
+#include <string>
 
 class QComboBox;
 class QListWidget;
@@ -31,6 +33,10 @@ bool SetObjectFocus(QWidget* control, QWidget* fallback = nullptr);
 // the schema explorer): texts compared without regard to case, ties broken
 // by exact comparison.
 bool ListTextLess(const QString& a, const QString& b);
+// A text's place in that order, made once: texts sorted by their keys, ties
+// broken exactly, stand as ListTextLess puts them, without folding each text
+// again at every comparison of a long sort.
+std::u32string ListTextKey(const QString& text);
 // Puts the list box's items in that order, keeping the current item.
 void SortListBox(QListWidget* list);
 // Selects the item at index, or the last item when index is past the end

@@ -390,4 +390,29 @@ TEST(ListTextOrder, FoldsCaseAndBreaksTiesExactlyForAnyText)
     }
 }
 
+// Sorting by the folded keys, ties broken exactly, gives the list order for
+// any pair: Latin, German sharp s, Turkish dotted and dotless i, the Kelvin
+// sign, Deseret letters beyond the basic plane (which fold), emoji and lone
+// surrogates.
+TEST(ListTextOrder, KeysGiveTheListOrderForAnyText)
+{
+    const auto byKey = [](const QString& a, const QString& b) {
+        const int folded = ListTextKey(a).compare(ListTextKey(b));
+        return folded != 0 ? folded < 0 : a.compare(b, Qt::CaseSensitive) < 0;
+    };
+    const QStringList texts{
+        QString(), "a", "A", "ab", "aB", "Ab", "abc", "b", "B", "_x", "[x", "IX_T1_C10", "IX_T1_C2", "ix_t1_c2",
+        QString::fromUtf8("ÃtÃ©"), "ete", QString::fromUtf8("aÃ"), "ass",
+        QString::fromUtf8("áº"), QString::fromUtf8("Ä°x"), QString::fromUtf8("Ä±x"), "ix",
+        QString::fromUtf8("âª"), "k", "K", QString::fromUtf8("xð"), "xz",
+        QString::fromUtf8("ð"), QString::fromUtf8("ð¨"),
+        QString::fromUtf8("ð" "a"), QString::fromUtf8("ï¿½"),
+        QString(QChar(0xD801)), QString(QChar(0xDC00)), QString(QChar(0xDC00)) + QChar(0xD801), QString(QChar(0xFF21)),
+    };
+    for (const QString& a : texts) {
+        for (const QString& b : texts)
+            EXPECT_EQ(byKey(a, b), ListTextLess(a, b)) << a.toStdString() << " < " << b.toStdString();
+    }
+}
+
 } // namespace
