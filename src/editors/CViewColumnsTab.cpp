@@ -92,11 +92,6 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
         enabling.moveToBottom = states.bottom;
         return enabling;
     };
-    // A move's key runs it only while its button is enabled.
-    rows.mayRun = [moves](CRowListPart::Command move) {
-        const QAbstractButton* buttons[] = {moves.moveToTop, moves.moveUp, moves.moveDown, moves.moveToBottom};
-        return buttons[int(move) - int(CRowListPart::Command::MoveToTop)]->isEnabled();
-    };
     rows.move = [this](int32_t from, int32_t to) {
         CView* view = m_frame->view();
         return view != nullptr && view->MoveColumn(from, to);
@@ -417,17 +412,18 @@ bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
         return false;
     if (onlyAsk)
         return CViewTickTree::IsCommandKey(event);
-    // The list's letters and moves act with Ctrl alone and are kept from the list otherwise.
+    // The list's letters and moves act with Ctrl alone and are kept from the list otherwise; like the
+    // commands, a move's key presses its button, so it runs only while the button is enabled.
     const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
     switch (event->key()) {
     case Qt::Key_A: if (ctrl) m_ui->btnAddColumn->click(); return true;
     case Qt::Key_E: if (ctrl) m_ui->btnEditColumn->click(); return true;
     case Qt::Key_D: if (ctrl) m_ui->btnDeleteColumn->click(); return true;
     case Qt::Key_Delete: m_ui->btnDeleteColumn->click(); return true;
-    case Qt::Key_Home: if (ctrl) m_rows->Move(CRowListPart::Command::MoveToTop); return true;
-    case Qt::Key_Up: if (ctrl) m_rows->Move(CRowListPart::Command::MoveUp); return true;
-    case Qt::Key_Down: if (ctrl) m_rows->Move(CRowListPart::Command::MoveDown); return true;
-    case Qt::Key_End: if (ctrl) m_rows->Move(CRowListPart::Command::MoveToBottom); return true;
+    case Qt::Key_Home: if (ctrl) m_ui->btnMoveColumnToTop->click(); return true;
+    case Qt::Key_Up: if (ctrl) m_ui->btnMoveColumnUp->click(); return true;
+    case Qt::Key_Down: if (ctrl) m_ui->btnMoveColumnDown->click(); return true;
+    case Qt::Key_End: if (ctrl) m_ui->btnMoveColumnToBottom->click(); return true;
     default: return false;
     }
 }
