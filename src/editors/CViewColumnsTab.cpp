@@ -44,9 +44,10 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     m_frame = &frame;
     CViewTickTree::Answers answers;
     answers.ticked = [this](QTreeWidgetItem* node, bool) { tvwColumns_NodeCheck(node); };
-    answers.add = [this] { AddColumn(); };
-    answers.edit = [this] { EditColumn(); };
-    answers.remove = [this] { DeleteColumn(); };
+    // The commands' keys and the double-click press the buttons, which run only while enabled.
+    answers.add = [this] { m_ui->btnAddColumn->click(); };
+    answers.edit = [this] { m_ui->btnEditColumn->click(); };
+    answers.remove = [this] { m_ui->btnDeleteColumn->click(); };
     answers.tip = [this](const QTreeWidgetItem* node) {
         if (node->parent() == nullptr)
             return std::pair(QStringLiteral("From Object:"), node->text(0));
@@ -57,14 +58,17 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     m_tree = std::make_unique<CViewTickTree>(*frame.dialog, m_ui->tvwColumns, std::move(answers));
     m_ui->lstColumns->setMouseTracking(true);
     m_ui->lstColumns->viewport()->installEventFilter(this);
+    m_clsColumnListToolTip = CViewTickTree::NewTip(m_ui->lstColumns->viewport(), 7000, QString());
     m_ui->lstColumns->hide();
     connect(m_ui->tvwColumns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
-    connect(m_ui->tvwColumns, &QTreeWidget::itemDoubleClicked, this, [this] { EditColumn(); });
+    connect(m_ui->tvwColumns, &QTreeWidget::itemDoubleClicked, m_ui->btnEditColumn, &QPushButton::click);
     connect(m_ui->lstColumns, &QListWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
-    connect(m_ui->lstColumns, &QListWidget::itemDoubleClicked, this, [this] { EditColumn(); });
+    connect(m_ui->lstColumns, &QListWidget::itemDoubleClicked, m_ui->btnEditColumn, &QPushButton::click);
+    // The show choice is out of the tab chain.
     for (int index : {0, 1}) {
-        connect(index == 0 ? m_ui->optShowColumns_0 : m_ui->optShowColumns_1, &QRadioButton::toggled, this,
-                [this, index](bool on) { if (on) optShowColumns_Click(index); });
+        QRadioButton* choice = index == 0 ? m_ui->optShowColumns_0 : m_ui->optShowColumns_1;
+        choice->setFocusPolicy(Qt::ClickFocus);
+        connect(choice, &QRadioButton::toggled, this, [this, index](bool on) { if (on) optShowColumns_Click(index); });
     }
     connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] { AddColumn(); });
     connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
@@ -88,11 +92,6 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
         enabling.moveToBottom = states.bottom;
         return enabling;
     };
-    // A move's key runs it only while its button is enabled.
-    rows.mayRun = [moves](CRowListPart::Command move) {
-        const QAbstractButton* buttons[] = {moves.moveToTop, moves.moveUp, moves.moveDown, moves.moveToBottom};
-        return buttons[int(move) - int(CRowListPart::Command::MoveToTop)]->isEnabled();
-    };
     rows.move = [this](int32_t from, int32_t to) {
         CView* view = m_frame->view();
         return view != nullptr && view->MoveColumn(from, to);
@@ -103,25 +102,10 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     connect(m_rows.get(), &CRowListPart::rowsChanged, this, [this] { m_frame->loadSQLText(); });
 }
 
-void CViewColumnsTab::PrepareLoad()
-{
-    m_clsColumnListToolTip = CViewTickTree::NewTip(m_ui->lstColumns->viewport(), 7000, QString());
-    m_tree->ShowTip();
-}
-
 void CViewColumnsTab::FinishLoad(bool add)
 {
     if (add)
         ExpandAllTreeViewNodes(m_ui->tvwColumns);
-    ConfigureColumnFunctionality();
-    m_ui->optShowColumns_0->setFocusPolicy(Qt::ClickFocus);
-    m_ui->optShowColumns_1->setFocusPolicy(Qt::ClickFocus);
-}
-
-void CViewColumnsTab::DropToolTips()
-{
-    m_clsColumnListToolTip.reset();
-    m_tree->DropTip();
 }
 
 bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
@@ -135,8 +119,6 @@ bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
 
 void CViewColumnsTab::ShowListTip(const QPoint& at)
 {
-    if (!m_clsColumnListToolTip)
-        return;
     QString title;
     QString text;
     const QListWidgetItem* item = m_ui->lstColumns->itemAt(at);
@@ -166,16 +148,16 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
 {
     m_frame->dialog->SetBusy(true);
     m_blnLoadingColumns = true;
-    m_frame->dialog->Trapped("LoadViewColumns", false, [&] {
+    m_frame->WithView("LoadViewColumns", [&](CView& view) {
         QString key = keyToSelect;
         if (ShowingAll()) {
             if (key.isEmpty() && m_tree->SelectedNode() != nullptr)
                 key = CTreeView::Key(m_tree->SelectedNode());
-            FillColumnTree(key, keepExpanded, keepTopRow);
+            FillColumnTree(view, key, keepExpanded, keepTopRow);
         } else {
             if (key.isEmpty() && m_rows->SelectedRow() > 0)
                 key = m_ui->lstColumns->item(m_rows->SelectedRow() - 1)->text();
-            FillColumnList(key, keepTopRow);
+            FillColumnList(view, key, keepTopRow);
         }
     });
     m_blnLoadingColumns = false;
@@ -183,12 +165,9 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
     m_frame->dialog->SetBusy(false);
 }
 
-void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, bool keepExpanded, bool keepPlace)
+void CViewColumnsTab::FillColumnTree(const CView& view, const QString& keyToSelect, bool keepExpanded, bool keepPlace)
 {
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return;
-    m_columnTree = ve::BuildColumnTree(*view, *m_frame->document());
+    m_columnTree = ve::BuildColumnTree(view, *m_frame->document());
     {
         const QSignalBlocker quietList(m_ui->lstColumns);
         m_ui->lstColumns->clear();
@@ -198,11 +177,8 @@ void CViewColumnsTab::FillColumnTree(const QString& keyToSelect, bool keepExpand
     m_tree->Fill(m_columnTree, keyToSelect, keepExpanded, keepPlace);
 }
 
-void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow)
+void CViewColumnsTab::FillColumnList(const CView& view, const QString& keyToSelect, bool keepTopRow)
 {
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return;
     {
         const QSignalBlocker quietTree(m_ui->tvwColumns);
         m_ui->tvwColumns->clear();
@@ -216,8 +192,8 @@ void CViewColumnsTab::FillColumnList(const QString& keyToSelect, bool keepTopRow
     const QSignalBlocker quiet(m_ui->lstColumns);
     m_ui->lstColumns->clear();
     int selected = -1;
-    for (int32_t i = 1; i <= view->lngColumnCount(); ++i) {
-        auto* item = new QListWidgetItem(view->clsColumn(i)->strColumnName(), m_ui->lstColumns);
+    for (int32_t i = 1; i <= view.lngColumnCount(); ++i) {
+        auto* item = new QListWidgetItem(view.clsColumn(i)->strColumnName(), m_ui->lstColumns);
         item->setData(Qt::UserRole, i);
         if (selected < 0 && IsSameText(item->text(), keyToSelect, 1))
             selected = i - 1;
@@ -238,7 +214,7 @@ void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
         return;
     m_frame->dialog->SetBusy(true);
     m_ui->tvwColumns->setEnabled(false);
-    m_frame->dialog->Trapped("tvwColumns_NodeCheck", false, [&] { HandleColumnNodeTick(node); });
+    m_frame->WithView("tvwColumns_NodeCheck", [&](CView& view) { HandleColumnNodeTick(node, view); });
     m_ui->tvwColumns->setEnabled(true);
     m_frame->dialog->SetBusy(false);
     m_ui->tvwColumns->setFocus(Qt::OtherFocusReason);
@@ -247,21 +223,18 @@ void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
 
 // A ticked node's column is added, an unticked one's deleted; the tree is
 // filled again either way.
-void CViewColumnsTab::HandleColumnNodeTick(QTreeWidgetItem* node)
+void CViewColumnsTab::HandleColumnNodeTick(QTreeWidgetItem* node, CView& view)
 {
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return;
     QString alias;
     QString column;
     int32_t index = 0;
     QString key = CTreeView::Key(node);
-    const bool isColumn = ve::IsNodeAColumn(key, *view, alias, column, index);
+    const bool isColumn = ve::IsNodeAColumn(key, view, alias, column, index);
     if (!m_ui->tvwColumns->Checked(node)) {
         QString select;
         if (isColumn) {
-            select = ve::FindColumnToSelectAfterDelete(m_columnTree, m_columnTree.Find(key), index, *view);
-            if (view->DeleteColumn(column, true)) {
+            select = ve::FindColumnToSelectAfterDelete(m_columnTree, m_columnTree.Find(key), index, view);
+            if (view.DeleteColumn(column, true)) {
                 m_frame->MarkDirty();
                 m_frame->loadSQLText();
             } else {
@@ -276,10 +249,9 @@ void CViewColumnsTab::HandleColumnNodeTick(QTreeWidgetItem* node)
     udtViewColumnProperties record;
     record.strColumnName = column;
     record.strComputedValue = alias + QLatin1Char('.') + column;
-    if (view->AddColumnSilently(record, {udtSubColumn{alias, column}})) {
+    if (view.AddColumnSilently(record, {udtSubColumn{alias, column}})) {
         // A repeated name is numbered, and the node keyed by the new name.
-        view = m_frame->view();
-        const QString name = view->clsColumn(view->lngColumnCount())->strColumnName();
+        const QString name = view.clsColumn(view.lngColumnCount())->strColumnName();
         if (!IsSameText(name, column, 1))
             key = ve::RenamedColumnKey(m_columnTree, m_columnTree.Find(key), alias, name, column);
     }
@@ -291,15 +263,12 @@ void CViewColumnsTab::optShowColumns_Click(int index)
 {
     if (!m_frame->ControlsLoaded() || m_frame->manualEdit())
         return;
-    m_frame->dialog->Trapped("optShowColumns_Click", false, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr)
-            return;
+    m_frame->WithView("optShowColumns_Click", [&](CView& view) {
         QString key;
         if (index == 1)
-            SelectedTreeColumn(*view, &key);
+            SelectedTreeColumn(view, &key);
         else
-            key = ve::BuildColumnKey(*view, m_rows->SelectedID(), false, true, nullptr);
+            key = ve::BuildColumnKey(view, m_rows->SelectedID(), false, true, nullptr);
         LoadViewColumns(key, false, true);
         FocusColumns();
     });
@@ -320,9 +289,7 @@ void CViewColumnsTab::ConfigureColumnFunctionality()
 {
     if (m_blnLoadingColumns || m_frame->document() == nullptr)
         return;
-    m_frame->dialog->Trapped("ConfigureColumnFunctionality", false, [&] {
-        if (m_frame->view() == nullptr)
-            return;
+    m_frame->WithView("ConfigureColumnFunctionality", [&](CView&) {
         // Set every time: under the busy state every button reads disabled.
         const ve::ColumnButtonStates states = ButtonStates();
         m_ui->btnAddColumn->setEnabled(states.add);
@@ -347,23 +314,19 @@ int32_t CViewColumnsTab::SelectedTreeColumn(const CView& view, QString* name) co
 
 void CViewColumnsTab::AddColumn()
 {
-    if (!m_ui->btnAddColumn->isEnabled())
-        return;
-    m_frame->dialog->Trapped("AddColumn", true, [&] {
-        CView* view = m_frame->view();
-        if (view != nullptr && view->AddColumn())
-            ColumnCommandDone(m_frame->view()->lngColumnCount(), true);
-    });
+    m_frame->WithView("AddColumn", [&](CView& view) {
+        if (view.AddColumn())
+            ColumnCommandDone(view, view.lngColumnCount(), true);
+    }, true);
     FocusColumns();
 }
 
 // After an added or edited column: the columns with it selected, the
 // caption, the root name and the SQL.
-void CViewColumnsTab::ColumnCommandDone(int32_t position, bool added)
+void CViewColumnsTab::ColumnCommandDone(CView& view, int32_t position, bool added)
 {
-    CView* view = m_frame->view();
-    const QString key = ShowingAll() ? ve::BuildColumnKey(*view, position, added, true, &m_columnTree)
-                                     : view->clsColumn(position)->strColumnName();
+    const QString key = ShowingAll() ? ve::BuildColumnKey(view, position, added, true, &m_columnTree)
+                                     : view.clsColumn(position)->strColumnName();
     LoadViewColumns(key, true, true);
     m_frame->updateRootName();
     m_frame->SQLChanged();
@@ -376,8 +339,6 @@ void CViewColumnsTab::FocusColumns()
 
 void CViewColumnsTab::EditColumn()
 {
-    if (!m_ui->btnEditColumn->isEnabled())
-        return;
     m_frame->dialog->Trapped("EditColumn", true, [&] {
         CView* view = m_frame->view();
         const int32_t position = view == nullptr ? 0
@@ -386,7 +347,7 @@ void CViewColumnsTab::EditColumn()
         if (position <= 0) {
             m_frame->Refuse(QStringLiteral("You must select a column to edit"), vbOKOnly, QStringLiteral("Edit Column Error"));
         } else if (view != nullptr && view->EditColumn(position)) {
-            ColumnCommandDone(position, false);
+            ColumnCommandDone(*view, position, false);
         }
     });
     FocusColumns();
@@ -394,8 +355,6 @@ void CViewColumnsTab::EditColumn()
 
 void CViewColumnsTab::DeleteColumn()
 {
-    if (!m_ui->btnDeleteColumn->isEnabled())
-        return;
     // An untick in the tree shows the statement again itself.
     if (!ShowingAll())
         DeleteColumnShowingSelected();
@@ -453,17 +412,18 @@ bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
         return false;
     if (onlyAsk)
         return CViewTickTree::IsCommandKey(event);
-    // The list's letters and moves act with Ctrl alone and are kept from the list otherwise.
+    // The list's letters and moves act with Ctrl alone and are kept from the list otherwise; like the
+    // commands, a move's key presses its button, so it runs only while the button is enabled.
     const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
     switch (event->key()) {
-    case Qt::Key_A: if (ctrl) AddColumn(); return true;
-    case Qt::Key_E: if (ctrl) EditColumn(); return true;
-    case Qt::Key_D: if (ctrl) DeleteColumn(); return true;
-    case Qt::Key_Delete: DeleteColumn(); return true;
-    case Qt::Key_Home: if (ctrl) m_rows->Move(CRowListPart::Command::MoveToTop); return true;
-    case Qt::Key_Up: if (ctrl) m_rows->Move(CRowListPart::Command::MoveUp); return true;
-    case Qt::Key_Down: if (ctrl) m_rows->Move(CRowListPart::Command::MoveDown); return true;
-    case Qt::Key_End: if (ctrl) m_rows->Move(CRowListPart::Command::MoveToBottom); return true;
+    case Qt::Key_A: if (ctrl) m_ui->btnAddColumn->click(); return true;
+    case Qt::Key_E: if (ctrl) m_ui->btnEditColumn->click(); return true;
+    case Qt::Key_D: if (ctrl) m_ui->btnDeleteColumn->click(); return true;
+    case Qt::Key_Delete: m_ui->btnDeleteColumn->click(); return true;
+    case Qt::Key_Home: if (ctrl) m_ui->btnMoveColumnToTop->click(); return true;
+    case Qt::Key_Up: if (ctrl) m_ui->btnMoveColumnUp->click(); return true;
+    case Qt::Key_Down: if (ctrl) m_ui->btnMoveColumnDown->click(); return true;
+    case Qt::Key_End: if (ctrl) m_ui->btnMoveColumnToBottom->click(); return true;
     default: return false;
     }
 }

@@ -34,13 +34,8 @@ public:
     ~CViewColumnsTab() override;
 
     void Wire(IViewEditorFrame& frame);
-    // At the first load: the two hover tips.
-    void PrepareLoad();
-    // After the first load of an added view: every node open; the show
-    // choice leaves the tab chain.
+    // After the first load of an added view: every node open.
     void FinishLoad(bool add);
-    void DropToolTips();
-    CViewTickTree& Tree() { return *m_tree; }
 
     void LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded);
     // True while the tree of all columns is shown, False for the list.
@@ -63,14 +58,14 @@ private:
     void ShowListTip(const QPoint& at);
     // With keepPlace the tree keeps its scroll position (a tick or an
     // untick, a column added or edited).
-    void FillColumnTree(const QString& keyToSelect, bool keepExpanded, bool keepPlace);
-    void FillColumnList(const QString& keyToSelect, bool keepTopRow);
-    void HandleColumnNodeTick(QTreeWidgetItem* node);
+    void FillColumnTree(const CView& view, const QString& keyToSelect, bool keepExpanded, bool keepPlace);
+    void FillColumnList(const CView& view, const QString& keyToSelect, bool keepTopRow);
+    void HandleColumnNodeTick(QTreeWidgetItem* node, CView& view);
     void optShowColumns_Click(int index);
     // The selected tree node's column: its position in the view (0 when the
     // node is no column) and, with name, its name.
     int32_t SelectedTreeColumn(const CView& view, QString* name) const;
-    void ColumnCommandDone(int32_t position, bool added);
+    void ColumnCommandDone(CView& view, int32_t position, bool added);
     void FocusColumns();
     void DeleteColumnShowingSelected();
 

@@ -31,9 +31,10 @@ void CViewFromObjectsTab::Wire(IViewEditorFrame& frame)
     m_frame = &frame;
     CViewTickTree::Answers answers;
     answers.ticked = [this](QTreeWidgetItem* node, bool ctrlClick) { tvwFromObjects_NodeCheck(node, ctrlClick); };
-    answers.add = [this] { AddRootFromObject(); };
-    answers.edit = [this] { EditFromObject(); };
-    answers.remove = [this] { DeleteFromObject(); };
+    // The commands' keys and the double-click press the buttons, which run only while enabled.
+    answers.add = [this] { m_ui->btnAddFrom->click(); };
+    answers.edit = [this] { m_ui->btnEditFrom->click(); };
+    answers.remove = [this] { m_ui->btnDeleteFrom->click(); };
     answers.tip = [this](QTreeWidgetItem* node) {
         const int index = FromNodeIndex(node);
         const bool follow = index >= 0 && m_fromTree.nodes[size_t(index)].follow;
@@ -47,7 +48,7 @@ void CViewFromObjectsTab::Wire(IViewEditorFrame& frame)
     connect(m_ui->tvwFromObjects, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureFromObjectFunctionality(); });
     connect(m_ui->tvwFromObjects, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
         if (node != nullptr && node->childCount() == 0)
-            EditFromObject();
+            m_ui->btnEditFrom->click();
     });
     connect(m_ui->btnAddFrom, &QPushButton::clicked, this, [this] { AddRootFromObject(); });
     connect(m_ui->btnEditFrom, &QPushButton::clicked, this, [this] { EditFromObject(); });
@@ -73,18 +74,16 @@ void CViewFromObjectsTab::ExpandFirstRoot()
 void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded)
 {
     // No view: the columns stay as they were; after a failure they are shown all the same.
-    const bool shown = m_frame->dialog->TrappedValue("LoadFromObjects", true, [&] {
-        CView* view = m_frame->view();
-        if (view == nullptr)
-            return false;
-        m_fromTree = ve::BuildFromObjectTree(*view, *m_frame->document());
+    bool shown = false;
+    m_frame->WithView("LoadFromObjects", [&](CView& view) {
+        shown = true;
+        m_fromTree = ve::BuildFromObjectTree(view, *m_frame->document());
         FillFromObjectTree(keyToSelect, keepExpanded);
         if (m_fromTree.orphans)
             WriteLog(QStringLiteral("frmAddEditView::LoadFromObjectOrphans().  Error.") + CRLF +
                          QStringLiteral("One or more Foreign Key's could not be followed.") + CRLF +
                          QStringLiteral("The orphaned Tables will be loaded as root Tables."),
                      true);
-        return true;
     });
     if (shown)
         m_frame->loadViewColumns(columnKey, false, keepExpanded);
@@ -141,7 +140,6 @@ void CViewFromObjectsTab::HandleFromObjectNodeTick(QTreeWidgetItem* node, bool c
         if (deleted)
             m_frame->SQLChanged();
     } else if (view->AddFromObjectSilently(tableID, 11, QString(), parentAlias)) {
-        view = m_frame->view();
         const QString alias = view->udtFromObject(view->lngFromObjectCount()).strAlias;
         ve::ConvertFollowNode(m_fromTree, m_fromTree.Find(key), *view, view->lngFromObjectCount(), *m_frame->document());
         FillFromObjectTree(alias, true);
@@ -155,25 +153,19 @@ void CViewFromObjectsTab::HandleFromObjectNodeTick(QTreeWidgetItem* node, bool c
 
 void CViewFromObjectsTab::AddRootFromObject()
 {
-    if (!m_ui->btnAddFrom->isEnabled())
-        return;
-    m_frame->dialog->Trapped("AddRootFromObject", true, [&] {
-        CView* view = m_frame->view();
-        if (view != nullptr && view->AddFromObject(QString())) {
-            view = m_frame->view();
-            const QString alias = view->udtFromObject(view->lngFromObjectCount()).strAlias;
+    m_frame->WithView("AddRootFromObject", [&](CView& view) {
+        if (view.AddFromObject(QString())) {
+            const QString alias = view.udtFromObject(view.lngFromObjectCount()).strAlias;
             LoadFromObjects(alias, alias, true);
             m_frame->updateRootName();
             m_frame->SQLChanged();
         }
-    });
+    }, true);
     m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
 }
 
 void CViewFromObjectsTab::EditFromObject()
 {
-    if (!m_ui->btnEditFrom->isEnabled())
-        return;
     m_frame->dialog->Trapped("EditFromObject", true, [&] {
         const QTreeWidgetItem* selected = m_tree->SelectedNode();
         CView* view = m_frame->view();
@@ -209,8 +201,6 @@ void CViewFromObjectsTab::EditFromObject()
 
 void CViewFromObjectsTab::DeleteFromObject()
 {
-    if (!m_ui->btnDeleteFrom->isEnabled())
-        return;
     if (!m_tree->ClearSelected())
         m_frame->Refuse(QStringLiteral("You must select a From Object to delete."), vbOKCancel,
                         QStringLiteral("Delete From Object Error"));

@@ -30,7 +30,7 @@ public:
     void Wire(IViewEditorFrame& frame);
     // An added view: the first root with joined from-objects opened.
     void ExpandFirstRoot();
-    // The tree's part: its tip, keys and focus (the frame asks).
+    // The tree's part: its keys (the frame asks).
     CViewTickTree& Tree() { return *m_tree; }
 
     void LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded);

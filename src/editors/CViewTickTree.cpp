@@ -27,6 +27,7 @@ CViewTickTree::CViewTickTree(CDialogForm& dialog, CTreeView* tree, Answers answe
     m_tree->SetCheckBoxes(true);
     m_tree->setMouseTracking(true);
     m_tree->viewport()->installEventFilter(this);
+    m_tip = NewTip(m_tree->viewport(), m_answers.tipVisible, m_answers.tipTitle);
     // A tick rebuilds the tree, so it is handled after the item's own
     // signal, the node found again by its key.
     connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int column) {
@@ -41,11 +42,6 @@ CViewTickTree::CViewTickTree(CDialogForm& dialog, CTreeView* tree, Answers answe
 }
 
 CViewTickTree::~CViewTickTree() = default;
-
-bool CViewTickTree::IsTree(const QWidget* control) const
-{
-    return control == m_tree;
-}
 
 QTreeWidgetItem* CViewTickTree::SelectedNode() const
 {
@@ -67,19 +63,9 @@ std::unique_ptr<CToolTip> CViewTickTree::NewTip(QWidget* control, int32_t visibl
     return tip;
 }
 
-void CViewTickTree::ShowTip()
-{
-    m_tip = NewTip(m_tree->viewport(), m_answers.tipVisible, m_answers.tipTitle);
-}
-
-void CViewTickTree::DropTip()
-{
-    m_tip.reset();
-}
-
 bool CViewTickTree::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove && watched == m_tree->viewport() && m_tip) {
+    if (event->type() == QEvent::MouseMove && watched == m_tree->viewport()) {
         m_dialog.Trapped("eventFilter", false, [&] {
             QTreeWidgetItem* node =
                 HitTestTreeView(m_tree, static_cast<QMouseEvent*>(event)->position().toPoint(), m_answers.tipClippedOnly);

@@ -42,13 +42,9 @@ public:
     CViewTickTree(CDialogForm& dialog, CTreeView* tree, Answers answers);
     ~CViewTickTree() override;
 
-    bool IsTree(const QWidget* control) const;
     // The first selected node, or null.
     QTreeWidgetItem* SelectedNode() const;
 
-    // The hover tip, from the first load until the dialog ends.
-    void ShowTip();
-    void DropTip();
     // A hover tip of the view editor's trees and list, with the information icon.
     static std::unique_ptr<CToolTip> NewTip(QWidget* control, int32_t visible, const QString& title);
 

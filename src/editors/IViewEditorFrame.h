@@ -75,10 +75,10 @@ struct IViewEditorFrame {
     }
     bool ControlsLoaded() const { return dialog->blnControlsLoaded(); }
     // Runs step on the view as a procedure of the dialog (a failure logged
-    // under its name); nothing when there is no view.
-    void WithView(const char* procedure, const std::function<void(CView&)>& step)
+    // under its name, withBusy as Trapped); nothing when there is no view.
+    void WithView(const char* procedure, const std::function<void(CView&)>& step, bool withBusy = false)
     {
-        dialog->Trapped(procedure, false, [&] {
+        dialog->Trapped(procedure, withBusy, [&] {
             if (CView* live = view())
                 step(*live);
         });

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -101,8 +102,6 @@ frmAddEditView::~frmAddEditView()
     if (IsBusy())
         EndBusy();
     UnClipMouseCursor();
-    m_columns->DropToolTips();
-    m_from->Tree().DropTip();
 }
 
 // ---- the protocol ---------------------------------------------------------------------------
@@ -132,8 +131,6 @@ void frmAddEditView::Form_Activate()
         // The Wizard tab (the name, the from-objects and the columns), then
         // the SQL and Advanced tabs; the SQL boxes start unchanged.
         RunFirstActivation([&] {
-            m_columns->PrepareLoad();
-            m_from->Tree().ShowTip();
             SetCheckedQuietly(m_ui->chkUseCustomName, record.blnUseCustomName);
             LoadViewName();
             m_from->LoadFromObjects(QString(), QString(), false);
@@ -174,9 +171,11 @@ bool frmAddEditView::CanISubmitForm()
     return TrappedValue("CanISubmitForm", false, [&] {
         QWidget* focused = QApplication::focusWidget();
         ve::ViewEditorFocus control = ve::ViewEditorFocus::Other;
-        if (m_columns->Tree().IsTree(focused))
+        // Each Wizard frame holds one tree.
+        const bool tree = qobject_cast<QTreeWidget*>(focused) != nullptr;
+        if (tree && m_columns->isAncestorOf(focused))
             control = ve::ViewEditorFocus::ColumnTree;
-        else if (m_from->Tree().IsTree(focused))
+        else if (tree && m_from->isAncestorOf(focused))
             control = ve::ViewEditorFocus::FromObjectTree;
         else if (m_advanced->IsDescription(focused))
             control = ve::ViewEditorFocus::Description;

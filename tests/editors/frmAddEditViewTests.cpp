@@ -28,7 +28,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -653,6 +655,89 @@ TEST_F(ViewEditorFormTest, BothTreesClearAndTickTheSelectedNodeFromTheKeys)
             dialog.reset();
         }
     }
+}
+
+// A command's key and the double-click act as its button would: nothing,
+// not even a refusal, while the button is disabled.
+TEST_F(ViewEditorFormTest, TheCommandsKeysAndDoubleClickStandStillWhileTheirButtonIsDisabled)
+{
+    const QString unticked = QStringLiteral("o") + NUL + QStringLiteral("CustomerID");
+    const struct {
+        const char* what;
+        bool sources;   // without sources Add is disabled
+        bool list;
+        std::function<void(frmAddEditView&)> act;
+    } cases[] = {
+        {"Ctrl+E on an unticked column", true, false,
+         [](frmAddEditView& f) { QTest::keyClick(Ctl(f).tvwColumns, Qt::Key_E, Qt::ControlModifier); }},
+        {"a double-click on an unticked column", true, false,
+         [](frmAddEditView& f) { Q_EMIT Ctl(f).tvwColumns->itemDoubleClicked(Ctl(f).tvwColumns->currentItem(), 0); }},
+        {"Ctrl+A in the tree without sources", false, false,
+         [](frmAddEditView& f) { QTest::keyClick(Ctl(f).tvwColumns, Qt::Key_A, Qt::ControlModifier); }},
+        {"Ctrl+A in the list without sources", false, true,
+         [](frmAddEditView& f) { QTest::keyClick(Ctl(f).lstColumns, Qt::Key_A, Qt::ControlModifier); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CView* view = c.sources ? OrdersView() : AddView(QStringLiteral("Empty"));
+        Open(view);
+        if (c.list) {
+            Ctl(*dialog).optShowColumns1->setChecked(true);
+            Settle();
+            Ctl(*dialog).lstColumns->setFocus();
+        } else {
+            Ctl(*dialog).tvwColumns->setFocus();
+            if (c.sources)
+                Ctl(*dialog).tvwColumns->setCurrentItem(ColumnNode(unticked));
+        }
+        ASSERT_EQ(Ctl(*dialog).btnEditColumn->isEnabled() && Ctl(*dialog).btnAddColumn->isEnabled(), false);
+        ui().Clear();
+        dialogs.addEditColumn = {};
+        c.act(*dialog);
+        Settle();
+        EXPECT_EQ(dialogs.addEditColumn.shown, 0);
+        EXPECT_TRUE(ui().messageBoxes.empty()) << LastPrompt().toStdString();
+        EXPECT_FALSE(dialog->blnDirty());
+        dialog.reset();
+    }
+}
+
+// The column tree and list tip what is under the pointer: the source and the
+// column (marked available while unticked); the source alone over a source.
+TEST_F(ViewEditorFormTest, TheColumnTreeAndListTipWhatIsUnderThePointer)
+{
+    CView* view = OrdersView();
+    Open(view);
+    const auto tipOver = [](QAbstractItemView* control, const QModelIndex& index) {
+        const QPoint at = control->visualRect(index).center();
+        QMouseEvent move(QEvent::MouseMove, at, control->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(control->viewport(), &move);
+        const auto* title = control->viewport()->findChild<QLabel*>(QStringLiteral("lblTitle"));
+        const auto* text = control->viewport()->findChild<QLabel*>(QStringLiteral("lblText"));
+        return (title ? title->text() : QStringLiteral("(no tip)")) + QLatin1Char('|') +
+               (text ? text->text() : QStringLiteral("(no tip)"));
+    };
+    CTreeView* tree = Ctl(*dialog).tvwColumns;
+    QTreeWidgetItem* code = ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("Code"));
+    QTreeWidgetItem* customer = ColumnNode(QStringLiteral("o") + NUL + QStringLiteral("CustomerID"));
+    ASSERT_NE(code, nullptr);
+    ASSERT_NE(customer, nullptr);
+    QTreeWidgetItem* source = code->parent();
+    tree->expandAll();
+    EXPECT_EQ(tipOver(tree, tree->indexFromItem(code)),
+              QStringLiteral("From Object: ") + source->text(0) + QStringLiteral("|Column: Code"));
+    EXPECT_EQ(tipOver(tree, tree->indexFromItem(customer)),
+              QStringLiteral("From Object: ") + source->text(0) + QStringLiteral("|Available Column: CustomerID"));
+    EXPECT_EQ(tipOver(tree, tree->indexFromItem(source)), QStringLiteral("From Object:|") + source->text(0));
+
+    Ctl(*dialog).optShowColumns1->setChecked(true);
+    Settle();
+    QListWidget* list = Ctl(*dialog).lstColumns;
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(tipOver(list, list->model()->index(1, 0)), QStringLiteral("From Object: ") +
+                                                            view->GetFromObjectNameByAlias(QStringLiteral("o")) +
+                                                            QStringLiteral("|Column: OrderID"));
 }
 
 TEST_F(ViewEditorFormTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)
