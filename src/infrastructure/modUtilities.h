@@ -230,8 +230,9 @@ void CatchUpAtMostEvery(int32_t counter, int32_t step);
 // yields after every step or every few items: at most once per
 // PendingEventsInterval milliseconds, so a quick operation does not run the
 // event loop dozens of times while a long one keeps the window responsive.
-// The first call after a quiet interval always runs them.
-constexpr int64_t PendingEventsInterval = 10;
+// The first call after a quiet interval always runs them. One frame of a
+// 60 Hz screen: a progress text painted more often is never seen.
+constexpr int64_t PendingEventsInterval = 16;
 void LetPendingEventsRun();
 // Whether events are due at time now (milliseconds of a steady clock) when
 // they last ran at lastRun (below 0: never); when due, lastRun becomes now.
