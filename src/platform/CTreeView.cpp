@@ -151,6 +151,10 @@ QList<QTreeWidgetItem*> InTextOrder(const QList<QTreeWidgetItem*>& nodes)
         QString text;
         QTreeWidgetItem* node;
     };
+    if (std::is_sorted(nodes.begin(), nodes.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+            return ListTextLess(a->text(0), b->text(0));
+        }))
+        return nodes;
     std::vector<Place> byText;
     byText.reserve(size_t(nodes.size()));
     for (QTreeWidgetItem* node : nodes) {
@@ -160,13 +164,10 @@ QList<QTreeWidgetItem*> InTextOrder(const QList<QTreeWidgetItem*>& nodes)
     // The keys folded once: the Generate SQL fill sorts 14,400 index names
     // that share long prefixes, and folding them at each comparison was a
     // sixth of its work (budget 100 ms).
-    const auto less = [](const Place& a, const Place& b) {
+    std::stable_sort(byText.begin(), byText.end(), [](const Place& a, const Place& b) {
         const int folded = a.key.compare(b.key);
         return folded != 0 ? folded < 0 : a.text.compare(b.text, Qt::CaseSensitive) < 0;
-    };
-    if (std::is_sorted(byText.begin(), byText.end(), less))
-        return nodes;
-    std::stable_sort(byText.begin(), byText.end(), less);
+    });
     QList<QTreeWidgetItem*> ordered;
     ordered.reserve(nodes.size());
     for (const Place& place : byText)
