@@ -307,7 +307,8 @@ void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
             top = m_rows->TopRow();
         }
         position = std::clamp(position, 1, table->lngColumnCount() + 1);
-        udtColumnProperties record{.strColumnName = QStringLiteral("NewColumn")};
+        udtColumnProperties record;
+        record.strColumnName = QStringLiteral("NewColumn");
         const bool dirtyBefore = m_dialog->blnDirty();
         if (table->AddColumnSilently(record, neighbour, insertAfter, false)) {
             // Its first edit decides whether it stays (ProcessColumnLabelEdit).

@@ -387,8 +387,10 @@ bool frmAddEditTable::ValidData()
         const TableNameBoxes boxes = NameBoxes(*m_ui);
         bool valid = CheckRootName(boxes, problems);
         if (!boxes.useNamingConvention) {
-            const udtNamingConventionItem item{
-                .strType = QStringLiteral("Table"), .strPrefix = boxes.prefix, .strSuffix = boxes.suffix};
+            udtNamingConventionItem item;
+            item.strType = QStringLiteral("Table");
+            item.strPrefix = boxes.prefix;
+            item.strSuffix = boxes.suffix;
             valid = m_dbsSourceDatabaseSchema->clsNamingConvention()->ValidateDefaultObjectItem(item, problems) && valid;
         }
         if (m_dbsSourceDatabaseSchema->IsDuplicateObjectName(GetNewTableName(), m_lngObjectID)) {
