@@ -95,7 +95,7 @@ void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, bool
     for (const auto& node : nodes.nodes) {
         QTreeWidgetItem* item = m_tree->AddNode(node.parent >= 0 ? items[size_t(node.parent)] : nullptr, node.key,
                                                 node.text);
-        item->setData(0, Qt::UserRole, node.tag);
+        item->setData(0, CTreeView::TagRole, node.tag);
         if (rootBoxes || node.parent >= 0) {
             m_tree->SetChecked(item, node.checked);
         } else {

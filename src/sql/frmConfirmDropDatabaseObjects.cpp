@@ -304,7 +304,7 @@ void frmConfirmDropDatabaseObjects::LoadKind(const udtKind& kind)
                 if (!folder)
                     folder = tree->AddNode(nullptr, QString::fromLatin1(kind.folderKey), QString::fromLatin1(kind.folderText));
                 QTreeWidgetItem* node = tree->AddNode(folder, QString(kind.letter) + QChar(0) + QString::number(id), name);
-                node->setData(0, Qt::UserRole, kind.code);
+                node->setData(0, CTreeView::TagRole, kind.code);
                 if (kind.code != enuSchemaObjectIndex)
                     LoadObjectReferences(node, owner, name);
             }
@@ -580,7 +580,7 @@ void frmConfirmDropDatabaseObjects::ParseSelectedObjects(udtGenerateSQLFormValue
     const CTreeView* tree = tvwObjects();
     for (int32_t i = 1; i <= tree->NodeCount(); ++i) {
         const QTreeWidgetItem* node = tree->Node(i);
-        const QVariant tag = node->data(0, Qt::UserRole);
+        const QVariant tag = node->data(0, CTreeView::TagRole);
         if (!tag.isValid())
             continue;
         const auto kind = std::find_if(Kinds().begin(), Kinds().end(),

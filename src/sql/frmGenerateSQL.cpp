@@ -419,7 +419,7 @@ bool frmGenerateSQL::eventFilter(QObject* watched, QEvent* event)
             if (watched == tree->viewport()) {
                 const QTreeWidgetItem* node = tree->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
                 bool isNumber = false;
-                const int tag = node ? node->data(0, TagRole).toString().toInt(&isNumber) : 0;
+                const int tag = node ? node->data(0, CTreeView::TagRole).toString().toInt(&isNumber) : 0;
                 tree->setToolTip(isNumber && tag == enuSchemaObjectTable
                                      ? QStringLiteral("Ctrl+Click to select/deselect Table without changing child nodes")
                                      : QString());

@@ -22,7 +22,6 @@
 // Resizable with a maximize box; the tree takes the room.
 
 #include "CDialogForm.h"
-#include "CTreeView.h"
 #include "IGenerateSQLDialogs.h"
 
 #include <QString>
@@ -36,6 +35,7 @@ class CBusyCursor;
 class CDatabaseSchema;
 class CKeyPreview;
 class CTable;
+class CTreeView;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -45,8 +45,6 @@ class frmGenerateSQL;
 class frmGenerateSQL : public CDialogForm, public IGenerateSQLDialog {
     Q_OBJECT
 public:
-    // The data role of a node's tag.
-    static constexpr int TagRole = CTreeView::TagRole;
     // The eleven ID lists, in the order the generator takes them: the order
     // of the table of kinds (CSchemaKindTable.h), each kind with a script.
     enum IDList : int {

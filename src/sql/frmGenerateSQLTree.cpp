@@ -66,7 +66,7 @@ int32_t NodesToFill(const CDatabaseSchema& document)
 
 bool IsTableOrViewTag(const QTreeWidgetItem* node)
 {
-    const QString tag = node->data(0, frmGenerateSQL::TagRole).toString();
+    const QString tag = node->data(0, CTreeView::TagRole).toString();
     return tag == QStringLiteral("11") || tag == QStringLiteral("15");
 }
 
@@ -160,7 +160,7 @@ QTreeWidgetItem* frmGenerateSQL::MakeNode(const QString& key, const QString& tex
     // Its data set before it joins the tree, which then tells no change.
     QTreeWidgetItem* node = m_ui->tvwSchemaObjects->NewNode(key, text, checked);
     if (tag.isValid())
-        node->setData(0, TagRole, tag);
+        node->setData(0, CTreeView::TagRole, tag);
     // The whole tree is sorted once filled; a node sorted from the start
     // takes its children in order as they come (a batch sorted in one
     // step), and the sort at the end finds them in place.
@@ -709,7 +709,7 @@ bool frmGenerateSQL::IsObjectNode(const QTreeWidgetItem* node, int32_t& id)
     id = 0;
     if (node == nullptr)
         return false;
-    const QString tag = node->data(0, TagRole).toString();
+    const QString tag = node->data(0, CTreeView::TagRole).toString();
     bool isNumber = false;
     tag.toInt(&isNumber);
     if (!isNumber || tag == QStringLiteral("2") || tag == QStringLiteral("1"))
@@ -730,10 +730,10 @@ void frmGenerateSQL::GetSelectedObjects(std::array<std::vector<int32_t>, IDListC
             int32_t id = 0;
             if (node->parent() == nullptr || !tree->Checked(node) || !IsObjectNode(node, id))
                 continue;
-            const int list = ListOfKind(node->data(0, TagRole).toInt());
+            const int list = ListOfKind(node->data(0, CTreeView::TagRole).toInt());
             if (list < 0) {
                 WriteLog(QStringLiteral("frmGenerateSQL::GetSelectedObjects().  Error:") + CRLF +
-                             QStringLiteral("Unknown Node Tag: ") + node->data(0, TagRole).toString() + CRLF +
+                             QStringLiteral("Unknown Node Tag: ") + node->data(0, CTreeView::TagRole).toString() + CRLF +
                              QStringLiteral("Text: ") + node->text(0),
                          true);
                 continue;

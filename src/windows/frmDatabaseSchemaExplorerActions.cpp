@@ -38,7 +38,7 @@ void frmDatabaseSchema::EditSelectedSchemaExplorerObject()
         if (!node || !node->parent())
             return;
         RunCommand("EditSelectedSchemaExplorerObject", ExplorerChangeFrame(), [&] {
-            const QVariant tag = node->data(0, Qt::UserRole);
+            const QVariant tag = node->data(0, CTreeView::TagRole);
             if (!tag.isValid())
                 return false;
             QString name;

@@ -141,7 +141,7 @@ QTreeWidgetItem* AddExplorerNode(CTreeView* tree, QTreeWidgetItem* parent, const
                                  const QString& text, const QVariant& tag)
 {
     QTreeWidgetItem* node = tree->AddNode(parent, key, text);
-    node->setData(0, Qt::UserRole, tag);
+    node->setData(0, CTreeView::TagRole, tag);
     node->setBackground(0, QColor(Qt::white));
     return node;
 }
@@ -183,7 +183,7 @@ void LoadExplorerObjectFolder(CDatabaseSchema& document, CTreeView* tree, int32_
             const auto [id, text] = objectAt(i);
             QTreeWidgetItem* made = tree->NewNode(ExplorerObjectNodeKey(*folder, id), text);
             nodes.push_back(made);
-            made->setData(0, Qt::UserRole, folder->tag);
+            made->setData(0, CTreeView::TagRole, folder->tag);
             made->setBackground(0, QColor(Qt::white));
             // Sorted from the start, as the sort after the load would leave
             // it: that sort then changes nothing on the new nodes.

@@ -25,7 +25,7 @@ void WriteExplorerActionError(const char* procedure, const QString& line)
 
 QVariant ExplorerTag(const QTreeWidgetItem* node)
 {
-    return node ? node->data(0, Qt::UserRole) : QVariant();
+    return node ? node->data(0, CTreeView::TagRole) : QVariant();
 }
 
 QString ExplorerTagText(const QTreeWidgetItem* node)

@@ -477,7 +477,7 @@ TEST_F(GenerateSQLTest, TreeHoldsEveryObjectUnderItsOwnerWithKeysTextsAndTags)
         QTreeWidgetItem* node = tree->NodeByKey(key);
         ASSERT_NE(node, nullptr) << n.key.join('/').toStdString();
         EXPECT_EQ(node->text(0), n.text);
-        EXPECT_EQ(node->data(0, frmGenerateSQL::TagRole), n.tag) << key.toStdString();
+        EXPECT_EQ(node->data(0, CTreeView::TagRole), n.tag) << key.toStdString();
     }
     // The referenced table shows none of the foreign key; a view has no
     // Constraints or Indexes.
