@@ -462,7 +462,9 @@ void GenerateSQLFilled(benchmark::State& state)
         QElapsedTimer timer;
         double seconds = 0.0;
         int32_t filled = 0;
-        bool watching = false;
+        // Every paint is seen, from the dialog's first on, so the filled one
+        // can't come before the watch.
+        qApp->installEventFilter(&paint);
         // Polled by the dialog's modal loop and the fill's pending-events
         // turns; the paint and its blit to the screen have ended by the
         // turn after the paint.
@@ -470,13 +472,7 @@ void GenerateSQLFilled(benchmark::State& state)
         watch.setInterval(0);
         QObject::connect(&watch, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<frmGenerateSQL*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            if (!watching) {
-                dialog->installEventFilter(&paint);
-                watching = true;
-            }
-            if (!paint.painted)
+            if (!dialog || !paint.painted)
                 return;
             seconds = double(timer.nsecsElapsed()) / 1.0e9;
             watch.stop();
@@ -488,6 +484,7 @@ void GenerateSQLFilled(benchmark::State& state)
         // The frame's command, as Ctrl+Q runs it.
         fixture->frame->GenerateSQL(false);
         QApplication::processEvents();
+        qApp->removeEventFilter(&paint);
         if (filled < document.lngIndexCount()) {
             state.SkipWithError("the dialog's tree was not filled");
             break;

@@ -11,39 +11,7 @@
 
 #include <iterator>
 
-namespace CDatabaseSchemaFormat_ {
-
-// least: the fewest selected boxes the command works on.
-bool RunFormatCommand(CDatabaseSchema& document, int32_t least, bool (*work)(CDatabaseSchema*),
-                      const char* procedure)
-{
-    bool result = false;
-    std::unique_ptr<CDatabaseSchema> copy;
-    try {
-        if (!document.blnLockSchemaFormatting() && document.lngSelectedObjectCount() >= least) {
-            copy = document.TakeSnapshot();
-            if (copy) {
-                result = work(&document);
-                document.RestoreDatabaseSchema(copy.get(), !result, true, true, false);
-                copy.reset();
-            }
-        }
-    } catch (...) {
-        ReportFailure(QStringLiteral("CDatabaseSchema::") + QLatin1String(procedure));
-        result = false;
-        if (copy)
-            document.RestoreDatabaseSchema(copy.get(), true, true, true, false);
-    }
-    document.ConfigureFormatFunctionality();
-    return result;
-}
-
-} // namespace CDatabaseSchemaFormat_
-
-using CDatabaseSchemaFormat_::RunFormatCommand;
 namespace fmt = modDatabaseSchemaFormatUtilities;
-
-// ---- The commands, in the order of enuFormatCommand --------------------------------------
 
 // Alignment on the reference box (the last selected of the kind hit
 // last), every selected box in turn, kinds tables, views, comments; at
@@ -54,42 +22,85 @@ namespace fmt = modDatabaseSchemaFormatUtilities;
 // it fails, ends with the repair of boxes outside the pages, refreshes
 // the Format commands and is refused (false, untouched) under the
 // formatting lock.
-namespace CDatabaseSchemaFormat_ {
+namespace {
+
+using Command = CDatabaseSchema::enuFormatCommand;
 
 // least: the fewest selected boxes the command works on; procedure: the
 // name its failure is reported under.
 struct udtFormatCommandRow {
+    Command command;
     int32_t least;
     bool (*work)(CDatabaseSchema*);
     const char* procedure;
 };
 
+// One row per command, in the order of enuFormatCommand.
 constexpr udtFormatCommandRow FormatCommandRows[] = {
-    {2, fmt::LeftAlignSelectedDatabaseSchemaObjects, "LeftAlignSelectedObjects"},
-    {2, fmt::CenterAlignSelectedDatabaseSchemaObjects, "CenterAlignSelectedObjects"},
-    {2, fmt::RightAlignSelectedDatabaseSchemaObjects, "RightAlignSelectedObjects"},
-    {2, fmt::TopAlignSelectedDatabaseSchemaObjects, "TopAlignSelectedObjects"},
-    {2, fmt::MiddleAlignSelectedDatabaseSchemaObjects, "MiddleAlignSelectedObjects"},
-    {2, fmt::BottomAlignSelectedDatabaseSchemaObjects, "BottomAlignSelectedObjects"},
-    {1, fmt::CenterSelectedDatabaseSchemaObjectsInPageHorizontal, "CenterSelectedObjectsInPageHorizontal"},
-    {1, fmt::CenterSelectedDatabaseSchemaObjectsInPageVertical, "CenterSelectedObjectsInPageVertical"},
-    {1, fmt::CenterSelectedDatabaseSchemaObjectsInSchemaHorizontal, "CenterSelectedObjectsInSchemaHorizontal"},
-    {1, fmt::CenterSelectedDatabaseSchemaObjectsInSchemaVertical, "CenterSelectedObjectsInSchemaVertical"},
-    {3, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalMakeEqual, "SpaceSelectedObjects_HorizontalMakeEqual"},
-    {2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalIncrease, "SpaceSelectedObjects_HorizontalIncrease"},
-    {2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalDecrease, "SpaceSelectedObjects_HorizontalDecrease"},
-    {2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalRemove, "SpaceSelectedObjects_HorizontalRemove"},
-    {3, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalMakeEqual, "SpaceSelectedObjects_VerticalMakeEqual"},
-    {2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalIncrease, "SpaceSelectedObjects_VerticalIncrease"},
-    {2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalDecrease, "SpaceSelectedObjects_VerticalDecrease"},
-    {2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalRemove, "SpaceSelectedObjects_VerticalRemove"},
+    {Command::LeftAlign, 2, fmt::LeftAlignSelectedDatabaseSchemaObjects, "LeftAlignSelectedObjects"},
+    {Command::CenterAlign, 2, fmt::CenterAlignSelectedDatabaseSchemaObjects, "CenterAlignSelectedObjects"},
+    {Command::RightAlign, 2, fmt::RightAlignSelectedDatabaseSchemaObjects, "RightAlignSelectedObjects"},
+    {Command::TopAlign, 2, fmt::TopAlignSelectedDatabaseSchemaObjects, "TopAlignSelectedObjects"},
+    {Command::MiddleAlign, 2, fmt::MiddleAlignSelectedDatabaseSchemaObjects, "MiddleAlignSelectedObjects"},
+    {Command::BottomAlign, 2, fmt::BottomAlignSelectedDatabaseSchemaObjects, "BottomAlignSelectedObjects"},
+    {Command::CenterInPageHorizontal, 1, fmt::CenterSelectedDatabaseSchemaObjectsInPageHorizontal,
+     "CenterSelectedObjectsInPageHorizontal"},
+    {Command::CenterInPageVertical, 1, fmt::CenterSelectedDatabaseSchemaObjectsInPageVertical,
+     "CenterSelectedObjectsInPageVertical"},
+    {Command::CenterInSchemaHorizontal, 1, fmt::CenterSelectedDatabaseSchemaObjectsInSchemaHorizontal,
+     "CenterSelectedObjectsInSchemaHorizontal"},
+    {Command::CenterInSchemaVertical, 1, fmt::CenterSelectedDatabaseSchemaObjectsInSchemaVertical,
+     "CenterSelectedObjectsInSchemaVertical"},
+    {Command::SpaceHorizontalMakeEqual, 3, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalMakeEqual,
+     "SpaceSelectedObjects_HorizontalMakeEqual"},
+    {Command::SpaceHorizontalIncrease, 2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalIncrease,
+     "SpaceSelectedObjects_HorizontalIncrease"},
+    {Command::SpaceHorizontalDecrease, 2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalDecrease,
+     "SpaceSelectedObjects_HorizontalDecrease"},
+    {Command::SpaceHorizontalRemove, 2, fmt::SpaceSelectedDatabaseSchemaObjects_HorizontalRemove,
+     "SpaceSelectedObjects_HorizontalRemove"},
+    {Command::SpaceVerticalMakeEqual, 3, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalMakeEqual,
+     "SpaceSelectedObjects_VerticalMakeEqual"},
+    {Command::SpaceVerticalIncrease, 2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalIncrease,
+     "SpaceSelectedObjects_VerticalIncrease"},
+    {Command::SpaceVerticalDecrease, 2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalDecrease,
+     "SpaceSelectedObjects_VerticalDecrease"},
+    {Command::SpaceVerticalRemove, 2, fmt::SpaceSelectedDatabaseSchemaObjects_VerticalRemove,
+     "SpaceSelectedObjects_VerticalRemove"},
 };
-static_assert(std::size(FormatCommandRows) == size_t(CDatabaseSchema::enuFormatCommand::SpaceVerticalRemove) + 1);
 
-} // namespace CDatabaseSchemaFormat_
+constexpr bool EveryRowStandsAtItsCommand()
+{
+    for (size_t at = 0; at < std::size(FormatCommandRows); ++at) {
+        if (size_t(FormatCommandRows[at].command) != at)
+            return false;
+    }
+    return std::size(FormatCommandRows) == size_t(Command::SpaceVerticalRemove) + 1;
+}
+static_assert(EveryRowStandsAtItsCommand());
+
+} // namespace
 
 bool CDatabaseSchema::FormatSelectedObjects(enuFormatCommand command)
 {
-    const CDatabaseSchemaFormat_::udtFormatCommandRow& row = CDatabaseSchemaFormat_::FormatCommandRows[int(command)];
-    return RunFormatCommand(*this, row.least, row.work, row.procedure);
+    const udtFormatCommandRow& row = FormatCommandRows[size_t(command)];
+    bool result = false;
+    std::unique_ptr<CDatabaseSchema> copy;
+    try {
+        if (!blnLockSchemaFormatting() && lngSelectedObjectCount() >= row.least) {
+            copy = TakeSnapshot();
+            if (copy) {
+                result = row.work(this);
+                RestoreDatabaseSchema(copy.get(), !result, true, true, false);
+                copy.reset();
+            }
+        }
+    } catch (...) {
+        ReportFailure(QStringLiteral("CDatabaseSchema::") + QLatin1String(row.procedure));
+        result = false;
+        if (copy)
+            RestoreDatabaseSchema(copy.get(), true, true, true, false);
+    }
+    ConfigureFormatFunctionality();
+    return result;
 }

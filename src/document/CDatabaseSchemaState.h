@@ -2,7 +2,7 @@
 // The document's working state, private to the document: what its commands
 // keep between calls (the object each add command added last, the
 // selection put aside, the last connector hit, a drag, pastes, the
-// remembered login) and the work lists of the passes under way. Included by
+// remembered login, the printer-margin messages shown) and the work lists of the passes under way. Included by
 // the document's own files only; the document holds one, made with it.
 
 #include "CDatabaseSchema.h"
@@ -31,6 +31,7 @@ struct CDatabaseSchemaState {
     };
     using ReferencesPrefixForeignKeys = std::vector<udtReferencesPrefixForeignKey>;
 
+    // The printer-margin messages shown so far; only the first two are.
     int32_t lngPrinterMarginErrorCount = 0;
 
     // The selection put aside, and the connector end point and segment hit

@@ -214,9 +214,9 @@ CRowListPart::Answers CTableConstraintsTab::Answers(size_t kind)
     answers.fill = [this] { LoadConstraintList(true); };
     answers.enabling = [this](int32_t, int32_t) {
         const size_t shown = Shown();
-        const QListWidget* list = List(shown);
-        CRowListPart::Enabling enabling(
-            listcommands::OrderedListEnabling(!kKinds[shown].ordered, list->count(), list->currentRow() + 1));
+        const QListWidget* shownList = List(shown);
+        CRowListPart::Enabling enabling(listcommands::OrderedListEnabling(!kKinds[shown].ordered, shownList->count(),
+                                                                          shownList->currentRow() + 1));
         enabling.add = m_editors[shown];
         enabling.edit = enabling.edit && m_editors[shown];
         enabling.insert = enabling.insert && m_editors[shown];

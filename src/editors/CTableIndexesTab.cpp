@@ -9,7 +9,6 @@
 #include "CTreeWidgetIndexListTarget.h"
 #include "ITableDialogs.h"
 
-
 #include <algorithm>
 
 using listcommands::ListCommand;

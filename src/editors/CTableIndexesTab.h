@@ -29,11 +29,11 @@ public:
     void LoadEditorAvailability();
     // The list filled again, its selection kept, its columns fitted.
     void LoadIndexList();
-    void AddIndex();
     // Add (AddToEnd), Edit or Delete of the selected index, as its button runs it.
     void RunListCommand(listcommands::ListCommand command);
 
 private:
+    void AddIndex();
     std::unique_ptr<Ui::CTableIndexesTab> m_ui;
     std::unique_ptr<CRowListPart> m_rows;
     bool m_canEditIndex = false;

@@ -343,7 +343,7 @@ void CViewColumnsTab::EditColumn()
         CView* view = m_frame->view();
         const int32_t position = view == nullptr ? 0
                                  : ShowingAll()  ? SelectedTreeColumn(*view, nullptr)
-                                                 : m_rows->RowID(m_rows->SelectedRow());
+                                                 : m_rows->SelectedID();
         if (position <= 0) {
             m_frame->Refuse(QStringLiteral("You must select a column to edit"), vbOKOnly, QStringLiteral("Edit Column Error"));
         } else if (view != nullptr && view->EditColumn(position)) {

@@ -70,8 +70,7 @@ struct IViewEditorFrame {
     // A command refused: the message, then the dialog repainted.
     void Refuse(const QString& text, int buttons, const QString& title)
     {
-        MsgBox(text, buttons | vbExclamation, title);
-        dialog->repaint();
+        dialog->MsgBoxRepainted(text, buttons | vbExclamation, title);
     }
     bool ControlsLoaded() const { return dialog->blnControlsLoaded(); }
     // Runs step on the view as a procedure of the dialog (a failure logged

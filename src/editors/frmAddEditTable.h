@@ -6,7 +6,7 @@
 // the table up by ID at every use, list items carry IDs), because the
 // document operations it calls may restore whole-document snapshots.
 //
-// The frame (frmAddEditTable.ui) holds loading, the protocol, activation,
+// The frame (frmAddEditTable) holds loading, the protocol, activation,
 // the name on the shared CObjectNameBoxes, OK and Cancel, the tab switch and
 // the keys: every key goes through MapTableEditorKey before the focused
 // control sees it, and the command it names runs on its part. Each tab part
