@@ -24,13 +24,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 namespace ve = vieweditor;
-
-namespace {
-const QString kSelectToDelete = QStringLiteral("You must select a Column to delete.");
-} // namespace
 
 CViewColumnsTab::CViewColumnsTab(QWidget* parent) : QGroupBox(parent), m_ui(std::make_unique<Ui::CViewColumnsTab>())
 {
@@ -44,10 +38,9 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     m_frame = &frame;
     CViewTickTree::Answers answers;
     answers.ticked = [this](QTreeWidgetItem* node, bool) { tvwColumns_NodeCheck(node); };
-    // The commands' keys and the double-click press the buttons, which run only while enabled.
-    answers.add = [this] { m_ui->btnAddColumn->click(); };
-    answers.edit = [this] { m_ui->btnEditColumn->click(); };
-    answers.remove = [this] { m_ui->btnDeleteColumn->click(); };
+    answers.add = m_ui->btnAddColumn;
+    answers.edit = m_ui->btnEditColumn;
+    answers.remove = m_ui->btnDeleteColumn;
     answers.tip = [this](const QTreeWidgetItem* node) {
         if (node->parent() == nullptr)
             return std::pair(QStringLiteral("From Object:"), node->text(0));
@@ -61,7 +54,6 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     m_clsColumnListToolTip = CViewTickTree::NewTip(m_ui->lstColumns->viewport(), 7000, QString());
     m_ui->lstColumns->hide();
     connect(m_ui->tvwColumns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
-    connect(m_ui->tvwColumns, &QTreeWidget::itemDoubleClicked, m_ui->btnEditColumn, &QPushButton::click);
     connect(m_ui->lstColumns, &QListWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(m_ui->lstColumns, &QListWidget::itemDoubleClicked, m_ui->btnEditColumn, &QPushButton::click);
     // The show choice is out of the tab chain.
@@ -70,12 +62,13 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
         choice->setFocusPolicy(Qt::ClickFocus);
         connect(choice, &QRadioButton::toggled, this, [this, index](bool on) { if (on) optShowColumns_Click(index); });
     }
-    connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] { AddColumn(); });
-    connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { EditColumn(); });
+    connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] { ColumnCommand(true); });
+    connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { ColumnCommand(false); });
     connect(m_ui->btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
 
     // The list's four moves run on the list part; the tree, the shared Add,
-    // Edit and Delete buttons and the keys stay the tab's own.
+    // Edit and Delete buttons, the enabling of all seven and the keys stay
+    // the tab's own.
     const CRowListPart::Controls moves{.list = m_ui->lstColumns, .moveToTop = m_ui->btnMoveColumnToTop,
                                        .moveUp = m_ui->btnMoveColumnUp, .moveDown = m_ui->btnMoveColumnDown,
                                        .moveToBottom = m_ui->btnMoveColumnToBottom};
@@ -83,15 +76,6 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
                                             CRowListPart::Options{.focusAfterCommand = true, .busy = false});
     CRowListPart::Answers rows;
     rows.fill = [this] { LoadViewColumns(QString(), true, true); };
-    rows.enabling = [this](int32_t, int32_t) {
-        const ve::ColumnButtonStates states = ButtonStates();
-        CRowListPart::Enabling enabling;
-        enabling.moveToTop = states.top;
-        enabling.moveUp = states.up;
-        enabling.moveDown = states.down;
-        enabling.moveToBottom = states.bottom;
-        return enabling;
-    };
     rows.move = [this](int32_t from, int32_t to) {
         CView* view = m_frame->view();
         return view != nullptr && view->MoveColumn(from, to);
@@ -149,63 +133,42 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
     m_frame->dialog->SetBusy(true);
     m_blnLoadingColumns = true;
     m_frame->WithView("LoadViewColumns", [&](CView& view) {
+        const bool all = ShowingAll();
         QString key = keyToSelect;
-        if (ShowingAll()) {
-            if (key.isEmpty() && m_tree->SelectedNode() != nullptr)
-                key = CTreeView::Key(m_tree->SelectedNode());
-            FillColumnTree(view, key, keepExpanded, keepTopRow);
-        } else {
-            if (key.isEmpty() && m_rows->SelectedRow() > 0)
-                key = m_ui->lstColumns->item(m_rows->SelectedRow() - 1)->text();
-            FillColumnList(view, key, keepTopRow);
+        if (key.isEmpty() && all && m_tree->SelectedNode() != nullptr)
+            key = CTreeView::Key(m_tree->SelectedNode());
+        else if (key.isEmpty() && !all && m_rows->SelectedRow() > 0)
+            key = m_ui->lstColumns->item(m_rows->SelectedRow() - 1)->text();
+        // The control not shown is hidden and emptied; the part keeps the tree only while it shows.
+        m_ui->tvwColumns->setVisible(all);
+        m_ui->lstColumns->setVisible(!all);
+        m_columnTree = all ? ve::BuildColumnTree(view, *m_frame->document()) : ve::ColumnTree();
+        if (all) {
+            const QSignalBlocker quietList(m_ui->lstColumns);
+            m_ui->lstColumns->clear();
+            m_tree->Fill(m_columnTree, key, keepExpanded, keepTopRow);
+            return;
         }
+        {
+            const QSignalBlocker quietTree(m_ui->tvwColumns);
+            m_ui->tvwColumns->clear();
+        }
+        const int32_t top = keepTopRow ? m_rows->TopRow() : 1;
+        CWidgetUpdateFreeze freeze(m_ui->lstColumns);
+        freeze.BeginUpdate();
+        m_ui->lstColumns->clear();
+        int32_t selected = 0;
+        for (int32_t i = 1; i <= view.lngColumnCount(); ++i) {
+            m_rows->AddRow({view.clsColumn(i)->strColumnName()}, i);
+            if (selected == 0 && IsSameText(view.clsColumn(i)->strColumnName(), key, 1))
+                selected = i;
+        }
+        // No match selects the first row.
+        m_rows->SelectRow(selected, top);
     });
     m_blnLoadingColumns = false;
     ConfigureColumnFunctionality();
     m_frame->dialog->SetBusy(false);
-}
-
-void CViewColumnsTab::FillColumnTree(const CView& view, const QString& keyToSelect, bool keepExpanded, bool keepPlace)
-{
-    m_columnTree = ve::BuildColumnTree(view, *m_frame->document());
-    {
-        const QSignalBlocker quietList(m_ui->lstColumns);
-        m_ui->lstColumns->clear();
-        m_ui->lstColumns->hide();
-    }
-    m_ui->tvwColumns->show();
-    m_tree->Fill(m_columnTree, keyToSelect, keepExpanded, keepPlace);
-}
-
-void CViewColumnsTab::FillColumnList(const CView& view, const QString& keyToSelect, bool keepTopRow)
-{
-    {
-        const QSignalBlocker quietTree(m_ui->tvwColumns);
-        m_ui->tvwColumns->clear();
-        m_ui->tvwColumns->hide();
-    }
-    m_columnTree = ve::ColumnTree();
-    m_ui->lstColumns->show();
-    const int top = keepTopRow ? m_ui->lstColumns->indexAt(QPoint(1, 1)).row() : 0;
-    CWidgetUpdateFreeze freeze(m_ui->lstColumns);
-    freeze.BeginUpdate();
-    const QSignalBlocker quiet(m_ui->lstColumns);
-    m_ui->lstColumns->clear();
-    int selected = -1;
-    for (int32_t i = 1; i <= view.lngColumnCount(); ++i) {
-        auto* item = new QListWidgetItem(view.clsColumn(i)->strColumnName(), m_ui->lstColumns);
-        item->setData(Qt::UserRole, i);
-        if (selected < 0 && IsSameText(item->text(), keyToSelect, 1))
-            selected = i - 1;
-    }
-    if (m_ui->lstColumns->count() > 0) {
-        const int row = std::max(selected, 0);
-        if (top > 0)
-            m_ui->lstColumns->scrollToItem(m_ui->lstColumns->item(std::min(top, m_ui->lstColumns->count() - 1)),
-                                     QAbstractItemView::PositionAtTop);
-        m_ui->lstColumns->setCurrentRow(row);
-        m_ui->lstColumns->scrollToItem(m_ui->lstColumns->item(row));
-    }
 }
 
 void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
@@ -274,28 +237,25 @@ void CViewColumnsTab::optShowColumns_Click(int index)
     });
 }
 
-ve::ColumnButtonStates CViewColumnsTab::ButtonStates()
-{
-    CView* view = m_frame->document() != nullptr ? m_frame->view() : nullptr;
-    if (view == nullptr || m_frame->manualEdit())
-        return ve::ColumnButtonStates();
-    const QTreeWidgetItem* node = m_tree->SelectedNode();
-    const bool tickedNode = node != nullptr && node->parent() != nullptr && m_ui->tvwColumns->Checked(node);
-    return ve::ColumnButtons(ShowingAll(), tickedNode, m_rows->RowCount(), m_rows->SelectedRow() - 1,
-                             view->lngFromObjectCount());
-}
-
 void CViewColumnsTab::ConfigureColumnFunctionality()
 {
     if (m_blnLoadingColumns || m_frame->document() == nullptr)
         return;
-    m_frame->WithView("ConfigureColumnFunctionality", [&](CView&) {
+    m_frame->WithView("ConfigureColumnFunctionality", [&](CView& view) {
+        const QTreeWidgetItem* node = m_tree->SelectedNode();
+        const bool tickedNode = node != nullptr && node->parent() != nullptr && m_ui->tvwColumns->Checked(node);
+        const ve::ColumnButtonStates states =
+            m_frame->manualEdit() ? ve::ColumnButtonStates()
+                                  : ve::ColumnButtons(ShowingAll(), tickedNode, m_rows->RowCount(),
+                                                      m_rows->SelectedRow() - 1, view.lngFromObjectCount());
+        const std::pair<QPushButton*, bool> buttons[] = {
+            {m_ui->btnAddColumn, states.add},          {m_ui->btnEditColumn, states.edit},
+            {m_ui->btnDeleteColumn, states.del},       {m_ui->btnMoveColumnToTop, states.top},
+            {m_ui->btnMoveColumnUp, states.up},        {m_ui->btnMoveColumnDown, states.down},
+            {m_ui->btnMoveColumnToBottom, states.bottom}};
         // Set every time: under the busy state every button reads disabled.
-        const ve::ColumnButtonStates states = ButtonStates();
-        m_ui->btnAddColumn->setEnabled(states.add);
-        m_ui->btnEditColumn->setEnabled(states.edit);
-        m_ui->btnDeleteColumn->setEnabled(states.del);
-        m_rows->ConfigureButtons();
+        for (const auto& [button, enabled] : buttons)
+            button->setEnabled(enabled);
     });
 }
 
@@ -312,24 +272,26 @@ int32_t CViewColumnsTab::SelectedTreeColumn(const CView& view, QString* name) co
     return index;
 }
 
-void CViewColumnsTab::AddColumn()
+// Add and Edit: the column dialog on a new column or on the selected one;
+// after a change, the columns with it selected, the caption, the root name
+// and the SQL.
+void CViewColumnsTab::ColumnCommand(bool add)
 {
-    m_frame->WithView("AddColumn", [&](CView& view) {
-        if (view.AddColumn())
-            ColumnCommandDone(view, view.lngColumnCount(), true);
+    m_frame->WithView(add ? "AddColumn" : "EditColumn", [&](CView& view) {
+        const int32_t selected = add ? 0 : ShowingAll() ? SelectedTreeColumn(view, nullptr) : m_rows->SelectedID();
+        if (!add && selected <= 0)
+            return m_frame->Refuse(QStringLiteral("You must select a column to edit"), vbOKOnly,
+                                   QStringLiteral("Edit Column Error"));
+        if (add ? !view.AddColumn() : !view.EditColumn(selected))
+            return;
+        const int32_t position = add ? view.lngColumnCount() : selected;
+        LoadViewColumns(ShowingAll() ? ve::BuildColumnKey(view, position, add, true, &m_columnTree)
+                                     : view.clsColumn(position)->strColumnName(),
+                        true, true);
+        m_frame->updateRootName();
+        m_frame->SQLChanged();
     }, true);
     FocusColumns();
-}
-
-// After an added or edited column: the columns with it selected, the
-// caption, the root name and the SQL.
-void CViewColumnsTab::ColumnCommandDone(CView& view, int32_t position, bool added)
-{
-    const QString key = ShowingAll() ? ve::BuildColumnKey(view, position, added, true, &m_columnTree)
-                                     : view.clsColumn(position)->strColumnName();
-    LoadViewColumns(key, true, true);
-    m_frame->updateRootName();
-    m_frame->SQLChanged();
 }
 
 void CViewColumnsTab::FocusColumns()
@@ -337,53 +299,37 @@ void CViewColumnsTab::FocusColumns()
     (ShowingAll() ? static_cast<QWidget*>(m_ui->tvwColumns) : m_ui->lstColumns)->setFocus(Qt::OtherFocusReason);
 }
 
-void CViewColumnsTab::EditColumn()
-{
-    m_frame->dialog->Trapped("EditColumn", true, [&] {
-        CView* view = m_frame->view();
-        const int32_t position = view == nullptr ? 0
-                                 : ShowingAll()  ? SelectedTreeColumn(*view, nullptr)
-                                                 : m_rows->SelectedID();
-        if (position <= 0) {
-            m_frame->Refuse(QStringLiteral("You must select a column to edit"), vbOKOnly, QStringLiteral("Edit Column Error"));
-        } else if (view != nullptr && view->EditColumn(position)) {
-            ColumnCommandDone(*view, position, false);
-        }
-    });
-    FocusColumns();
-}
-
 void CViewColumnsTab::DeleteColumn()
 {
+    const auto refuse = [this] {
+        m_frame->Refuse(QStringLiteral("You must select a Column to delete."), vbOKCancel,
+                        QStringLiteral("Delete Column Error"));
+    };
     // An untick in the tree shows the statement again itself.
-    if (!ShowingAll())
-        DeleteColumnShowingSelected();
-    else if (!m_tree->ClearSelected())
-        m_frame->Refuse(kSelectToDelete, vbOKCancel, QStringLiteral("Delete Column Error"));
-    FocusColumns();
-}
-
-void CViewColumnsTab::DeleteColumnShowingSelected()
-{
-    m_frame->dialog->Trapped("DeleteColumnShowingSelected", true, [&] {
-        const int32_t row = m_rows->SelectedRow();
-        CView* view = m_frame->view();
-        if (row == 0) {
-            m_frame->Refuse(kSelectToDelete, vbOKCancel, QStringLiteral("Delete Column Error"));
-        } else if (view != nullptr) {
-            QString select = m_ui->lstColumns->item(row - 1)->text();
-            if (view->DeleteColumn(select, true)) {
-                // The row that takes the deleted one's place: the next, or else the one before.
-                m_frame->MarkDirty();
-                if (row < m_rows->RowCount())
-                    select = m_ui->lstColumns->item(row)->text();
-                else if (row > 1)
-                    select = m_ui->lstColumns->item(row - 2)->text();
+    if (ShowingAll() && !m_tree->ClearSelected())
+        refuse();
+    else if (!ShowingAll()) {
+        m_frame->dialog->Trapped("DeleteColumnShowingSelected", true, [&] {
+            const int32_t row = m_rows->SelectedRow();
+            CView* view = m_frame->view();
+            if (row == 0) {
+                refuse();
+            } else if (view != nullptr) {
+                QString select = m_ui->lstColumns->item(row - 1)->text();
+                if (view->DeleteColumn(select, true)) {
+                    // The row that takes the deleted one's place: the next, or else the one before.
+                    m_frame->MarkDirty();
+                    if (row < m_rows->RowCount())
+                        select = m_ui->lstColumns->item(row)->text();
+                    else if (row > 1)
+                        select = m_ui->lstColumns->item(row - 2)->text();
+                }
+                LoadViewColumns(select, true, true);
             }
-            LoadViewColumns(select, true, true);
-        }
-        m_frame->loadSQLText();
-    });
+            m_frame->loadSQLText();
+        });
+    }
+    FocusColumns();
 }
 
 void CViewColumnsTab::SetAsideForManualEdit()
@@ -397,10 +343,9 @@ void CViewColumnsTab::SetAsideForManualEdit()
     SetItalicDisabled(m_ui->lstColumns);
     m_columnTree = ve::ColumnTree();
     ConfigureColumnFunctionality();
-    m_ui->btnAddColumn->setEnabled(false);
-    m_ui->optShowColumns_0->setEnabled(false);
-    m_ui->optShowColumns_1->setEnabled(false);
-    m_ui->lblShowColumns->setEnabled(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_ui->btnAddColumn, m_ui->optShowColumns_0,
+                                                            m_ui->optShowColumns_1, m_ui->lblShowColumns})
+        control->setEnabled(false);
 }
 
 bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
@@ -412,14 +357,12 @@ bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
         return false;
     if (onlyAsk)
         return CViewTickTree::IsCommandKey(event);
-    // The list's letters and moves act with Ctrl alone and are kept from the list otherwise; like the
-    // commands, a move's key presses its button, so it runs only while the button is enabled.
+    // The list shares the tree's command keys. Its moves act with Ctrl alone and are kept from the list
+    // otherwise; like the commands, a move's key presses its button, so it runs only while it is enabled.
+    if (m_tree->CommandKeyDown(event))
+        return true;
     const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
     switch (event->key()) {
-    case Qt::Key_A: if (ctrl) m_ui->btnAddColumn->click(); return true;
-    case Qt::Key_E: if (ctrl) m_ui->btnEditColumn->click(); return true;
-    case Qt::Key_D: if (ctrl) m_ui->btnDeleteColumn->click(); return true;
-    case Qt::Key_Delete: m_ui->btnDeleteColumn->click(); return true;
     case Qt::Key_Home: if (ctrl) m_ui->btnMoveColumnToTop->click(); return true;
     case Qt::Key_Up: if (ctrl) m_ui->btnMoveColumnUp->click(); return true;
     case Qt::Key_Down: if (ctrl) m_ui->btnMoveColumnDown->click(); return true;

@@ -40,11 +40,6 @@ public:
     void LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded);
     // True while the tree of all columns is shown, False for the list.
     bool ShowingAll() const;
-    void ConfigureColumnFunctionality();
-    void tvwColumns_NodeCheck(QTreeWidgetItem* node);
-    void AddColumn();
-    void EditColumn();
-    void DeleteColumn();
     // The tree's and the list's keys, as CViewTickTree::KeyDown (the frame asks at every key).
     bool KeyDown(const QKeyEvent* event, bool onlyAsk);
     // Hand-written SQL: "Set in SQL", no built tree, no command available.
@@ -54,20 +49,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    vieweditor::ColumnButtonStates ButtonStates();
     void ShowListTip(const QPoint& at);
-    // With keepPlace the tree keeps its scroll position (a tick or an
-    // untick, a column added or edited).
-    void FillColumnTree(const CView& view, const QString& keyToSelect, bool keepExpanded, bool keepPlace);
-    void FillColumnList(const CView& view, const QString& keyToSelect, bool keepTopRow);
+    void ConfigureColumnFunctionality();
+    void tvwColumns_NodeCheck(QTreeWidgetItem* node);
     void HandleColumnNodeTick(QTreeWidgetItem* node, CView& view);
     void optShowColumns_Click(int index);
     // The selected tree node's column: its position in the view (0 when the
     // node is no column) and, with name, its name.
     int32_t SelectedTreeColumn(const CView& view, QString* name) const;
-    void ColumnCommandDone(CView& view, int32_t position, bool added);
+    void ColumnCommand(bool add);
+    void DeleteColumn();
     void FocusColumns();
-    void DeleteColumnShowingSelected();
 
     std::unique_ptr<Ui::CViewColumnsTab> m_ui;
     IViewEditorFrame* m_frame = nullptr;

@@ -31,13 +31,12 @@ void CViewFromObjectsTab::Wire(IViewEditorFrame& frame)
     m_frame = &frame;
     CViewTickTree::Answers answers;
     answers.ticked = [this](QTreeWidgetItem* node, bool ctrlClick) { tvwFromObjects_NodeCheck(node, ctrlClick); };
-    // The commands' keys and the double-click press the buttons, which run only while enabled.
-    answers.add = [this] { m_ui->btnAddFrom->click(); };
-    answers.edit = [this] { m_ui->btnEditFrom->click(); };
-    answers.remove = [this] { m_ui->btnDeleteFrom->click(); };
-    answers.tip = [this](QTreeWidgetItem* node) {
-        const int index = FromNodeIndex(node);
-        const bool follow = index >= 0 && m_fromTree.nodes[size_t(index)].follow;
+    answers.add = m_ui->btnAddFrom;
+    answers.edit = m_ui->btnEditFrom;
+    answers.remove = m_ui->btnDeleteFrom;
+    answers.tip = [](QTreeWidgetItem* node) {
+        // A follow node's key, and only its, starts with the separator.
+        const bool follow = CTreeView::Key(node).startsWith(ve::KeySeparator);
         return std::pair(follow ? QStringLiteral("Available Foreign Key Follow") : QStringLiteral("From Object: "),
                          node->text(0));
     };
@@ -46,28 +45,16 @@ void CViewFromObjectsTab::Wire(IViewEditorFrame& frame)
     answers.tipClippedOnly = true;
     m_tree = std::make_unique<CViewTickTree>(*frame.dialog, m_ui->tvwFromObjects, std::move(answers));
     connect(m_ui->tvwFromObjects, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureFromObjectFunctionality(); });
-    connect(m_ui->tvwFromObjects, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
-        if (node != nullptr && node->childCount() == 0)
-            m_ui->btnEditFrom->click();
-    });
     connect(m_ui->btnAddFrom, &QPushButton::clicked, this, [this] { AddRootFromObject(); });
     connect(m_ui->btnEditFrom, &QPushButton::clicked, this, [this] { EditFromObject(); });
     connect(m_ui->btnDeleteFrom, &QPushButton::clicked, this, [this] { DeleteFromObject(); });
 }
 
-int CViewFromObjectsTab::FromNodeIndex(const QTreeWidgetItem* node) const
-{
-    return node ? m_fromTree.Find(CTreeView::Key(node)) : -1;
-}
-
 void CViewFromObjectsTab::ExpandFirstRoot()
 {
-    for (int32_t i = 1; i <= m_ui->tvwFromObjects->NodeCount(); ++i) {
-        QTreeWidgetItem* node = m_ui->tvwFromObjects->Node(i);
-        if (node->parent() == nullptr && node->childCount() > 0) {
-            node->setExpanded(true);
-            break;
-        }
+    for (int i = 0; i < m_ui->tvwFromObjects->topLevelItemCount(); ++i) {
+        if (QTreeWidgetItem* root = m_ui->tvwFromObjects->topLevelItem(i); root->childCount() > 0)
+            return root->setExpanded(true);
     }
 }
 
@@ -97,7 +84,8 @@ void CViewFromObjectsTab::FillFromObjectTree(const QString& keyToSelect, bool ke
 
 void CViewFromObjectsTab::ConfigureFromObjectFunctionality()
 {
-    const int index = FromNodeIndex(m_tree->SelectedNode());
+    const QTreeWidgetItem* node = m_tree->SelectedNode();
+    const int index = node ? m_fromTree.Find(CTreeView::Key(node)) : -1;
     const bool enabled = !m_frame->manualEdit() && ve::FromObjectEditEnabled(m_fromTree, index);
     m_ui->btnEditFrom->setEnabled(enabled);
     m_ui->btnDeleteFrom->setEnabled(enabled);
@@ -107,41 +95,38 @@ void CViewFromObjectsTab::tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool c
 {
     if (node == nullptr || m_frame->manualEdit())
         return;
-    m_frame->dialog->Trapped("tvwFromObjects_NodeCheck", true, [&] {
-        HandleFromObjectNodeTick(node, ctrlClick);
+    m_frame->WithView("tvwFromObjects_NodeCheck", [&](CView& view) {
+        HandleFromObjectNodeTick(node, ctrlClick, view);
         ConfigureFromObjectFunctionality();
         m_frame->updateRootName();
-    });
+    }, true);
     m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
 }
 
 // A ticked follow node adds the table at the foreign key's other end; an
 // unticked from-object is deleted.
-void CViewFromObjectsTab::HandleFromObjectNodeTick(QTreeWidgetItem* node, bool ctrlClick)
+void CViewFromObjectsTab::HandleFromObjectNodeTick(QTreeWidgetItem* node, bool ctrlClick, CView& view)
 {
-    CView* view = m_frame->view();
-    if (view == nullptr)
-        return;
     QString parentAlias;
     int32_t tableID = 0;
     const QString key = CTreeView::Key(node);
     const bool ticked = m_ui->tvwFromObjects->Checked(node);
-    if (ve::IsNodeAForeignKey(key, *view, parentAlias, tableID) != ticked)
+    if (ve::IsNodeAForeignKey(key, view, parentAlias, tableID) != ticked)
         return;
     if (!ticked) {
         // Ctrl alone, held or on the click that cleared the box, keeps the
         // from-objects joined below.
         const bool deleteJoined = !(m_frame->intShiftState == vbCtrlMask || ctrlClick);
         const QString select =
-            ve::KeyToSelectAfterFromObjectDelete(m_fromTree, m_fromTree.Find(key), deleteJoined, *view);
+            ve::KeyToSelectAfterFromObjectDelete(m_fromTree, m_fromTree.Find(key), deleteJoined, view);
         m_frame->intShiftState = 0;
-        const bool deleted = view->DeleteFromObject(key, deleteJoined, true, true);
+        const bool deleted = view.DeleteFromObject(key, deleteJoined, true, true);
         LoadFromObjects(deleted ? select : key, QString(), true);
         if (deleted)
             m_frame->SQLChanged();
-    } else if (view->AddFromObjectSilently(tableID, 11, QString(), parentAlias)) {
-        const QString alias = view->udtFromObject(view->lngFromObjectCount()).strAlias;
-        ve::ConvertFollowNode(m_fromTree, m_fromTree.Find(key), *view, view->lngFromObjectCount(), *m_frame->document());
+    } else if (view.AddFromObjectSilently(tableID, 11, QString(), parentAlias)) {
+        const QString alias = view.udtFromObject(view.lngFromObjectCount()).strAlias;
+        ve::ConvertFollowNode(m_fromTree, m_fromTree.Find(key), view, view.lngFromObjectCount(), *m_frame->document());
         FillFromObjectTree(alias, true);
         if (m_frame->showingAllColumns())
             m_frame->loadViewColumns(alias, false, true);
@@ -166,37 +151,34 @@ void CViewFromObjectsTab::AddRootFromObject()
 
 void CViewFromObjectsTab::EditFromObject()
 {
-    m_frame->dialog->Trapped("EditFromObject", true, [&] {
+    m_frame->WithView("EditFromObject", [&](CView& view) {
         const QTreeWidgetItem* selected = m_tree->SelectedNode();
-        CView* view = m_frame->view();
-        if (selected == nullptr) {
-            m_frame->Refuse(QStringLiteral("You must select a From Object to edit"), vbOKOnly,
-                            QStringLiteral("Edit From Object Error"));
-        } else if (view != nullptr) {
-            // A follow node's key is no alias.
-            const int32_t index = view->GetFromObjectIndexByAlias(CTreeView::Key(selected));
-            if (index > 0) {
-                std::unique_ptr<IAddEditViewFromObjectDialog> dialog =
-                    AvailableDialog(ViewDialogs().NewAddEditViewFromObject(), "frmAddEditViewFromObject");
-                if (dialog) {
-                    dialog->SetFormValues(false, m_frame->document(), m_frame->viewID(), view->udtFromObject(index));
-                    dialog->ShowModal();
-                    m_frame->dialog->repaint();
-                    if (dialog->GetResult() == 1 && (view = m_frame->view()) != nullptr) {
-                        udtFromObject record;
-                        dialog->GetFormValues(record);
-                        if (view->UpdateFromObjectUseCustomAliasFlag(index, record.blnUseCustomAlias)) {
-                            if (record.blnUseCustomAlias)
-                                view->UpdateFromObjectAlias(index, record.strAlias, false);
-                            view->UpdateFromObjectJoinType(index, record.enuJoinType);
-                            LoadFromObjects(view->udtFromObject(index).strAlias, QString(), true);
-                            m_frame->SQLChanged();
-                        }
-                    }
-                }
-            }
-        }
-    });
+        if (selected == nullptr)
+            return m_frame->Refuse(QStringLiteral("You must select a From Object to edit"), vbOKOnly,
+                                   QStringLiteral("Edit From Object Error"));
+        // A follow node's key is no alias.
+        const int32_t index = view.GetFromObjectIndexByAlias(CTreeView::Key(selected));
+        std::unique_ptr<IAddEditViewFromObjectDialog> dialog;
+        if (index > 0)
+            dialog = AvailableDialog(ViewDialogs().NewAddEditViewFromObject(), "frmAddEditViewFromObject");
+        if (!dialog)
+            return;
+        dialog->SetFormValues(false, m_frame->document(), m_frame->viewID(), view.udtFromObject(index));
+        dialog->ShowModal();
+        m_frame->dialog->repaint();
+        if (dialog->GetResult() != 1)
+            return;
+        CView* live = m_frame->view();
+        udtFromObject record;
+        dialog->GetFormValues(record);
+        if (live == nullptr || !live->UpdateFromObjectUseCustomAliasFlag(index, record.blnUseCustomAlias))
+            return;
+        if (record.blnUseCustomAlias)
+            live->UpdateFromObjectAlias(index, record.strAlias, false);
+        live->UpdateFromObjectJoinType(index, record.enuJoinType);
+        LoadFromObjects(live->udtFromObject(index).strAlias, QString(), true);
+        m_frame->SQLChanged();
+    }, true);
 }
 
 void CViewFromObjectsTab::DeleteFromObject()

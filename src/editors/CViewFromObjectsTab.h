@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class CView;
 class CViewTickTree;
 struct IViewEditorFrame;
 class QTreeWidgetItem;
@@ -42,10 +43,9 @@ public:
     void SetAsideForManualEdit();
 
 private:
-    int FromNodeIndex(const QTreeWidgetItem* node) const;
     void FillFromObjectTree(const QString& keyToSelect, bool keepExpanded);
     void ConfigureFromObjectFunctionality();
-    void HandleFromObjectNodeTick(QTreeWidgetItem* node, bool ctrlClick);
+    void HandleFromObjectNodeTick(QTreeWidgetItem* node, bool ctrlClick, CView& view);
 
     std::unique_ptr<Ui::CViewFromObjectsTab> m_ui;
     IViewEditorFrame* m_frame = nullptr;

@@ -9,6 +9,7 @@
 #include "modInputCodes.h"
 #include "modTreeViewUtilities.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -38,6 +39,10 @@ CViewTickTree::CViewTickTree(CDialogForm& dialog, CTreeView* tree, Answers answe
             if (QTreeWidgetItem* changed = m_tree->NodeByKey(key))
                 m_answers.ticked(changed, ctrlClick);
         });
+    });
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, m_answers.edit, [this](const QTreeWidgetItem* node) {
+        if (node != nullptr && node->childCount() == 0)
+            m_answers.edit->click();
     });
 }
 
@@ -88,7 +93,6 @@ void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, bool
     const int scrolled = m_tree->verticalScrollBar()->value();
     CWidgetUpdateFreeze freeze(m_tree);
     freeze.BeginUpdate();
-    const QSignalBlocker quiet(m_tree);
     m_tree->clear();
     std::vector<QTreeWidgetItem*> items;
     items.reserve(nodes.nodes.size());
@@ -171,25 +175,29 @@ bool CViewTickTree::IsCommandKey(const QKeyEvent* event)
     return ShiftState(event->modifiers()) == vbCtrlMask && (key == Qt::Key_A || key == Qt::Key_E || key == Qt::Key_D);
 }
 
+bool CViewTickTree::CommandKeyDown(const QKeyEvent* event)
+{
+    const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
+    switch (event->key()) {
+    case Qt::Key_A: if (ctrl) m_answers.add->click(); return true;
+    case Qt::Key_E: if (ctrl) m_answers.edit->click(); return true;
+    case Qt::Key_D: if (ctrl) m_answers.remove->click(); return true;
+    case Qt::Key_Delete: m_answers.remove->click(); return true;
+    default: return false;
+    }
+}
+
 bool CViewTickTree::KeyDown(const QKeyEvent* event, bool onlyAsk)
 {
     if (QApplication::focusWidget() != m_tree)
         return false;
     if (onlyAsk)
         return IsCommandKey(event);
-    const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
-    const int key = event->key();
-    if (ctrl && key == Qt::Key_A)
-        m_answers.add();
-    else if (ctrl && key == Qt::Key_E)
-        m_answers.edit();
-    else if ((ctrl && key == Qt::Key_D) || key == Qt::Key_Delete)
-        m_answers.remove();
-    else if (key == Qt::Key_Space) {
-        if (QTreeWidgetItem* node = m_tree->currentItem(); node != nullptr && node->isSelected())
-            ToggleTick(node);
-    } else {
+    if (CommandKeyDown(event))
+        return true;
+    if (event->key() != Qt::Key_Space)
         return !event->text().isEmpty() && event->text().at(0).isPrint();
-    }
+    if (QTreeWidgetItem* node = m_tree->currentItem(); node != nullptr && node->isSelected())
+        ToggleTick(node);
     return true;
 }

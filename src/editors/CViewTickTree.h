@@ -1,8 +1,9 @@
 #pragma once
 // One of the view editor's two-level tick trees on the Wizard tab (the
 // Select frame's column tree, the From frame's from-object tree): its tick
-// boxes, hover tip, keys and refill, and "Set in SQL" while the SQL is
-// hand-written. The owning tab answers what a tick, a command and a tip mean.
+// boxes, command keys and double-click, hover tip and refill, and "Set in
+// SQL" while the SQL is hand-written. The owning tab answers what a tick and
+// a tip mean.
 
 #include "modViewEditorRules.h"
 
@@ -17,6 +18,7 @@
 class CDialogForm;
 class CToolTip;
 class CTreeView;
+class QAbstractButton;
 class QKeyEvent;
 class QTreeWidgetItem;
 class QWidget;
@@ -27,9 +29,11 @@ public:
         // A node's box ticked or cleared (by a click, Space or Delete), and
         // whether Ctrl alone was held at the click.
         std::function<void(QTreeWidgetItem* node, bool ctrlClick)> ticked;
-        std::function<void()> add;
-        std::function<void()> edit;
-        std::function<void()> remove;
+        // The commands' buttons: their keys and a double-click on a node
+        // without children press them, so they run only while enabled.
+        QAbstractButton* add = nullptr;
+        QAbstractButton* edit = nullptr;
+        QAbstractButton* remove = nullptr;
         // The tip's title and text for the node under the pointer; it shows
         // for tipVisible milliseconds, with tipClippedOnly only over a node
         // whose text the tree cuts off.
@@ -63,11 +67,15 @@ public:
     // Hand-written SQL: one node "Set in SQL", no ticks, italic and disabled.
     void SetAside();
 
-    // The tree's keys, while it has the focus: Ctrl+A adds, Ctrl+E edits,
-    // Ctrl+D or Delete deletes, Space ticks or clears the selected node, other
-    // printable keys are kept from the tree (no incremental search). onlyAsk:
-    // whether the dialog keeps the key from the menus; True when the key was the tree's.
+    // The tree's keys, while it has the focus: the command keys, Space ticks
+    // or clears the selected node, other printable keys are kept from the
+    // tree (no incremental search). onlyAsk: whether the dialog keeps the key
+    // from the menus; True when the key was the tree's.
     bool KeyDown(const QKeyEvent* event, bool onlyAsk);
+    // The command keys, which the column list shares: Ctrl+A presses Add,
+    // Ctrl+E Edit, Ctrl+D or Delete Delete; A, E and D are kept from the
+    // control with or without Ctrl. False for any other key.
+    bool CommandKeyDown(const QKeyEvent* event);
     // Ctrl+A, Ctrl+E and Ctrl+D: the commands the form asks about first.
     static bool IsCommandKey(const QKeyEvent* event);
 

@@ -702,6 +702,60 @@ TEST_F(ViewEditorFormTest, TheCommandsKeysAndDoubleClickStandStillWhileTheirButt
     }
 }
 
+// A double-click presses Edit on a row of the list and on a tree node without
+// children: the column or from-object dialog opens on it. On a node with
+// children, and on a follow node (Edit stands disabled there), nothing opens.
+TEST_F(ViewEditorFormTest, ADoubleClickEditsARowOrANodeWithoutChildren)
+{
+    const struct {
+        const char* what;
+        bool fromTree;
+        bool list;
+        QString key;   // the node double-clicked (the list: its first row)
+        bool opens;
+    } cases[] = {
+        {"a ticked column", false, false, QStringLiteral("o") + NUL + QStringLiteral("Code"), true},
+        {"a column's source", false, false, QStringLiteral("o"), false},
+        {"a row of the list", false, true, QString(), true},
+        {"a from-object with nothing to follow", true, false, QStringLiteral("v2"), true},
+        {"a from-object with follow nodes", true, false, QStringLiteral("o"), false},
+        {"a follow node", true, false, QString(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CView* other = AddView(QStringLiteral("Other"));
+        ASSERT_TRUE(AddSource(other, items, QStringLiteral("x")));
+        CView* view = OrdersView();
+        ASSERT_TRUE(AddSource(view, other, QStringLiteral("v2")));
+        Open(view);
+        dialogs.addEditColumn = {};
+        dialogs.addEditFromObject = {};
+        QAbstractItemView* control = nullptr;
+        QModelIndex index;
+        if (c.list) {
+            Ctl(*dialog).optShowColumns1->setChecked(true);
+            Settle();
+            control = Ctl(*dialog).lstColumns;
+            index = control->model()->index(0, 0);
+        } else {
+            CTreeView* tree = c.fromTree ? Ctl(*dialog).tvwFromObjects : Ctl(*dialog).tvwColumns;
+            tree->expandAll();
+            const QString key =
+                c.key.isEmpty() ? vieweditor::FollowNodeKey(QStringLiteral("o"), customers->lngTableID()) : c.key;
+            ASSERT_NE(tree->NodeByKey(key), nullptr);
+            control = tree;
+            index = tree->indexFromItem(tree->NodeByKey(key));
+        }
+        const QPoint at = control->visualRect(index).center();
+        QTest::mouseClick(control->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(control->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+        EXPECT_EQ(dialogs.addEditFromObject.shown, c.opens && c.fromTree ? 1 : 0);
+        EXPECT_EQ(dialogs.addEditColumn.shown, c.opens && !c.fromTree ? 1 : 0);
+        dialog.reset();
+    }
+}
+
 // The column tree and list tip what is under the pointer: the source and the
 // column (marked available while unticked); the source alone over a source.
 TEST_F(ViewEditorFormTest, TheColumnTreeAndListTipWhatIsUnderThePointer)
