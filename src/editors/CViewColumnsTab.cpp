@@ -92,35 +92,33 @@ void CViewColumnsTab::FinishLoad(bool add)
         ExpandAllTreeViewNodes(m_ui->tvwColumns);
 }
 
+// The list's tip, at every mouse move: the computed column, or the column
+// and the from-object that its first reference names.
 bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove && watched == m_ui->lstColumns->viewport()) {
-        m_frame->dialog->Trapped("eventFilter", false,
-                                 [&] { ShowListTip(static_cast<QMouseEvent*>(event)->position().toPoint()); });
-    }
-    return QGroupBox::eventFilter(watched, event);
-}
-
-void CViewColumnsTab::ShowListTip(const QPoint& at)
-{
-    QString title;
-    QString text;
-    const QListWidgetItem* item = m_ui->lstColumns->itemAt(at);
-    CView* view = item ? m_frame->view() : nullptr;
-    const int32_t index = item ? item->data(Qt::UserRole).toInt() : 0;
-    if (view != nullptr && index >= 1 && index <= view->lngColumnCount()) {
-        const CViewColumn* column = view->clsColumn(index);
-        if (column->IsComputed()) {
-            title = QStringLiteral("Computed Column:");
-            text = item->text();
-        } else {
-            const QString alias = column->lngSubColumnCount() > 0 ? column->udtSubColumn(1).strAlias : QString();
-            title = QStringLiteral("From Object: ") + view->GetFromObjectNameByAlias(alias);
-            text = QStringLiteral("Column: ") + item->text();
+    if (event->type() != QEvent::MouseMove || watched != m_ui->lstColumns->viewport())
+        return QGroupBox::eventFilter(watched, event);
+    m_frame->dialog->Trapped("eventFilter", false, [&] {
+        QString title;
+        QString text;
+        const QListWidgetItem* item = m_ui->lstColumns->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        CView* view = item ? m_frame->view() : nullptr;
+        const int32_t index = item ? item->data(Qt::UserRole).toInt() : 0;
+        if (view != nullptr && index >= 1 && index <= view->lngColumnCount()) {
+            const CViewColumn* column = view->clsColumn(index);
+            if (column->IsComputed()) {
+                title = QStringLiteral("Computed Column:");
+                text = item->text();
+            } else {
+                const QString alias = column->lngSubColumnCount() > 0 ? column->udtSubColumn(1).strAlias : QString();
+                title = QStringLiteral("From Object: ") + view->GetFromObjectNameByAlias(alias);
+                text = QStringLiteral("Column: ") + item->text();
+            }
         }
-    }
-    m_clsColumnListToolTip->setStrTipTitle(title);
-    m_clsColumnListToolTip->setStrTipText(text);
+        m_clsColumnListToolTip->setStrTipTitle(title);
+        m_clsColumnListToolTip->setStrTipText(text);
+    });
+    return QGroupBox::eventFilter(watched, event);
 }
 
 bool CViewColumnsTab::ShowingAll() const
@@ -130,7 +128,6 @@ bool CViewColumnsTab::ShowingAll() const
 
 void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded)
 {
-    m_frame->dialog->SetBusy(true);
     m_blnLoadingColumns = true;
     m_frame->WithView("LoadViewColumns", [&](CView& view) {
         const bool all = ShowingAll();
@@ -165,61 +162,54 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
         }
         // No match selects the first row.
         m_rows->SelectRow(selected, top);
-    });
+    }, true);
     m_blnLoadingColumns = false;
     ConfigureColumnFunctionality();
-    m_frame->dialog->SetBusy(false);
 }
 
+// A ticked node's column is added, an unticked one's deleted; the tree is
+// filled again either way.
 void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
 {
     if (node == nullptr || m_frame->manualEdit())
         return;
     m_frame->dialog->SetBusy(true);
     m_ui->tvwColumns->setEnabled(false);
-    m_frame->WithView("tvwColumns_NodeCheck", [&](CView& view) { HandleColumnNodeTick(node, view); });
+    m_frame->WithView("tvwColumns_NodeCheck", [&](CView& view) {
+        QString alias;
+        QString column;
+        int32_t index = 0;
+        QString key = CTreeView::Key(node);
+        const bool isColumn = ve::IsNodeAColumn(key, view, alias, column, index);
+        if (!m_ui->tvwColumns->Checked(node)) {
+            QString select;
+            if (isColumn) {
+                select = ve::FindColumnToSelectAfterDelete(m_columnTree, m_columnTree.Find(key), index, view);
+                if (view.DeleteColumn(column, true))
+                    m_frame->SQLChanged();
+                else
+                    select = key;
+            }
+            return LoadViewColumns(select, true, true);
+        }
+        if (!isColumn || IsSameText(alias, ve::ComputedRootKey, 1))
+            return;
+        udtViewColumnProperties record;
+        record.strColumnName = column;
+        record.strComputedValue = alias + QLatin1Char('.') + column;
+        if (view.AddColumnSilently(record, {udtSubColumn{alias, column}})) {
+            // A repeated name is numbered, and the node keyed by the new name.
+            const QString name = view.clsColumn(view.lngColumnCount())->strColumnName();
+            if (!IsSameText(name, column, 1))
+                key = ve::RenamedColumnKey(m_columnTree, m_columnTree.Find(key), alias, name, column);
+        }
+        LoadViewColumns(key, true, true);
+        m_frame->SQLChanged();
+    });
     m_ui->tvwColumns->setEnabled(true);
     m_frame->dialog->SetBusy(false);
     m_ui->tvwColumns->setFocus(Qt::OtherFocusReason);
     ConfigureColumnFunctionality();
-}
-
-// A ticked node's column is added, an unticked one's deleted; the tree is
-// filled again either way.
-void CViewColumnsTab::HandleColumnNodeTick(QTreeWidgetItem* node, CView& view)
-{
-    QString alias;
-    QString column;
-    int32_t index = 0;
-    QString key = CTreeView::Key(node);
-    const bool isColumn = ve::IsNodeAColumn(key, view, alias, column, index);
-    if (!m_ui->tvwColumns->Checked(node)) {
-        QString select;
-        if (isColumn) {
-            select = ve::FindColumnToSelectAfterDelete(m_columnTree, m_columnTree.Find(key), index, view);
-            if (view.DeleteColumn(column, true)) {
-                m_frame->MarkDirty();
-                m_frame->loadSQLText();
-            } else {
-                select = key;
-            }
-        }
-        LoadViewColumns(select, true, true);
-        return;
-    }
-    if (!isColumn || IsSameText(alias, ve::ComputedRootKey, 1))
-        return;
-    udtViewColumnProperties record;
-    record.strColumnName = column;
-    record.strComputedValue = alias + QLatin1Char('.') + column;
-    if (view.AddColumnSilently(record, {udtSubColumn{alias, column}})) {
-        // A repeated name is numbered, and the node keyed by the new name.
-        const QString name = view.clsColumn(view.lngColumnCount())->strColumnName();
-        if (!IsSameText(name, column, 1))
-            key = ve::RenamedColumnKey(m_columnTree, m_columnTree.Find(key), alias, name, column);
-    }
-    LoadViewColumns(key, true, true);
-    m_frame->SQLChanged();
 }
 
 void CViewColumnsTab::optShowColumns_Click(int index)
@@ -343,18 +333,15 @@ void CViewColumnsTab::SetAsideForManualEdit()
     SetItalicDisabled(m_ui->lstColumns);
     m_columnTree = ve::ColumnTree();
     ConfigureColumnFunctionality();
-    for (QWidget* control : std::initializer_list<QWidget*>{m_ui->btnAddColumn, m_ui->optShowColumns_0,
-                                                            m_ui->optShowColumns_1, m_ui->lblShowColumns})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ui->optShowColumns_0, m_ui->optShowColumns_1, m_ui->lblShowColumns})
         control->setEnabled(false);
 }
 
 bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
 {
-    const QWidget* focused = QApplication::focusWidget();
-    if (focused == m_ui->tvwColumns)
+    if (QApplication::focusWidget() != m_ui->lstColumns)
         return m_tree->KeyDown(event, onlyAsk);
-    if (focused != m_ui->lstColumns)
-        return false;
     if (onlyAsk)
         return CViewTickTree::IsCommandKey(event);
     // The list shares the tree's command keys. Its moves act with Ctrl alone and are kept from the list

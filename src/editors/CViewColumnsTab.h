@@ -21,7 +21,6 @@ class CToolTip;
 class CViewTickTree;
 struct IViewEditorFrame;
 class QKeyEvent;
-class QPoint;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -49,10 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowListTip(const QPoint& at);
     void ConfigureColumnFunctionality();
     void tvwColumns_NodeCheck(QTreeWidgetItem* node);
-    void HandleColumnNodeTick(QTreeWidgetItem* node, CView& view);
     void optShowColumns_Click(int index);
     // The selected tree node's column: its position in the view (0 when the
     // node is no column) and, with name, its name.

@@ -192,7 +192,4 @@ void CViewFromObjectsTab::SetAsideForManualEdit()
 {
     m_tree->SetAside();
     m_fromTree = ve::FromObjectTree();
-    m_ui->btnAddFrom->setEnabled(false);
-    m_ui->btnEditFrom->setEnabled(false);
-    m_ui->btnDeleteFrom->setEnabled(false);
 }

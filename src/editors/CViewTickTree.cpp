@@ -165,6 +165,8 @@ void CViewTickTree::SetAside()
         m_tree->AddNode(nullptr, QString(), ve::SetInSQL);
     }
     SetItalicDisabled(m_tree);
+    for (QAbstractButton* button : {m_answers.add, m_answers.edit, m_answers.remove})
+        button->setEnabled(false);
 }
 
 // ---- keys ---------------------------------------------------------------------------------

@@ -64,7 +64,8 @@ public:
     // Delete: the selected node's tick cleared, when it has one; False when
     // no node is selected.
     bool ClearSelected();
-    // Hand-written SQL: one node "Set in SQL", no ticks, italic and disabled.
+    // Hand-written SQL: one node "Set in SQL", no ticks, italic and disabled,
+    // and the commands' buttons disabled.
     void SetAside();
 
     // The tree's keys, while it has the focus: the command keys, Space ticks
