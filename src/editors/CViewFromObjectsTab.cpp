@@ -91,49 +91,44 @@ void CViewFromObjectsTab::ConfigureFromObjectFunctionality()
     m_ui->btnDeleteFrom->setEnabled(enabled);
 }
 
+// A ticked follow node adds the table at the foreign key's other end; an
+// unticked from-object is deleted.
 void CViewFromObjectsTab::tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick)
 {
     if (node == nullptr || m_frame->manualEdit())
         return;
     m_frame->WithView("tvwFromObjects_NodeCheck", [&](CView& view) {
-        HandleFromObjectNodeTick(node, ctrlClick, view);
+        QString parentAlias;
+        int32_t tableID = 0;
+        const QString key = CTreeView::Key(node);
+        const bool ticked = m_ui->tvwFromObjects->Checked(node);
+        const bool follow = ve::IsNodeAForeignKey(key, view, parentAlias, tableID);
+        if (!ticked && !follow) {
+            // Ctrl alone, held or on the click that cleared the box, keeps the
+            // from-objects joined below.
+            const bool deleteJoined = !(m_frame->intShiftState == vbCtrlMask || ctrlClick);
+            const QString select =
+                ve::KeyToSelectAfterFromObjectDelete(m_fromTree, m_fromTree.Find(key), deleteJoined, view);
+            m_frame->intShiftState = 0;
+            const bool deleted = view.DeleteFromObject(key, deleteJoined, true, true);
+            LoadFromObjects(deleted ? select : key, QString(), true);
+            if (deleted)
+                m_frame->SQLChanged();
+        } else if (ticked && follow && view.AddFromObjectSilently(tableID, 11, QString(), parentAlias)) {
+            const QString alias = view.udtFromObject(view.lngFromObjectCount()).strAlias;
+            ve::ConvertFollowNode(m_fromTree, m_fromTree.Find(key), view, view.lngFromObjectCount(),
+                                  *m_frame->document());
+            FillFromObjectTree(alias, true);
+            if (m_frame->showingAllColumns())
+                m_frame->loadViewColumns(alias, false, true);
+            m_frame->SQLChanged();
+        } else if (ticked && follow) {
+            LoadFromObjects(key, QString(), true);
+        }
         ConfigureFromObjectFunctionality();
         m_frame->updateRootName();
     }, true);
     m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
-}
-
-// A ticked follow node adds the table at the foreign key's other end; an
-// unticked from-object is deleted.
-void CViewFromObjectsTab::HandleFromObjectNodeTick(QTreeWidgetItem* node, bool ctrlClick, CView& view)
-{
-    QString parentAlias;
-    int32_t tableID = 0;
-    const QString key = CTreeView::Key(node);
-    const bool ticked = m_ui->tvwFromObjects->Checked(node);
-    if (ve::IsNodeAForeignKey(key, view, parentAlias, tableID) != ticked)
-        return;
-    if (!ticked) {
-        // Ctrl alone, held or on the click that cleared the box, keeps the
-        // from-objects joined below.
-        const bool deleteJoined = !(m_frame->intShiftState == vbCtrlMask || ctrlClick);
-        const QString select =
-            ve::KeyToSelectAfterFromObjectDelete(m_fromTree, m_fromTree.Find(key), deleteJoined, view);
-        m_frame->intShiftState = 0;
-        const bool deleted = view.DeleteFromObject(key, deleteJoined, true, true);
-        LoadFromObjects(deleted ? select : key, QString(), true);
-        if (deleted)
-            m_frame->SQLChanged();
-    } else if (view.AddFromObjectSilently(tableID, 11, QString(), parentAlias)) {
-        const QString alias = view.udtFromObject(view.lngFromObjectCount()).strAlias;
-        ve::ConvertFollowNode(m_fromTree, m_fromTree.Find(key), view, view.lngFromObjectCount(), *m_frame->document());
-        FillFromObjectTree(alias, true);
-        if (m_frame->showingAllColumns())
-            m_frame->loadViewColumns(alias, false, true);
-        m_frame->SQLChanged();
-    } else {
-        LoadFromObjects(key, QString(), true);
-    }
 }
 
 void CViewFromObjectsTab::AddRootFromObject()

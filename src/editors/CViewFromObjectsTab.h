@@ -14,7 +14,6 @@
 
 #include <memory>
 
-class CView;
 class CViewTickTree;
 struct IViewEditorFrame;
 class QTreeWidgetItem;
@@ -45,7 +44,6 @@ public:
 private:
     void FillFromObjectTree(const QString& keyToSelect, bool keepExpanded);
     void ConfigureFromObjectFunctionality();
-    void HandleFromObjectNodeTick(QTreeWidgetItem* node, bool ctrlClick, CView& view);
 
     std::unique_ptr<Ui::CViewFromObjectsTab> m_ui;
     IViewEditorFrame* m_frame = nullptr;

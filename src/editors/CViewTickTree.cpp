@@ -113,15 +113,13 @@ void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, bool
         if (QTreeWidgetItem* node = m_tree->NodeByKey(key))
             node->setExpanded(true);
     }
-    if (!keepPlace) {
-        SelectTreeViewNodeByKey(m_tree, keyToSelect, false, true, true);
-        return;
-    }
-    // The selection moves without scrolling the tree.
+    // With keepPlace the selection moves without scrolling the tree.
     const bool autoScroll = m_tree->hasAutoScroll();
-    m_tree->setAutoScroll(false);
-    SelectTreeViewNodeByKey(m_tree, keyToSelect, false, true, false);
+    m_tree->setAutoScroll(autoScroll && !keepPlace);
+    SelectTreeViewNodeByKey(m_tree, keyToSelect, false, true, !keepPlace);
     m_tree->setAutoScroll(autoScroll);
+    if (!keepPlace)
+        return;
     m_tree->doItemsLayout();
     m_tree->verticalScrollBar()->setValue(scrolled);
     if (QTreeWidgetItem* selected = m_tree->currentItem()) {
@@ -149,11 +147,9 @@ void CViewTickTree::ToggleTick(QTreeWidgetItem* node)
 bool CViewTickTree::ClearSelected()
 {
     QTreeWidgetItem* node = SelectedNode();
-    if (node == nullptr)
-        return false;
-    if (m_tree->Checked(node))
+    if (node != nullptr && m_tree->Checked(node))
         ToggleTick(node);
-    return true;
+    return node != nullptr;
 }
 
 void CViewTickTree::SetAside()
