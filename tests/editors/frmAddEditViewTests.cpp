@@ -452,6 +452,54 @@ TEST_F(ViewEditorFormTest, UntickingASourceDeletesItWithOrWithoutItsJoins)
     }
 }
 
+// An added view opens its first source that has nodes below it, and only
+// that one; an edited view opens none.
+TEST_F(ViewEditorFormTest, AnAddedViewOpensItsFirstSourceWithNodesBelowIt)
+{
+    for (const bool add : {true, false}) {
+        SCOPED_TRACE(add ? "added" : "edited");
+        CView* other = AddView(QStringLiteral("Other"));
+        ASSERT_TRUE(AddSource(other, items, QStringLiteral("x")));
+        CView* view = AddView(QStringLiteral("V"));
+        ASSERT_TRUE(AddSource(view, other, QStringLiteral("v2")));
+        ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+        ASSERT_TRUE(AddSource(view, customers, QStringLiteral("c")));
+        Open(view, add);
+        ASSERT_EQ(FromNode(QStringLiteral("v2"))->childCount(), 0);
+        ASSERT_GT(FromNode(QStringLiteral("c"))->childCount(), 0);
+        EXPECT_EQ(FromNode(QStringLiteral("o"))->isExpanded(), add);
+        EXPECT_FALSE(FromNode(QStringLiteral("c"))->isExpanded());
+        dialog.reset();
+    }
+}
+
+// The from-object tree tips only a label the tree cuts off: a follow node as
+// one, a source by its text.
+TEST_F(ViewEditorFormTest, TheFromObjectTreeTipsOnlyACutOffLabel)
+{
+    CView* view = OrdersView();
+    Open(view);
+    CTreeView* tree = Ctl(*dialog).tvwFromObjects;
+    tree->expandAll();
+    const QString follow = vieweditor::FollowNodeKey(QStringLiteral("o"), customers->lngTableID());
+    const auto tipOver = [tree](const QString& key) {
+        const QPoint at = tree->visualItemRect(tree->NodeByKey(key)).center();
+        QMouseEvent move(QEvent::MouseMove, at, tree->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &move);
+        const auto* title = tree->viewport()->findChild<QLabel*>(QStringLiteral("lblTitle"));
+        const auto* text = tree->viewport()->findChild<QLabel*>(QStringLiteral("lblText"));
+        return (title ? title->text() : QString()) + QLatin1Char('|') + (text ? text->text() : QString());
+    };
+    EXPECT_EQ(tipOver(QStringLiteral("o")), QStringLiteral("|"));
+    EXPECT_EQ(tipOver(follow), QStringLiteral("|"));
+    tree->setFixedWidth(40);
+    Settle();
+    EXPECT_EQ(tipOver(QStringLiteral("o")),
+              QStringLiteral("From Object: |") + FromNode(QStringLiteral("o"))->text(0));
+    EXPECT_EQ(tipOver(follow), QStringLiteral("Available Foreign Key Follow|") + FromNode(follow)->text(0));
+}
+
 TEST_F(ViewEditorFormTest, AnOrphanedJoinIsReportedAndShownAsARoot)
 {
     CView* view = AddView(QStringLiteral("V"));
