@@ -56,12 +56,11 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     connect(m_ui->tvwColumns, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(m_ui->lstColumns, &QListWidget::itemSelectionChanged, this, [this] { ConfigureColumnFunctionality(); });
     connect(m_ui->lstColumns, &QListWidget::itemDoubleClicked, m_ui->btnEditColumn, &QPushButton::click);
-    // The show choice is out of the tab chain.
-    for (int index : {0, 1}) {
-        QRadioButton* choice = index == 0 ? m_ui->optShowColumns_0 : m_ui->optShowColumns_1;
+    // The show choice is out of the tab chain; its two options are one
+    // exclusive pair, so a change of the first is the switch.
+    for (QRadioButton* choice : {m_ui->optShowColumns_0, m_ui->optShowColumns_1})
         choice->setFocusPolicy(Qt::ClickFocus);
-        connect(choice, &QRadioButton::toggled, this, [this, index](bool on) { if (on) optShowColumns_Click(index); });
-    }
+    connect(m_ui->optShowColumns_0, &QRadioButton::toggled, this, [this](bool all) { optShowColumns_Click(all ? 0 : 1); });
     connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] { ColumnCommand(true); });
     connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { ColumnCommand(false); });
     connect(m_ui->btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
