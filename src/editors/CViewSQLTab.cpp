@@ -50,12 +50,6 @@ bool CViewSQLTab::ManualEdit() const
     return m_ui->chkEditSQL->isChecked();
 }
 
-bool CViewSQLTab::TakesEnter(const QWidget* focused) const
-{
-    return focused != nullptr && (m_rtbUserSQL->isAncestorOf(focused) ||
-                                  (m_rtbSQL->isAncestorOf(focused) && !m_rtbSQL->Locked()));
-}
-
 void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 {
     m_frame = &frame;
@@ -170,7 +164,7 @@ void CViewSQLTab::ValidateSQLSyntax()
 
 void CViewSQLTab::chkEditSQL_Click()
 {
-    if (!m_frame->ControlsLoaded() || m_frame->nameBoxesUpdating())
+    if (!m_frame->ControlsLoaded())
         return;
     // The switch, once made, unlocks the statement and stays on.
     m_frame->dialog->Trapped("chkEditSQL_Click", true, [&] {

@@ -29,8 +29,6 @@ public:
     ctlSQLTextBox& UserSQLBox() { return *m_rtbUserSQL; }
     bool ManualEdit() const;
     udtViewSizingBar SizingBar();
-    // Enter stays in the user SQL and in the statement while it is editable.
-    bool TakesEnter(const QWidget* focused) const;
 
     void Wire(IViewEditorFrame& frame, CFocusTracker& focus);
     void LoadSQLTab();

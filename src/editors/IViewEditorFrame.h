@@ -40,8 +40,6 @@ struct IViewEditorFrame {
     virtual int32_t viewID() = 0;
     // The view, looked up by its ID at every use (null: the dialog ends).
     virtual CView* view() = 0;
-    // True while the name boxes write the view.
-    virtual bool nameBoxesUpdating() = 0;
     // "Manually Edit View" is ticked: the Wizard tab's commands stand still.
     virtual bool manualEdit() = 0;
 

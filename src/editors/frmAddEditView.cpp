@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -30,6 +31,18 @@
 #include <algorithm>
 
 namespace ve = vieweditor;
+
+namespace {
+
+// The description, the user SQL and the statement while it is hand-written
+// take Enter as a line break.
+bool TakesEnter(const QWidget* focused)
+{
+    const auto* box = qobject_cast<const QPlainTextEdit*>(focused);
+    return box != nullptr && !box->isReadOnly();
+}
+
+} // namespace
 
 frmAddEditView::frmAddEditView(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditView"), QStringLiteral("View"),
@@ -61,21 +74,18 @@ frmAddEditView::frmAddEditView(QWidget* parent)
 
     WireOKCancel(ui.btnOK, ui.btnCancel);
     SetOKAnswersChanged(true);
-    // OK and Cancel first commit the name boxes; Cancel during a drag of a
-    // sizing bar only ends the drag (OK is refused then).
+    // Cancel during a drag of a sizing bar only ends the drag (OK is refused
+    // then); else OK and Cancel close the find dialog, then commit the name
+    // boxes (their own ending step).
     AddEndingStep([this] {
-        if (m_sizing->blnSQLSizing() || m_sizing->blnWizardSizing()) {
-            m_sizing->EndSizing();
+        if (m_sizing->EndSizing())
             return false;
-        }
         m_sql->SQLBox().CloseDialog();
-        return m_nameBoxes->CommitAll();
+        return true;
     });
-    connect(ui.tabViewMode, &QTabWidget::currentChanged, this, [this](int now) {
-        const int before = m_previousTab;
-        m_previousTab = now;
+    connect(ui.tabViewMode, &QTabWidget::currentChanged, this, [this] {
         if (blnControlsLoaded())
-            tabViewMode_Click(before);
+            tabViewMode_Click();
     });
     m_focus = std::make_unique<CFocusTracker>(this);
     WireNameBoxes();
@@ -126,10 +136,11 @@ void frmAddEditView::Form_Activate()
         const udtViewProperties record = view.udtViewProperties();
         m_ui->tabViewMode->setCurrentIndex(record.blnManualEdit ? 1 : 0);
         if (record.blnManualEdit)
-            tabViewMode_Click(0);
+            tabViewMode_Click();
         SetBusy(true);
         // The Wizard tab (the name, the from-objects and the columns), then
-        // the SQL and Advanced tabs; the SQL boxes start unchanged.
+        // the SQL and Advanced tabs; the SQL boxes' texts, set by the program,
+        // count as unchanged.
         RunFirstActivation([&] {
             SetCheckedQuietly(m_ui->chkUseCustomName, record.blnUseCustomName);
             LoadViewName();
@@ -140,51 +151,34 @@ void frmAddEditView::Form_Activate()
             updateRootName();
             m_sql->LoadSQLTab();
             m_advanced->LoadAdvancedTab();
-            m_sql->SQLBox().setBlnDirty(false);
-            m_sql->UserSQLBox().setBlnDirty(false);
         });
     });
     SetBusy(false);
 }
 
-void frmAddEditView::tabViewMode_Click(int previousTab)
+// Only the current page is enabled (the one shown before is disabled), and
+// never the Wizard page of a hand-written view.
+void frmAddEditView::tabViewMode_Click()
 {
-    Trapped("tabViewMode_Click", false, [&] {
+    WithView("tabViewMode_Click", [&](CView& view) {
         m_sql->SQLBox().CloseDialog();
         QTabWidget* tabs = m_ui->tabViewMode;
-        if (QWidget* previous = tabs->widget(previousTab))
-            previous->setEnabled(false);
-        if (QWidget* page = tabs->currentWidget())
-            page->setEnabled(true);
-        if (tabs->currentIndex() == 0) {
-            CView* view = m_dbsSourceDatabaseSchema ? this->view() : nullptr;
-            if (view != nullptr && view->udtViewProperties().blnManualEdit)
-                m_ui->fraEditView_0->setEnabled(false);
-        }
+        for (int page = 0; page < tabs->count(); ++page)
+            tabs->widget(page)->setEnabled(page == tabs->currentIndex() &&
+                                           (page != 0 || !view.udtViewProperties().blnManualEdit));
     });
 }
 
 // ---- OK and Cancel ------------------------------------------------------------------------------
 
+// OK waits while a bar is dragged and while a tree or a box that takes Enter
+// has the focus (a click on OK gives OK the focus first).
 bool frmAddEditView::CanISubmitForm()
 {
     return TrappedValue("CanISubmitForm", false, [&] {
         QWidget* focused = QApplication::focusWidget();
-        ve::ViewEditorFocus control = ve::ViewEditorFocus::Other;
-        // Each Wizard frame holds one tree.
-        const bool tree = qobject_cast<QTreeWidget*>(focused) != nullptr;
-        if (tree && m_columns->isAncestorOf(focused))
-            control = ve::ViewEditorFocus::ColumnTree;
-        else if (tree && m_from->isAncestorOf(focused))
-            control = ve::ViewEditorFocus::FromObjectTree;
-        else if (m_advanced->IsDescription(focused))
-            control = ve::ViewEditorFocus::Description;
-        else if (focused != nullptr && m_sql->UserSQLBox().isAncestorOf(focused))
-            control = ve::ViewEditorFocus::UserSQL;
-        else if (focused != nullptr && m_sql->SQLBox().isAncestorOf(focused))
-            control = ve::ViewEditorFocus::SQL;
-        return vieweditor::CanISubmitForm(control, m_sql->SQLBox().Locked(), m_sizing->blnSQLSizing(),
-                                          m_sizing->blnWizardSizing());
+        return !m_sizing->blnSQLSizing() && !m_sizing->blnWizardSizing() && !TakesEnter(focused) &&
+               qobject_cast<QTreeWidget*>(focused) == nullptr;
     });
 }
 
@@ -227,20 +221,12 @@ void frmAddEditView::btnOK_Click()
 
 void frmAddEditView::WireNameBoxes()
 {
-    using Part = CObjectNameBoxes::Part;
     CObjectNameBoxes::Adapter names;
     names.BindRecord([this] { return view(); }, &CView::udtViewProperties, &CView::setUdtViewProperties,
                      &udtViewProperties::udtCustomNamingItem);
     names.reload = [this] { LoadViewName(); };
     names.caption = [this] { UpdateCaption(); };
     names.busy = [this](bool on) { SetBusy(on); };
-    // The root's typing marks the dialog changed also while it loads.
-    names.typed = [this](Part part) {
-        if (part != Part::Root && (!blnControlsLoaded() || m_blnUpdating))
-            return;
-        UpdateCaption();
-        setBlnDirty(true);
-    };
     names.commitRoot = [this] { UpdateViewRootName(); };
     // The switch of custom names also shows the statement again.
     names.switched = [this] { loadSQLText(); };
@@ -251,14 +237,12 @@ void frmAddEditView::WireNameBoxes()
         loadSQLText();
         return true;
     };
-    CObjectNameBoxes::Options options;
-    options.kind = QStringLiteral("View");
-    options.guard = &m_blnUpdating;
     m_nameBoxes = std::make_unique<CObjectNameBoxes>(
         *this, *m_focus,
         CObjectNameBoxes::Boxes{m_ui->txtPrefix, m_ui->txtViewRootName, m_ui->txtSuffix, m_ui->chkUseCustomName,
                                 m_advanced->OwnerBox()},
-        std::move(names), options);
+        std::move(names),
+        CObjectNameBoxes::Options{.kind = QStringLiteral("View"), .prefixPassing = {}, .commitBeforeEnding = true});
 }
 
 void frmAddEditView::LoadViewName()
@@ -341,10 +325,8 @@ void frmAddEditView::focusFrame(bool ok)
 
 void frmAddEditView::setAsideForManualEdit()
 {
-    for (QLineEdit* box : {m_ui->txtPrefix, m_ui->txtSuffix}) {
-        const QSignalBlocker quiet(box);
-        box->clear();
-    }
+    m_ui->txtPrefix->clear();
+    m_ui->txtSuffix->clear();
     SetItalicDisabled(m_ui->txtViewRootName);
     SetCheckedQuietly(m_ui->chkUseCustomName, false);
     m_ui->chkUseCustomName->setEnabled(false);
@@ -388,7 +370,7 @@ bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == 0) {
             QWidget* focused = QApplication::focusWidget();
-            if (m_advanced->IsDescription(focused) || m_sql->TakesEnter(focused))
+            if (TakesEnter(focused))
                 return false;
             // OK itself is the default button.
             QPushButton* pressed = qobject_cast<QPushButton*>(focused);
