@@ -10,9 +10,9 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScopeGuard>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -39,9 +39,7 @@ CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSiz
         QWidget* line = new QWidget(bar.shape.page);
         line->setObjectName(bar.shape.dragLineName);
         line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::Dark));
-        line->setPalette(palette);
+        line->setBackgroundRole(QPalette::Dark);
         line->setFixedHeight(std::max(2, Px(45)));
         line->hide();
         bar.dragLine = line;
@@ -127,11 +125,10 @@ void CViewEditorSizingBars::SizingBarMove(bool sqlBar, int y)
 void CViewEditorSizingBars::SizingBarRelease(bool sqlBar, int y)
 {
     Bar& bar = m_bars[sqlBar ? 1 : 0];
-    // The drag ends whatever happens below.
-    const auto ended = qScopeGuard([&bar] { bar.sizing = false; });
     UnClipMouseCursor();
     bar.dragLine->hide();
-    if (m_frame.manualEdit() || !bar.sizing)
+    // The drag ends whatever happens below.
+    if (!std::exchange(bar.sizing, false) || m_frame.manualEdit())
         return;
     // The bar's top goes where the line was dropped, inside the band (with a
     // beep when the band moved it); the lower box takes the rest.

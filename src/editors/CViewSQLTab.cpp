@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace ve = vieweditor;
 
@@ -64,10 +63,8 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
     // released in it marks the dialog changed.
     WireSQLBodyBox(*m_frame->dialog, m_rtbUserSQL, [this](int& key, int& shift) { SQLBoxKeyDown(true, key, shift); },
                    [this] { SetViewUserSQL(); });
-    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) {
-        if (m_frame->ControlsLoaded())
-            m_frame->MarkDirty();
-    }, Qt::DirectConnection);
+    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) { m_frame->dialog->setDirty(true); },
+            Qt::DirectConnection);
     connect(m_ui->chkEditSQL, &QCheckBox::toggled, this, [this] { chkEditSQL_Click(); });
     connect(m_ui->btnValidateSyntax, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
     connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) {
@@ -77,9 +74,7 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
     focus.OnLostFocus(m_rtbSQL->hWnd(), [this] {
         if (!m_frame->ControlsLoaded() || !m_ui->chkEditSQL->isChecked())
             return;
-        m_frame->dialog->SetBusy(true);
-        SetViewCreateSQL();
-        m_frame->dialog->SetBusy(false);
+        SetViewCreateSQL(true);
         ConfigureValidateSQLSyntaxFunctionality();
     });
 }
@@ -146,19 +141,17 @@ CView* CViewSQLTab::CanIValidateSyntax()
 
 void CViewSQLTab::ValidateSQLSyntax()
 {
-    m_frame->dialog->Trapped("ValidateSQLSyntax", false, [&] {
-        if (m_frame->ControlsLoaded() && !m_ui->chkEditSQL->isChecked())
-            SetViewUserSQL();
-        if (m_ui->btnValidateSyntax->isEnabled()) {
-            m_rtbSQL->CloseDialog();
-            m_frame->dialog->SetBusy(true);
-            const auto idle = qScopeGuard([this] { m_frame->dialog->SetBusy(false); });
+    if (m_frame->ControlsLoaded() && !m_ui->chkEditSQL->isChecked())
+        SetViewUserSQL();
+    if (m_ui->btnValidateSyntax->isEnabled()) {
+        m_rtbSQL->CloseDialog();
+        m_frame->dialog->Trapped("ValidateSQLSyntax", true, [&] {
             if (m_ui->chkEditSQL->isChecked())
                 SetViewCreateSQL();
             if (CView* view = CanIValidateSyntax())
                 m_frame->document()->ValidateSyntax(view->GenerateSQL(true));
-        }
-    });
+        });
+    }
     ConfigureValidateSQLSyntaxFunctionality();
 }
 
@@ -200,7 +193,7 @@ void CViewSQLTab::PrepareFormForManualEdit()
     m_frame->setAsideForManualEdit();
 }
 
-void CViewSQLTab::SetViewCreateSQL()
+void CViewSQLTab::SetViewCreateSQL(bool withBusy)
 {
     m_frame->WithView("SetViewCreateSQL", [&](CView& view) {
         udtViewProperties record = view.udtViewProperties();
@@ -221,7 +214,7 @@ void CViewSQLTab::SetViewCreateSQL()
         }
         m_frame->updateRootName();
         m_frame->MarkDirty();
-    });
+    }, withBusy);
 }
 
 // Ctrl+Tab leaves a box forwards for the syntax check (or OK), Ctrl+Shift+Tab

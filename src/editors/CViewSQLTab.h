@@ -35,9 +35,9 @@ public:
     void LoadSQLText();
     void ValidateSQLSyntax();
     // The boxes' texts into the view: the user SQL, or the hand-written
-    // statement (with the name it gives).
+    // statement (with the name it gives; withBusy as Trapped).
     void SetViewUserSQL();
-    void SetViewCreateSQL();
+    void SetViewCreateSQL(bool withBusy = false);
 
 private:
     void ConfigureValidateSQLSyntaxFunctionality();

@@ -309,9 +309,8 @@ void frmAddEditView::SetViewRootName(const QString& root)
         if (!IsSameText(root, record.strRootName, 0) && record.blnUseCustomName) {
             record.strRootName = root;
             view.setUdtViewProperties(record);
-            loadSQLText();
+            SQLChanged();
             UpdateCaption();
-            setBlnDirty(true);
         }
     });
 }
