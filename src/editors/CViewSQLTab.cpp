@@ -52,6 +52,8 @@ bool CViewSQLTab::ManualEdit() const
 void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 {
     m_frame = &frame;
+    // The changes of the box in use are the dialog's too.
+    m_frame->dialog->AddDirtySource([this] { return (ManualEdit() ? m_rtbSQL : m_rtbUserSQL)->blnDirty(); });
     // The boxes' editors (the boxes themselves take no focus) between the
     // switch and the syntax check in the tab chain.
     QWidget::setTabOrder(m_ui->chkEditSQL, m_rtbSQL->hWnd());
@@ -160,20 +162,19 @@ void CViewSQLTab::chkEditSQL_Click()
     if (!m_frame->ControlsLoaded())
         return;
     // The switch, once made, unlocks the statement and stays on.
-    m_frame->dialog->Trapped("chkEditSQL_Click", true, [&] {
-        CView* view = m_ui->chkEditSQL->isChecked() ? m_frame->view() : nullptr;
-        if (view == nullptr)
+    m_frame->WithView("chkEditSQL_Click", [&](CView& view) {
+        if (!m_ui->chkEditSQL->isChecked())
             return;
         bool deleteReferences = false;
         const bool switched =
-            view->udtViewProperties().blnManualEdit ||
-            view->SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
+            view.udtViewProperties().blnManualEdit ||
+            view.SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
         m_frame->dialog->repaint();
         if (switched)
             PrepareFormForManualEdit();
         else
             SetCheckedQuietly(m_ui->chkEditSQL, false);
-    });
+    }, true);
     m_frame->dialog->repaint();
 }
 

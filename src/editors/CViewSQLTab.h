@@ -26,7 +26,6 @@ public:
     ~CViewSQLTab() override;
 
     ctlSQLTextBox& SQLBox() { return *m_rtbSQL; }
-    ctlSQLTextBox& UserSQLBox() { return *m_rtbUserSQL; }
     bool ManualEdit() const;
     udtViewSizingBar SizingBar();
 

@@ -28,8 +28,6 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
-#include <algorithm>
-
 namespace ve = vieweditor;
 
 namespace {
@@ -58,8 +56,6 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     m_from = ui.fraFrom;
     m_sql = ui.fraEditView_1;
     m_advanced = ui.fraEditView_2;
-    // The changes of the SQL box in use are the dialog's too.
-    AddDirtySource([this] { return (manualEdit() ? m_sql->SQLBox() : m_sql->UserSQLBox()).blnDirty(); });
 
     dialog = this;
     m_sizing = std::make_unique<CViewEditorSizingBars>(
@@ -69,8 +65,8 @@ frmAddEditView::frmAddEditView(QWidget* parent)
         m_sql->SizingBar());
     // Wide enough for the SQL boxes' status bars; the design size.
     KeepSQLStatusBarWhole(this, &m_sql->SQLBox());
-    resize(std::max(minimumWidth(), TwipsToPixels(6765, TwipsPerPixelY())),
-           std::max(minimumHeight(), TwipsToPixels(8055, TwipsPerPixelY())));
+    const QSize design(TwipsToPixels(6765, TwipsPerPixelY()), TwipsToPixels(8055, TwipsPerPixelY()));
+    resize(design.expandedTo(minimumSize()));
 
     WireOKCancel(ui.btnOK, ui.btnCancel);
     SetOKAnswersChanged(true);
