@@ -179,7 +179,7 @@ void CViewFromObjectsTab::EditFromObject()
                 std::unique_ptr<IAddEditViewFromObjectDialog> dialog =
                     AvailableDialog(ViewDialogs().NewAddEditViewFromObject(), "frmAddEditViewFromObject");
                 if (dialog) {
-                    dialog->SetFormValues(false, m_frame->document(), m_frame->viewID(), view->udtFromObject(index));
+                    dialog->SetFormValues(false, m_frame->document(), view->lngViewID(), view->udtFromObject(index));
                     dialog->ShowModal();
                     m_frame->dialog->repaint();
                     if (dialog->GetResult() == 1 && (view = m_frame->view()) != nullptr) {

@@ -56,7 +56,6 @@ public:
 
     // ---- what the parts reach of the frame (IViewEditorFrame) ----
     CDatabaseSchema* document() override { return m_dbsSourceDatabaseSchema; }
-    int32_t viewID() override { return m_lngObjectID; }
     CView* view() override;
     bool manualEdit() override { return m_sql->ManualEdit(); }
     void loadSQLText() override { m_sql->LoadSQLText(); }
