@@ -2,7 +2,6 @@
 #include "CViewAdvancedTab.h"
 #include "ui_CViewAdvancedTab.h"
 
-#include "IUserInterface.h"
 #include "IViewEditorFrame.h"
 #include "modDialogControls.h"
 #include "modViewEditorRules.h"
@@ -12,15 +11,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTextCursor>
-
-#include <algorithm>
 
 CViewAdvancedTab::CViewAdvancedTab(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::CViewAdvancedTab>())
 {
     m_ui->setupUi(this);
     MakeHintLabel(m_ui->lblDescriptionTooltipMessage);
+    // Typing and pasting stop at the view's limit; a text the tab loads is kept whole.
+    m_description = CPlainTextLimit::Apply(m_ui->txtDescription, CView::MaximumDescriptionLength, true);
 }
 
 CViewAdvancedTab::~CViewAdvancedTab() = default;
@@ -30,16 +27,14 @@ QLineEdit* CViewAdvancedTab::OwnerBox() const
     return m_ui->txtOwner;
 }
 
-bool CViewAdvancedTab::IsDescription(const QWidget* control) const
-{
-    return control == m_ui->txtDescription;
-}
-
 void CViewAdvancedTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 {
     m_frame = &frame;
     focus.OnGotFocus(m_ui->txtDescription, [this] { m_ui->txtDescription->selectAll(); });
-    connect(m_ui->txtDescription, &QPlainTextEdit::textChanged, this, [this] { txtDescription_Change(); });
+    connect(m_ui->txtDescription, &QPlainTextEdit::textChanged, this, [this] {
+        Write("txtDescription_Change", false,
+              [this](udtViewProperties& record) { record.strDescription = m_ui->txtDescription->toPlainText(); });
+    });
     connect(m_ui->chkDisplay, &QCheckBox::toggled, this, [this](bool on) {
         Write("chkDisplay_Click", false, [on](udtViewProperties& record) { record.blnDisplay = on; });
     });
@@ -57,40 +52,13 @@ void CViewAdvancedTab::LoadAdvancedTab()
 {
     m_frame->WithView("LoadAdvancedTab", [&](CView& view) {
         const udtViewProperties record = view.udtViewProperties();
-        {
-            const QSignalBlocker quiet(m_ui->txtDescription);
-            m_ui->txtDescription->setPlainText(record.strDescription);
-        }
-        m_ui->txtDescription->setProperty("tw_previous", record.strDescription);
+        m_description->SetText(record.strDescription);
         if (!view.blnDisplay())
             m_ui->chkDisplay->setChecked(false);
         (record.enuJoinLocation == 0 ? m_ui->optJoinLocation_1 : m_ui->optJoinLocation_2)->setChecked(true);
         if (!m_frame->manualEdit())
             m_ui->txtOwner->setText(record.strOwner);
     });
-}
-
-void CViewAdvancedTab::txtDescription_Change()
-{
-    QPlainTextEdit* box = m_ui->txtDescription;
-    // Typing and pasting stop at the limit; a text set by the program is kept whole.
-    const QString before = box->property("tw_previous").toString();
-    QString text = box->toPlainText();
-    if (text.size() > CView::MaximumDescriptionLength && text.size() > before.size()) {
-        int cursor = box->textCursor().position();
-        bool refused = false;
-        text = CTypingLimit::Bounded(before, text, std::max<int>(CView::MaximumDescriptionLength, before.size()), cursor,
-                                     refused);
-        const QSignalBlocker quiet(box);
-        box->setPlainText(text);
-        QTextCursor at = box->textCursor();
-        at.setPosition(std::clamp<int>(cursor, 0, text.size()));
-        box->setTextCursor(at);
-        if (refused)
-            UserInterface().Beep();
-    }
-    box->setProperty("tw_previous", text);
-    Write("txtDescription_Change", false, [&text](udtViewProperties& record) { record.strDescription = text; });
 }
 
 void CViewAdvancedTab::Write(const char* procedure, bool statement, const std::function<void(udtViewProperties&)>& edit)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CFocusTracker;
+class CPlainTextLimit;
 struct IViewEditorFrame;
 class QLineEdit;
 struct udtViewProperties;
@@ -26,16 +27,15 @@ public:
     void Wire(IViewEditorFrame& frame, CFocusTracker& focus);
     void LoadAdvancedTab();
     QLineEdit* OwnerBox() const;
-    bool IsDescription(const QWidget* control) const;
     // Hand-written SQL: the join location and the owner "Set in SQL".
     void SetAsideForManualEdit();
 
 private:
-    void txtDescription_Change();
     // A change written into the view once the controls are loaded: the
     // dialog changed, and (statement) the statement shown again, busy.
     void Write(const char* procedure, bool statement, const std::function<void(udtViewProperties&)>& edit);
 
     std::unique_ptr<Ui::CViewAdvancedTab> m_ui;
     IViewEditorFrame* m_frame = nullptr;
+    CPlainTextLimit* m_description = nullptr;
 };

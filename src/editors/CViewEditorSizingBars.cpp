@@ -4,18 +4,15 @@
 #include "IUserInterface.h"
 #include "modGraphicsValues.h"
 #include "modIconRegistry.h"
-#include "modViewEditorRules.h"
 #include "modWindows32API.h"
 
 #include <QEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScopeGuard>
 
 #include <algorithm>
-
-namespace ve = vieweditor;
+#include <utility>
 
 namespace {
 
@@ -42,9 +39,7 @@ CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSiz
         QWidget* line = new QWidget(bar.shape.page);
         line->setObjectName(bar.shape.dragLineName);
         line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::Dark));
-        line->setPalette(palette);
+        line->setBackgroundRole(QPalette::Dark);
         line->setFixedHeight(std::max(2, Px(45)));
         line->hide();
         bar.dragLine = line;
@@ -79,28 +74,26 @@ void CViewEditorSizingBars::Resized()
     ApplySplits();
 }
 
-void CViewEditorSizingBars::EndSizing()
+bool CViewEditorSizingBars::EndSizing()
 {
+    if (!blnSQLSizing() && !blnWizardSizing())
+        return false;
     for (Bar& bar : m_bars) {
         bar.sizing = false;
         bar.dragLine->hide();
     }
     UnClipMouseCursor();
+    return true;
 }
 
-CViewEditorSizingBars::Geometry CViewEditorSizingBars::GeometryOf(const Bar& bar)
+// The band the top of a bar moves in: the two boxes share their heights,
+// each keeping its least height (the upper one when there is no room).
+std::pair<int, int> CViewEditorSizingBars::Band(const Bar& bar)
 {
     const udtViewSizingBar& s = bar.shape;
-    const int upperBottom = s.upper->y() + s.upper->height();
-    Geometry g{s.page->height(),
-               s.upper->y(),
-               s.lower->y() - upperBottom,
-               s.page->height() - (s.lower->y() + s.lower->height()),
-               Px(bar.leastTwips),
-               s.bar->y() - upperBottom,
-               {}};
-    g.bounds = ve::SizingBounds(g.pageHeight, g.upperTop, g.between, g.below, g.least, g.least);
-    return g;
+    const int least = Px(bar.leastTwips);
+    const int top = s.upper->y() + least;
+    return {top, std::max(top, s.upper->y() + s.upper->height() + s.lower->height() - least)};
 }
 
 void CViewEditorSizingBars::SizingBarPress(bool sqlBar, Qt::MouseButton button, int y)
@@ -124,28 +117,28 @@ void CViewEditorSizingBars::SizingBarMove(bool sqlBar, int y)
         SizingBarRelease(sqlBar, y);
         return;
     }
-    const Geometry g = GeometryOf(bar);
     // The line stays inside the band, as the pointer is held there.
-    bar.dragLine->move(0, std::clamp(y, g.bounds.clipTop, g.bounds.clipBottom));
+    const auto [top, bottom] = Band(bar);
+    bar.dragLine->move(0, std::clamp(y, top, bottom));
 }
 
 void CViewEditorSizingBars::SizingBarRelease(bool sqlBar, int y)
 {
     Bar& bar = m_bars[sqlBar ? 1 : 0];
-    // The drag ends whatever happens below.
-    const auto ended = qScopeGuard([&bar] { bar.sizing = false; });
     UnClipMouseCursor();
     bar.dragLine->hide();
-    if (m_frame.manualEdit() || !bar.sizing)
+    // The drag ends whatever happens below.
+    if (!std::exchange(bar.sizing, false) || m_frame.manualEdit())
         return;
-    const Geometry g = GeometryOf(bar);
-    bool clamped = false;
-    // The bar's top goes where the line was dropped.
-    const int upper = ve::DroppedUpperHeight(g.bounds, g.upperTop, y - g.gapAbove, clamped);
-    if (clamped)
+    // The bar's top goes where the line was dropped, inside the band (with a
+    // beep when the band moved it); the lower box takes the rest.
+    const udtViewSizingBar& s = bar.shape;
+    const auto [top, bottom] = Band(bar);
+    const int dropped = s.upper->y() + s.upper->height() + y - s.bar->y();
+    const int placed = std::max(top, std::min(dropped, bottom));
+    if (placed != dropped)
         UserInterface().Beep();
-    const int lower = ve::LowerHeightFor(g.pageHeight, g.upperTop, g.between, g.below, upper);
-    bar.lowerHeight = std::max(g.least, lower);
+    bar.lowerHeight = std::max(Px(bar.leastTwips), s.upper->height() + s.lower->height() + s.upper->y() - placed);
     ApplySplits();
 }
 

@@ -8,9 +8,10 @@
 // the bar's page; no drag starts while the SQL is hand-written.
 
 #include "IViewEditorFrame.h"
-#include "modViewEditorRules.h"
 
 #include <QObject>
+
+#include <utility>
 
 class QEvent;
 
@@ -22,8 +23,8 @@ public:
 
     // After the dialog's resize.
     void Resized();
-    // A drag in progress stops, its split unchanged.
-    void EndSizing();
+    // A drag in progress stops, its split unchanged; False when none was.
+    bool EndSizing();
 
     void SizingBarPress(bool sqlBar, Qt::MouseButton button, int y);
     void SizingBarRelease(bool sqlBar, int y);
@@ -43,11 +44,7 @@ private:
         bool sizing = false;
         QWidget* dragLine = nullptr;
     };
-    struct Geometry {
-        int pageHeight, upperTop, between, below, least, gapAbove;
-        vieweditor::SizingBarBounds bounds;
-    };
-    static Geometry GeometryOf(const Bar& bar);
+    static std::pair<int, int> Band(const Bar& bar);
     void ApplySplits();
     void SizingBarMove(bool sqlBar, int y);
 

@@ -158,7 +158,7 @@ void CViewFromObjectsTab::EditFromObject()
             dialog = AvailableDialog(ViewDialogs().NewAddEditViewFromObject(), "frmAddEditViewFromObject");
         if (!dialog)
             return;
-        dialog->SetFormValues(false, m_frame->document(), m_frame->viewID(), view.udtFromObject(index));
+        dialog->SetFormValues(false, m_frame->document(), view.lngViewID(), view.udtFromObject(index));
         dialog->ShowModal();
         m_frame->dialog->repaint();
         if (dialog->GetResult() != 1)

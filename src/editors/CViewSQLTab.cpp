@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace ve = vieweditor;
 
@@ -50,15 +49,11 @@ bool CViewSQLTab::ManualEdit() const
     return m_ui->chkEditSQL->isChecked();
 }
 
-bool CViewSQLTab::TakesEnter(const QWidget* focused) const
-{
-    return focused != nullptr && (m_rtbUserSQL->isAncestorOf(focused) ||
-                                  (m_rtbSQL->isAncestorOf(focused) && !m_rtbSQL->Locked()));
-}
-
 void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
 {
     m_frame = &frame;
+    // The changes of the box in use are the dialog's too.
+    m_frame->dialog->AddDirtySource([this] { return (ManualEdit() ? m_rtbSQL : m_rtbUserSQL)->blnDirty(); });
     // The boxes' editors (the boxes themselves take no focus) between the
     // switch and the syntax check in the tab chain.
     QWidget::setTabOrder(m_ui->chkEditSQL, m_rtbSQL->hWnd());
@@ -70,10 +65,8 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
     // released in it marks the dialog changed.
     WireSQLBodyBox(*m_frame->dialog, m_rtbUserSQL, [this](int& key, int& shift) { SQLBoxKeyDown(true, key, shift); },
                    [this] { SetViewUserSQL(); });
-    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) {
-        if (m_frame->ControlsLoaded())
-            m_frame->MarkDirty();
-    }, Qt::DirectConnection);
+    connect(m_rtbUserSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) { m_frame->dialog->setDirty(true); },
+            Qt::DirectConnection);
     connect(m_ui->chkEditSQL, &QCheckBox::toggled, this, [this] { chkEditSQL_Click(); });
     connect(m_ui->btnValidateSyntax, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
     connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) {
@@ -83,9 +76,7 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
     focus.OnLostFocus(m_rtbSQL->hWnd(), [this] {
         if (!m_frame->ControlsLoaded() || !m_ui->chkEditSQL->isChecked())
             return;
-        m_frame->dialog->SetBusy(true);
-        SetViewCreateSQL();
-        m_frame->dialog->SetBusy(false);
+        SetViewCreateSQL(true);
         ConfigureValidateSQLSyntaxFunctionality();
     });
 }
@@ -152,41 +143,38 @@ CView* CViewSQLTab::CanIValidateSyntax()
 
 void CViewSQLTab::ValidateSQLSyntax()
 {
-    m_frame->dialog->Trapped("ValidateSQLSyntax", false, [&] {
-        if (m_frame->ControlsLoaded() && !m_ui->chkEditSQL->isChecked())
-            SetViewUserSQL();
-        if (m_ui->btnValidateSyntax->isEnabled()) {
-            m_rtbSQL->CloseDialog();
-            m_frame->dialog->SetBusy(true);
-            const auto idle = qScopeGuard([this] { m_frame->dialog->SetBusy(false); });
+    if (m_frame->ControlsLoaded() && !m_ui->chkEditSQL->isChecked())
+        SetViewUserSQL();
+    if (m_ui->btnValidateSyntax->isEnabled()) {
+        m_rtbSQL->CloseDialog();
+        m_frame->dialog->Trapped("ValidateSQLSyntax", true, [&] {
             if (m_ui->chkEditSQL->isChecked())
                 SetViewCreateSQL();
             if (CView* view = CanIValidateSyntax())
                 m_frame->document()->ValidateSyntax(view->GenerateSQL(true));
-        }
-    });
+        });
+    }
     ConfigureValidateSQLSyntaxFunctionality();
 }
 
 void CViewSQLTab::chkEditSQL_Click()
 {
-    if (!m_frame->ControlsLoaded() || m_frame->nameBoxesUpdating())
+    if (!m_frame->ControlsLoaded())
         return;
     // The switch, once made, unlocks the statement and stays on.
-    m_frame->dialog->Trapped("chkEditSQL_Click", true, [&] {
-        CView* view = m_ui->chkEditSQL->isChecked() ? m_frame->view() : nullptr;
-        if (view == nullptr)
+    m_frame->WithView("chkEditSQL_Click", [&](CView& view) {
+        if (!m_ui->chkEditSQL->isChecked())
             return;
         bool deleteReferences = false;
         const bool switched =
-            view->udtViewProperties().blnManualEdit ||
-            view->SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
+            view.udtViewProperties().blnManualEdit ||
+            view.SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
         m_frame->dialog->repaint();
         if (switched)
             PrepareFormForManualEdit();
         else
             SetCheckedQuietly(m_ui->chkEditSQL, false);
-    });
+    }, true);
     m_frame->dialog->repaint();
 }
 
@@ -206,7 +194,7 @@ void CViewSQLTab::PrepareFormForManualEdit()
     m_frame->setAsideForManualEdit();
 }
 
-void CViewSQLTab::SetViewCreateSQL()
+void CViewSQLTab::SetViewCreateSQL(bool withBusy)
 {
     m_frame->WithView("SetViewCreateSQL", [&](CView& view) {
         udtViewProperties record = view.udtViewProperties();
@@ -227,7 +215,7 @@ void CViewSQLTab::SetViewCreateSQL()
         }
         m_frame->updateRootName();
         m_frame->MarkDirty();
-    });
+    }, withBusy);
 }
 
 // Ctrl+Tab leaves a box forwards for the syntax check (or OK), Ctrl+Shift+Tab

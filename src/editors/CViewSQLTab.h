@@ -26,20 +26,17 @@ public:
     ~CViewSQLTab() override;
 
     ctlSQLTextBox& SQLBox() { return *m_rtbSQL; }
-    ctlSQLTextBox& UserSQLBox() { return *m_rtbUserSQL; }
     bool ManualEdit() const;
     udtViewSizingBar SizingBar();
-    // Enter stays in the user SQL and in the statement while it is editable.
-    bool TakesEnter(const QWidget* focused) const;
 
     void Wire(IViewEditorFrame& frame, CFocusTracker& focus);
     void LoadSQLTab();
     void LoadSQLText();
     void ValidateSQLSyntax();
     // The boxes' texts into the view: the user SQL, or the hand-written
-    // statement (with the name it gives).
+    // statement (with the name it gives; withBusy as Trapped).
     void SetViewUserSQL();
-    void SetViewCreateSQL();
+    void SetViewCreateSQL(bool withBusy = false);
 
 private:
     void ConfigureValidateSQLSyntaxFunctionality();

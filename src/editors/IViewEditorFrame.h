@@ -37,11 +37,8 @@ struct IViewEditorFrame {
     // The shift state of the key being held (0 after its release).
     int16_t intShiftState = 0;
     virtual CDatabaseSchema* document() = 0;
-    virtual int32_t viewID() = 0;
     // The view, looked up by its ID at every use (null: the dialog ends).
     virtual CView* view() = 0;
-    // True while the name boxes write the view.
-    virtual bool nameBoxesUpdating() = 0;
     // "Manually Edit View" is ticked: the Wizard tab's commands stand still.
     virtual bool manualEdit() = 0;
 

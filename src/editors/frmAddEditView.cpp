@@ -23,13 +23,24 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
-#include <algorithm>
-
 namespace ve = vieweditor;
+
+namespace {
+
+// The description, the user SQL and the statement while it is hand-written
+// take Enter as a line break.
+bool TakesEnter(const QWidget* focused)
+{
+    const auto* box = qobject_cast<const QPlainTextEdit*>(focused);
+    return box != nullptr && !box->isReadOnly();
+}
+
+} // namespace
 
 frmAddEditView::frmAddEditView(QWidget* parent)
     : CLiveEditorForm(QStringLiteral("frmAddEditView"), QStringLiteral("View"),
@@ -45,8 +56,6 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     m_from = ui.fraFrom;
     m_sql = ui.fraEditView_1;
     m_advanced = ui.fraEditView_2;
-    // The changes of the SQL box in use are the dialog's too.
-    AddDirtySource([this] { return (manualEdit() ? m_sql->SQLBox() : m_sql->UserSQLBox()).blnDirty(); });
 
     dialog = this;
     m_sizing = std::make_unique<CViewEditorSizingBars>(
@@ -56,26 +65,23 @@ frmAddEditView::frmAddEditView(QWidget* parent)
         m_sql->SizingBar());
     // Wide enough for the SQL boxes' status bars; the design size.
     KeepSQLStatusBarWhole(this, &m_sql->SQLBox());
-    resize(std::max(minimumWidth(), TwipsToPixels(6765, TwipsPerPixelY())),
-           std::max(minimumHeight(), TwipsToPixels(8055, TwipsPerPixelY())));
+    const QSize design(TwipsToPixels(6765, TwipsPerPixelY()), TwipsToPixels(8055, TwipsPerPixelY()));
+    resize(design.expandedTo(minimumSize()));
 
     WireOKCancel(ui.btnOK, ui.btnCancel);
     SetOKAnswersChanged(true);
-    // OK and Cancel first commit the name boxes; Cancel during a drag of a
-    // sizing bar only ends the drag (OK is refused then).
+    // Cancel during a drag of a sizing bar only ends the drag (OK is refused
+    // then); else OK and Cancel close the find dialog, then commit the name
+    // boxes (their own ending step).
     AddEndingStep([this] {
-        if (m_sizing->blnSQLSizing() || m_sizing->blnWizardSizing()) {
-            m_sizing->EndSizing();
+        if (m_sizing->EndSizing())
             return false;
-        }
         m_sql->SQLBox().CloseDialog();
-        return m_nameBoxes->CommitAll();
+        return true;
     });
-    connect(ui.tabViewMode, &QTabWidget::currentChanged, this, [this](int now) {
-        const int before = m_previousTab;
-        m_previousTab = now;
+    connect(ui.tabViewMode, &QTabWidget::currentChanged, this, [this] {
         if (blnControlsLoaded())
-            tabViewMode_Click(before);
+            tabViewMode_Click();
     });
     m_focus = std::make_unique<CFocusTracker>(this);
     WireNameBoxes();
@@ -126,10 +132,11 @@ void frmAddEditView::Form_Activate()
         const udtViewProperties record = view.udtViewProperties();
         m_ui->tabViewMode->setCurrentIndex(record.blnManualEdit ? 1 : 0);
         if (record.blnManualEdit)
-            tabViewMode_Click(0);
+            tabViewMode_Click();
         SetBusy(true);
         // The Wizard tab (the name, the from-objects and the columns), then
-        // the SQL and Advanced tabs; the SQL boxes start unchanged.
+        // the SQL and Advanced tabs; the SQL boxes' texts, set by the program,
+        // count as unchanged.
         RunFirstActivation([&] {
             SetCheckedQuietly(m_ui->chkUseCustomName, record.blnUseCustomName);
             LoadViewName();
@@ -140,51 +147,34 @@ void frmAddEditView::Form_Activate()
             updateRootName();
             m_sql->LoadSQLTab();
             m_advanced->LoadAdvancedTab();
-            m_sql->SQLBox().setBlnDirty(false);
-            m_sql->UserSQLBox().setBlnDirty(false);
         });
     });
     SetBusy(false);
 }
 
-void frmAddEditView::tabViewMode_Click(int previousTab)
+// Only the current page is enabled (the one shown before is disabled), and
+// never the Wizard page of a hand-written view.
+void frmAddEditView::tabViewMode_Click()
 {
-    Trapped("tabViewMode_Click", false, [&] {
+    WithView("tabViewMode_Click", [&](CView& view) {
         m_sql->SQLBox().CloseDialog();
         QTabWidget* tabs = m_ui->tabViewMode;
-        if (QWidget* previous = tabs->widget(previousTab))
-            previous->setEnabled(false);
-        if (QWidget* page = tabs->currentWidget())
-            page->setEnabled(true);
-        if (tabs->currentIndex() == 0) {
-            CView* view = m_dbsSourceDatabaseSchema ? this->view() : nullptr;
-            if (view != nullptr && view->udtViewProperties().blnManualEdit)
-                m_ui->fraEditView_0->setEnabled(false);
-        }
+        for (int page = 0; page < tabs->count(); ++page)
+            tabs->widget(page)->setEnabled(page == tabs->currentIndex() &&
+                                           (page != 0 || !view.udtViewProperties().blnManualEdit));
     });
 }
 
 // ---- OK and Cancel ------------------------------------------------------------------------------
 
+// OK waits while a bar is dragged and while a tree or a box that takes Enter
+// has the focus (a click on OK gives OK the focus first).
 bool frmAddEditView::CanISubmitForm()
 {
     return TrappedValue("CanISubmitForm", false, [&] {
         QWidget* focused = QApplication::focusWidget();
-        ve::ViewEditorFocus control = ve::ViewEditorFocus::Other;
-        // Each Wizard frame holds one tree.
-        const bool tree = qobject_cast<QTreeWidget*>(focused) != nullptr;
-        if (tree && m_columns->isAncestorOf(focused))
-            control = ve::ViewEditorFocus::ColumnTree;
-        else if (tree && m_from->isAncestorOf(focused))
-            control = ve::ViewEditorFocus::FromObjectTree;
-        else if (m_advanced->IsDescription(focused))
-            control = ve::ViewEditorFocus::Description;
-        else if (focused != nullptr && m_sql->UserSQLBox().isAncestorOf(focused))
-            control = ve::ViewEditorFocus::UserSQL;
-        else if (focused != nullptr && m_sql->SQLBox().isAncestorOf(focused))
-            control = ve::ViewEditorFocus::SQL;
-        return vieweditor::CanISubmitForm(control, m_sql->SQLBox().Locked(), m_sizing->blnSQLSizing(),
-                                          m_sizing->blnWizardSizing());
+        return !m_sizing->blnSQLSizing() && !m_sizing->blnWizardSizing() && !TakesEnter(focused) &&
+               qobject_cast<QTreeWidget*>(focused) == nullptr;
     });
 }
 
@@ -227,20 +217,12 @@ void frmAddEditView::btnOK_Click()
 
 void frmAddEditView::WireNameBoxes()
 {
-    using Part = CObjectNameBoxes::Part;
     CObjectNameBoxes::Adapter names;
     names.BindRecord([this] { return view(); }, &CView::udtViewProperties, &CView::setUdtViewProperties,
                      &udtViewProperties::udtCustomNamingItem);
     names.reload = [this] { LoadViewName(); };
     names.caption = [this] { UpdateCaption(); };
     names.busy = [this](bool on) { SetBusy(on); };
-    // The root's typing marks the dialog changed also while it loads.
-    names.typed = [this](Part part) {
-        if (part != Part::Root && (!blnControlsLoaded() || m_blnUpdating))
-            return;
-        UpdateCaption();
-        setBlnDirty(true);
-    };
     names.commitRoot = [this] { UpdateViewRootName(); };
     // The switch of custom names also shows the statement again.
     names.switched = [this] { loadSQLText(); };
@@ -251,14 +233,12 @@ void frmAddEditView::WireNameBoxes()
         loadSQLText();
         return true;
     };
-    CObjectNameBoxes::Options options;
-    options.kind = QStringLiteral("View");
-    options.guard = &m_blnUpdating;
     m_nameBoxes = std::make_unique<CObjectNameBoxes>(
         *this, *m_focus,
         CObjectNameBoxes::Boxes{m_ui->txtPrefix, m_ui->txtViewRootName, m_ui->txtSuffix, m_ui->chkUseCustomName,
                                 m_advanced->OwnerBox()},
-        std::move(names), options);
+        std::move(names),
+        CObjectNameBoxes::Options{.kind = QStringLiteral("View"), .prefixPassing = {}, .commitBeforeEnding = true});
 }
 
 void frmAddEditView::LoadViewName()
@@ -325,9 +305,8 @@ void frmAddEditView::SetViewRootName(const QString& root)
         if (!IsSameText(root, record.strRootName, 0) && record.blnUseCustomName) {
             record.strRootName = root;
             view.setUdtViewProperties(record);
-            loadSQLText();
+            SQLChanged();
             UpdateCaption();
-            setBlnDirty(true);
         }
     });
 }
@@ -341,10 +320,8 @@ void frmAddEditView::focusFrame(bool ok)
 
 void frmAddEditView::setAsideForManualEdit()
 {
-    for (QLineEdit* box : {m_ui->txtPrefix, m_ui->txtSuffix}) {
-        const QSignalBlocker quiet(box);
-        box->clear();
-    }
+    m_ui->txtPrefix->clear();
+    m_ui->txtSuffix->clear();
     SetItalicDisabled(m_ui->txtViewRootName);
     SetCheckedQuietly(m_ui->chkUseCustomName, false);
     m_ui->chkUseCustomName->setEnabled(false);
@@ -388,7 +365,7 @@ bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && shift == 0) {
             QWidget* focused = QApplication::focusWidget();
-            if (m_advanced->IsDescription(focused) || m_sql->TakesEnter(focused))
+            if (TakesEnter(focused))
                 return false;
             // OK itself is the default button.
             QPushButton* pressed = qobject_cast<QPushButton*>(focused);

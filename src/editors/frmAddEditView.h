@@ -56,9 +56,7 @@ public:
 
     // ---- what the parts reach of the frame (IViewEditorFrame) ----
     CDatabaseSchema* document() override { return m_dbsSourceDatabaseSchema; }
-    int32_t viewID() override { return m_lngObjectID; }
     CView* view() override;
-    bool nameBoxesUpdating() override { return m_blnUpdating; }
     bool manualEdit() override { return m_sql->ManualEdit(); }
     void loadSQLText() override { m_sql->LoadSQLText(); }
     void updateRootName() override;
@@ -81,7 +79,7 @@ private:
     bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);
     bool IsFrameKey(int key, int16_t shift) const;
     bool Form_KeyDown(QKeyEvent* event);
-    void tabViewMode_Click(int previousTab);
+    void tabViewMode_Click();
     void WireNameBoxes();
     void LoadViewName();
     void UpdateViewRootName();
@@ -92,8 +90,6 @@ private:
     CViewFromObjectsTab* m_from = nullptr;
     CViewSQLTab* m_sql = nullptr;
     CViewAdvancedTab* m_advanced = nullptr;
-    bool m_blnUpdating = false;
-    int m_previousTab = 0;
     // Its handlers call into the parts: it ends before the controls do.
     std::unique_ptr<CFocusTracker> m_focus;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;

@@ -186,21 +186,6 @@ QString ValidDataProblems(const ViewFacts& facts)
     return lines;
 }
 
-bool CanISubmitForm(ViewEditorFocus focused, bool sqlLocked, bool sqlSizing, bool wizardSizing)
-{
-    if (sqlSizing || wizardSizing)
-        return false;
-    switch (focused) {
-    case ViewEditorFocus::ColumnTree:
-    case ViewEditorFocus::FromObjectTree:
-    case ViewEditorFocus::Description:
-    case ViewEditorFocus::UserSQL: return false;
-    case ViewEditorFocus::SQL: return sqlLocked;
-    case ViewEditorFocus::Other: break;
-    }
-    return true;
-}
-
 // ---- name and caption ---------------------------------------------------------------------
 
 QString GetNewViewName(const CNamingConvention* convention, const NameBoxes& boxes, bool includeOwner)
@@ -634,36 +619,6 @@ ColumnButtonStates ColumnButtons(bool showingAll, bool tickedNodeSelected, int32
     states.top = states.up = listCount > 1 && selectedIndex > 0;
     states.down = states.bottom = listCount > 1 && selectedIndex < listCount - 1;
     return states;
-}
-
-// ---- sizing bars -------------------------------------------------------------------------------
-
-SizingBarBounds SizingBounds(int32_t pageHeight, int32_t upperTop, int32_t between, int32_t below,
-                             int32_t leastUpper, int32_t leastLower)
-{
-    SizingBarBounds bounds;
-    bounds.lowerBound = leastUpper;
-    bounds.upperBound = pageHeight - below - leastLower - between - upperTop;
-    bounds.clipTop = upperTop + leastUpper;
-    bounds.clipBottom = std::max(bounds.clipTop, upperTop + bounds.upperBound);
-    return bounds;
-}
-
-int32_t DroppedUpperHeight(const SizingBarBounds& bounds, int32_t upperTop, int32_t y, bool& clamped)
-{
-    int32_t height = y - upperTop;
-    const int32_t dropped = height;
-    if (height > bounds.upperBound)
-        height = bounds.upperBound;
-    if (height < bounds.lowerBound)
-        height = bounds.lowerBound;
-    clamped = height != dropped;
-    return height;
-}
-
-int32_t LowerHeightFor(int32_t pageHeight, int32_t upperTop, int32_t between, int32_t below, int32_t upperHeight)
-{
-    return pageHeight - below - between - upperTop - upperHeight;
 }
 
 } // namespace vieweditor

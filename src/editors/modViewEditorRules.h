@@ -45,10 +45,6 @@ struct ViewFacts {
 // The problem lines, each followed by CR LF, in check order.
 QString ValidDataProblems(const ViewFacts& facts);
 
-// The controls whose own Enter keeps OK away.
-enum class ViewEditorFocus { Other, ColumnTree, FromObjectTree, Description, UserSQL, SQL };
-bool CanISubmitForm(ViewEditorFocus focused, bool sqlLocked, bool sqlSizing, bool wizardSizing);
-
 // ---- Name and caption -------------------------------------------------------------------
 
 struct NameBoxes {
@@ -170,26 +166,5 @@ struct ColumnButtonStates {
 // selectedIndex is 0-based (-1 none).
 ColumnButtonStates ColumnButtons(bool showingAll, bool tickedNodeSelected, int32_t listCount, int32_t selectedIndex,
                                  int32_t fromObjectCount);
-
-// ---- Sizing bars ------------------------------------------------------------------------
-
-// A bar between an upper and a lower box of a page, in the page's
-// coordinates. upperTop is the upper box's top, between the height from its
-// bottom to the lower box's top (the bar and a label), below the height from
-// the lower box's bottom to the page's bottom; the least heights keep both
-// boxes usable.
-struct SizingBarBounds {
-    int32_t clipTop = 0;          // the band the drag line moves in
-    int32_t clipBottom = 0;
-    int32_t lowerBound = 0;       // the upper box's least and greatest height
-    int32_t upperBound = 0;
-};
-SizingBarBounds SizingBounds(int32_t pageHeight, int32_t upperTop, int32_t between, int32_t below,
-                             int32_t leastUpper, int32_t leastLower);
-// The upper box's height for a drop at y, clamped to the bounds (the least
-// height wins when they cross); clamped tells whether it moved.
-int32_t DroppedUpperHeight(const SizingBarBounds& bounds, int32_t upperTop, int32_t y, bool& clamped);
-// The lower box's height that goes with the upper box's.
-int32_t LowerHeightFor(int32_t pageHeight, int32_t upperTop, int32_t between, int32_t below, int32_t upperHeight);
 
 } // namespace vieweditor

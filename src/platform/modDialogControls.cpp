@@ -2,6 +2,7 @@
 
 #include "modDialogControls.h"
 
+#include "IUserInterface.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -96,12 +97,13 @@ QString CTypingLimit::Bounded(const QString& before, const QString& after, int l
     return result;
 }
 
-CPlainTextLimit* CPlainTextLimit::Apply(QPlainTextEdit* box, int limit)
+CPlainTextLimit* CPlainTextLimit::Apply(QPlainTextEdit* box, int limit, bool beepWhenRefused)
 {
-    return box != nullptr ? new CPlainTextLimit(box, limit) : nullptr;
+    return box != nullptr ? new CPlainTextLimit(box, limit, beepWhenRefused) : nullptr;
 }
 
-CPlainTextLimit::CPlainTextLimit(QPlainTextEdit* box, int limit) : QObject(box), m_box(box), m_limit(limit)
+CPlainTextLimit::CPlainTextLimit(QPlainTextEdit* box, int limit, bool beepWhenRefused)
+    : QObject(box), m_box(box), m_limit(limit), m_beepWhenRefused(beepWhenRefused)
 {
     if (box == nullptr)
         return;
@@ -135,6 +137,8 @@ void CPlainTextLimit::Changed()
         m_current = bounded;
         if (bounded == after)
             return;
+        if (refused && m_beepWhenRefused)
+            UserInterface().Beep();
         m_setting = true;
         QTextCursor edit(m_box->document());
         edit.select(QTextCursor::Document);

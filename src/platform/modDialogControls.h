@@ -65,11 +65,12 @@ private:
 };
 
 // CTypingLimit for a plain-text box: what the user types or pastes is cut to
-// the limit; a text the dialog puts in with SetText is never cut.
+// the limit (with beepWhenRefused, an edit of which nothing fits beeps); a
+// text the dialog puts in with SetText is never cut.
 class CPlainTextLimit : public QObject {
 public:
-    static CPlainTextLimit* Apply(QPlainTextEdit* box, int limit);
-    CPlainTextLimit(QPlainTextEdit* box, int limit);
+    static CPlainTextLimit* Apply(QPlainTextEdit* box, int limit, bool beepWhenRefused = false);
+    CPlainTextLimit(QPlainTextEdit* box, int limit, bool beepWhenRefused = false);
 
     void SetText(const QString& text);
     int Limit() const { return m_limit; }
@@ -81,6 +82,7 @@ private:
     int m_limit = 0;
     QString m_current;
     bool m_setting = false;
+    bool m_beepWhenRefused = false;
 };
 
 // Judges every typed character of the box through IsValidKey with the

@@ -91,31 +91,6 @@ TEST(ViewEditorRules, ValidDataListsEveryProblemInCheckOrder)
     }
 }
 
-TEST(ViewEditorRules, EnterSubmitsExceptFromTheEditingControlsAndDuringADrag)
-{
-    const struct {
-        ViewEditorFocus focused;
-        bool sqlLocked;
-        bool sqlSizing;
-        bool wizardSizing;
-        bool submits;
-    } cases[] = {
-        {ViewEditorFocus::Other, true, false, false, true},
-        {ViewEditorFocus::ColumnTree, true, false, false, false},
-        {ViewEditorFocus::FromObjectTree, true, false, false, false},
-        {ViewEditorFocus::Description, true, false, false, false},
-        {ViewEditorFocus::UserSQL, true, false, false, false},
-        {ViewEditorFocus::SQL, true, false, false, true},
-        {ViewEditorFocus::SQL, false, false, false, false},
-        {ViewEditorFocus::Other, true, true, false, false},
-        {ViewEditorFocus::Other, true, false, true, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.focused));
-        EXPECT_EQ(CanISubmitForm(c.focused, c.sqlLocked, c.sqlSizing, c.wizardSizing), c.submits);
-    }
-}
-
 TEST_F(ViewEditorRulesTest, NameAndCaptionFollowTheBoxes)
 {
     const CNamingConvention* convention = dbs->clsNamingConvention();
@@ -424,48 +399,6 @@ TEST(ViewEditorRules, ColumnButtonsAndMoveTargets)
         SCOPED_TRACE(int(m.move));
         EXPECT_EQ(listcommands::MoveTarget(m.move, m.selected + 1, m.count), m.target);
     }
-}
-
-TEST(ViewEditorRules, SizingBarBoundsKeepBothBoxesAtTheirLeastHeights)
-{
-    // page height, upper box top, bar between, below, least upper, least lower
-    const struct {
-        int32_t page, top, between, below, leastUpper, leastLower;
-        int32_t clipTop, clipBottom, upperBound;
-    } bands[] = {
-        {600, 100, 14, 10, 140, 140, 240, 436, 336},
-        {1000, 100, 14, 10, 140, 140, 240, 836, 736},
-        {350, 100, 14, 10, 140, 140, 240, 240, 86},   // no room: the band closes at the least height
-    };
-    for (const auto& b : bands) {
-        SCOPED_TRACE(b.page);
-        const SizingBarBounds bounds = SizingBounds(b.page, b.top, b.between, b.below, b.leastUpper, b.leastLower);
-        EXPECT_EQ(bounds.clipTop, b.clipTop);
-        EXPECT_EQ(bounds.clipBottom, b.clipBottom);
-        EXPECT_EQ(bounds.lowerBound, b.leastUpper);
-        EXPECT_EQ(bounds.upperBound, b.upperBound);
-    }
-    const SizingBarBounds bounds = SizingBounds(600, 100, 14, 10, 140, 140);
-    const struct {
-        int32_t y;
-        int32_t upper;
-        bool clamped;
-        int32_t lower;
-    } drops[] = {
-        {300, 200, false, 276}, {150, 140, true, 336}, {590, 336, true, 140}, {436, 336, false, 140},
-    };
-    for (const auto& d : drops) {
-        SCOPED_TRACE(d.y);
-        bool clamped = false;
-        const int32_t upper = DroppedUpperHeight(bounds, 100, d.y, clamped);
-        EXPECT_EQ(upper, d.upper);
-        EXPECT_EQ(clamped, d.clamped);
-        EXPECT_EQ(LowerHeightFor(600, 100, 14, 10, upper), d.lower);
-    }
-    // Crossed bounds: the least height wins.
-    bool clamped = false;
-    EXPECT_EQ(DroppedUpperHeight(SizingBounds(350, 100, 14, 10, 140, 140), 100, 300, clamped), 140);
-    EXPECT_TRUE(clamped);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "CViewDialogs.h"
 #include "IDatabaseSyntaxCheck.h"
 #include "ctlSQLTextBox.h"
+#include "modGraphicsValues.h"
 #include "modInputCodes.h"
 #include "modViewEditorRules.h"
 #include "CNamingConvention.h"
@@ -1393,6 +1394,10 @@ TEST_F(ViewEditorFormTest, TheKeyboardMap)
         EXPECT_EQ(!dialog->isVisible(), c.closes);
         if (c.closes) {
             EXPECT_EQ(dialog->GetResult(), 1);
+        } else {
+            // OK itself waits while the control keeps the focus.
+            dialog->btnOK_Click();
+            EXPECT_TRUE(dialog->isVisible());
         }
         dialog.reset();
         view = dbs->clsView(dbs->GetViewIndexFromID(view->lngViewID()));
@@ -1413,6 +1418,20 @@ TEST_F(ViewEditorFormTest, TheKeyboardMap)
     EXPECT_TRUE(dialog->windowState() & Qt::WindowMaximized);
     QTest::keyClick(Ctl(*dialog).rtbSQL->hWnd(), Qt::Key_Return, Qt::AltModifier);
     EXPECT_FALSE(dialog->windowState() & Qt::WindowMaximized);
+    // A hand-written statement takes Enter as a line break, and OK waits.
+    dialog.reset();
+    bool deleteReferences = false;
+    ASSERT_TRUE(view->SetManualEditOn(false, deleteReferences));
+    Open(view);
+    QPlainTextEdit* statement = Ctl(*dialog).rtbSQL->hWnd();
+    statement->setFocus();
+    statement->moveCursor(QTextCursor::End);
+    const qsizetype breaks = Ctl(*dialog).rtbSQL->Text().count(QLatin1Char('\n'));
+    QTest::keyClick(statement, Qt::Key_Return);
+    dialog->btnOK_Click();
+    Settle();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Ctl(*dialog).rtbSQL->Text().count(QLatin1Char('\n')), breaks + 1);
 }
 
 // Each tab's part builds its own controls; the focus still runs through
@@ -1496,14 +1515,35 @@ TEST_F(ViewEditorFormTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
     EXPECT_FALSE(dialog->SizingBars().blnWizardSizing());
     EXPECT_EQ(ui().beepCount, 0);
     EXPECT_NEAR(dialog->SizingBars().FromFrameSplit(), from + 40, 2);
-    // A drop at the top is clamped with a beep.
+    // A drop at the top is clamped with a beep: the Select frame keeps its
+    // least height.
+    const int least = TwipsToPixels(2100, TwipsPerPixelY());
+    const QWidget* fraFrom = dialog->findChild<QWidget*>(QStringLiteral("fraFrom"));
+    const int both = fraSelect->height() + fraFrom->height();
     dialog->SizingBars().SizingBarPress(false, Qt::LeftButton, barY);
     dialog->SizingBars().SizingBarRelease(false, 0);
+    Settle();
     EXPECT_EQ(ui().beepCount, 1);
+    EXPECT_EQ(dialog->SizingBars().FromFrameSplit(), both - least);
+    // The line follows the pointer inside the band that leaves both frames
+    // their least height; a drop below the band is clamped with a beep too.
+    dialog->SizingBars().SizingBarPress(false, Qt::LeftButton, Ctl(*dialog).picWizardSizingBar->y());
+    for (const int y : {-2000, 2000}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, y), QPointF(5, y), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(Ctl(*dialog).picWizardSizingBar, &move);
+        EXPECT_EQ(Ctl(*dialog).picWizardDragLine->y(),
+                  fraSelect->y() + (y < 0 ? least : fraSelect->height() + fraFrom->height() - least));
+    }
+    dialog->SizingBars().SizingBarRelease(false, 5000);
+    EXPECT_EQ(ui().beepCount, 2);
+    EXPECT_EQ(dialog->SizingBars().FromFrameSplit(), least);
     // Esc during a drag ends it and leaves the dialog open.
     dialog->SizingBars().SizingBarPress(true, Qt::LeftButton, Ctl(*dialog).picSQLSizingBar->y());
     EXPECT_TRUE(dialog->SizingBars().blnSQLSizing());
     Ctl(*dialog).btnOK->setFocus();
+    dialog->btnOK_Click();
+    EXPECT_TRUE(dialog->isVisible());
     QTest::keyClick(Ctl(*dialog).btnOK, Qt::Key_Escape);
     EXPECT_FALSE(dialog->SizingBars().blnSQLSizing());
     EXPECT_FALSE(Ctl(*dialog).picSQLDragLine->isVisible());
