@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 
+class CColumnNameDelegate;
 class CRowListPart;
 class CToolTip;
 
@@ -48,17 +49,15 @@ public:
     // row kept, its columns sized.
     void LoadColumnProperties();
     int32_t SelectedColumnPosition() const;
-    // A command of the list as its button runs it (adding and inserting
-    // through the quick entry).
+    // A command of the list as its button runs it; a row that adding or
+    // inserting has made opens its name edit (the quick entry).
     void RunListCommand(listcommands::ListCommand command);
-    void InsertColumnSilently(bool insertAfter);
-    void AddColumnSilently(bool addAtEnd);
-    // Applies an in-place edit of the selected row; cancel tells the list
-    // to drop the typed text (it always does: the refill shows the table).
-    void ProcessColumnLabelEdit(bool& cancel, QString& text);
+    // Applies an in-place edit of the selected row (the list never keeps
+    // the typed text: the refill shows the table).
+    void ProcessColumnLabelEdit(const QString& text);
     void StartLabelEdit();
-    bool blnLabelEdit() const { return m_blnLabelEdit; }
-    void EndLabelEdit() { m_blnLabelEdit = false; }
+    // Whether a name is being edited in place (its editor is open).
+    bool blnLabelEdit() const;
     void TogglePrimaryKeyColumn(int32_t position);
     void FocusList();
     // Whether the list (or its in-place editor) has the focus.
@@ -72,8 +71,8 @@ private:
     void AutoAddFirstColumns();
 
     std::unique_ptr<Ui::CTableColumnsTab> m_ui;
+    CColumnNameDelegate* m_nameEditor = nullptr;
     bool m_blnFirstColumnsAdded = false;
-    bool m_blnLabelEdit = false;
     bool m_blnSizeColumns = false;   // the refill sizes the columns
     bool m_canEditColumn = false;
     // The name of the row the add or insert command has just made while

@@ -110,33 +110,28 @@ CTable* frmAddEditTable::tblTable()
                       &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable);
 }
 
+// The first activation loads every tab; a failure of the load is logged
+// there and gives the busy state back.
 void frmAddEditTable::Form_Activate()
 {
-    try {
-        if (RunFirstActivation([this] { LoadFormControls(); }))
-            m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
-    } catch (...) {
-        LogFailure(QStringLiteral("Form_Activate"));
-        SetBusy(false);
-    }
-}
-
-void frmAddEditTable::LoadFormControls()
-{
-    Trapped("LoadFormControls", true, [&] {
-        // The editors opened from here that exist, asked once.
-        m_columns->LoadEditorAvailability();
-        m_indexes->LoadEditorAvailability();
-        m_constraints->LoadEditorAvailability();
-        m_ui->tabEditMode->setCurrentIndex(0);
-        LoadTableProperties();
-        if (CTable* table = tblTable())
-            table->PrepareColumnsForEdit();
-        LoadColumnProperties();
-        m_constraints->ShowForeignKeys();
-        LoadConstraintList(false);
-        LoadIndexList();
+    const bool loaded = RunFirstActivation([this] {
+        Trapped("LoadFormControls", true, [&] {
+            // The editors opened from here that exist, asked once.
+            m_columns->LoadEditorAvailability();
+            m_indexes->LoadEditorAvailability();
+            m_constraints->LoadEditorAvailability();
+            m_ui->tabEditMode->setCurrentIndex(0);
+            LoadTableProperties();
+            if (CTable* table = tblTable())
+                table->PrepareColumnsForEdit();
+            LoadColumnProperties();
+            m_constraints->ShowForeignKeys();
+            LoadConstraintList(false);
+            LoadIndexList();
+        });
     });
+    if (loaded)
+        m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAddEditTable::ToggleMaximized()
@@ -156,7 +151,8 @@ void frmAddEditTable::ToggleMaximized()
 
 void frmAddEditTable::WireKeys()
 {
-    m_keys = std::make_unique<CKeyPreview>(
+    // The key preview ends with the dialog.
+    new CKeyPreview(
         this,
         [this](QKeyEvent* event) {
             m_intLastShift = KeyShiftState(*event, true);
@@ -218,7 +214,6 @@ void frmAddEditTable::RunKeyCommand(const KeyAction& action, int tab)
         break;
     case KeyCommand::StartLabelEdit: m_columns->StartLabelEdit(); break;
     case KeyCommand::ToggleMaximized: ToggleMaximized(); break;
-    case KeyCommand::EndLabelEdit: m_columns->EndLabelEdit(); break;
     case KeyCommand::Cancel: btnCancel_Click(); break;
     case KeyCommand::OK: btnOK_Click(); break;
     case KeyCommand::None: break;
@@ -376,13 +371,13 @@ void frmAddEditTable::UpdateTableRootName()
 bool frmAddEditTable::ValidData()
 {
     return TrappedValue("ValidData", false, [&] {
-        Ui::frmAddEditTable& ui = *m_ui;
-        CleanNameBox(ui.txtTableRootName);
+        CleanNameBox(m_ui->txtTableRootName);
         m_advanced->CleanFillFactor();
 
         CTable* table = tblTable();
         if (table == nullptr)
             return false;
+        const std::vector<ColumnFacts> columns = ColumnFactsOf(*table);
         QString problems;
         const TableNameBoxes boxes = NameBoxes(*m_ui);
         bool valid = CheckRootName(boxes, problems);
@@ -397,25 +392,16 @@ bool frmAddEditTable::ValidData()
             problems += QStringLiteral(" - Table Name must be unique") + CRLF;
             valid = false;
         }
-        if ((table = tblTable()) == nullptr)
+        valid = ColumnsPass(columns, problems) && valid;
+        if (!PassOrShowCorrections(valid, problems))
             return false;
-        valid = ColumnsPass(ColumnFactsOf(*table), problems) && valid;
-        return PassOrShowCorrections(valid, problems) && Warnings();
-    });
-}
-
-bool frmAddEditTable::Warnings()
-{
-    return TrappedValue("Warnings", false, [&] {
-        if (!m_dbsSourceDatabaseSchema->blnSchemaDisplayApplicationWarnings())
-            return true;
-        CTable* table = tblTable();
-        if (table == nullptr)
-            return false;
-        QString problems;
-        if (NoColumnWarnings(ColumnFactsOf(*table), problems))
-            return true;
-        return MsgBoxRepainted(WarningBoxText(problems), vbYesNo | vbExclamation | vbDefaultButton2,
-                               windowTitle() + QStringLiteral(" Warning(s)")) == vbYes;
+        // The warnings, when the document shows them: Yes goes on, No back to the dialog.
+        return TrappedValue("Warnings", false, [&] {
+            QString warnings;
+            if (!m_dbsSourceDatabaseSchema->blnSchemaDisplayApplicationWarnings() || NoColumnWarnings(columns, warnings))
+                return true;
+            return MsgBoxRepainted(WarningBoxText(warnings), vbYesNo | vbExclamation | vbDefaultButton2,
+                                   windowTitle() + QStringLiteral(" Warning(s)")) == vbYes;
+        });
     });
 }

@@ -31,7 +31,6 @@
 #include <functional>
 #include <memory>
 
-class CKeyPreview;
 class CObjectNameBoxes;
 
 namespace Ui {
@@ -74,7 +73,6 @@ private:
     void LoadConstraintList(bool keep) override { m_constraints->LoadConstraintList(keep); }
     void LoadIndexList() override { m_indexes->LoadIndexList(); }
 
-    void LoadFormControls();
     void ToggleMaximized();
     void WireNameBoxes();
     void WireKeys();
@@ -82,7 +80,6 @@ private:
     void RunKeyCommand(const tableeditor::KeyAction& action, int tab);
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
-    bool Warnings();
 
     std::unique_ptr<Ui::frmAddEditTable> m_ui;
     bool m_blnUpdatingName = false;
@@ -93,7 +90,5 @@ private:
     CTableAdvancedTab* m_advanced = nullptr;
     CTableConstraintsTab* m_constraints = nullptr;
     CTableIndexesTab* m_indexes = nullptr;
-    // The key preview on the dialog, which ends with it.
-    std::unique_ptr<CKeyPreview> m_keys;
     QSize m_normalSize;
 };

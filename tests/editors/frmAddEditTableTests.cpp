@@ -433,6 +433,43 @@ TEST_F(TableDialogTest, TheDataTypeCellOpensNoEditor)
     Settle();
 }
 
+// A name edit opened by a click on the selected row is an in-place edit as
+// one opened by Enter is: Delete and Space go to its text (not to the list's
+// delete and key toggle), and Enter stores it.
+TEST_F(TableDialogTest, ANameEditOpenedByAClickTakesTheListsKeys)
+{
+    Open(customers);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    SelectRow(2);
+    Columns()->setFocus();
+    QWidget* viewport = Columns()->viewport();
+    const QPoint name(Columns()->columnViewportPosition(0) + 40,
+                      Columns()->visualItemRect(Columns()->topLevelItem(1)).center().y());
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, name);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    Settle();
+    QLineEdit* editor = viewport->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(ColumnsPart().blnLabelEdit());
+    ui().Clear();
+    editor->setText(QStringLiteral("strCode(20)X"));
+    editor->setCursorPosition(11);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_Space);
+    EXPECT_EQ(editor->text(), QStringLiteral("strCode(20) "));
+    EXPECT_EQ(customers->lngColumnCount(), 3);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    ASSERT_EQ(customers->lngColumnCount(), 3);
+    EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("strCode"));
+    EXPECT_EQ(customers->clsColumn(2)->udtColumnProperties().lngLength, QStringLiteral("20"));
+    EXPECT_FALSE(customers->clsColumn(2)->blnPrimaryKey());
+    EXPECT_FALSE(ColumnsPart().blnLabelEdit());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST_F(TableDialogTest, ARefusedFirstEditOfANewRowTakesItOutAgain)
 {
     // Each refusal with a message on the row Ctrl+A has just made: the row
@@ -923,10 +960,8 @@ TEST_F(TableDialogTest, AddTableCancelledAfterChangesLeavesTheDocumentAsItWas)
                 EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Add Table ")));
                 form->findChild<QLineEdit*>(QStringLiteral("txtTableRootName"))->setText(QStringLiteral("Payments"));
                 form->UpdateTableRootName();
-                form->findChild<CTableColumnsTab*>()->AddColumnSilently(true);
-                bool cancel = false;
-                QString text = QStringLiteral("intPaymentID");
-                form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
+                form->findChild<CTableColumnsTab*>()->RunListCommand(listcommands::ListCommand::AddToEnd);
+                form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(QStringLiteral("intPaymentID"));
                 if (confirm) {
                     form->btnOK_Click();
                 } else {
@@ -1211,9 +1246,7 @@ TEST_F(TableDialogTest, CancelAfterAChangeRestoresTheDocumentThroughEditTable)
             ASSERT_NE(form, nullptr);
             auto* list = form->findChild<QTreeWidget*>(QStringLiteral("lvwColumns"));
             list->setCurrentItem(list->topLevelItem(1));
-            bool cancel = false;
-            QString text = QStringLiteral("strKey(30)");
-            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
+            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(QStringLiteral("strKey(30)"));
             asked = form->blnDirty();
             ui().queuedAnswers.push_back(vbYes);
             form->btnCancel_Click();
@@ -1235,9 +1268,7 @@ TEST_F(TableDialogTest, OKKeepsTheEditThroughEditTable)
             ASSERT_NE(form, nullptr);
             auto* list = form->findChild<QTreeWidget*>(QStringLiteral("lvwColumns"));
             list->setCurrentItem(list->topLevelItem(2));
-            bool cancel = false;
-            QString text = QStringLiteral("txtNotes");
-            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
+            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(QStringLiteral("txtNotes"));
             form->btnOK_Click();
         });
     });
