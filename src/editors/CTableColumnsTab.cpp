@@ -140,41 +140,6 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
             return (modal == nullptr || modal == m_dialog) && m_dialog->isEnabled() && m_ui->lvwColumns->isEnabled();
         });
     columns->setItemDelegate(m_nameEditor);
-    WireRows();
-    connect(columns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-        if (column != 0)
-            return;
-        const int32_t position = m_ui->lvwColumns->indexOfTopLevelItem(item) + 1;
-        QTimer::singleShot(0, this, [this, position] { TogglePrimaryKeyColumn(position); });
-    });
-    // With the Shift bit held: at the top, before the selected row.
-    connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] {
-        RunListCommand((m_frame->intLastShift() & 1) == 0 ? ListCommand::AddToEnd : ListCommand::AddToTop);
-    });
-    connect(m_ui->btnInsertColumn, &QPushButton::clicked, this, [this] {
-        RunListCommand((m_frame->intLastShift() & 1) == 0 ? ListCommand::InsertAfter : ListCommand::InsertBefore);
-    });
-    m_frame->Focus().OnGotFocus(columns, [this] {
-        if (!m_blnFirstColumnsAdded)
-            QTimer::singleShot(0, this, [this] { AutoAddFirstColumns(); });
-    });
-    connect(m_ui->lblColumnTip, &QLabel::linkActivated, this,
-            [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
-    m_dialog->Trapped("InitializeToolTips", false, [&] {
-        m_clsColumnToolTip = std::make_unique<CToolTip>();
-        m_clsColumnToolTip->setEnuStyle(1);
-        m_clsColumnToolTip->setEnuIcon(1);
-        m_clsColumnToolTip->setLngDelayTime(0);
-        m_clsColumnToolTip->setLngVisibleTime(7000);
-        m_clsColumnToolTip->setStrTipTitle(QStringLiteral("Column Name Formats"));
-        m_clsColumnToolTip->setStrTipText(QStringLiteral("Click 'Column Name Formats' to learn how to use prefixes") +
-                                          CRLF + QStringLiteral("to name your columns and specify data type values."));
-        m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
-    });
-}
-
-void CTableColumnsTab::WireRows()
-{
     m_rows = std::make_unique<CRowListPart>(
         *m_dialog, CRowListPart::Controls{.list = m_ui->lvwColumns, .edit = m_ui->btnEditColumn,
                                           .remove = m_ui->btnDeleteColumn, .moveToTop = m_ui->btnMoveColumnToTop,
@@ -195,10 +160,11 @@ void CTableColumnsTab::WireRows()
         enabling.remove = rows >= 1;
         return enabling;
     };
+    // Every command ends the wait for a new row's first edit.
     answers.mayRun = [this](ListCommand command) {
+        m_strNewColumnName.clear();
         if (command == ListCommand::Edit && !m_canEditColumn)
             return false;
-        m_strNewColumnName.clear();
         if (command == ListCommand::Edit || command == ListCommand::Delete)
             m_ui->lvwColumns->setFocus();
         return true;
@@ -261,12 +227,42 @@ void CTableColumnsTab::WireRows()
     m_rows->ShowMovePictures();
     m_ui->btnInsertColumn->setIcon(IconRegistryIcon(QStringLiteral("Insert")));
     m_ui->btnInsertColumn->setText(QString());
+    connect(columns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column != 0)
+            return;
+        const int32_t position = m_ui->lvwColumns->indexOfTopLevelItem(item) + 1;
+        QTimer::singleShot(0, this, [this, position] { TogglePrimaryKeyColumn(position); });
+    });
+    // With the Shift bit held: at the top, before the selected row.
+    connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] {
+        RunListCommand((m_frame->intLastShift() & 1) == 0 ? ListCommand::AddToEnd : ListCommand::AddToTop);
+    });
+    connect(m_ui->btnInsertColumn, &QPushButton::clicked, this, [this] {
+        RunListCommand((m_frame->intLastShift() & 1) == 0 ? ListCommand::InsertAfter : ListCommand::InsertBefore);
+    });
+    m_frame->Focus().OnGotFocus(columns, [this] {
+        if (!m_blnFirstColumnsAdded)
+            QTimer::singleShot(0, this, [this] { AutoAddFirstColumns(); });
+    });
+    connect(m_ui->lblColumnTip, &QLabel::linkActivated, this,
+            [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
+    m_dialog->Trapped("InitializeToolTips", false, [&] {
+        m_clsColumnToolTip = std::make_unique<CToolTip>();
+        m_clsColumnToolTip->setEnuStyle(1);
+        m_clsColumnToolTip->setEnuIcon(1);
+        m_clsColumnToolTip->setLngDelayTime(0);
+        m_clsColumnToolTip->setLngVisibleTime(7000);
+        m_clsColumnToolTip->setStrTipTitle(QStringLiteral("Column Name Formats"));
+        m_clsColumnToolTip->setStrTipText(QStringLiteral("Click 'Column Name Formats' to learn how to use prefixes") +
+                                          CRLF + QStringLiteral("to name your columns and specify data type values."));
+        m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
+    });
 }
+
 
 int32_t CTableColumnsTab::SelectedColumnPosition() const { return m_rows->SelectedRow(); }
 void CTableColumnsTab::RunListCommand(ListCommand command)
 {
-    m_strNewColumnName.clear();
     m_rows->Run(command);
     // The name edit opens once the dialog is no longer busy.
     if (!m_strNewColumnName.isEmpty()) {
@@ -318,11 +314,8 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
 
 void CTableColumnsTab::StartLabelEdit()
 {
-    QTreeWidget* list = m_ui->lvwColumns;
-    const int32_t selected = SelectedColumnPosition();
-    if (selected == 0)
-        return;
-    list->editItem(list->topLevelItem(selected - 1), 0);
+    if (const int32_t selected = SelectedColumnPosition())
+        m_ui->lvwColumns->editItem(m_ui->lvwColumns->topLevelItem(selected - 1), 0);
 }
 
 void CTableColumnsTab::ProcessColumnLabelEdit(const QString& text)
@@ -353,29 +346,43 @@ void CTableColumnsTab::ProcessColumnLabelEdit(const QString& text)
         // A refused first edit takes the new row out again, as if it had
         // never been added (unchanged when it was unchanged before the add);
         // an existing row stays as it was.
-        if (!newColumnName.isEmpty() && selected == m_lngNewColumnPosition && current.strColumnName == newColumnName) {
-            m_dialog->Trapped("RemoveNewColumn", false, [&] {
-                table = m_frame->tblTable();
-                column = table != nullptr ? table->clsColumn(selected) : nullptr;
-                if (column != nullptr && column->strColumnName() == newColumnName && table->DeleteColumn(selected) &&
-                    !m_blnDirtyBeforeNewColumn)
-                    m_dialog->setBlnDirty(false);
-            });
-        }
+        const bool newRow = !newColumnName.isEmpty() && selected == m_lngNewColumnPosition;
+        if (newRow && (table = m_frame->tblTable()) != nullptr && (column = table->clsColumn(selected)) != nullptr &&
+            column->strColumnName() == newColumnName && table->DeleteColumn(selected) && !m_blnDirtyBeforeNewColumn)
+            m_dialog->setBlnDirty(false);
     });
 }
 
 void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
 {
-    if (!m_dialog->blnControlsLoaded())
-        return;
-    if (!m_dialog->SetFormEvent(true, true))
+    if (!m_dialog->blnControlsLoaded() || !m_dialog->SetFormEvent(true, true))
         return;
     m_strNewColumnName.clear();
     m_dialog->Trapped("TogglePrimaryKeyColumn", false, [&] {
         m_ui->lvwColumns->repaint();
         m_dialog->SetBusy(true);
-        if (ConfirmPrimaryKeyColumn(position)) {
+        // The checks and questions before the key flag changes.
+        const bool confirmed = m_dialog->TrappedValue("ConfirmPrimaryKeyColumn", false, [&] {
+            m_ui->lvwColumns->repaint();
+            CTable* table = m_frame->tblTable();
+            const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
+            if (column == nullptr)
+                return false;
+            PrimaryKeyTickFacts facts;
+            facts.alreadyKey = column->blnPrimaryKey();
+            facts.storageType = m_frame->Document()->GetDataTypePhysicalStorageType(column->strDataType());
+            facts.integerType = m_frame->Document()->clsNamingConvention()->IsIntegerDatatype(facts.storageType);
+            facts.nullable = column->udtColumnProperties().blnNullable;
+            facts.warningsOn = m_frame->Document()->blnSchemaDisplayApplicationWarnings();
+            const PrimaryKeyTickDecision decision = DecidePrimaryKeyTick(facts, [this] {
+                return m_dialog->MsgBoxRepainted(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
+                                                 QStringLiteral("Confirm Primary Key Column")) == vbYes;
+            });
+            if (!decision.message.isEmpty())
+                m_dialog->MsgBoxRepainted(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
+            return decision.allowed;
+        });
+        if (confirmed) {
             m_dialog->Trapped("SetPrimaryKeyColumn", false, [&] {
                 CTable* table = m_frame->tblTable();
                 const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
@@ -394,36 +401,11 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
     m_dialog->SetFormEvent(false, false);
 }
 
-bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
-{
-    return m_dialog->TrappedValue("ConfirmPrimaryKeyColumn", false, [&] {
-        m_ui->lvwColumns->repaint();
-        CTable* table = m_frame->tblTable();
-        const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
-        if (column == nullptr)
-            return false;
-        PrimaryKeyTickFacts facts;
-        facts.alreadyKey = column->blnPrimaryKey();
-        facts.storageType = m_frame->Document()->GetDataTypePhysicalStorageType(column->strDataType());
-        facts.integerType = m_frame->Document()->clsNamingConvention()->IsIntegerDatatype(facts.storageType);
-        facts.nullable = column->udtColumnProperties().blnNullable;
-        facts.warningsOn = m_frame->Document()->blnSchemaDisplayApplicationWarnings();
-        const PrimaryKeyTickDecision decision = DecidePrimaryKeyTick(facts, [this] {
-            return m_dialog->MsgBoxRepainted(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
-                                             QStringLiteral("Confirm Primary Key Column")) == vbYes;
-        });
-        if (!decision.message.isEmpty())
-            m_dialog->MsgBoxRepainted(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
-        return decision.allowed;
-    });
-}
-
 void CTableColumnsTab::AutoAddFirstColumns()
 {
-    if (m_blnFirstColumnsAdded)
-        return;
-    m_blnFirstColumnsAdded = true;
-    if (!m_frame->blnAdd() || m_ui->lvwColumns->topLevelItemCount() > 0)
+    // Offered once a showing, also to an existing table; taken only by a new
+    // table's empty list.
+    if (std::exchange(m_blnFirstColumnsAdded, true) || !m_frame->blnAdd() || m_ui->lvwColumns->topLevelItemCount() > 0)
         return;
     m_dialog->Trapped("AutoAddFirstColumns", true, [&] {
         const std::vector<udtColumnProperties> columns =

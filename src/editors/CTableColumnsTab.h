@@ -66,8 +66,6 @@ public:
 
 private:
     void LoadColumnList(bool sizeColumns);
-    void WireRows();
-    bool ConfirmPrimaryKeyColumn(int32_t position);
     void AutoAddFirstColumns();
 
     std::unique_ptr<Ui::CTableColumnsTab> m_ui;

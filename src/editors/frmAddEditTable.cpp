@@ -28,17 +28,6 @@ namespace {
 
 constexpr int kMaximumRootLength = 64;
 
-// What the name rules and the warnings read of the table's columns.
-std::vector<ColumnFacts> ColumnFactsOf(const CTable& table)
-{
-    std::vector<ColumnFacts> columns;
-    for (int32_t position = 1; position <= table.lngColumnCount(); ++position) {
-        if (const CColumn* column = table.clsColumn(position))
-            columns.push_back({column->strColumnName(), column->strDataType(), column->blnPrimaryKey()});
-    }
-    return columns;
-}
-
 // What the name rules read of the name boxes.
 TableNameBoxes NameBoxes(const Ui::frmAddEditTable& ui)
 {
@@ -77,7 +66,21 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
     m_advanced->Wire(*this);
     m_constraints->Wire(*this);
     m_indexes->Wire(*this);
-    WireKeys();
+    // The key preview ends with the dialog.
+    new CKeyPreview(
+        this,
+        [this](QKeyEvent* event) {
+            m_intLastShift = KeyShiftState(*event, true);
+            return HandleKey(event->key(), event->modifiers(), event->text());
+        },
+        [this](const QKeyEvent* event) {
+            return MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext())
+                .swallowed;
+        },
+        [this](QKeyEvent* event) {
+            m_intLastShift = KeyShiftState(*event, false);
+            return false;
+        });
 }
 
 frmAddEditTable::~frmAddEditTable()
@@ -126,7 +129,7 @@ void frmAddEditTable::Form_Activate()
                 table->PrepareColumnsForEdit();
             LoadColumnProperties();
             m_constraints->ShowForeignKeys();
-            LoadConstraintList(false);
+            m_constraints->LoadConstraintList(false);
             LoadIndexList();
         });
     });
@@ -134,52 +137,19 @@ void frmAddEditTable::Form_Activate()
         m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
 }
 
-void frmAddEditTable::ToggleMaximized()
-{
-    if (isMaximized()) {
-        showNormal();
-        if (m_normalSize.isValid())
-            setFixedSize(m_normalSize);
-    } else {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        showMaximized();
-    }
-}
 
 // ---- keys ------------------------------------------------------------------------------
 
-void frmAddEditTable::WireKeys()
-{
-    // The key preview ends with the dialog.
-    new CKeyPreview(
-        this,
-        [this](QKeyEvent* event) {
-            m_intLastShift = KeyShiftState(*event, true);
-            return HandleKey(event->key(), event->modifiers(), event->text());
-        },
-        [this](const QKeyEvent* event) {
-            return MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext())
-                .swallowed;
-        },
-        [this](QKeyEvent* event) {
-            m_intLastShift = KeyShiftState(*event, false);
-            return false;
-        });
-}
 
 KeyContext frmAddEditTable::CurrentKeyContext() const
 {
-    KeyContext context;
-    context.tab = m_ui->tabEditMode->currentIndex();
-    context.kind = m_constraints->ConstraintKind();
-    context.labelEdit = m_columns->blnLabelEdit();
-    context.columnsEnabled = m_columns->ListEnabled();
-    if (m_columns->ListHasFocus())
-        context.focus = FocusedControl::ColumnList;
-    else if (m_advanced->DescriptionHasFocus())
-        context.focus = FocusedControl::Description;
-    return context;
+    return {.tab = m_ui->tabEditMode->currentIndex(),
+            .kind = m_constraints->ConstraintKind(),
+            .focus = m_columns->ListHasFocus()          ? FocusedControl::ColumnList
+                     : m_advanced->DescriptionHasFocus() ? FocusedControl::Description
+                                                         : FocusedControl::Other,
+            .labelEdit = m_columns->blnLabelEdit(),
+            .columnsEnabled = m_columns->ListEnabled()};
 }
 
 bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -187,37 +157,42 @@ bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const 
     return TrappedValue("Form_KeyDown", false, [&] {
         const KeyContext context = CurrentKeyContext();
         const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), context);
-        if (action.command != KeyCommand::None)
-            RunKeyCommand(action, context.tab);
+        if (action.focusColumns)
+            m_columns->FocusList();
+        switch (action.command) {
+        case KeyCommand::List:
+            // The list of the tab the key was pressed on.
+            if (context.tab == 0)
+                m_columns->RunListCommand(action.list);
+            else if (context.tab == 2)
+                m_constraints->RunListCommand(action.list);
+            else
+                m_indexes->RunListCommand(action.list);
+            break;
+        case KeyCommand::TogglePrimaryKey:
+            if (const int32_t position = m_columns->SelectedColumnPosition())
+                m_columns->TogglePrimaryKeyColumn(position);
+            break;
+        case KeyCommand::StartLabelEdit: m_columns->StartLabelEdit(); break;
+        case KeyCommand::ToggleMaximized:
+            // Alt+Enter: the fixed size gives way while the dialog is maximised.
+            if (isMaximized()) {
+                showNormal();
+                if (m_normalSize.isValid())
+                    setFixedSize(m_normalSize);
+            } else {
+                setMinimumSize(0, 0);
+                setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                showMaximized();
+            }
+            break;
+        case KeyCommand::Cancel: btnCancel_Click(); break;
+        case KeyCommand::OK: btnOK_Click(); break;
+        case KeyCommand::None: break;
+        }
         return action.swallowed || (text.size() == 1 && IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()),
                                                                               m_columns->blnLabelEdit()));
     });
-}
-
-void frmAddEditTable::RunKeyCommand(const KeyAction& action, int tab)
-{
-    if (action.focusColumns)
-        m_columns->FocusList();
-    switch (action.command) {
-    case KeyCommand::List:
-        // The list of the tab the key was pressed on.
-        if (tab == 0)
-            m_columns->RunListCommand(action.list);
-        else if (tab == 2)
-            m_constraints->RunListCommand(action.list);
-        else
-            m_indexes->RunListCommand(action.list);
-        break;
-    case KeyCommand::TogglePrimaryKey:
-        if (const int32_t position = m_columns->SelectedColumnPosition())
-            m_columns->TogglePrimaryKeyColumn(position);
-        break;
-    case KeyCommand::StartLabelEdit: m_columns->StartLabelEdit(); break;
-    case KeyCommand::ToggleMaximized: ToggleMaximized(); break;
-    case KeyCommand::Cancel: btnCancel_Click(); break;
-    case KeyCommand::OK: btnOK_Click(); break;
-    case KeyCommand::None: break;
-    }
 }
 
 // ---- wiring -------------------------------------------------------------------------
@@ -321,9 +296,8 @@ void frmAddEditTable::LoadTableName()
         CTable* table = tblTable();
         if (table == nullptr || m_dbsSourceDatabaseSchema == nullptr)
             return;
-        Ui::frmAddEditTable& ui = *m_ui;
         const udtTableProperties record = table->udtTableProperties();
-        ui.chkUseNamingConvention->setChecked(record.blnUseNamingConvention);
+        m_ui->chkUseNamingConvention->setChecked(record.blnUseNamingConvention);
         // The root's limit leaves room for the prefix and suffix shown; a
         // longer stored root is still shown whole.
         m_names->Show(m_dbsSourceDatabaseSchema->clsNamingConvention(), QStringLiteral("Table"),
@@ -331,8 +305,8 @@ void frmAddEditTable::LoadTableName()
                           return std::max<int>(0, kMaximumRootLength - static_cast<int>(prefix.size()) -
                                                       static_cast<int>(suffix.size()));
                       });
-        ui.chkUsePrimaryKeyReferences->setChecked(record.blnUsePrimaryKeyReferencesPrefix);
-        ui.txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
+        m_ui->chkUsePrimaryKeyReferences->setChecked(record.blnUsePrimaryKeyReferencesPrefix);
+        m_ui->txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
         UpdateTableName(true);
     });
 }
@@ -355,7 +329,7 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
             return;
         setWindowTitle(TableCaption(m_blnAdd, m_advanced->OwnerBox()->text(), GetNewTableName()));
         if (reloadLists && blnControlsLoaded()) {
-            LoadConstraintList(true);
+            m_constraints->LoadConstraintList(true);
             LoadIndexList();
         }
     });
@@ -377,7 +351,12 @@ bool frmAddEditTable::ValidData()
         CTable* table = tblTable();
         if (table == nullptr)
             return false;
-        const std::vector<ColumnFacts> columns = ColumnFactsOf(*table);
+        // What the column checks and the warnings read of the table's columns.
+        std::vector<ColumnFacts> columns;
+        for (int32_t position = 1; position <= table->lngColumnCount(); ++position) {
+            if (const CColumn* column = table->clsColumn(position))
+                columns.push_back({column->strColumnName(), column->strDataType(), column->blnPrimaryKey()});
+        }
         QString problems;
         const TableNameBoxes boxes = NameBoxes(*m_ui);
         bool valid = CheckRootName(boxes, problems);

@@ -70,14 +70,10 @@ private:
     void LoadTableName() override;
     void LoadTableProperties() override { m_advanced->LoadTableProperties(); }
     void LoadColumnProperties() override { m_columns->LoadColumnProperties(); }
-    void LoadConstraintList(bool keep) override { m_constraints->LoadConstraintList(keep); }
     void LoadIndexList() override { m_indexes->LoadIndexList(); }
 
-    void ToggleMaximized();
     void WireNameBoxes();
-    void WireKeys();
     tableeditor::KeyContext CurrentKeyContext() const;
-    void RunKeyCommand(const tableeditor::KeyAction& action, int tab);
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
 

@@ -12,9 +12,9 @@ constexpr int16_t kCtrlShift = vbCtrlMask | vbShiftMask;
 
 using listcommands::ListCommand;
 
-KeyAction Act(KeyCommand command, bool swallowed = true, bool focusColumns = false)
+KeyAction Act(KeyCommand command, bool focusColumns = false)
 {
-    return KeyAction{command, ListCommand::None, swallowed, focusColumns};
+    return KeyAction{command, ListCommand::None, true, focusColumns};
 }
 
 // The keys of a tab's list, the first row that fits: Insert, Ctrl+I and
@@ -62,9 +62,9 @@ KeyAction ColumnKey(int16_t key, int16_t shift, const KeyContext& context)
         return {};
     const bool listHasFocus = context.focus == FocusedControl::ColumnList;
     if (listHasFocus && key == keys::Space)
-        return Act(KeyCommand::TogglePrimaryKey, true, true);
+        return Act(KeyCommand::TogglePrimaryKey, true);
     if (listHasFocus && key == keys::Enter)
-        return Act(KeyCommand::StartLabelEdit, true, true);
+        return Act(KeyCommand::StartLabelEdit, true);
     return ListKey(key, shift, true, listHasFocus, true);
 }
 

@@ -456,9 +456,9 @@ TEST_F(TableDialogTest, ANameEditOpenedByAClickTakesTheListsKeys)
     editor->setText(QStringLiteral("strCode(20)X"));
     editor->setCursorPosition(11);
     QTest::keyClick(editor, Qt::Key_Delete);
+    ASSERT_EQ(customers->lngColumnCount(), 3);
     QTest::keyClick(editor, Qt::Key_Space);
     EXPECT_EQ(editor->text(), QStringLiteral("strCode(20) "));
-    EXPECT_EQ(customers->lngColumnCount(), 3);
     QTest::keyClick(editor, Qt::Key_Return);
     Settle();
     EXPECT_TRUE(ui().messageBoxes.empty());
