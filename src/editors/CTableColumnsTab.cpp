@@ -195,15 +195,16 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
         return true;
     };
     // A quick-entry row "NewColumn" after (before) the selected column, or
-    // first in an empty list; its first edit decides whether it stays
+    // last when none is selected; its first edit decides whether it stays
     // (ProcessColumnLabelEdit).
     answers.insert = [this](int32_t selected, bool after) {
         CTable* table = m_frame->tblTable();
         if (table == nullptr)
             return 0;
-        const CColumn* next = table->clsColumn(selected);
+        const CColumn* next = selected > 0 ? table->clsColumn(selected) : nullptr;
         const QString neighbour = next != nullptr ? next->strColumnName() : QString();
-        const int32_t position = std::clamp(selected + (after ? 1 : 0), 1, table->lngColumnCount() + 1);
+        // Where the table puts it.
+        const int32_t position = table->FindPositionToInsertColumn(neighbour, after);
         udtColumnProperties record;
         record.strColumnName = QStringLiteral("NewColumn");
         const bool dirtyBefore = m_dialog->blnDirty();
@@ -258,7 +259,6 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
         m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
     });
 }
-
 
 int32_t CTableColumnsTab::SelectedColumnPosition() const { return m_rows->SelectedRow(); }
 void CTableColumnsTab::RunListCommand(ListCommand command)

@@ -1,9 +1,9 @@
 #pragma once
 // The table dialog's columns (the group fraColumns on the Basic tab): the
 // list with its in-place quick entry, the primary-key ticks, the column
-// editor, add, insert, delete and the moves (Edit, Delete and the moves on
-// CRowListPart), the tip of the column name formats and the first columns of
-// a new table.
+// editor, add, insert, delete and the moves (all on CRowListPart; the add
+// and insert buttons are the tab's own, for their Shift), the tip of the
+// column name formats and the first columns of a new table.
 //
 // - The list shows the live table; every command changes the table and fills
 //   the list again from it (a typed name never stays in the list by itself).

@@ -137,9 +137,7 @@ void frmAddEditTable::Form_Activate()
         m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
 }
 
-
 // ---- keys ------------------------------------------------------------------------------
-
 
 KeyContext frmAddEditTable::CurrentKeyContext() const
 {

@@ -89,6 +89,14 @@ protected:
         Columns()->setCurrentItem(item);
         item->setSelected(true);
     }
+    // A click on the name of a row, as a person makes it: on the selected
+    // row it arms the in-place edit.
+    void ClickName(int position)
+    {
+        const QPoint point(Columns()->columnViewportPosition(0) + 40,
+                           Columns()->visualItemRect(Columns()->topLevelItem(position - 1)).center().y());
+        QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    }
     QLineEdit* OpenEditor()
     {
         Columns()->setFocus();
@@ -443,13 +451,10 @@ TEST_F(TableDialogTest, ANameEditOpenedByAClickTakesTheListsKeys)
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     SelectRow(2);
     Columns()->setFocus();
-    QWidget* viewport = Columns()->viewport();
-    const QPoint name(Columns()->columnViewportPosition(0) + 40,
-                      Columns()->visualItemRect(Columns()->topLevelItem(1)).center().y());
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, name);
+    ClickName(2);
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     Settle();
-    QLineEdit* editor = viewport->findChild<QLineEdit*>();
+    QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(ColumnsPart().blnLabelEdit());
     ui().Clear();
@@ -514,6 +519,40 @@ TEST_F(TableDialogTest, ARefusedFirstEditOfANewRowTakesItOutAgain)
         EXPECT_TRUE(ui().messageBoxes.empty());
         EXPECT_EQ(dialog->GetResult(), 1);
     }
+}
+
+// With no row selected the table puts a new column last: that row is the
+// one selected and edited, and a refused first edit takes only it out again.
+// Into an empty list it is the first row. No box but the refusal's.
+TEST_F(TableDialogTest, InsertingWithNoRowSelectedEditsTheNewRowItself)
+{
+    Open(customers);
+    const QByteArray before = ObjectBytes();
+    Columns()->clearSelection();
+    ui().Clear();
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_Insert, Qt::NoModifier, QString()));
+    Settle();
+    ASSERT_EQ(customers->lngColumnCount(), 4);
+    EXPECT_EQ(customers->clsColumn(4)->strColumnName(), QStringLiteral("NewColumn"));
+    EXPECT_EQ(SelectedListPosition(Columns()), 4);
+    QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("NewColumn"));
+    editor->setText(QStringLiteral("notes"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("Column name already exists in the Table."));
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("CustomerID"), QStringLiteral("Code(10)"), QStringLiteral("Notes")}));
+    EXPECT_EQ(ObjectBytes(), before);
+    EXPECT_FALSE(dialog->blnDirty());
+    Open(AddTable(QStringLiteral("Payments")));
+    ui().Clear();
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_Insert, Qt::NoModifier, QString()));
+    Settle();
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("NewColumn")});
+    EXPECT_NE(Columns()->viewport()->findChild<QLineEdit*>(), nullptr);
 }
 
 TEST_F(TableDialogTest, ABlankTextEscapeOrARefusedEditOfAnExistingRowKeepTheRows)
@@ -593,9 +632,7 @@ TEST_F(TableDialogTest, IdentityUntickedOnAReferencedKeyColumnTakes)
     SelectRow(1);
     Columns()->setFocus();
     // A click on the selected row's name, then Ctrl+E at once.
-    const QPoint point(Columns()->columnViewportPosition(0) + 40,
-                       Columns()->visualItemRect(Columns()->topLevelItem(0)).center().y());
-    QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    ClickName(1);
     EXPECT_TRUE(dialog->HandleKey(Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05")));
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     Settle();
@@ -689,10 +726,7 @@ TEST_F(TableDialogTest, ANameEditArmedBeforeTheColumnEditorLeavesATypeChangeToOn
     SelectRow(1);
     Columns()->setFocus();
     QWidget* viewport = Columns()->viewport();
-    // On the name, in the list's first column.
-    const QPoint point(Columns()->columnViewportPosition(0) + 40,
-                       Columns()->visualItemRect(Columns()->topLevelItem(0)).center().y());
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    ClickName(1);
     EXPECT_TRUE(dialog->HandleKey(Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05")));
     for (int wait = 0; wait < 300 && (columnEditors == 0 || QApplication::activeModalWidget() != nullptr); ++wait)
         QTest::qWait(10);
