@@ -635,9 +635,7 @@ void EditTableQuickRename(benchmark::State& state)
         const bool changed = fixture.EditTable([text](frmAddEditTable& form) {
             auto* list = form.findChild<QTreeWidget*>(QStringLiteral("lvwColumns"));
             list->setCurrentItem(list->topLevelItem(1));
-            bool cancel = false;
-            QString typed = text;
-            form.findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, typed);
+            form.findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(text);
             form.btnOK_Click();
         });
         if (!changed) {

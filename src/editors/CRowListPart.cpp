@@ -401,8 +401,8 @@ void CRowListPart::Report(Command command) const
     QString procedure = QString::fromLatin1(names[static_cast<int>(command)]) + m_options.procedureNoun;
     if (m_options.movesNamed && command >= ListCommand::MoveToTop)
         procedure += QString::fromLatin1(moves[static_cast<int>(command) - static_cast<int>(ListCommand::MoveToTop)]);
-    ReportFailure(m_dialog.FormName() + QStringLiteral("::") +
-                  (m_answers.procedure ? m_answers.procedure(command) : procedure));
+    const QString named = m_answers.procedure ? m_answers.procedure(command) : QString();
+    ReportFailure(m_dialog.FormName() + QStringLiteral("::") + (named.isEmpty() ? procedure : named));
 }
 
 void CRowListPart::Refuse(Command command) const

@@ -133,7 +133,8 @@ public:
         // Asked as a move, insert, edit or delete starts (before the busy
         // state and the refusal): false ends it there.
         std::function<bool(Command command)> mayRun;
-        // The procedure name of a command's failure report.
+        // The procedure name of a command's failure report (empty: the
+        // name Options::procedureNoun gives).
         std::function<QString(Command command)> procedure;
     };
 

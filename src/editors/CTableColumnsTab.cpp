@@ -20,6 +20,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -31,8 +32,6 @@ using listcommands::ListCommand;
 using namespace tableeditor;
 using textconstants::CRLF;
 
-namespace {
-
 // The in-place editor of a column name: its text goes to the dialog, never
 // into the list (the refill shows what the table stored). Escape ends the
 // edit here; Tab ends it without moving to another row. No editor opens
@@ -43,6 +42,8 @@ namespace {
 // type is changed in the column editor or by a prefix typed in the name).
 // It belongs to the tab, whose handlers it calls: it ends with the tab, and
 // the list falls back to its own delegate while the dialog is taken down.
+// An editor is open (Editing) from its opening, by a key or a click, until
+// it closes.
 class CColumnNameDelegate : public QStyledItemDelegate {
 public:
     // commit takes the text; abandoned runs when the editor closes without it.
@@ -52,6 +53,7 @@ public:
           m_mayEdit(std::move(mayEdit))
     {
         connect(this, &QAbstractItemDelegate::closeEditor, this, [this] {
+            m_editor = nullptr;
             if (!std::exchange(m_committed, false))
                 m_abandoned();
         });
@@ -60,8 +62,10 @@ public:
     {
         if (index.column() != 0 || !m_mayEdit())
             return nullptr;
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        m_editor = QStyledItemDelegate::createEditor(parent, option, index);
+        return m_editor;
     }
+    bool Editing() const { return m_editor != nullptr; }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override
     {
         m_committed = true;
@@ -89,9 +93,8 @@ private:
     std::function<void()> m_abandoned;
     std::function<bool()> m_mayEdit;
     mutable bool m_committed = false;
+    mutable QPointer<QWidget> m_editor;
 };
-
-} // namespace
 
 CTableColumnsTab::CTableColumnsTab(QWidget* parent) : QGroupBox(parent), m_ui(std::make_unique<Ui::CTableColumnsTab>())
 {
@@ -110,70 +113,33 @@ void CTableColumnsTab::FocusList() { m_ui->lvwColumns->setFocus(); }
 bool CTableColumnsTab::ListEnabled() const { return m_ui->lvwColumns->isEnabled(); }
 
 bool CTableColumnsTab::ListHasFocus() const { return HasFocusWithin(m_ui->lvwColumns); }
+bool CTableColumnsTab::blnLabelEdit() const { return m_nameEditor->Editing(); }
 
 void CTableColumnsTab::Wire(ITableEditorFrame& frame)
 {
     Attach(frame);
     QTreeWidget* columns = m_ui->lvwColumns;
     columns->setColumnWidth(0, 200);
-    columns->setItemDelegate(new CColumnNameDelegate(
-               this,
-               [this](const QString& text) {
-                   // After the editor has returned: the refill destroys it.
-                   QTimer::singleShot(0, this, [this, text] {
-                       m_dialog->Trapped("lvwColumns_AfterLabelEdit", true, [&] {
-                           bool cancel = false;
-                           QString typed = text;
-                           ProcessColumnLabelEdit(cancel, typed);
-                           m_frame->LoadTableProperties();
-                           LoadColumnProperties();
-                       });
-                       m_blnLabelEdit = false;
-                   });
-               },
-               [this] {
-                   // Left with Escape: a new row stays as it was added.
-                   m_strNewColumnName.clear();
-                   m_blnLabelEdit = false;
-               },
-               [this] {
-                   // Not behind another modal window, nor while busy.
-                   const QWidget* modal = QApplication::activeModalWidget();
-                   return (modal == nullptr || modal == m_dialog) && m_dialog->isEnabled() &&
-                          m_ui->lvwColumns->isEnabled();
-               }));
-    WireRows();
-    connect(columns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-        if (column != 0)
-            return;
-        const int32_t position = m_ui->lvwColumns->indexOfTopLevelItem(item) + 1;
-        QTimer::singleShot(0, this, [this, position] { TogglePrimaryKeyColumn(position); });
-    });
-    connect(m_ui->btnAddColumn, &QPushButton::clicked, this,
-            [this] { AddColumnSilently((m_frame->intLastShift() & 1) == 0); });
-    connect(m_ui->btnInsertColumn, &QPushButton::clicked, this,
-            [this] { InsertColumnSilently((m_frame->intLastShift() & 1) == 0); });
-    m_frame->Focus().OnGotFocus(columns, [this] {
-        if (!m_blnFirstColumnsAdded)
-            QTimer::singleShot(0, this, [this] { AutoAddFirstColumns(); });
-    });
-    connect(m_ui->lblColumnTip, &QLabel::linkActivated, this,
-            [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
-    m_dialog->Trapped("InitializeToolTips", false, [&] {
-        m_clsColumnToolTip = std::make_unique<CToolTip>();
-        m_clsColumnToolTip->setEnuStyle(1);
-        m_clsColumnToolTip->setEnuIcon(1);
-        m_clsColumnToolTip->setLngDelayTime(0);
-        m_clsColumnToolTip->setLngVisibleTime(7000);
-        m_clsColumnToolTip->setStrTipTitle(QStringLiteral("Column Name Formats"));
-        m_clsColumnToolTip->setStrTipText(QStringLiteral("Click 'Column Name Formats' to learn how to use prefixes") +
-                                          CRLF + QStringLiteral("to name your columns and specify data type values."));
-        m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
-    });
-}
-
-void CTableColumnsTab::WireRows()
-{
+    m_nameEditor = new CColumnNameDelegate(
+        this,
+        [this](const QString& text) {
+            // After the editor has returned: the refill destroys it.
+            QTimer::singleShot(0, this, [this, text] {
+                m_dialog->Trapped("lvwColumns_AfterLabelEdit", true, [&] {
+                    ProcessColumnLabelEdit(text);
+                    m_frame->LoadTableProperties();
+                    LoadColumnProperties();
+                });
+            });
+        },
+        // Left with Escape: a new row stays as it was added.
+        [this] { m_strNewColumnName.clear(); },
+        [this] {
+            // Not behind another modal window, nor while busy.
+            const QWidget* modal = QApplication::activeModalWidget();
+            return (modal == nullptr || modal == m_dialog) && m_dialog->isEnabled() && m_ui->lvwColumns->isEnabled();
+        });
+    columns->setItemDelegate(m_nameEditor);
     m_rows = std::make_unique<CRowListPart>(
         *m_dialog, CRowListPart::Controls{.list = m_ui->lvwColumns, .edit = m_ui->btnEditColumn,
                                           .remove = m_ui->btnDeleteColumn, .moveToTop = m_ui->btnMoveColumnToTop,
@@ -194,10 +160,11 @@ void CTableColumnsTab::WireRows()
         enabling.remove = rows >= 1;
         return enabling;
     };
+    // Every command ends the wait for a new row's first edit.
     answers.mayRun = [this](ListCommand command) {
+        m_strNewColumnName.clear();
         if (command == ListCommand::Edit && !m_canEditColumn)
             return false;
-        m_strNewColumnName.clear();
         if (command == ListCommand::Edit || command == ListCommand::Delete)
             m_ui->lvwColumns->setFocus();
         return true;
@@ -222,27 +189,85 @@ void CTableColumnsTab::WireRows()
         CTable* table = m_frame->tblTable();
         if (table == nullptr || !table->DeleteColumn(position))
             return false;
+        // The table's name shown again also refills the key and index lists.
         m_frame->LoadTableProperties();
-        m_frame->LoadConstraintList(true);
         LoadColumnProperties();
-        m_frame->LoadIndexList();
         return true;
+    };
+    // A quick-entry row "NewColumn" after (before) the selected column, or
+    // last when none is selected; its first edit decides whether it stays
+    // (ProcessColumnLabelEdit).
+    answers.insert = [this](int32_t selected, bool after) {
+        CTable* table = m_frame->tblTable();
+        if (table == nullptr)
+            return 0;
+        const CColumn* next = selected > 0 ? table->clsColumn(selected) : nullptr;
+        const QString neighbour = next != nullptr ? next->strColumnName() : QString();
+        // Where the table puts it.
+        const int32_t position = table->FindPositionToInsertColumn(neighbour, after);
+        udtColumnProperties record;
+        record.strColumnName = QStringLiteral("NewColumn");
+        const bool dirtyBefore = m_dialog->blnDirty();
+        if (!table->AddColumnSilently(record, neighbour, after, false))
+            return 0;
+        if (const CColumn* column = table->clsColumn(position)) {
+            m_strNewColumnName = column->strColumnName();
+            m_lngNewColumnPosition = position;
+            m_blnDirtyBeforeNewColumn = dirtyBefore;
+        }
+        return position;
+    };
+    // Adding and inserting fail under the quick entry's names.
+    answers.procedure = [](ListCommand command) {
+        return command == ListCommand::AddToTop || command == ListCommand::AddToEnd ? QStringLiteral("AddColumnSilently")
+               : command == ListCommand::InsertBefore || command == ListCommand::InsertAfter
+                   ? QStringLiteral("InsertColumnSilently")
+                   : QString();
     };
     m_rows->SetAnswers(std::move(answers));
     m_rows->ShowMovePictures();
     m_ui->btnInsertColumn->setIcon(IconRegistryIcon(QStringLiteral("Insert")));
     m_ui->btnInsertColumn->setText(QString());
+    connect(columns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column != 0)
+            return;
+        const int32_t position = m_ui->lvwColumns->indexOfTopLevelItem(item) + 1;
+        QTimer::singleShot(0, this, [this, position] { TogglePrimaryKeyColumn(position); });
+    });
+    // With the Shift bit held: at the top, before the selected row.
+    connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] {
+        RunListCommand((m_frame->intLastShift() & 1) == 0 ? ListCommand::AddToEnd : ListCommand::AddToTop);
+    });
+    connect(m_ui->btnInsertColumn, &QPushButton::clicked, this, [this] {
+        RunListCommand((m_frame->intLastShift() & 1) == 0 ? ListCommand::InsertAfter : ListCommand::InsertBefore);
+    });
+    m_frame->Focus().OnGotFocus(columns, [this] {
+        if (!m_blnFirstColumnsAdded)
+            QTimer::singleShot(0, this, [this] { AutoAddFirstColumns(); });
+    });
+    connect(m_ui->lblColumnTip, &QLabel::linkActivated, this,
+            [] { DisplayHelp(HelpContextQuickColumnEntry, HelpDisplayTopic); });
+    m_dialog->Trapped("InitializeToolTips", false, [&] {
+        m_clsColumnToolTip = std::make_unique<CToolTip>();
+        m_clsColumnToolTip->setEnuStyle(1);
+        m_clsColumnToolTip->setEnuIcon(1);
+        m_clsColumnToolTip->setLngDelayTime(0);
+        m_clsColumnToolTip->setLngVisibleTime(7000);
+        m_clsColumnToolTip->setStrTipTitle(QStringLiteral("Column Name Formats"));
+        m_clsColumnToolTip->setStrTipText(QStringLiteral("Click 'Column Name Formats' to learn how to use prefixes") +
+                                          CRLF + QStringLiteral("to name your columns and specify data type values."));
+        m_clsColumnToolTip->CreateToolTip(m_ui->fraColumnTip);
+    });
 }
 
 int32_t CTableColumnsTab::SelectedColumnPosition() const { return m_rows->SelectedRow(); }
 void CTableColumnsTab::RunListCommand(ListCommand command)
 {
-    switch (command) {
-    case ListCommand::InsertBefore:
-    case ListCommand::InsertAfter: InsertColumnSilently(command == ListCommand::InsertAfter); break;
-    case ListCommand::AddToTop:
-    case ListCommand::AddToEnd: AddColumnSilently(command == ListCommand::AddToEnd); break;
-    default: m_rows->Run(command); break;
+    m_rows->Run(command);
+    // The name edit opens once the dialog is no longer busy.
+    if (!m_strNewColumnName.isEmpty()) {
+        m_ui->lvwColumns->setFocus();
+        StartLabelEdit();
     }
 }
 
@@ -287,142 +312,77 @@ void CTableColumnsTab::LoadColumnList(bool sizeColumns)
     });
 }
 
-void CTableColumnsTab::InsertColumnSilently(bool insertAfter)
-{
-    m_strNewColumnName.clear();
-    bool added = false;
-    m_dialog->Trapped("InsertColumnSilently", true, [&] {
-        int32_t position = 0;
-        int32_t top = 0;
-        QString neighbour;
-        CTable* table = m_frame->tblTable();
-        if (table == nullptr)
-            return;
-        if (m_ui->lvwColumns->topLevelItemCount() > 0) {
-            position = SelectedColumnPosition();
-            if (const CColumn* column = table->clsColumn(position))
-                neighbour = column->strColumnName();
-            if (insertAfter)
-                ++position;
-            top = m_rows->TopRow();
-        }
-        position = std::clamp(position, 1, table->lngColumnCount() + 1);
-        udtColumnProperties record;
-        record.strColumnName = QStringLiteral("NewColumn");
-        const bool dirtyBefore = m_dialog->blnDirty();
-        if (table->AddColumnSilently(record, neighbour, insertAfter, false)) {
-            // Its first edit decides whether it stays (ProcessColumnLabelEdit).
-            if (const CColumn* column = table->clsColumn(position)) {
-                m_strNewColumnName = column->strColumnName();
-                m_lngNewColumnPosition = position;
-                m_blnDirtyBeforeNewColumn = dirtyBefore;
-            }
-            m_dialog->setBlnDirty(true);
-            LoadColumnList(false);
-            m_rows->SelectRow(position, top);
-            added = true;
-        }
-        m_rows->ConfigureButtons();
-    });
-    // The name edit opens once the dialog is no longer busy.
-    if (added) {
-        m_ui->lvwColumns->setFocus();
-        StartLabelEdit();
-    }
-}
-
-void CTableColumnsTab::AddColumnSilently(bool addAtEnd)
-{
-    m_dialog->Trapped("AddColumnSilently", false, [&] {
-        // After the last row, or before the first.
-        const int32_t count = m_ui->lvwColumns->topLevelItemCount();
-        if (count > 0)
-            m_rows->SelectRow(addAtEnd ? count : 1, addAtEnd ? m_rows->TopRow() : 1);
-        InsertColumnSilently(count == 0 || addAtEnd);
-    });
-}
-
 void CTableColumnsTab::StartLabelEdit()
 {
-    QTreeWidget* list = m_ui->lvwColumns;
-    const int32_t selected = SelectedColumnPosition();
-    if (selected == 0)
-        return;
-    m_blnLabelEdit = true;
-    list->editItem(list->topLevelItem(selected - 1), 0);
+    if (const int32_t selected = SelectedColumnPosition())
+        m_ui->lvwColumns->editItem(m_ui->lvwColumns->topLevelItem(selected - 1), 0);
 }
 
-void CTableColumnsTab::ProcessColumnLabelEdit(bool& cancel, QString& text)
+void CTableColumnsTab::ProcessColumnLabelEdit(const QString& text)
 {
     // The row the add or insert command has just made, on its first edit.
     const QString newColumnName = std::exchange(m_strNewColumnName, QString());
-    bool refused = false;
-    // False (the text dropped) when it fails, or without a row or a text.
-    const bool ran = m_dialog->TrappedValue("ProcessColumnLabelEdit", false, [&] {
+    m_dialog->Trapped("ProcessColumnLabelEdit", false, [&] {
         CTable* table = m_frame->tblTable();
         const int32_t selected = SelectedColumnPosition();
         const CColumn* column = table != nullptr ? table->clsColumn(selected) : nullptr;
         if (column == nullptr)
-            return false;
+            return;
         const udtColumnProperties current = column->udtColumnProperties();
-        const bool newRow = !newColumnName.isEmpty() && selected == m_lngNewColumnPosition &&
-                            current.strColumnName == newColumnName;
         const RowTextOutcome outcome = EvaluateRowText(
             text, current, selected, [table](const QString& name) { return table->IsColumnInTable(name); },
             *m_frame->Document()->clsNamingConvention());
-        text = outcome.rowText;
         // Every refusal but an empty text and a bad number shows its box.
-        const auto refuse = [&](const QString& box, bool keepText) {
-            cancel = cancel || !keepText;
-            refused = true;
-            if (!box.isEmpty())
-                m_dialog->MsgBoxRepainted(box, vbOKOnly | vbExclamation, EditColumnErrorTitle());
-        };
-        switch (outcome.refusal) {
-        case RowTextRefusal::Empty: return false;
-        case RowTextRefusal::BadNumber: refuse(QString(), false); break;
-        case RowTextRefusal::DuplicateName: refuse(DuplicateColumnNameText(), false); break;
-        case RowTextRefusal::InvalidFormat: refuse(InvalidFormatText(), true); break;
-        case RowTextRefusal::BadSize: refuse(outcome.message, false); break;
-        case RowTextRefusal::None: {
-            udtColumnProperties record = outcome.record;
-            if ((table = m_frame->tblTable()) != nullptr && table->UpdateColumn(current.strColumnName, record, true)) {
-                m_dialog->setBlnDirty(true);
-            } else {
-                cancel = true;
-                refused = true;
-            }
-            break;
-        }
+        if (!outcome.message.isEmpty())
+            m_dialog->MsgBoxRepainted(outcome.message, vbOKOnly | vbExclamation, EditColumnErrorTitle());
+        if (outcome.refusal == RowTextRefusal::Empty)
+            return;
+        udtColumnProperties record = outcome.record;
+        if (outcome.refusal == RowTextRefusal::None && (table = m_frame->tblTable()) != nullptr &&
+            table->UpdateColumn(current.strColumnName, record, true)) {
+            m_dialog->setBlnDirty(true);
+            return;
         }
         // A refused first edit takes the new row out again, as if it had
         // never been added (unchanged when it was unchanged before the add);
         // an existing row stays as it was.
-        if (refused && newRow) {
-            m_dialog->Trapped("RemoveNewColumn", false, [&] {
-                table = m_frame->tblTable();
-                column = table != nullptr ? table->clsColumn(selected) : nullptr;
-                if (column != nullptr && column->strColumnName() == newColumnName && table->DeleteColumn(selected) &&
-                    !m_blnDirtyBeforeNewColumn)
-                    m_dialog->setBlnDirty(false);
-            });
-        }
-        return true;
+        const bool newRow = !newColumnName.isEmpty() && selected == m_lngNewColumnPosition;
+        if (newRow && (table = m_frame->tblTable()) != nullptr && (column = table->clsColumn(selected)) != nullptr &&
+            column->strColumnName() == newColumnName && table->DeleteColumn(selected) && !m_blnDirtyBeforeNewColumn)
+            m_dialog->setBlnDirty(false);
     });
-    cancel = cancel || !ran;
 }
 
 void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
 {
-    if (!m_dialog->blnControlsLoaded())
-        return;
-    if (!m_dialog->SetFormEvent(true, true))
+    if (!m_dialog->blnControlsLoaded() || !m_dialog->SetFormEvent(true, true))
         return;
     m_strNewColumnName.clear();
     m_dialog->Trapped("TogglePrimaryKeyColumn", false, [&] {
         m_ui->lvwColumns->repaint();
         m_dialog->SetBusy(true);
-        if (ConfirmPrimaryKeyColumn(position)) {
+        // The checks and questions before the key flag changes.
+        const bool confirmed = m_dialog->TrappedValue("ConfirmPrimaryKeyColumn", false, [&] {
+            m_ui->lvwColumns->repaint();
+            CTable* table = m_frame->tblTable();
+            const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
+            if (column == nullptr)
+                return false;
+            PrimaryKeyTickFacts facts;
+            facts.alreadyKey = column->blnPrimaryKey();
+            facts.storageType = m_frame->Document()->GetDataTypePhysicalStorageType(column->strDataType());
+            facts.integerType = m_frame->Document()->clsNamingConvention()->IsIntegerDatatype(facts.storageType);
+            facts.nullable = column->udtColumnProperties().blnNullable;
+            facts.warningsOn = m_frame->Document()->blnSchemaDisplayApplicationWarnings();
+            const PrimaryKeyTickDecision decision = DecidePrimaryKeyTick(facts, [this] {
+                return m_dialog->MsgBoxRepainted(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
+                                                 QStringLiteral("Confirm Primary Key Column")) == vbYes;
+            });
+            if (!decision.message.isEmpty())
+                m_dialog->MsgBoxRepainted(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
+            return decision.allowed;
+        });
+        if (confirmed) {
             m_dialog->Trapped("SetPrimaryKeyColumn", false, [&] {
                 CTable* table = m_frame->tblTable();
                 const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
@@ -441,38 +401,12 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
     m_dialog->SetFormEvent(false, false);
 }
 
-bool CTableColumnsTab::ConfirmPrimaryKeyColumn(int32_t position)
-{
-    return m_dialog->TrappedValue("ConfirmPrimaryKeyColumn", false, [&] {
-        m_ui->lvwColumns->repaint();
-        CTable* table = m_frame->tblTable();
-        const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
-        if (column == nullptr)
-            return false;
-        PrimaryKeyTickFacts facts;
-        facts.alreadyKey = column->blnPrimaryKey();
-        facts.storageType = m_frame->Document()->GetDataTypePhysicalStorageType(column->strDataType());
-        facts.integerType = m_frame->Document()->clsNamingConvention()->IsIntegerDatatype(facts.storageType);
-        facts.nullable = column->udtColumnProperties().blnNullable;
-        facts.warningsOn = m_frame->Document()->blnSchemaDisplayApplicationWarnings();
-        const PrimaryKeyTickDecision decision = DecidePrimaryKeyTick(facts, [this] {
-            return m_dialog->MsgBoxRepainted(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
-                                             QStringLiteral("Confirm Primary Key Column")) == vbYes;
-        });
-        if (!decision.message.isEmpty())
-            m_dialog->MsgBoxRepainted(decision.message, vbOKOnly | vbExclamation, QStringLiteral("Primary Key Error"));
-        return decision.allowed;
-    });
-}
-
 void CTableColumnsTab::AutoAddFirstColumns()
 {
-    if (m_blnFirstColumnsAdded)
+    // Offered once a showing, also to an existing table; taken only by a new
+    // table's empty list.
+    if (std::exchange(m_blnFirstColumnsAdded, true) || !m_frame->blnAdd() || m_ui->lvwColumns->topLevelItemCount() > 0)
         return;
-    m_blnFirstColumnsAdded = true;
-    if (!m_frame->blnAdd() || m_ui->lvwColumns->topLevelItemCount() > 0)
-        return;
-    m_strNewColumnName.clear();
     m_dialog->Trapped("AutoAddFirstColumns", true, [&] {
         const std::vector<udtColumnProperties> columns =
             FirstColumns(m_frame->TypedRootName(), m_frame->Document()->blnSchemaAutoAddPrimaryKeyColumn(),

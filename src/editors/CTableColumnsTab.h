@@ -1,9 +1,9 @@
 #pragma once
 // The table dialog's columns (the group fraColumns on the Basic tab): the
 // list with its in-place quick entry, the primary-key ticks, the column
-// editor, add, insert, delete and the moves (Edit, Delete and the moves on
-// CRowListPart), the tip of the column name formats and the first columns of
-// a new table.
+// editor, add, insert, delete and the moves (all on CRowListPart; the add
+// and insert buttons are the tab's own, for their Shift), the tip of the
+// column name formats and the first columns of a new table.
 //
 // - The list shows the live table; every command changes the table and fills
 //   the list again from it (a typed name never stays in the list by itself).
@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 
+class CColumnNameDelegate;
 class CRowListPart;
 class CToolTip;
 
@@ -48,17 +49,15 @@ public:
     // row kept, its columns sized.
     void LoadColumnProperties();
     int32_t SelectedColumnPosition() const;
-    // A command of the list as its button runs it (adding and inserting
-    // through the quick entry).
+    // A command of the list as its button runs it; a row that adding or
+    // inserting has made opens its name edit (the quick entry).
     void RunListCommand(listcommands::ListCommand command);
-    void InsertColumnSilently(bool insertAfter);
-    void AddColumnSilently(bool addAtEnd);
-    // Applies an in-place edit of the selected row; cancel tells the list
-    // to drop the typed text (it always does: the refill shows the table).
-    void ProcessColumnLabelEdit(bool& cancel, QString& text);
+    // Applies an in-place edit of the selected row (the list never keeps
+    // the typed text: the refill shows the table).
+    void ProcessColumnLabelEdit(const QString& text);
     void StartLabelEdit();
-    bool blnLabelEdit() const { return m_blnLabelEdit; }
-    void EndLabelEdit() { m_blnLabelEdit = false; }
+    // Whether a name is being edited in place (its editor is open).
+    bool blnLabelEdit() const;
     void TogglePrimaryKeyColumn(int32_t position);
     void FocusList();
     // Whether the list (or its in-place editor) has the focus.
@@ -67,13 +66,11 @@ public:
 
 private:
     void LoadColumnList(bool sizeColumns);
-    void WireRows();
-    bool ConfirmPrimaryKeyColumn(int32_t position);
     void AutoAddFirstColumns();
 
     std::unique_ptr<Ui::CTableColumnsTab> m_ui;
+    CColumnNameDelegate* m_nameEditor = nullptr;
     bool m_blnFirstColumnsAdded = false;
-    bool m_blnLabelEdit = false;
     bool m_blnSizeColumns = false;   // the refill sizes the columns
     bool m_canEditColumn = false;
     // The name of the row the add or insert command has just made while

@@ -42,7 +42,6 @@ public:
     // and fit their columns.
     virtual void LoadTableProperties() = 0;
     virtual void LoadColumnProperties() = 0;
-    virtual void LoadConstraintList(bool keepSelection) = 0;
     virtual void LoadIndexList() = 0;
 
 protected:

@@ -28,17 +28,6 @@ namespace {
 
 constexpr int kMaximumRootLength = 64;
 
-// What the name rules and the warnings read of the table's columns.
-std::vector<ColumnFacts> ColumnFactsOf(const CTable& table)
-{
-    std::vector<ColumnFacts> columns;
-    for (int32_t position = 1; position <= table.lngColumnCount(); ++position) {
-        if (const CColumn* column = table.clsColumn(position))
-            columns.push_back({column->strColumnName(), column->strDataType(), column->blnPrimaryKey()});
-    }
-    return columns;
-}
-
 // What the name rules read of the name boxes.
 TableNameBoxes NameBoxes(const Ui::frmAddEditTable& ui)
 {
@@ -77,7 +66,21 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
     m_advanced->Wire(*this);
     m_constraints->Wire(*this);
     m_indexes->Wire(*this);
-    WireKeys();
+    // The key preview ends with the dialog.
+    new CKeyPreview(
+        this,
+        [this](QKeyEvent* event) {
+            m_intLastShift = KeyShiftState(*event, true);
+            return HandleKey(event->key(), event->modifiers(), event->text());
+        },
+        [this](const QKeyEvent* event) {
+            return MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext())
+                .swallowed;
+        },
+        [this](QKeyEvent* event) {
+            m_intLastShift = KeyShiftState(*event, false);
+            return false;
+        });
 }
 
 frmAddEditTable::~frmAddEditTable()
@@ -110,80 +113,41 @@ CTable* frmAddEditTable::tblTable()
                       &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable);
 }
 
+// The first activation loads every tab; a failure of the load is logged
+// there and gives the busy state back.
 void frmAddEditTable::Form_Activate()
 {
-    try {
-        if (RunFirstActivation([this] { LoadFormControls(); }))
-            m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
-    } catch (...) {
-        LogFailure(QStringLiteral("Form_Activate"));
-        SetBusy(false);
-    }
-}
-
-void frmAddEditTable::LoadFormControls()
-{
-    Trapped("LoadFormControls", true, [&] {
-        // The editors opened from here that exist, asked once.
-        m_columns->LoadEditorAvailability();
-        m_indexes->LoadEditorAvailability();
-        m_constraints->LoadEditorAvailability();
-        m_ui->tabEditMode->setCurrentIndex(0);
-        LoadTableProperties();
-        if (CTable* table = tblTable())
-            table->PrepareColumnsForEdit();
-        LoadColumnProperties();
-        m_constraints->ShowForeignKeys();
-        LoadConstraintList(false);
-        LoadIndexList();
+    const bool loaded = RunFirstActivation([this] {
+        Trapped("LoadFormControls", true, [&] {
+            // The editors opened from here that exist, asked once.
+            m_columns->LoadEditorAvailability();
+            m_indexes->LoadEditorAvailability();
+            m_constraints->LoadEditorAvailability();
+            m_ui->tabEditMode->setCurrentIndex(0);
+            LoadTableProperties();
+            if (CTable* table = tblTable())
+                table->PrepareColumnsForEdit();
+            LoadColumnProperties();
+            m_constraints->ShowForeignKeys();
+            m_constraints->LoadConstraintList(false);
+            LoadIndexList();
+        });
     });
-}
-
-void frmAddEditTable::ToggleMaximized()
-{
-    if (isMaximized()) {
-        showNormal();
-        if (m_normalSize.isValid())
-            setFixedSize(m_normalSize);
-    } else {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        showMaximized();
-    }
+    if (loaded)
+        m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- keys ------------------------------------------------------------------------------
 
-void frmAddEditTable::WireKeys()
-{
-    m_keys = std::make_unique<CKeyPreview>(
-        this,
-        [this](QKeyEvent* event) {
-            m_intLastShift = KeyShiftState(*event, true);
-            return HandleKey(event->key(), event->modifiers(), event->text());
-        },
-        [this](const QKeyEvent* event) {
-            return MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext())
-                .swallowed;
-        },
-        [this](QKeyEvent* event) {
-            m_intLastShift = KeyShiftState(*event, false);
-            return false;
-        });
-}
-
 KeyContext frmAddEditTable::CurrentKeyContext() const
 {
-    KeyContext context;
-    context.tab = m_ui->tabEditMode->currentIndex();
-    context.kind = m_constraints->ConstraintKind();
-    context.labelEdit = m_columns->blnLabelEdit();
-    context.columnsEnabled = m_columns->ListEnabled();
-    if (m_columns->ListHasFocus())
-        context.focus = FocusedControl::ColumnList;
-    else if (m_advanced->DescriptionHasFocus())
-        context.focus = FocusedControl::Description;
-    return context;
+    return {.tab = m_ui->tabEditMode->currentIndex(),
+            .kind = m_constraints->ConstraintKind(),
+            .focus = m_columns->ListHasFocus()          ? FocusedControl::ColumnList
+                     : m_advanced->DescriptionHasFocus() ? FocusedControl::Description
+                                                         : FocusedControl::Other,
+            .labelEdit = m_columns->blnLabelEdit(),
+            .columnsEnabled = m_columns->ListEnabled()};
 }
 
 bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -191,38 +155,42 @@ bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const 
     return TrappedValue("Form_KeyDown", false, [&] {
         const KeyContext context = CurrentKeyContext();
         const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), context);
-        if (action.command != KeyCommand::None)
-            RunKeyCommand(action, context.tab);
+        if (action.focusColumns)
+            m_columns->FocusList();
+        switch (action.command) {
+        case KeyCommand::List:
+            // The list of the tab the key was pressed on.
+            if (context.tab == 0)
+                m_columns->RunListCommand(action.list);
+            else if (context.tab == 2)
+                m_constraints->RunListCommand(action.list);
+            else
+                m_indexes->RunListCommand(action.list);
+            break;
+        case KeyCommand::TogglePrimaryKey:
+            if (const int32_t position = m_columns->SelectedColumnPosition())
+                m_columns->TogglePrimaryKeyColumn(position);
+            break;
+        case KeyCommand::StartLabelEdit: m_columns->StartLabelEdit(); break;
+        case KeyCommand::ToggleMaximized:
+            // Alt+Enter: the fixed size gives way while the dialog is maximised.
+            if (isMaximized()) {
+                showNormal();
+                if (m_normalSize.isValid())
+                    setFixedSize(m_normalSize);
+            } else {
+                setMinimumSize(0, 0);
+                setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                showMaximized();
+            }
+            break;
+        case KeyCommand::Cancel: btnCancel_Click(); break;
+        case KeyCommand::OK: btnOK_Click(); break;
+        case KeyCommand::None: break;
+        }
         return action.swallowed || (text.size() == 1 && IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()),
                                                                               m_columns->blnLabelEdit()));
     });
-}
-
-void frmAddEditTable::RunKeyCommand(const KeyAction& action, int tab)
-{
-    if (action.focusColumns)
-        m_columns->FocusList();
-    switch (action.command) {
-    case KeyCommand::List:
-        // The list of the tab the key was pressed on.
-        if (tab == 0)
-            m_columns->RunListCommand(action.list);
-        else if (tab == 2)
-            m_constraints->RunListCommand(action.list);
-        else
-            m_indexes->RunListCommand(action.list);
-        break;
-    case KeyCommand::TogglePrimaryKey:
-        if (const int32_t position = m_columns->SelectedColumnPosition())
-            m_columns->TogglePrimaryKeyColumn(position);
-        break;
-    case KeyCommand::StartLabelEdit: m_columns->StartLabelEdit(); break;
-    case KeyCommand::ToggleMaximized: ToggleMaximized(); break;
-    case KeyCommand::EndLabelEdit: m_columns->EndLabelEdit(); break;
-    case KeyCommand::Cancel: btnCancel_Click(); break;
-    case KeyCommand::OK: btnOK_Click(); break;
-    case KeyCommand::None: break;
-    }
 }
 
 // ---- wiring -------------------------------------------------------------------------
@@ -326,9 +294,8 @@ void frmAddEditTable::LoadTableName()
         CTable* table = tblTable();
         if (table == nullptr || m_dbsSourceDatabaseSchema == nullptr)
             return;
-        Ui::frmAddEditTable& ui = *m_ui;
         const udtTableProperties record = table->udtTableProperties();
-        ui.chkUseNamingConvention->setChecked(record.blnUseNamingConvention);
+        m_ui->chkUseNamingConvention->setChecked(record.blnUseNamingConvention);
         // The root's limit leaves room for the prefix and suffix shown; a
         // longer stored root is still shown whole.
         m_names->Show(m_dbsSourceDatabaseSchema->clsNamingConvention(), QStringLiteral("Table"),
@@ -336,8 +303,8 @@ void frmAddEditTable::LoadTableName()
                           return std::max<int>(0, kMaximumRootLength - static_cast<int>(prefix.size()) -
                                                       static_cast<int>(suffix.size()));
                       });
-        ui.chkUsePrimaryKeyReferences->setChecked(record.blnUsePrimaryKeyReferencesPrefix);
-        ui.txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
+        m_ui->chkUsePrimaryKeyReferences->setChecked(record.blnUsePrimaryKeyReferencesPrefix);
+        m_ui->txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
         UpdateTableName(true);
     });
 }
@@ -360,7 +327,7 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
             return;
         setWindowTitle(TableCaption(m_blnAdd, m_advanced->OwnerBox()->text(), GetNewTableName()));
         if (reloadLists && blnControlsLoaded()) {
-            LoadConstraintList(true);
+            m_constraints->LoadConstraintList(true);
             LoadIndexList();
         }
     });
@@ -376,13 +343,18 @@ void frmAddEditTable::UpdateTableRootName()
 bool frmAddEditTable::ValidData()
 {
     return TrappedValue("ValidData", false, [&] {
-        Ui::frmAddEditTable& ui = *m_ui;
-        CleanNameBox(ui.txtTableRootName);
+        CleanNameBox(m_ui->txtTableRootName);
         m_advanced->CleanFillFactor();
 
         CTable* table = tblTable();
         if (table == nullptr)
             return false;
+        // What the column checks and the warnings read of the table's columns.
+        std::vector<ColumnFacts> columns;
+        for (int32_t position = 1; position <= table->lngColumnCount(); ++position) {
+            if (const CColumn* column = table->clsColumn(position))
+                columns.push_back({column->strColumnName(), column->strDataType(), column->blnPrimaryKey()});
+        }
         QString problems;
         const TableNameBoxes boxes = NameBoxes(*m_ui);
         bool valid = CheckRootName(boxes, problems);
@@ -397,25 +369,16 @@ bool frmAddEditTable::ValidData()
             problems += QStringLiteral(" - Table Name must be unique") + CRLF;
             valid = false;
         }
-        if ((table = tblTable()) == nullptr)
+        valid = ColumnsPass(columns, problems) && valid;
+        if (!PassOrShowCorrections(valid, problems))
             return false;
-        valid = ColumnsPass(ColumnFactsOf(*table), problems) && valid;
-        return PassOrShowCorrections(valid, problems) && Warnings();
-    });
-}
-
-bool frmAddEditTable::Warnings()
-{
-    return TrappedValue("Warnings", false, [&] {
-        if (!m_dbsSourceDatabaseSchema->blnSchemaDisplayApplicationWarnings())
-            return true;
-        CTable* table = tblTable();
-        if (table == nullptr)
-            return false;
-        QString problems;
-        if (NoColumnWarnings(ColumnFactsOf(*table), problems))
-            return true;
-        return MsgBoxRepainted(WarningBoxText(problems), vbYesNo | vbExclamation | vbDefaultButton2,
-                               windowTitle() + QStringLiteral(" Warning(s)")) == vbYes;
+        // The warnings, when the document shows them: Yes goes on, No back to the dialog.
+        return TrappedValue("Warnings", false, [&] {
+            QString warnings;
+            if (!m_dbsSourceDatabaseSchema->blnSchemaDisplayApplicationWarnings() || NoColumnWarnings(columns, warnings))
+                return true;
+            return MsgBoxRepainted(WarningBoxText(warnings), vbYesNo | vbExclamation | vbDefaultButton2,
+                                   windowTitle() + QStringLiteral(" Warning(s)")) == vbYes;
+        });
     });
 }

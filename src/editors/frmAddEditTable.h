@@ -31,7 +31,6 @@
 #include <functional>
 #include <memory>
 
-class CKeyPreview;
 class CObjectNameBoxes;
 
 namespace Ui {
@@ -71,18 +70,12 @@ private:
     void LoadTableName() override;
     void LoadTableProperties() override { m_advanced->LoadTableProperties(); }
     void LoadColumnProperties() override { m_columns->LoadColumnProperties(); }
-    void LoadConstraintList(bool keep) override { m_constraints->LoadConstraintList(keep); }
     void LoadIndexList() override { m_indexes->LoadIndexList(); }
 
-    void LoadFormControls();
-    void ToggleMaximized();
     void WireNameBoxes();
-    void WireKeys();
     tableeditor::KeyContext CurrentKeyContext() const;
-    void RunKeyCommand(const tableeditor::KeyAction& action, int tab);
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
-    bool Warnings();
 
     std::unique_ptr<Ui::frmAddEditTable> m_ui;
     bool m_blnUpdatingName = false;
@@ -93,7 +86,5 @@ private:
     CTableAdvancedTab* m_advanced = nullptr;
     CTableConstraintsTab* m_constraints = nullptr;
     CTableIndexesTab* m_indexes = nullptr;
-    // The key preview on the dialog, which ends with it.
-    std::unique_ptr<CKeyPreview> m_keys;
     QSize m_normalSize;
 };

@@ -2,20 +2,19 @@
 
 #include "modTableEditorKeys.h"
 
+#include "modInputCodes.h"
+
 namespace tableeditor {
 
 namespace {
 
-constexpr int16_t kShift = 1;
-constexpr int16_t kCtrl = 2;
-constexpr int16_t kCtrlShift = 3;
-constexpr int16_t kAlt = 4;
+constexpr int16_t kCtrlShift = vbCtrlMask | vbShiftMask;
 
 using listcommands::ListCommand;
 
-KeyAction Act(KeyCommand command, bool swallowed = true, bool focusColumns = false)
+KeyAction Act(KeyCommand command, bool focusColumns = false)
 {
-    return KeyAction{command, ListCommand::None, swallowed, focusColumns};
+    return KeyAction{command, ListCommand::None, true, focusColumns};
 }
 
 // The keys of a tab's list, the first row that fits: Insert, Ctrl+I and
@@ -32,19 +31,19 @@ struct ListKeyRow {
     bool atListOnly;
 };
 constexpr ListKeyRow kListKeys[] = {
-    {keys::I, kCtrlShift, ListCommand::InsertBefore, true, false},
-    {keys::I, kCtrl, ListCommand::InsertAfter, true, false},
-    {keys::Insert, kShift, ListCommand::InsertBefore, true, false},
-    {keys::Insert, kAnyShift, ListCommand::InsertAfter, true, false},
-    {keys::A, kCtrlShift, ListCommand::AddToTop, true, false},
-    {keys::A, kCtrl, ListCommand::AddToEnd, false, false},
-    {keys::E, kCtrl, ListCommand::Edit, false, true},
-    {keys::D, kCtrl, ListCommand::Delete, false, true},
-    {keys::Delete, kAnyShift, ListCommand::Delete, false, true},
-    {keys::Home, kCtrl, ListCommand::MoveToTop, true, true},
-    {keys::Up, kCtrl, ListCommand::MoveUp, true, true},
-    {keys::Down, kCtrl, ListCommand::MoveDown, true, true},
-    {keys::End, kCtrl, ListCommand::MoveToBottom, true, true},
+    {'I', kCtrlShift, ListCommand::InsertBefore, true, false},
+    {'I', vbCtrlMask, ListCommand::InsertAfter, true, false},
+    {vbKeyInsert, vbShiftMask, ListCommand::InsertBefore, true, false},
+    {vbKeyInsert, kAnyShift, ListCommand::InsertAfter, true, false},
+    {'A', kCtrlShift, ListCommand::AddToTop, true, false},
+    {'A', vbCtrlMask, ListCommand::AddToEnd, false, false},
+    {'E', vbCtrlMask, ListCommand::Edit, false, true},
+    {'D', vbCtrlMask, ListCommand::Delete, false, true},
+    {vbKeyDelete, kAnyShift, ListCommand::Delete, false, true},
+    {vbKeyHome, vbCtrlMask, ListCommand::MoveToTop, true, true},
+    {vbKeyUp, vbCtrlMask, ListCommand::MoveUp, true, true},
+    {vbKeyDown, vbCtrlMask, ListCommand::MoveDown, true, true},
+    {vbKeyEnd, vbCtrlMask, ListCommand::MoveToBottom, true, true},
 };
 
 KeyAction ListKey(int16_t key, int16_t shift, bool ordered, bool atList, bool focusList)
@@ -63,9 +62,9 @@ KeyAction ColumnKey(int16_t key, int16_t shift, const KeyContext& context)
         return {};
     const bool listHasFocus = context.focus == FocusedControl::ColumnList;
     if (listHasFocus && key == keys::Space)
-        return Act(KeyCommand::TogglePrimaryKey, true, true);
+        return Act(KeyCommand::TogglePrimaryKey, true);
     if (listHasFocus && key == keys::Enter)
-        return Act(KeyCommand::StartLabelEdit, true, true);
+        return Act(KeyCommand::StartLabelEdit, true);
     return ListKey(key, shift, true, listHasFocus, true);
 }
 
@@ -73,15 +72,10 @@ KeyAction ColumnKey(int16_t key, int16_t shift, const KeyContext& context)
 
 KeyAction MapTableEditorKey(int16_t keyCode, int16_t shift, const KeyContext& context)
 {
-    // While a name is edited in place only Escape and Enter act; every other
-    // key belongs to the editor.
-    if (context.labelEdit) {
-        if (keyCode == keys::Escape && shift != kAlt)
-            return Act(KeyCommand::EndLabelEdit, false);
-        if (keyCode == keys::Enter && shift == kAlt)
-            return Act(KeyCommand::ToggleMaximized);
-        return {};
-    }
+    // While a name is edited in place only Alt+Enter acts; every other key,
+    // Escape too, belongs to the editor.
+    if (context.labelEdit)
+        return keyCode == keys::Enter && shift == vbAltMask ? Act(KeyCommand::ToggleMaximized) : KeyAction{};
     // The unique constraints and the indexes stand by name: no order to insert into.
     const bool ordered = context.tab == 2 && context.kind != ConstraintKind::Unique;
     const KeyAction action = context.tab == 0                      ? ColumnKey(keyCode, shift, context)
@@ -89,9 +83,9 @@ KeyAction MapTableEditorKey(int16_t keyCode, int16_t shift, const KeyContext& co
                                                                     : KeyAction{};
     if (action.command != KeyCommand::None)
         return action;
-    if (shift == kAlt)
+    if (shift == vbAltMask)
         return keyCode == keys::Enter ? Act(KeyCommand::ToggleMaximized) : KeyAction{};
-    if (keyCode == keys::Escape)
+    if (keyCode == vbKeyEscape)
         return Act(KeyCommand::Cancel);
     // Enter in the column list opens the name edit (above); in the
     // description it is swallowed by the character filter.

@@ -17,7 +17,6 @@ enum class KeyCommand {
     TogglePrimaryKey,
     StartLabelEdit,
     ToggleMaximized,
-    EndLabelEdit,   // Escape while a name is edited: the edit takes the key
     Cancel,
     OK,
 };
@@ -27,21 +26,11 @@ enum class ConstraintKind : int32_t { Check = 1, ForeignKey = 2, Unique = 3 };
 
 enum class FocusedControl { Other, ColumnList, Description };
 
-// Key codes of the map.
+// The map's key codes: modInputCodes' virtual keys, the letters as their
+// upper-case characters ('A'), and these two.
 namespace keys {
 constexpr int16_t Enter = 13;
-constexpr int16_t Escape = 27;
 constexpr int16_t Space = 32;
-constexpr int16_t End = 35;
-constexpr int16_t Home = 36;
-constexpr int16_t Up = 38;
-constexpr int16_t Down = 40;
-constexpr int16_t Insert = 45;
-constexpr int16_t Delete = 46;
-constexpr int16_t A = 65;
-constexpr int16_t D = 68;
-constexpr int16_t E = 69;
-constexpr int16_t I = 73;
 } // namespace keys
 
 struct KeyContext {

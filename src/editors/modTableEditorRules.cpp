@@ -162,12 +162,14 @@ RowTextOutcome EvaluateRowText(const QString& text, const udtColumnProperties& c
     const int32_t named = findColumn ? findColumn(CleanNewColumnName(trimmed)) : 0;
     if (named != 0 && named != selectedPosition) {
         outcome.refusal = RowTextRefusal::DuplicateName;
+        outcome.message = DuplicateColumnNameText();
         return outcome;
     }
     const RowTextMatch match = MatchRowText(trimmed);
     outcome.form = match.form;
     if (match.form == RowForm::None) {
         outcome.refusal = RowTextRefusal::InvalidFormat;
+        outcome.message = InvalidFormatText();
         return outcome;
     }
     udtNamingConventionItem item;

@@ -52,7 +52,7 @@ struct RowTextOutcome {
     RowForm form = RowForm::None;
     udtColumnProperties record;   // the record to store
     QString rowText;              // the row text of that record
-    QString message;              // BadSize: the problem lines
+    QString message;              // the box of a duplicate name, an invalid format or a bad size
 };
 
 // What a finished in-place edit of the row at selectedPosition does to the

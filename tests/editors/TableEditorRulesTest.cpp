@@ -6,6 +6,7 @@
 
 #include "CIndex.h"
 #include "CTable.h"
+#include "modInputCodes.h"
 
 #include "TestSupport.h"
 
@@ -171,7 +172,12 @@ TEST_F(TableEditorRulesTest, RefusedRowTexts)
         ui().Clear();
         const RowTextOutcome outcome = EvaluateRowText(c.text, code, 1, Finder(), convention);
         EXPECT_EQ(outcome.refusal, c.refusal);
-        EXPECT_EQ(outcome.message, c.message.isEmpty() ? QString() : c.message + CRLF);
+        // The box to show: a duplicate's and an invalid format's own, a size's lines.
+        const QString box = c.refusal == RowTextRefusal::DuplicateName   ? DuplicateColumnNameText()
+                            : c.refusal == RowTextRefusal::InvalidFormat ? InvalidFormatText()
+                            : c.message.isEmpty()                        ? QString()
+                                                                         : c.message + CRLF;
+        EXPECT_EQ(outcome.message, box);
     }
     // The edited column's own name in another letter case passes.
     EXPECT_EQ(EvaluateRowText(QStringLiteral("STRCODE(12)"), code, 1, Finder(), convention).refusal, RowTextRefusal::None);
@@ -461,51 +467,51 @@ TEST(TableEditorKeyMap, OneTableOfKeys)
     };
     const Case cases[] = {
         // Basic tab: form stage from any control.
-        {"Ctrl+I in a text box", 0, fk, tk::I, ctrl, other, false, KeyCommand::List, L::InsertAfter, true},
-        {"Ctrl+Shift+I", 0, fk, tk::I, ctrlShift, other, false, KeyCommand::List, L::InsertBefore, true},
-        {"Insert", 0, fk, tk::Insert, none, other, false, KeyCommand::List, L::InsertAfter, true},
-        {"Shift+Insert", 0, fk, tk::Insert, shift, other, false, KeyCommand::List, L::InsertBefore, true},
-        {"Ctrl+Alt+Insert is any other", 0, fk, tk::Insert, ctrlAlt, other, false, KeyCommand::List, L::InsertAfter, true},
-        {"Ctrl+A", 0, fk, tk::A, ctrl, other, false, KeyCommand::List, L::AddToEnd, true},
-        {"Ctrl+Shift+A", 0, fk, tk::A, ctrlShift, other, false, KeyCommand::List, L::AddToTop, true},
+        {"Ctrl+I in a text box", 0, fk, 'I', ctrl, other, false, KeyCommand::List, L::InsertAfter, true},
+        {"Ctrl+Shift+I", 0, fk, 'I', ctrlShift, other, false, KeyCommand::List, L::InsertBefore, true},
+        {"Insert", 0, fk, vbKeyInsert, none, other, false, KeyCommand::List, L::InsertAfter, true},
+        {"Shift+Insert", 0, fk, vbKeyInsert, shift, other, false, KeyCommand::List, L::InsertBefore, true},
+        {"Ctrl+Alt+Insert is any other", 0, fk, vbKeyInsert, ctrlAlt, other, false, KeyCommand::List, L::InsertAfter, true},
+        {"Ctrl+A", 0, fk, 'A', ctrl, other, false, KeyCommand::List, L::AddToEnd, true},
+        {"Ctrl+Shift+A", 0, fk, 'A', ctrlShift, other, false, KeyCommand::List, L::AddToTop, true},
         // List stage: only with the list focused.
-        {"Delete in a text box", 0, fk, tk::Delete, none, other, false, KeyCommand::None, L::None, false},
-        {"Ctrl+E in a text box", 0, fk, tk::E, ctrl, other, false, KeyCommand::None, L::None, false},
-        {"Delete in the list", 0, fk, tk::Delete, shift, list, false, KeyCommand::List, L::Delete, true},
-        {"Ctrl+D in the list", 0, fk, tk::D, ctrl, list, false, KeyCommand::List, L::Delete, true},
-        {"Ctrl+E in the list", 0, fk, tk::E, ctrl, list, false, KeyCommand::List, L::Edit, true},
+        {"Delete in a text box", 0, fk, vbKeyDelete, none, other, false, KeyCommand::None, L::None, false},
+        {"Ctrl+E in a text box", 0, fk, 'E', ctrl, other, false, KeyCommand::None, L::None, false},
+        {"Delete in the list", 0, fk, vbKeyDelete, shift, list, false, KeyCommand::List, L::Delete, true},
+        {"Ctrl+D in the list", 0, fk, 'D', ctrl, list, false, KeyCommand::List, L::Delete, true},
+        {"Ctrl+E in the list", 0, fk, 'E', ctrl, list, false, KeyCommand::List, L::Edit, true},
         {"Space in the list", 0, fk, tk::Space, none, list, false, KeyCommand::TogglePrimaryKey, L::None, true},
         {"Enter in the list", 0, fk, tk::Enter, none, list, false, KeyCommand::StartLabelEdit, L::None, true},
-        {"Ctrl+Home in the list", 0, fk, tk::Home, ctrl, list, false, KeyCommand::List, L::MoveToTop, true},
-        {"Ctrl+End in the list", 0, fk, tk::End, ctrl, list, false, KeyCommand::List, L::MoveToBottom, true},
-        {"Ctrl+Home elsewhere", 0, fk, tk::Home, ctrl, other, false, KeyCommand::None, L::None, false},
+        {"Ctrl+Home in the list", 0, fk, vbKeyHome, ctrl, list, false, KeyCommand::List, L::MoveToTop, true},
+        {"Ctrl+End in the list", 0, fk, vbKeyEnd, ctrl, list, false, KeyCommand::List, L::MoveToBottom, true},
+        {"Ctrl+Home elsewhere", 0, fk, vbKeyHome, ctrl, other, false, KeyCommand::None, L::None, false},
         // While a name is edited in place the editor takes the keys.
-        {"Escape in the name edit", 0, fk, tk::Escape, none, list, true, KeyCommand::EndLabelEdit, L::None, false},
+        {"Escape in the name edit", 0, fk, vbKeyEscape, none, list, true, KeyCommand::None, L::None, false},
         {"Enter in the name edit", 0, fk, tk::Enter, none, list, true, KeyCommand::None, L::None, false},
-        {"Ctrl+A in the name edit", 0, fk, tk::A, ctrl, list, true, KeyCommand::None, L::None, false},
-        {"Insert in the name edit", 0, fk, tk::Insert, none, list, true, KeyCommand::None, L::None, false},
+        {"Ctrl+A in the name edit", 0, fk, 'A', ctrl, list, true, KeyCommand::None, L::None, false},
+        {"Insert in the name edit", 0, fk, vbKeyInsert, none, list, true, KeyCommand::None, L::None, false},
         // Every tab.
-        {"Escape", 1, fk, tk::Escape, none, other, false, KeyCommand::Cancel, L::None, true},
+        {"Escape", 1, fk, vbKeyEscape, none, other, false, KeyCommand::Cancel, L::None, true},
         {"Enter", 1, fk, tk::Enter, none, other, false, KeyCommand::OK, L::None, true},
         {"Enter in the description", 1, fk, tk::Enter, none, description, false, KeyCommand::None, L::None, false},
         {"Alt+Enter", 1, fk, tk::Enter, alt, other, false, KeyCommand::ToggleMaximized, L::None, true},
-        {"Alt+Escape", 1, fk, tk::Escape, alt, other, false, KeyCommand::None, L::None, false},
-        {"Ctrl+A on Advanced", 1, fk, tk::A, ctrl, other, false, KeyCommand::None, L::None, false},
+        {"Alt+Escape", 1, fk, vbKeyEscape, alt, other, false, KeyCommand::None, L::None, false},
+        {"Ctrl+A on Advanced", 1, fk, 'A', ctrl, other, false, KeyCommand::None, L::None, false},
         // Constraints: the moves are kept from the list.
-        {"foreign key Ctrl+Up", 2, fk, tk::Up, ctrl, other, false, KeyCommand::List, L::MoveUp, true},
-        {"check Ctrl+End", 2, check, tk::End, ctrl, other, false, KeyCommand::List, L::MoveToBottom, true},
-        {"foreign key Ctrl+Shift+A", 2, fk, tk::A, ctrlShift, other, false, KeyCommand::List, L::AddToTop, true},
-        {"check Shift+Insert", 2, check, tk::Insert, shift, other, false, KeyCommand::List, L::InsertBefore, true},
-        {"foreign key Delete", 2, fk, tk::Delete, ctrl, other, false, KeyCommand::List, L::Delete, true},
-        {"unique Ctrl+A", 2, unique, tk::A, ctrl, other, false, KeyCommand::List, L::AddToEnd, true},
-        {"unique Ctrl+Shift+A", 2, unique, tk::A, ctrlShift, other, false, KeyCommand::None, L::None, false},
-        {"unique Insert", 2, unique, tk::Insert, none, other, false, KeyCommand::None, L::None, false},
-        {"unique Ctrl+Up", 2, unique, tk::Up, ctrl, other, false, KeyCommand::None, L::None, false},
-        {"unique Ctrl+E", 2, unique, tk::E, ctrl, other, false, KeyCommand::List, L::Edit, true},
+        {"foreign key Ctrl+Up", 2, fk, vbKeyUp, ctrl, other, false, KeyCommand::List, L::MoveUp, true},
+        {"check Ctrl+End", 2, check, vbKeyEnd, ctrl, other, false, KeyCommand::List, L::MoveToBottom, true},
+        {"foreign key Ctrl+Shift+A", 2, fk, 'A', ctrlShift, other, false, KeyCommand::List, L::AddToTop, true},
+        {"check Shift+Insert", 2, check, vbKeyInsert, shift, other, false, KeyCommand::List, L::InsertBefore, true},
+        {"foreign key Delete", 2, fk, vbKeyDelete, ctrl, other, false, KeyCommand::List, L::Delete, true},
+        {"unique Ctrl+A", 2, unique, 'A', ctrl, other, false, KeyCommand::List, L::AddToEnd, true},
+        {"unique Ctrl+Shift+A", 2, unique, 'A', ctrlShift, other, false, KeyCommand::None, L::None, false},
+        {"unique Insert", 2, unique, vbKeyInsert, none, other, false, KeyCommand::None, L::None, false},
+        {"unique Ctrl+Up", 2, unique, vbKeyUp, ctrl, other, false, KeyCommand::None, L::None, false},
+        {"unique Ctrl+E", 2, unique, 'E', ctrl, other, false, KeyCommand::List, L::Edit, true},
         // Indexes.
-        {"index Ctrl+A", 3, fk, tk::A, ctrl, other, false, KeyCommand::List, L::AddToEnd, true},
-        {"index Delete", 3, fk, tk::Delete, none, other, false, KeyCommand::List, L::Delete, true},
-        {"index Ctrl+Shift+A", 3, fk, tk::A, ctrlShift, other, false, KeyCommand::None, L::None, false},
+        {"index Ctrl+A", 3, fk, 'A', ctrl, other, false, KeyCommand::List, L::AddToEnd, true},
+        {"index Delete", 3, fk, vbKeyDelete, none, other, false, KeyCommand::List, L::Delete, true},
+        {"index Ctrl+Shift+A", 3, fk, 'A', ctrlShift, other, false, KeyCommand::None, L::None, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

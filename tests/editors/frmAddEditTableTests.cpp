@@ -89,6 +89,14 @@ protected:
         Columns()->setCurrentItem(item);
         item->setSelected(true);
     }
+    // A click on the name of a row, as a person makes it: on the selected
+    // row it arms the in-place edit.
+    void ClickName(int position)
+    {
+        const QPoint point(Columns()->columnViewportPosition(0) + 40,
+                           Columns()->visualItemRect(Columns()->topLevelItem(position - 1)).center().y());
+        QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    }
     QLineEdit* OpenEditor()
     {
         Columns()->setFocus();
@@ -433,6 +441,40 @@ TEST_F(TableDialogTest, TheDataTypeCellOpensNoEditor)
     Settle();
 }
 
+// A name edit opened by a click on the selected row is an in-place edit as
+// one opened by Enter is: Delete and Space go to its text (not to the list's
+// delete and key toggle), and Enter stores it.
+TEST_F(TableDialogTest, ANameEditOpenedByAClickTakesTheListsKeys)
+{
+    Open(customers);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    SelectRow(2);
+    Columns()->setFocus();
+    ClickName(2);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    Settle();
+    QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(ColumnsPart().blnLabelEdit());
+    ui().Clear();
+    editor->setText(QStringLiteral("strCode(20)X"));
+    editor->setCursorPosition(11);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    ASSERT_EQ(customers->lngColumnCount(), 3);
+    QTest::keyClick(editor, Qt::Key_Space);
+    EXPECT_EQ(editor->text(), QStringLiteral("strCode(20) "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    ASSERT_EQ(customers->lngColumnCount(), 3);
+    EXPECT_EQ(customers->clsColumn(2)->strColumnName(), QStringLiteral("strCode"));
+    EXPECT_EQ(customers->clsColumn(2)->udtColumnProperties().lngLength, QStringLiteral("20"));
+    EXPECT_FALSE(customers->clsColumn(2)->blnPrimaryKey());
+    EXPECT_FALSE(ColumnsPart().blnLabelEdit());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST_F(TableDialogTest, ARefusedFirstEditOfANewRowTakesItOutAgain)
 {
     // Each refusal with a message on the row Ctrl+A has just made: the row
@@ -477,6 +519,40 @@ TEST_F(TableDialogTest, ARefusedFirstEditOfANewRowTakesItOutAgain)
         EXPECT_TRUE(ui().messageBoxes.empty());
         EXPECT_EQ(dialog->GetResult(), 1);
     }
+}
+
+// With no row selected the table puts a new column last: that row is the
+// one selected and edited, and a refused first edit takes only it out again.
+// Into an empty list it is the first row. No box but the refusal's.
+TEST_F(TableDialogTest, InsertingWithNoRowSelectedEditsTheNewRowItself)
+{
+    Open(customers);
+    const QByteArray before = ObjectBytes();
+    Columns()->clearSelection();
+    ui().Clear();
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_Insert, Qt::NoModifier, QString()));
+    Settle();
+    ASSERT_EQ(customers->lngColumnCount(), 4);
+    EXPECT_EQ(customers->clsColumn(4)->strColumnName(), QStringLiteral("NewColumn"));
+    EXPECT_EQ(SelectedListPosition(Columns()), 4);
+    QLineEdit* editor = Columns()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("NewColumn"));
+    editor->setText(QStringLiteral("notes"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt, QStringLiteral("Column name already exists in the Table."));
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("CustomerID"), QStringLiteral("Code(10)"), QStringLiteral("Notes")}));
+    EXPECT_EQ(ObjectBytes(), before);
+    EXPECT_FALSE(dialog->blnDirty());
+    Open(AddTable(QStringLiteral("Payments")));
+    ui().Clear();
+    EXPECT_TRUE(dialog->HandleKey(Qt::Key_Insert, Qt::NoModifier, QString()));
+    Settle();
+    EXPECT_TRUE(ui().messageBoxes.empty());
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("NewColumn")});
+    EXPECT_NE(Columns()->viewport()->findChild<QLineEdit*>(), nullptr);
 }
 
 TEST_F(TableDialogTest, ABlankTextEscapeOrARefusedEditOfAnExistingRowKeepTheRows)
@@ -556,9 +632,7 @@ TEST_F(TableDialogTest, IdentityUntickedOnAReferencedKeyColumnTakes)
     SelectRow(1);
     Columns()->setFocus();
     // A click on the selected row's name, then Ctrl+E at once.
-    const QPoint point(Columns()->columnViewportPosition(0) + 40,
-                       Columns()->visualItemRect(Columns()->topLevelItem(0)).center().y());
-    QTest::mouseClick(Columns()->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    ClickName(1);
     EXPECT_TRUE(dialog->HandleKey(Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05")));
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     Settle();
@@ -652,10 +726,7 @@ TEST_F(TableDialogTest, ANameEditArmedBeforeTheColumnEditorLeavesATypeChangeToOn
     SelectRow(1);
     Columns()->setFocus();
     QWidget* viewport = Columns()->viewport();
-    // On the name, in the list's first column.
-    const QPoint point(Columns()->columnViewportPosition(0) + 40,
-                       Columns()->visualItemRect(Columns()->topLevelItem(0)).center().y());
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    ClickName(1);
     EXPECT_TRUE(dialog->HandleKey(Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05")));
     for (int wait = 0; wait < 300 && (columnEditors == 0 || QApplication::activeModalWidget() != nullptr); ++wait)
         QTest::qWait(10);
@@ -923,10 +994,8 @@ TEST_F(TableDialogTest, AddTableCancelledAfterChangesLeavesTheDocumentAsItWas)
                 EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Add Table ")));
                 form->findChild<QLineEdit*>(QStringLiteral("txtTableRootName"))->setText(QStringLiteral("Payments"));
                 form->UpdateTableRootName();
-                form->findChild<CTableColumnsTab*>()->AddColumnSilently(true);
-                bool cancel = false;
-                QString text = QStringLiteral("intPaymentID");
-                form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
+                form->findChild<CTableColumnsTab*>()->RunListCommand(listcommands::ListCommand::AddToEnd);
+                form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(QStringLiteral("intPaymentID"));
                 if (confirm) {
                     form->btnOK_Click();
                 } else {
@@ -1211,9 +1280,7 @@ TEST_F(TableDialogTest, CancelAfterAChangeRestoresTheDocumentThroughEditTable)
             ASSERT_NE(form, nullptr);
             auto* list = form->findChild<QTreeWidget*>(QStringLiteral("lvwColumns"));
             list->setCurrentItem(list->topLevelItem(1));
-            bool cancel = false;
-            QString text = QStringLiteral("strKey(30)");
-            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
+            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(QStringLiteral("strKey(30)"));
             asked = form->blnDirty();
             ui().queuedAnswers.push_back(vbYes);
             form->btnCancel_Click();
@@ -1235,9 +1302,7 @@ TEST_F(TableDialogTest, OKKeepsTheEditThroughEditTable)
             ASSERT_NE(form, nullptr);
             auto* list = form->findChild<QTreeWidget*>(QStringLiteral("lvwColumns"));
             list->setCurrentItem(list->topLevelItem(2));
-            bool cancel = false;
-            QString text = QStringLiteral("txtNotes");
-            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(cancel, text);
+            form->findChild<CTableColumnsTab*>()->ProcessColumnLabelEdit(QStringLiteral("txtNotes"));
             form->btnOK_Click();
         });
     });
