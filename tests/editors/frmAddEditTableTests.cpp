@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <functional>
@@ -979,6 +980,42 @@ TEST_F(TableDialogTest, ANonClusteredPrimaryKeyIsAskedForAndNoKeepsTheType)
     EXPECT_FALSE(dialog->GetFormEvent());
 }
 
+// The primary key made clustered demotes the table's clustered index, which
+// the Indexes tab shows at once.
+TEST_F(TableDialogTest, AClusteredPrimaryKeyShowsTheDemotedIndexAtOnce)
+{
+    ASSERT_TRUE(orders->SetPrimaryKeyIndexType(1, false, false));
+    auto created = std::make_unique<CIndex>();
+    CIndex* index = created.get();
+    index->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+    dbs->Append(std::move(created));
+    ASSERT_TRUE(index->AddIndexSilently(orders->lngTableID()));
+    udtIndexProperties properties = index->udtIndexProperties();
+    properties.enuIndexType = 0;
+    ASSERT_TRUE(index->setUdtIndexProperties(properties));
+    const int32_t indexID = index->lngIndexID();
+    Open(orders);
+    // The row of the index, found by the ID in its hidden column: name and type.
+    QTreeWidget* list = Control<QTreeWidget>("lvwIndexes");
+    const auto shown = [&] {
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            if (list->topLevelItem(row)->text(2).toInt() == indexID)
+                return list->topLevelItem(row)->text(0) + QLatin1Char(' ') + list->topLevelItem(row)->text(1);
+        }
+        return QString();
+    };
+    ASSERT_TRUE(shown().endsWith(QStringLiteral(" Clustered")));
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(1);
+    ui().queuedAnswers.push_back(vbYes);
+    Control<QRadioButton>("optPrimaryKeyType_0")->click();
+    // The change ran inside a document snapshot: the index is looked up again.
+    int32_t position = 0;
+    ASSERT_TRUE(dbs->IsValidIndexID(indexID, position));
+    EXPECT_EQ(dbs->clsIndex(position)->enuIndexType(), 1);
+    EXPECT_EQ(shown(), dbs->clsIndex(position)->strIndexName() + QStringLiteral(" NonClustered"));
+    EXPECT_FALSE(dialog->GetFormEvent());
+}
+
 TEST_F(TableDialogTest, AddTableCancelledAfterChangesLeavesTheDocumentAsItWas)
 {
     CTableDialogs tableDialogs;
@@ -1040,6 +1077,33 @@ TEST_F(TableDialogTest, ForeignKeyMovesWorkOnTheDocumentsCreationOrder)
     dialog->HandleKey(Qt::Key_End, Qt::ControlModifier, QString());
     EXPECT_EQ(ForeignKeyOrder(), (std::vector<int32_t>{a, c, b}));
     EXPECT_EQ(list->currentRow(), 1);
+}
+
+// A constraint list's tooltip is the full name of the row under the pointer;
+// below the last row there is none.
+TEST_F(TableDialogTest, AConstraintListsTooltipIsTheNameUnderThePointer)
+{
+    Open(orders);
+    Control<QTabWidget>("tabEditMode")->setCurrentIndex(2);
+    Settle();
+    QListWidget* list = Control<QListWidget>("lstForeignKeys");
+    ASSERT_EQ(list->count(), 2);
+    const auto tipAt = [list](QPoint at) {
+        const QPoint global = list->viewport()->mapToGlobal(at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(global), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+        QHelpEvent help(QEvent::ToolTip, at, global);
+        QApplication::sendEvent(list->viewport(), &help);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        // The tip hides after a delay; the next point starts without one.
+        QToolTip::hideText();
+        for (int wait = 0; wait < 200 && QToolTip::isVisible(); ++wait)
+            QTest::qWait(5);
+        return tip;
+    };
+    EXPECT_EQ(tipAt(list->visualItemRect(list->item(1)).center()), second->strForeignKeyName());
+    EXPECT_EQ(tipAt(list->visualItemRect(list->item(0)).center()), first->strForeignKeyName());
+    EXPECT_EQ(tipAt(QPoint(4, list->visualItemRect(list->item(1)).bottom() + 12)), QString());
 }
 
 TEST_F(TableDialogTest, DeletingAForeignKeyReloadsTheNamesAndSelectsTheFollower)
