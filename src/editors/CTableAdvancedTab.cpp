@@ -33,11 +33,8 @@ void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
 {
     Attach(frame);
     InstallKeyFilter(m_ui->txtFillFactor, false, true, true);
-    CTypingLimit::Apply(m_ui->txtTableFilegroup, 255);
-    CTypingLimit::Apply(m_ui->txtTextImageFilegroup, 255);
     CTypingLimit::Apply(m_ui->txtFillFactor, 3);
-    for (QLineEdit* box : {m_ui->txtTableFilegroup, m_ui->txtTextImageFilegroup, m_ui->txtFillFactor})
-        m_frame->Focus().SelectAllOnFocus(box);
+    m_frame->Focus().SelectAllOnFocus(m_ui->txtFillFactor);
     m_frame->Focus().OnGotFocus(m_ui->txtDescription, [this] { m_ui->txtDescription->selectAll(); });
 
     connect(m_ui->txtDescription, &QPlainTextEdit::textChanged, this, [this] {
@@ -46,35 +43,56 @@ void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
     });
     connect(m_ui->chkDisplay, &QCheckBox::toggled, this,
             [this](bool on) { m_frame->EditTableRecord([on](udtTableProperties& r) { r.blnDisplay = on; }); });
-    connect(m_ui->txtTableFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_frame->EditTableRecord([&text](udtTableProperties& r) { r.strCreateOn = text; });
-    });
-    connect(m_ui->txtTextImageFilegroup, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_frame->EditTableRecord([&text](udtTableProperties& r) { r.strCreateTextImageOn = text; });
-    });
-    connect(m_ui->txtFillFactor, &QLineEdit::textChanged, this, [this] {
-        m_dialog->Trapped("txtFillFactor_Change", false, [&] {
-            QLineEdit* box = m_ui->txtFillFactor;
-            const int caret = box->cursorPosition();
-            const bool stored = m_frame->EditTableRecord(
-                [box](udtTableProperties& r) { r.udtPrimaryKey.lngFillFactor = FillFactorFromText(box->text()); });
-            CTable* table = stored ? m_frame->tblTable() : nullptr;
-            if (table == nullptr)
-                return;
-            // The box shows what the table kept (0 to 100).
-            const QString kept = QString::number(table->udtTableProperties().udtPrimaryKey.lngFillFactor);
-            if (box->text() != kept) {
-                box->setText(kept);
-                box->setCursorPosition(std::min<int>(caret, static_cast<int>(kept.size())));
-            }
+    const std::pair<QLineEdit*, QString udtTableProperties::*> filegroups[] = {
+        {m_ui->txtTableFilegroup, &udtTableProperties::strCreateOn},
+        {m_ui->txtTextImageFilegroup, &udtTableProperties::strCreateTextImageOn}};
+    for (const auto& [box, field] : filegroups) {
+        CTypingLimit::Apply(box, 255);
+        m_frame->Focus().SelectAllOnFocus(box);
+        connect(box, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            m_frame->EditTableRecord([&](udtTableProperties& r) { r.*field = text; });
         });
+    }
+    // The box shows what the table keeps: the value read, within 0 to 100.
+    connect(m_ui->txtFillFactor, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const int32_t kept = FillFactorFromText(text);
+        QLineEdit* box = m_ui->txtFillFactor;
+        const int caret = box->cursorPosition();
+        if (m_frame->EditTableRecord([kept](udtTableProperties& r) { r.udtPrimaryKey.lngFillFactor = kept; }) &&
+            text != QString::number(kept)) {
+            box->setText(QString::number(kept));
+            box->setCursorPosition(std::min<int>(caret, static_cast<int>(box->text().size())));
+        }
     });
-    for (int index : {0, 1}) {
-        connect(index == 0 ? m_ui->optPrimaryKeyType_0 : m_ui->optPrimaryKeyType_1, &QRadioButton::toggled, this,
-                [this, index](bool on) {
-                    if (on)
-                        optPrimaryKeyType_Click(index);
+    // optPrimaryKeyType_Click: the clicks the first load raises do nothing;
+    // the busy flag keeps out the click its own reload raises.
+    for (QRadioButton* option : {m_ui->optPrimaryKeyType_0, m_ui->optPrimaryKeyType_1}) {
+        const int index = option == m_ui->optPrimaryKeyType_1 ? 1 : 0;
+        connect(option, &QRadioButton::toggled, this, [this, index](bool on) {
+            if (!on || !m_dialog->blnControlsLoaded() || !m_dialog->SetFormEvent(true, true))
+                return;
+            CTable* table = m_frame->tblTable();
+            if (table != nullptr && table->udtTableProperties().udtPrimaryKey.enuIndexType != index) {
+                m_dialog->Trapped("optPrimaryKeyType_Click", true, [&] {
+                    bool go = true;
+                    if (index == 1 && m_frame->Document()->blnSchemaDisplayApplicationWarnings()) {
+                        const QString question =
+                            QStringLiteral("Making the primary Key a non-clustered Index may") + CRLF +
+                            QStringLiteral("drastically decrease database performance.") + CRLF +
+                            QStringLiteral("Are you sure you want to make the primary Key non-clustered?");
+                        go = m_dialog->MsgBoxRepainted(question, vbYesNo | vbQuestion | vbDefaultButton2,
+                                                       QStringLiteral("Confirm Non-clustered Primary Key")) == vbYes;
+                    }
+                    table = go ? m_frame->tblTable() : nullptr;
+                    if (table != nullptr && table->SetPrimaryKeyIndexType(index, true, true))
+                        m_dialog->setBlnDirty(true);
+                    // The type the table has now, and through the name the
+                    // index list, which the change can have made non-clustered.
+                    LoadTableProperties();
                 });
+            }
+            m_dialog->SetFormEvent(false, false);
+        });
     }
 }
 
@@ -86,10 +104,8 @@ void CTableAdvancedTab::LoadTableProperties()
         CTable* table = m_frame->tblTable();
         if (table != nullptr) {
             const udtTableProperties record = table->udtTableProperties();
-            if (record.udtPrimaryKey.enuIndexType == 1)
-                m_ui->optPrimaryKeyType_1->setChecked(true);
-            else
-                m_ui->optPrimaryKeyType_0->setChecked(true);
+            (record.udtPrimaryKey.enuIndexType == 1 ? m_ui->optPrimaryKeyType_1 : m_ui->optPrimaryKeyType_0)
+                ->setChecked(true);
             if (m_ui->txtDescription->toPlainText() != record.strDescription)
                 m_ui->txtDescription->setPlainText(record.strDescription);
             if (!record.blnDisplay)
@@ -101,30 +117,4 @@ void CTableAdvancedTab::LoadTableProperties()
         }
     });
     m_dialog->setBlnDirty(wasDirty);
-}
-
-void CTableAdvancedTab::optPrimaryKeyType_Click(int index)
-{
-    if (!m_dialog->blnControlsLoaded())
-        return;
-    if (!m_dialog->SetFormEvent(true, true))
-        return;
-    CTable* table = m_frame->tblTable();
-    if (table != nullptr && table->udtTableProperties().udtPrimaryKey.enuIndexType != index) {
-        m_dialog->Trapped("optPrimaryKeyType_Click", true, [&] {
-            bool go = true;
-            if (index == 1 && m_frame->Document()->blnSchemaDisplayApplicationWarnings()) {
-                const QString question = QStringLiteral("Making the primary Key a non-clustered Index may") + CRLF +
-                                         QStringLiteral("drastically decrease database performance.") + CRLF +
-                                         QStringLiteral("Are you sure you want to make the primary Key non-clustered?");
-                go = m_dialog->MsgBoxRepainted(question, vbYesNo | vbQuestion | vbDefaultButton2,
-                                               QStringLiteral("Confirm Non-clustered Primary Key")) == vbYes;
-            }
-            if (go && (table = m_frame->tblTable()) != nullptr && table->SetPrimaryKeyIndexType(index, true, true))
-                m_dialog->setBlnDirty(true);
-            m_frame->LoadIndexList();
-            LoadTableProperties();
-        });
-    }
-    m_dialog->SetFormEvent(false, false);
 }

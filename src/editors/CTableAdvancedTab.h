@@ -34,7 +34,5 @@ public:
     bool DescriptionHasFocus() const;
 
 private:
-    void optPrimaryKeyType_Click(int index);
-
     std::unique_ptr<Ui::CTableAdvancedTab> m_ui;
 };

@@ -8,9 +8,6 @@
 #include "CListWidgetObjectListTarget.h"
 #include "IKeyDialogs.h"
 #include "IObjectDialogs.h"
-#include "modUtilitiesForms.h"
-
-#include <QMouseEvent>
 
 using listcommands::ListCommand;
 using namespace tableeditor;
@@ -26,9 +23,11 @@ struct KindRow {
     const char* name;   // in the refusal without a selection
     // In the document's creation order (insert and the moves); else by name.
     bool ordered;
-    // What else a change shows again besides the list: nothing (null), or the
-    // table's boxes and, after an add or an edit, this refill of the frame.
-    void (ITableEditorFrame::*also)();
+    // What else a change shows again besides the list: the table's boxes
+    // (which show both lists again through the name), and after an add or
+    // an edit this refill of the frame (or null).
+    bool showsTable;
+    void (ITableEditorFrame::*alsoAfterEdit)();
     void (CDatabaseSchema::*load)(IObjectListBoxTarget*, int32_t table, bool keepSelection);
     // Adds one next to the anchor's place (-1 for none); added gives it back.
     bool (*add)(CDatabaseSchema&, int32_t table, int32_t anchor, bool after);
@@ -43,7 +42,7 @@ struct KindRow {
 // In the order of the list parts: foreign keys, unique and check constraints.
 using Form = Ui::CTableConstraintsTab;
 const KindRow kKinds[] = {
-    {ConstraintKind::ForeignKey, &Form::optConstraintType_2, &Form::lstForeignKeys, "Foreign Key", true,
+    {ConstraintKind::ForeignKey, &Form::optConstraintType_2, &Form::lstForeignKeys, "Foreign Key", true, true,
      &ITableEditorFrame::LoadColumnProperties, &CDatabaseSchema::LoadListBoxWithChildTableForeignKeys,
      [](CDatabaseSchema& document, int32_t table, int32_t anchor, bool after) {
          return document.InsertForeignKeyByCreationOrder(anchor, after, table, 0, false, true);
@@ -54,8 +53,8 @@ const KindRow kKinds[] = {
          return document.DeleteForeignKey(id, confirm, true, true);
      },
      &CDatabaseSchema::GetForeignKeyIndexFromID, &CDatabaseSchema::MoveForeignKeyCreationOrder},
-    {ConstraintKind::Unique, &Form::optConstraintType_3, &Form::lstUniqueConstraints, "Unique Constraint", false,
-     &ITableEditorFrame::LoadIndexList, &CDatabaseSchema::LoadListBoxWithTableUniqueConstraints,
+    {ConstraintKind::Unique, &Form::optConstraintType_3, &Form::lstUniqueConstraints, "Unique Constraint", false, true,
+     nullptr, &CDatabaseSchema::LoadListBoxWithTableUniqueConstraints,
      [](CDatabaseSchema& document, int32_t table, int32_t, bool) { return document.AddUniqueConstraint(table); },
      &CDatabaseSchema::GetNewUniqueConstraintInformation, &CDatabaseSchema::EditUniqueConstraint,
      [](CDatabaseSchema& document, int32_t id) {
@@ -63,7 +62,7 @@ const KindRow kKinds[] = {
          return document.DeleteUniqueConstraint(id, confirm, true);
      },
      nullptr, nullptr},
-    {ConstraintKind::Check, &Form::optConstraintType_1, &Form::lstCheckConstraints, "Check Constraint", true,
+    {ConstraintKind::Check, &Form::optConstraintType_1, &Form::lstCheckConstraints, "Check Constraint", true, false,
      nullptr, &CDatabaseSchema::LoadListBoxWithTableCheckConstraints,
      [](CDatabaseSchema& document, int32_t table, int32_t anchor, bool after) {
          return document.InsertCheckConstraintByCreationOrder(anchor, after, table);
@@ -95,24 +94,20 @@ void CTableConstraintsTab::LoadEditorAvailability()
 void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
 {
     Attach(frame);
-    for (QRadioButton* option : {m_ui->optConstraintType_1, m_ui->optConstraintType_2, m_ui->optConstraintType_3}) {
-        // Before the load the load itself shows the kind chosen.
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (!on || !m_dialog->blnControlsLoaded())
-                return;
-            m_dialog->SetBusy(true);
-            LoadConstraintList(false);
-            m_dialog->SetBusy(false);
-        });
-    }
     // One list part per kind over the shared buttons; only the shown kind's
     // part answers them (the hidden lists are empty).
     CRowListPart::Options options{.rowsCarryIDs = true, .addRestoresSelection = true, .editSelectsID = true,
                                   .doubleClick = CRowListPart::DoubleClick::EditRowQueued,
                                   .procedureNoun = QStringLiteral("Constraint")};
     for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
+        const KindRow* row = &kKinds[kind];
+        // Before the load the load itself shows the kind chosen.
+        connect(m_ui.get()->*row->option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && m_dialog->blnControlsLoaded())
+                m_dialog->Trapped("optConstraintType_Click", true, [this] { LoadConstraintList(false); });
+        });
         QListWidget* list = List(kind);
-        options.refusalKind = QLatin1String(kKinds[kind].name);
+        options.refusalKind = QLatin1String(row->name);
         const CRowListPart::Controls controls{
             .list = list, .add = m_ui->btnAddConstraint, .insert = m_ui->btnInsertConstraint,
             .edit = m_ui->btnEditConstraint, .remove = m_ui->btnDeleteConstraint,
@@ -120,27 +115,21 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
             .moveDown = m_ui->btnMoveConstraintDown, .moveToBottom = m_ui->btnMoveConstraintToBottom};
         m_rows.push_back(std::make_unique<CRowListPart>(*m_dialog, controls, options));
         m_rows.back()->SetAnswers(Answers(kind));
-        // The list's tooltip is the full name under the pointer.
-        list->setMouseTracking(true);
-        list->viewport()->installEventFilter(this);
+        // What else a change shows again, once the list shows it.
+        connect(m_rows.back().get(), &CRowListPart::rowsChanged, this, [this, row](ListCommand command) {
+            const bool added = command == ListCommand::InsertAfter || command == ListCommand::InsertBefore;
+            if (row->showsTable)
+                m_frame->LoadTableProperties();
+            if ((added || command == ListCommand::Edit) && row->alsoAfterEdit != nullptr)
+                (m_frame->*row->alsoAfterEdit)();
+            if (added && !row->ordered)   // taken as the unique add started
+                m_dialog->SetFormEvent(false, false);
+        });
     }
     m_rows.front()->ShowMovePictures();
 }
 
 QListWidget* CTableConstraintsTab::List(size_t kind) const { return m_ui.get()->*kKinds[kind].list; }
-
-bool CTableConstraintsTab::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
-            if (watched == List(kind)->viewport())
-                SetListBoxItemToolTip(List(kind), static_cast<float>(static_cast<QMouseEvent*>(event)->position().y()));
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void CTableConstraintsTab::ShowForeignKeys() { m_ui->optConstraintType_2->setChecked(true); }
 
 size_t CTableConstraintsTab::Shown() const
 {
@@ -162,18 +151,19 @@ void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
             return;
         const size_t shown = Shown();
         for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
-            if (kind != shown) {
+            if (kind != shown)
                 List(kind)->clear();
-                List(kind)->setEnabled(false);
-            }
+            List(kind)->setEnabled(kind == shown);
         }
         QListWidget* list = List(shown);
         m_ui->stkConstraintLists->setCurrentWidget(list);
-        list->setEnabled(true);
         // Only the unique constraints are listed by name; foreign keys and
         // check constraints stand in the document's creation order.
         CListWidgetObjectListTarget target(list, !kKinds[shown].ordered);
         (document->*kKinds[shown].load)(&target, m_frame->TableID(), keepSelection);
+        // The tooltip under the pointer is the row's full name.
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setToolTip(list->item(row)->text());
         m_dialog->Trapped("ConfigureConstraintFunctionality", false, [&] {
             m_ui->btnAddConstraint->setToolTip(kKinds[shown].ordered
                                                    ? QStringLiteral("Add To End ( Ctrl+A ), To Top ( Ctrl+Shft+A )")
@@ -193,23 +183,12 @@ void CTableConstraintsTab::RunListCommand(ListCommand command)
         m_rows[shown]->Run(command);
 }
 
-void CTableConstraintsTab::ShowChange(size_t kind, bool addedOrEdited)
-{
-    const auto also = kKinds[kind].also;
-    if (also == nullptr)
-        return;
-    m_frame->LoadTableProperties();
-    if (addedOrEdited)
-        (m_frame->*also)();
-}
-
 // The answers of the list part over one kind's list: each acts only while
 // its kind is shown. Adding goes through Insert: a unique constraint is
 // added by name, the others take their place in the creation order.
 CRowListPart::Answers CTableConstraintsTab::Answers(size_t kind)
 {
     const KindRow* row = &kKinds[kind];
-    QListWidget* list = List(kind);
     CRowListPart::Answers answers;
     answers.fill = [this] { LoadConstraintList(true); };
     answers.enabling = [this](int32_t, int32_t) {
@@ -228,7 +207,7 @@ CRowListPart::Answers CTableConstraintsTab::Answers(size_t kind)
             return clicked;
         return clicked == ListCommand::AddToEnd ? ListCommand::AddToTop : ListCommand::InsertBefore;
     };
-    answers.mayRun = [this, kind, row, list](ListCommand command) {
+    answers.mayRun = [this, kind, row](ListCommand command) {
         if (Shown() != kind)
             return false;
         const bool editor = m_editors[kind];
@@ -237,55 +216,40 @@ CRowListPart::Answers CTableConstraintsTab::Answers(size_t kind)
         case ListCommand::InsertAfter:
             if (!editor)
                 return false;
-            if (!row->ordered)   // given back by the insert answer
+            if (!row->ordered)   // given back once the add is shown, or refused
                 return m_dialog->SetFormEvent(true, true);
-            list->setFocus();
+            m_rows[kind]->FocusList();
             return true;
         case ListCommand::Edit:
             if (editor)
-                list->setFocus();
+                m_rows[kind]->FocusList();
             return editor;
         case ListCommand::Delete: return true;
         default: return row->ordered;
         }
     };
-    answers.insert = [this, kind, row](int32_t anchor, bool after) {
+    answers.insert = [this, row](int32_t anchor, bool after) {
         CDatabaseSchema& document = *m_frame->Document();
         QString name;
         int32_t id = 0;
-        if (row->add(document, m_frame->TableID(), anchor != 0 ? anchor : -1, after)) {
+        if (row->add(document, m_frame->TableID(), anchor != 0 ? anchor : -1, after))
             (document.*row->added)(name, id);
-            ShowChange(kind, true);
-        }
-        if (!row->ordered)
+        if (!row->ordered && id == 0)
             m_dialog->SetFormEvent(false, false);
         return id;
     };
-    answers.edit = [this, kind, row](int32_t id) {
+    answers.edit = [this, row](int32_t id) {
         QString name;
-        const bool edited = (m_frame->Document()->*row->edit)(id, name);
-        if (edited)
-            ShowChange(kind, true);
-        return edited;
+        return (m_frame->Document()->*row->edit)(id, name);
     };
-    answers.remove = [this, kind, row](int32_t id) {
-        const bool deleted = row->remove(*m_frame->Document(), id);
-        if (deleted)
-            ShowChange(kind, false);
-        return deleted;
-    };
+    answers.remove = [this, row](int32_t id) { return row->remove(*m_frame->Document(), id); };
     // The two rows' places in the document's creation order.
-    answers.move = [this, kind, row, list](int32_t from, int32_t to) {
+    answers.move = [this, kind, row](int32_t from, int32_t to) {
         CDatabaseSchema* document = m_frame->Document();
-        const auto place = [&](int32_t at) {
-            return (document->*row->place)(list->item(at - 1)->data(Qt::UserRole).toInt());
-        };
+        const auto place = [&](int32_t at) { return (document->*row->place)(m_rows[kind]->RowID(at)); };
         const int32_t source = place(from);
         const int32_t target = place(to);
-        const bool moved = source > 0 && target > 0 && (document->*row->move)(source, target);
-        if (moved)
-            ShowChange(kind, false);
-        return moved;
+        return source > 0 && target > 0 && (document->*row->move)(source, target);
     };
     return answers;
 }

@@ -34,7 +34,6 @@ public:
 
     // Asks once which of the three editors exist.
     void LoadEditorAvailability();
-    void ShowForeignKeys();
     // The kind the option buttons show.
     tableeditor::ConstraintKind ConstraintKind() const;
     void LoadConstraintList(bool keepSelection);
@@ -42,16 +41,11 @@ public:
     // runs it.
     void RunListCommand(listcommands::ListCommand command);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // The kinds by their place in m_rows (foreign keys, unique, check): the
     // one shown and each one's list.
     size_t Shown() const;
     QListWidget* List(size_t kind) const;
-    // Shows again what else a change of the kind touches.
-    void ShowChange(size_t kind, bool addedOrEdited);
     CRowListPart::Answers Answers(size_t kind);
 
     std::unique_ptr<Ui::CTableConstraintsTab> m_ui;

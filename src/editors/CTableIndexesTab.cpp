@@ -30,13 +30,13 @@ void CTableIndexesTab::LoadEditorAvailability()
 void CTableIndexesTab::Wire(ITableEditorFrame& frame)
 {
     Attach(frame);
-    connect(m_ui->btnAddIndex, &QPushButton::clicked, this, [this] { AddIndex(); });
     m_rows = std::make_unique<CRowListPart>(
         *m_dialog, CRowListPart::Controls{.list = m_ui->lvwIndexes, .edit = m_ui->btnEditIndex, .remove = m_ui->btnDeleteIndex},
         // The rows carry the indexes' IDs in the target's hidden third column.
         CRowListPart::Options{.rowsCarryIDs = true, .idColumn = 2, .editSelectsID = true, .editRefills = true,
                               .doubleClick = CRowListPart::DoubleClick::EditRowQueued,
                               .refusalKind = QStringLiteral("Index"), .procedureNoun = QStringLiteral("Index")});
+    connect(m_ui->btnAddIndex, &QPushButton::clicked, this, [this] { RunListCommand(ListCommand::AddToEnd); });
     CRowListPart::Answers answers;
     answers.fill = [this] { LoadIndexList(); };
     answers.enabling = [this](int32_t rows, int32_t) {
@@ -45,17 +45,32 @@ void CTableIndexesTab::Wire(ITableEditorFrame& frame)
         enabling.remove = rows > 0;
         return enabling;
     };
+    // Add and Edit open the index editor, with the focus on the list.
     answers.mayRun = [this](ListCommand command) {
-        if (command != ListCommand::Edit)
+        if (command == ListCommand::Delete)
             return true;
         if (m_canEditIndex)
             m_ui->lvwIndexes->setFocus();
         return m_canEditIndex;
     };
+    // Add: the new index, selected by its ID wherever its name sorts it, and
+    // the Advanced tab shown again (an index can demote the primary key).
+    answers.insert = [this](int32_t, bool) {
+        return m_dialog->TrappedValue("AddIndex", 0, [this] {
+            QString name;
+            int32_t id = 0;
+            if (m_frame->Document()->AddIndex(m_frame->TableID())) {
+                m_frame->Document()->GetNewIndexInformation(name, id);
+                m_frame->LoadTableProperties();
+            }
+            return id;
+        });
+    };
+    // Whatever the editor answered, the Advanced tab and (through the name)
+    // this list are shown again.
     answers.edit = [this](int32_t id) {
         QString name;
         const bool edited = m_frame->Document()->EditIndex(id, name);
-        LoadIndexList();
         m_frame->LoadTableProperties();
         return edited;
     };
@@ -66,7 +81,7 @@ void CTableIndexesTab::Wire(ITableEditorFrame& frame)
 void CTableIndexesTab::RunListCommand(ListCommand command)
 {
     if (command == ListCommand::AddToEnd)
-        AddIndex();
+        m_rows->Insert(true);
     else
         m_rows->Run(command);
 }
@@ -91,11 +106,8 @@ void CTableIndexesTab::LoadIndexList()
             });
             list->addTopLevelItems(rows);
         }
-        if (selected != nullptr) {
-            list->setCurrentItem(selected);
-            selected->setSelected(true);
-            list->scrollToItem(selected);
-        }
+        if (selected != nullptr)
+            m_rows->SelectRow(list->indexOfTopLevelItem(selected) + 1, m_rows->TopRow());
         for (int column = 0; column < 2; ++column) {
             list->resizeColumnToContents(column);
             // Never narrower than the header text (measured, since a list
@@ -113,26 +125,4 @@ void CTableIndexesTab::LoadIndexList()
             list->setColumnWidth(0, std::max(40, room - 4));
         m_rows->ConfigureButtons();
     });
-}
-
-void CTableIndexesTab::AddIndex()
-{
-    if (!m_canEditIndex)
-        return;
-    m_dialog->Trapped("AddIndex", false, [&] {
-        m_ui->lvwIndexes->setFocus();
-        m_dialog->SetBusy(true);
-        if (m_frame->Document()->AddIndex(m_frame->TableID())) {
-            m_dialog->setBlnDirty(true);
-            QString name;
-            int32_t id = 0;
-            m_frame->Document()->GetNewIndexInformation(name, id);
-            LoadIndexList();
-            m_frame->LoadTableProperties();
-            m_ui->lvwIndexes->setFocus();
-            m_rows->SelectRowOfID(id, m_rows->TopRow());
-        }
-        m_rows->ConfigureButtons();
-    });
-    m_dialog->SetBusy(false);
 }

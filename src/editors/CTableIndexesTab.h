@@ -1,9 +1,9 @@
 #pragma once
 // The table dialog's Indexes tab (its form CTableIndexesTab.ui, the page
 // fraTableEdit_3): the table's indexes by name (ignoring case), added, edited
-// and deleted through the document (Edit and Delete on the shared list part
-// CRowListPart); the buttons follow the index editor (asked once at load) and
-// whether the list holds a row.
+// and deleted through the document on the shared list part CRowListPart; the
+// buttons follow the index editor (asked once at load) and whether the list
+// holds a row.
 
 #include "ITableEditorFrame.h"
 #include "modListCommands.h"
@@ -33,7 +33,6 @@ public:
     void RunListCommand(listcommands::ListCommand command);
 
 private:
-    void AddIndex();
     std::unique_ptr<Ui::CTableIndexesTab> m_ui;
     std::unique_ptr<CRowListPart> m_rows;
     bool m_canEditIndex = false;

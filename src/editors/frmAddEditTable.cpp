@@ -128,7 +128,7 @@ void frmAddEditTable::Form_Activate()
             if (CTable* table = tblTable())
                 table->PrepareColumnsForEdit();
             LoadColumnProperties();
-            m_constraints->ShowForeignKeys();
+            // The foreign keys, the kind chosen at design.
             m_constraints->LoadConstraintList(false);
             LoadIndexList();
         });
