@@ -38,11 +38,11 @@ public:
     virtual void LoadTableName() = 0;
 
     // ---- the tabs' refills ----
-    // The column and index lists keep their selection and first visible row
-    // and fit their columns.
+    // The table's boxes, with the name, which shows the constraint and index
+    // lists again (their selections kept).
     virtual void LoadTableProperties() = 0;
+    // The column list, its selection and first visible row kept, its columns fitted.
     virtual void LoadColumnProperties() = 0;
-    virtual void LoadIndexList() = 0;
 
 protected:
     ~ITableEditorFrame() = default;

@@ -130,7 +130,7 @@ void frmAddEditTable::Form_Activate()
             LoadColumnProperties();
             // The foreign keys, the kind chosen at design.
             m_constraints->LoadConstraintList(false);
-            LoadIndexList();
+            m_indexes->LoadIndexList();
         });
     });
     if (loaded)
@@ -328,7 +328,7 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
         setWindowTitle(TableCaption(m_blnAdd, m_advanced->OwnerBox()->text(), GetNewTableName()));
         if (reloadLists && blnControlsLoaded()) {
             m_constraints->LoadConstraintList(true);
-            LoadIndexList();
+            m_indexes->LoadIndexList();
         }
     });
 }

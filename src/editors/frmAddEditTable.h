@@ -70,7 +70,6 @@ private:
     void LoadTableName() override;
     void LoadTableProperties() override { m_advanced->LoadTableProperties(); }
     void LoadColumnProperties() override { m_columns->LoadColumnProperties(); }
-    void LoadIndexList() override { m_indexes->LoadIndexList(); }
 
     void WireNameBoxes();
     tableeditor::KeyContext CurrentKeyContext() const;

@@ -1134,6 +1134,25 @@ TEST_F(TableDialogTest, DeletingAForeignKeyReloadsTheNamesAndSelectsTheFollower)
     EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("Delete Foreign Key Error"));
 }
 
+// A deleted column takes the foreign key it was in with it; the Constraints
+// tab no longer lists the key.
+TEST_F(TableDialogTest, DeletingAKeysColumnShowsTheConstraintsAgain)
+{
+    editors.substituteDeleteCancelAnswer = 2;   // Delete the references
+    Open(orders);
+    const int32_t kept = second->lngForeignKeyID();
+    ASSERT_EQ(ListedIDs("lstForeignKeys"), (std::vector<int32_t>{first->lngForeignKeyID(), kept}));
+    const int32_t keys = dbs->lngForeignKeyCount();
+    SelectRow(2);   // CustomerID, the child column of Orders -> Customers
+    ASSERT_EQ(Columns()->topLevelItem(1)->text(0), QStringLiteral("CustomerID"));
+    for (int i = 0; i < 4; ++i)
+        ui().queuedAnswers.push_back(vbYes);
+    Control<QPushButton>("btnDeleteColumn")->click();
+    Settle();
+    ASSERT_EQ(dbs->lngForeignKeyCount(), keys - 1);
+    EXPECT_EQ(ListedIDs("lstForeignKeys"), (std::vector<int32_t>{kept}));
+}
+
 TEST_F(TableDialogTest, CheckConstraintsStandInCreationOrderAndTheMovedOneStaysSelected)
 {
     // Orders' check constraints with one of Customers' between them.
