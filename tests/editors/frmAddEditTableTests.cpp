@@ -1252,6 +1252,14 @@ TEST_F(TableDialogTest, AddingAUniqueConstraintShowsTheIndexesAgain)
     EXPECT_EQ(Control<QListWidget>("lstUniqueConstraints")->count(), 1);
     EXPECT_EQ(Control<QTreeWidget>("lvwIndexes")->topLevelItemCount(), indexes + 1);
     EXPECT_TRUE(dialog->blnDirty());
+    // The add held the busy flag to its end and gave it back, also when the
+    // editor is cancelled.
+    EXPECT_FALSE(dialog->GetFormEvent());
+    dialogs.uniqueConstraint.onShow = [](CDatabaseSchema*, int32_t) { return 2; };
+    Control<QPushButton>("btnAddConstraint")->click();
+    Settle();
+    EXPECT_EQ(Control<QListWidget>("lstUniqueConstraints")->count(), 1);
+    EXPECT_FALSE(dialog->GetFormEvent());
 }
 
 // ---- indexes -----------------------------------------------------------------------
