@@ -994,6 +994,9 @@ TEST_F(TableDialogTest, AClusteredPrimaryKeyShowsTheDemotedIndexAtOnce)
     properties.enuIndexType = 0;
     ASSERT_TRUE(index->setUdtIndexProperties(properties));
     const int32_t indexID = index->lngIndexID();
+    const int32_t tableID = orders->lngTableID();
+    // As the table's opener marks it: its own key is then left to the dialog.
+    orders->setBlnBeingEdited(true);
     Open(orders);
     // The row of the index, found by the ID in its hidden column: name and type.
     QTreeWidget* list = Control<QTreeWidget>("lvwIndexes");
@@ -1013,6 +1016,9 @@ TEST_F(TableDialogTest, AClusteredPrimaryKeyShowsTheDemotedIndexAtOnce)
     ASSERT_TRUE(dbs->IsValidIndexID(indexID, position));
     EXPECT_EQ(dbs->clsIndex(position)->enuIndexType(), 1);
     EXPECT_EQ(shown(), dbs->clsIndex(position)->strIndexName() + QStringLiteral(" NonClustered"));
+    ASSERT_TRUE(dbs->IsValidTableID(tableID, position));
+    EXPECT_EQ(dbs->clsTable(position)->enuPrimaryKeyIndexType(), 0);
+    EXPECT_TRUE(Control<QRadioButton>("optPrimaryKeyType_0")->isChecked());
     EXPECT_FALSE(dialog->GetFormEvent());
 }
 
