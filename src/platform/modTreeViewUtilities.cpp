@@ -564,7 +564,8 @@ bool AreChildNodesChecked(CTreeView* tree, QTreeWidgetItem* node, bool recursive
                 anyChecked = true;
             else
                 someUnchecked = true;
-            if (recursive) {
+            // A child without children of its own adds nothing more.
+            if (recursive && item->childCount() > 0) {
                 bool subAll = false;
                 bool subNone = false;
                 if (AreChildNodesChecked(tree, item, true, subAll, subNone)) {

@@ -123,7 +123,6 @@ private:
     class CFolderBatch;
     QTreeWidgetItem* SubFolder(QTreeWidgetItem* owner, const QString& name);
     void SetNodeChecked(QTreeWidgetItem* node, bool checked);
-    void CheckBranch(QTreeWidgetItem* node);
     // Functions, rules, stored procedures and types: the kind's folder at the root.
     void LoadRootKind(int32_t kind);
     void LoadPermissions();

@@ -456,14 +456,6 @@ void frmGenerateSQL::LoadTriggers()
 
 // ---- preselection ----------------------------------------------------------------------
 
-void frmGenerateSQL::CheckBranch(QTreeWidgetItem* node)
-{
-    CTreeView* tree = m_ui->tvwSchemaObjects;
-    SetNodeChecked(node, true);
-    CheckChildNodes(tree, tree->NodeIndex(node), true);
-    BoldNodeTree(node, false);
-}
-
 void frmGenerateSQL::SelectSchemaObjects()
 {
     CTreeView* tree = m_ui->tvwSchemaObjects;
@@ -481,8 +473,11 @@ void frmGenerateSQL::SelectSchemaObjects()
         HandleChildNodeCheck(tree->NodeByKey(QStringLiteral("Functions")));
 
         const std::vector<int32_t>& tables = m_lngIDs[Tables];
+        // A preselected table or view joined the tree ticked with all that
+        // stands under it (AddNode, CFolderBatch); its branch takes the bold
+        // mark here.
         for (size_t i = 1; i < tables.size(); ++i)
-            CheckBranch(nodeOf(QStringLiteral("Tables"), tables[i]));
+            BoldNodeTree(nodeOf(QStringLiteral("Tables"), tables[i]), false);
         HandleChildNodeCheck(tree->NodeByKey(QStringLiteral("Tables")));
         SelectTypesOfTables(tables);
 
@@ -493,7 +488,7 @@ void frmGenerateSQL::SelectSchemaObjects()
 
         const std::vector<int32_t>& views = m_lngIDs[Views];
         for (size_t i = 1; i < views.size(); ++i)
-            CheckBranch(nodeOf(QStringLiteral("Views"), views[i]));
+            BoldNodeTree(nodeOf(QStringLiteral("Views"), views[i]), false);
         HandleChildNodeCheck(tree->NodeByKey(QStringLiteral("Views")));
 
         for (std::vector<int32_t>& list : m_lngIDs)

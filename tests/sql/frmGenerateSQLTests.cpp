@@ -638,6 +638,13 @@ TEST_F(GenerateSQLTest, SelectionOnlyTicksTheSelectedTablesWithTheirTypesAndNoSc
     EXPECT_FALSE(CTreeView::Bold(Node({QStringLiteral("Views")})));
     EXPECT_TRUE(CTreeView::Bold(Node({QStringLiteral("Tables")})));
     EXPECT_FALSE(Checked(Node({QStringLiteral("Tables")})));
+    // The preselected table's branch stands ticked and bold down to its
+    // sub-folders; the other table is neither.
+    const QTreeWidgetItem* indexes =
+        Node({QStringLiteral("Tables"), QString::number(made.orders->lngTableID()), QStringLiteral("Indexes")});
+    EXPECT_TRUE(Checked(TableNode(made.orders)) && Checked(indexes));
+    EXPECT_TRUE(CTreeView::Bold(TableNode(made.orders)) && CTreeView::Bold(indexes));
+    EXPECT_FALSE(Checked(TableNode(made.customers)) || CTreeView::Bold(TableNode(made.customers)));
 
     frmGenerateSQL& second = Open(1, false, IDs({made.customers->lngTableID()}), IDs({}));
     second.GetFormValues(values);
