@@ -21,7 +21,6 @@ class CViewSQLTab;
 
 class CViewSQLTab : public QWidget {
 public:
-    // Makes the tab's two SQL boxes.
     explicit CViewSQLTab(QWidget* parent = nullptr);
     ~CViewSQLTab() override;
 

@@ -84,7 +84,29 @@ frmAddEditView::frmAddEditView(QWidget* parent)
             tabViewMode_Click();
     });
     m_focus = std::make_unique<CFocusTracker>(this);
-    WireNameBoxes();
+    // The name frame on the shared name-box part; its owner box is the Advanced tab's.
+    CObjectNameBoxes::Adapter names;
+    names.BindRecord([this] { return view(); }, &CView::udtViewProperties, &CView::setUdtViewProperties,
+                     &udtViewProperties::udtCustomNamingItem);
+    names.reload = [this] { LoadViewName(); };
+    names.caption = [this] { UpdateCaption(); };
+    names.busy = [this](bool on) { SetBusy(on); };
+    names.commitRoot = [this] { UpdateViewRootName(); };
+    // The switch of custom names also shows the statement again.
+    names.switched = [this] { loadSQLText(); };
+    names.writeOwner = [this](const QString& owner) {
+        if (manualEdit() || m_dbsSourceDatabaseSchema == nullptr ||
+            !EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
+            return false;
+        loadSQLText();
+        return true;
+    };
+    m_nameBoxes = std::make_unique<CObjectNameBoxes>(
+        *this, *m_focus,
+        CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtViewRootName, ui.txtSuffix, ui.chkUseCustomName,
+                                m_advanced->OwnerBox()},
+        std::move(names),
+        CObjectNameBoxes::Options{.kind = QStringLiteral("View"), .prefixPassing = {}, .commitBeforeEnding = true});
     m_advanced->Wire(*this, *m_focus);
     m_from->Wire(*this);
     m_columns->Wire(*this);
@@ -214,32 +236,6 @@ void frmAddEditView::btnOK_Click()
 }
 
 // ---- name ---------------------------------------------------------------------------------
-
-void frmAddEditView::WireNameBoxes()
-{
-    CObjectNameBoxes::Adapter names;
-    names.BindRecord([this] { return view(); }, &CView::udtViewProperties, &CView::setUdtViewProperties,
-                     &udtViewProperties::udtCustomNamingItem);
-    names.reload = [this] { LoadViewName(); };
-    names.caption = [this] { UpdateCaption(); };
-    names.busy = [this](bool on) { SetBusy(on); };
-    names.commitRoot = [this] { UpdateViewRootName(); };
-    // The switch of custom names also shows the statement again.
-    names.switched = [this] { loadSQLText(); };
-    names.writeOwner = [this](const QString& owner) {
-        if (manualEdit() || m_dbsSourceDatabaseSchema == nullptr ||
-            !EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
-            return false;
-        loadSQLText();
-        return true;
-    };
-    m_nameBoxes = std::make_unique<CObjectNameBoxes>(
-        *this, *m_focus,
-        CObjectNameBoxes::Boxes{m_ui->txtPrefix, m_ui->txtViewRootName, m_ui->txtSuffix, m_ui->chkUseCustomName,
-                                m_advanced->OwnerBox()},
-        std::move(names),
-        CObjectNameBoxes::Options{.kind = QStringLiteral("View"), .prefixPassing = {}, .commitBeforeEnding = true});
-}
 
 void frmAddEditView::LoadViewName()
 {
@@ -377,10 +373,4 @@ bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
         }
         return ControlKeyDown(event, false);
     });
-}
-
-void frmAddEditView::resizeEvent(QResizeEvent* event)
-{
-    CDialogForm::resizeEvent(event);
-    m_sizing->Resized();
 }

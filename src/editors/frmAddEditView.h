@@ -26,7 +26,6 @@
 
 class CFocusTracker;
 class CObjectNameBoxes;
-class CView;
 class CViewAdvancedTab;
 class CViewEditorSizingBars;
 class QKeyEvent;
@@ -73,14 +72,12 @@ public:
 
 protected:
     void Form_Activate() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);
     bool IsFrameKey(int key, int16_t shift) const;
     bool Form_KeyDown(QKeyEvent* event);
     void tabViewMode_Click();
-    void WireNameBoxes();
     void LoadViewName();
     void UpdateViewRootName();
     void SetViewRootName(const QString& root);
