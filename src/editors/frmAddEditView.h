@@ -26,10 +26,8 @@
 
 class CFocusTracker;
 class CObjectNameBoxes;
-class CViewAdvancedTab;
 class CViewEditorSizingBars;
 class QKeyEvent;
-class CViewFromObjectsTab;
 
 namespace Ui {
 class frmAddEditView;
@@ -84,9 +82,7 @@ private:
 
     std::unique_ptr<Ui::frmAddEditView> m_ui;
     CViewColumnsTab* m_columns = nullptr;
-    CViewFromObjectsTab* m_from = nullptr;
     CViewSQLTab* m_sql = nullptr;
-    CViewAdvancedTab* m_advanced = nullptr;
     // Its handlers call into the parts: it ends before the controls do.
     std::unique_ptr<CFocusTracker> m_focus;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;
