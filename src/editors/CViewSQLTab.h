@@ -7,7 +7,6 @@
 
 #include "IViewEditorFrame.h"
 
-#include <QString>
 #include <QWidget>
 
 #include <memory>
