@@ -63,20 +63,19 @@ void CViewAdvancedTab::LoadAdvancedTab()
 
 void CViewAdvancedTab::Write(const char* procedure, bool statement, const std::function<void(udtViewProperties&)>& edit)
 {
-    if (!m_frame->ControlsLoaded())
+    if (!m_frame->dialog->blnControlsLoaded())
         return;
     m_frame->dialog->Trapped(procedure, statement, [&] {
         if (m_frame->EditViewRecord(edit))
-            statement ? m_frame->SQLChanged() : m_frame->MarkDirty();
+            statement ? m_frame->SQLChanged() : m_frame->dialog->setBlnDirty(true);
     });
 }
 
 void CViewAdvancedTab::SetAsideForManualEdit()
 {
-    m_ui->optJoinLocation_1->setEnabled(false);
-    m_ui->optJoinLocation_2->setEnabled(false);
-    m_ui->lblJoinIn->setEnabled(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_ui->optJoinLocation_1, m_ui->optJoinLocation_2,
+                                                            m_ui->lblJoinIn, m_ui->lblOwner})
+        control->setEnabled(false);
     SetItalicDisabled(m_ui->txtOwner);
-    m_ui->lblOwner->setEnabled(false);
     m_ui->txtOwner->setText(vieweditor::SetInSQL);
 }

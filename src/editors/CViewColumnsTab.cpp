@@ -138,17 +138,13 @@ void CViewColumnsTab::LoadViewColumns(const QString& keyToSelect, bool keepTopRo
         // The control not shown is hidden and emptied; the part keeps the tree only while it shows.
         m_ui->tvwColumns->setVisible(all);
         m_ui->lstColumns->setVisible(!all);
-        m_columnTree = all ? ve::BuildColumnTree(view, *m_frame->document()) : ve::ColumnTree();
-        if (all) {
-            const QSignalBlocker quietList(m_ui->lstColumns);
-            m_ui->lstColumns->clear();
-            m_tree->Fill(m_columnTree, key, keepExpanded, keepTopRow);
-            return;
-        }
         {
-            const QSignalBlocker quietTree(m_ui->tvwColumns);
-            m_ui->tvwColumns->clear();
+            const QSignalBlocker quiet(all ? static_cast<QWidget*>(m_ui->lstColumns) : m_ui->tvwColumns);
+            all ? m_ui->lstColumns->clear() : m_ui->tvwColumns->clear();
         }
+        m_columnTree = all ? ve::BuildColumnTree(view, *m_frame->document()) : ve::ColumnTree();
+        if (all)
+            return m_tree->Fill(m_columnTree, key, keepExpanded, keepTopRow);
         const int32_t top = keepTopRow ? m_rows->TopRow() : 1;
         CWidgetUpdateFreeze freeze(m_ui->lstColumns);
         freeze.BeginUpdate();
@@ -213,7 +209,7 @@ void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
 
 void CViewColumnsTab::optShowColumns_Click(int index)
 {
-    if (!m_frame->ControlsLoaded() || m_frame->manualEdit())
+    if (!m_frame->dialog->blnControlsLoaded() || m_frame->manualEdit())
         return;
     m_frame->WithView("optShowColumns_Click", [&](CView& view) {
         QString key;
@@ -307,7 +303,7 @@ void CViewColumnsTab::DeleteColumn()
                 QString select = m_ui->lstColumns->item(row - 1)->text();
                 if (view->DeleteColumn(select, true)) {
                     // The row that takes the deleted one's place: the next, or else the one before.
-                    m_frame->MarkDirty();
+                    m_frame->dialog->setBlnDirty(true);
                     if (row < m_rows->RowCount())
                         select = m_ui->lstColumns->item(row)->text();
                     else if (row > 1)

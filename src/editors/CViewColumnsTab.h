@@ -64,6 +64,5 @@ private:
     vieweditor::ColumnTree m_columnTree;
     std::unique_ptr<CViewTickTree> m_tree;
     std::unique_ptr<CToolTip> m_clsColumnListToolTip;
-    // The list's moves.
     std::unique_ptr<CRowListPart> m_rows;
 };

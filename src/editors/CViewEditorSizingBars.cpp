@@ -28,6 +28,15 @@ int Px(int32_t twips)
     return TwipsToPixels(twips, TwipsPerPixelY());
 }
 
+// The band the top of a bar moves in: the two boxes share their heights,
+// each keeping its least height (the upper one when there is no room).
+std::pair<int, int> Band(const udtViewSizingBar& s, int32_t leastTwips)
+{
+    const int least = Px(leastTwips);
+    const int top = s.upper->y() + least;
+    return {top, std::max(top, s.upper->y() + s.upper->height() + s.lower->height() - least)};
+}
+
 } // namespace
 
 CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSizingBar wizard, udtViewSizingBar sql)
@@ -45,6 +54,7 @@ CViewEditorSizingBars::CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSiz
         bar.dragLine = line;
         bar.shape.bar->installEventFilter(this);
     }
+    dialog.installEventFilter(this);
     HandleGetMinMaxInfoEvent(&dialog, kViewMinimumHeightTwips, kViewMinimumWidthTwips);
     ApplySplits();
     // Never smaller than the pages' controls need with the design splits.
@@ -86,16 +96,6 @@ bool CViewEditorSizingBars::EndSizing()
     return true;
 }
 
-// The band the top of a bar moves in: the two boxes share their heights,
-// each keeping its least height (the upper one when there is no room).
-std::pair<int, int> CViewEditorSizingBars::Band(const Bar& bar)
-{
-    const udtViewSizingBar& s = bar.shape;
-    const int least = Px(bar.leastTwips);
-    const int top = s.upper->y() + least;
-    return {top, std::max(top, s.upper->y() + s.upper->height() + s.lower->height() - least)};
-}
-
 void CViewEditorSizingBars::SizingBarPress(bool sqlBar, Qt::MouseButton button, int y)
 {
     Bar& bar = m_bars[sqlBar ? 1 : 0];
@@ -118,7 +118,7 @@ void CViewEditorSizingBars::SizingBarMove(bool sqlBar, int y)
         return;
     }
     // The line stays inside the band, as the pointer is held there.
-    const auto [top, bottom] = Band(bar);
+    const auto [top, bottom] = Band(bar.shape, bar.leastTwips);
     bar.dragLine->move(0, std::clamp(y, top, bottom));
 }
 
@@ -133,7 +133,7 @@ void CViewEditorSizingBars::SizingBarRelease(bool sqlBar, int y)
     // The bar's top goes where the line was dropped, inside the band (with a
     // beep when the band moved it); the lower box takes the rest.
     const udtViewSizingBar& s = bar.shape;
-    const auto [top, bottom] = Band(bar);
+    const auto [top, bottom] = Band(bar.shape, bar.leastTwips);
     const int dropped = s.upper->y() + s.upper->height() + y - s.bar->y();
     const int placed = std::max(top, std::min(dropped, bottom));
     if (placed != dropped)
@@ -144,6 +144,9 @@ void CViewEditorSizingBars::SizingBarRelease(bool sqlBar, int y)
 
 bool CViewEditorSizingBars::eventFilter(QObject* watched, QEvent* event)
 {
+    // The layout has placed the pages when the dialog's resize gets here.
+    if (watched == m_frame.dialog && event->type() == QEvent::Resize)
+        Resized();
     const bool sqlBar = watched == m_bars[1].shape.bar;
     if (!sqlBar && watched != m_bars[0].shape.bar)
         return QObject::eventFilter(watched, event);

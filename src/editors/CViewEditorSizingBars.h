@@ -11,18 +11,14 @@
 
 #include <QObject>
 
-#include <utility>
-
 class QEvent;
 
 class CViewEditorSizingBars : public QObject {
 public:
-    // Makes the drag lines, watches the bars' paint and mouse (their cursor
-    // is the design's), and applies the design splits and the least size.
+    // Makes the drag lines, watches the bars' paint and mouse (their cursor is the
+    // design's) and the dialog's resize, and applies the design splits and the least size.
     CViewEditorSizingBars(IViewEditorFrame& frame, udtViewSizingBar wizard, udtViewSizingBar sql);
 
-    // After the dialog's resize.
-    void Resized();
     // A drag in progress stops, its split unchanged; False when none was.
     bool EndSizing();
 
@@ -33,7 +29,6 @@ public:
     int FromFrameSplit() const { return m_bars[0].lowerHeight; }
 
 protected:
-    // The bars' paint and mouse.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -44,8 +39,8 @@ private:
         bool sizing = false;
         QWidget* dragLine = nullptr;
     };
-    static std::pair<int, int> Band(const Bar& bar);
     void ApplySplits();
+    void Resized();
     void SizingBarMove(bool sqlBar, int y);
 
     IViewEditorFrame& m_frame;

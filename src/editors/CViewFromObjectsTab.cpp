@@ -65,7 +65,8 @@ void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QStr
     m_frame->WithView("LoadFromObjects", [&](CView& view) {
         shown = true;
         m_fromTree = ve::BuildFromObjectTree(view, *m_frame->document());
-        FillFromObjectTree(keyToSelect, keepExpanded);
+        m_tree->Fill(m_fromTree, keyToSelect, keepExpanded, false);
+        ConfigureFromObjectFunctionality();
         if (m_fromTree.orphans)
             WriteLog(QStringLiteral("frmAddEditView::LoadFromObjectOrphans().  Error.") + CRLF +
                          QStringLiteral("One or more Foreign Key's could not be followed.") + CRLF +
@@ -74,12 +75,6 @@ void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QStr
     });
     if (shown)
         m_frame->loadViewColumns(columnKey, false, keepExpanded);
-}
-
-void CViewFromObjectsTab::FillFromObjectTree(const QString& keyToSelect, bool keepExpanded)
-{
-    m_tree->Fill(m_fromTree, keyToSelect, keepExpanded, false);
-    ConfigureFromObjectFunctionality();
 }
 
 void CViewFromObjectsTab::ConfigureFromObjectFunctionality()
@@ -118,7 +113,7 @@ void CViewFromObjectsTab::tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool c
             const QString alias = view.udtFromObject(view.lngFromObjectCount()).strAlias;
             ve::ConvertFollowNode(m_fromTree, m_fromTree.Find(key), view, view.lngFromObjectCount(),
                                   *m_frame->document());
-            FillFromObjectTree(alias, true);
+            m_tree->Fill(m_fromTree, alias, true, false);
             if (m_frame->showingAllColumns())
                 m_frame->loadViewColumns(alias, false, true);
             m_frame->SQLChanged();

@@ -42,7 +42,6 @@ public:
     void SetAsideForManualEdit();
 
 private:
-    void FillFromObjectTree(const QString& keyToSelect, bool keepExpanded);
     void ConfigureFromObjectFunctionality();
 
     std::unique_ptr<Ui::CViewFromObjectsTab> m_ui;

@@ -3,7 +3,6 @@
 #include "ui_CViewSQLTab.h"
 
 #include "CDatabaseSchema.h"
-#include "IViewEditorFrame.h"
 #include "ctlSQLTextBox.h"
 #include "modDialogControls.h"
 #include "modInputCodes.h"
@@ -12,7 +11,6 @@
 #include "modUtilitiesForms.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -74,7 +72,7 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
             ConfigureValidateSQLSyntaxFunctionality();
     }, Qt::DirectConnection);
     focus.OnLostFocus(m_rtbSQL->hWnd(), [this] {
-        if (!m_frame->ControlsLoaded() || !m_ui->chkEditSQL->isChecked())
+        if (!m_frame->dialog->blnControlsLoaded() || !m_ui->chkEditSQL->isChecked())
             return;
         SetViewCreateSQL(true);
         ConfigureValidateSQLSyntaxFunctionality();
@@ -112,7 +110,7 @@ void CViewSQLTab::SetViewUserSQL()
         if (record.strUserSQL != text) {
             record.strUserSQL = text;
             view.setUdtViewProperties(record);
-            m_frame->MarkDirty();
+            m_frame->dialog->setBlnDirty(true);
         }
         ConfigureValidateSQLSyntaxFunctionality();
     });
@@ -143,7 +141,7 @@ CView* CViewSQLTab::CanIValidateSyntax()
 
 void CViewSQLTab::ValidateSQLSyntax()
 {
-    if (m_frame->ControlsLoaded() && !m_ui->chkEditSQL->isChecked())
+    if (m_frame->dialog->blnControlsLoaded() && !m_ui->chkEditSQL->isChecked())
         SetViewUserSQL();
     if (m_ui->btnValidateSyntax->isEnabled()) {
         m_rtbSQL->CloseDialog();
@@ -159,7 +157,7 @@ void CViewSQLTab::ValidateSQLSyntax()
 
 void CViewSQLTab::chkEditSQL_Click()
 {
-    if (!m_frame->ControlsLoaded())
+    if (!m_frame->dialog->blnControlsLoaded())
         return;
     // The switch, once made, unlocks the statement and stays on.
     m_frame->WithView("chkEditSQL_Click", [&](CView& view) {
@@ -214,7 +212,7 @@ void CViewSQLTab::SetViewCreateSQL(bool withBusy)
             m_rtbSQL->Find(record.strRootName, 0, 0, 0);
         }
         m_frame->updateRootName();
-        m_frame->MarkDirty();
+        m_frame->dialog->setBlnDirty(true);
     }, withBusy);
 }
 
@@ -223,15 +221,13 @@ void CViewSQLTab::SetViewCreateSQL(bool withBusy)
 // switch (or the tabs).
 void CViewSQLTab::SQLBoxKeyDown(bool userSQL, int& keyCode, int& shift)
 {
-    if (keyCode != Qt::Key_Tab && keyCode != Qt::Key_Backtab)
-        return;
     if (shift == vbCtrlMask && keyCode == Qt::Key_Tab) {
         if (!userSQL && !m_ui->chkEditSQL->isChecked())
             return;
         keyCode = 0;
         if (!SetObjectFocus(m_ui->btnValidateSyntax))
             m_frame->focusFrame(true);
-    } else if (shift == (vbCtrlMask | vbShiftMask)) {
+    } else if (shift == (vbCtrlMask | vbShiftMask) && (keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab)) {
         keyCode = 0;
         if (userSQL)
             m_rtbSQL->hWnd()->setFocus(Qt::OtherFocusReason);

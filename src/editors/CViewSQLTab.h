@@ -7,7 +7,6 @@
 
 #include "IViewEditorFrame.h"
 
-#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -21,7 +20,6 @@ class CViewSQLTab;
 
 class CViewSQLTab : public QWidget {
 public:
-    // Makes the tab's two SQL boxes.
     explicit CViewSQLTab(QWidget* parent = nullptr);
     ~CViewSQLTab() override;
 

@@ -95,7 +95,6 @@ void CViewTickTree::Fill(const NodeTree& nodes, const QString& keyToSelect, bool
     freeze.BeginUpdate();
     m_tree->clear();
     std::vector<QTreeWidgetItem*> items;
-    items.reserve(nodes.nodes.size());
     for (const auto& node : nodes.nodes) {
         QTreeWidgetItem* item = m_tree->AddNode(node.parent >= 0 ? items[size_t(node.parent)] : nullptr, node.key,
                                                 node.text);

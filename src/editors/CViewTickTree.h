@@ -46,7 +46,6 @@ public:
     CViewTickTree(CDialogForm& dialog, CTreeView* tree, Answers answers);
     ~CViewTickTree() override;
 
-    // The first selected node, or null.
     QTreeWidgetItem* SelectedNode() const;
 
     // A hover tip of the view editor's trees and list, with the information icon.

@@ -57,19 +57,15 @@ struct IViewEditorFrame {
     // The focus to OK (or, when not ok, to the tabs).
     virtual void focusFrame(bool ok) = 0;
 
-    void MarkDirty() { dialog->setBlnDirty(true); }
-    // The statement shown again and the dialog changed.
     void SQLChanged()
     {
         loadSQLText();
-        MarkDirty();
+        dialog->setBlnDirty(true);
     }
-    // A command refused: the message, then the dialog repainted.
     void Refuse(const QString& text, int buttons, const QString& title)
     {
         dialog->MsgBoxRepainted(text, buttons | vbExclamation, title);
     }
-    bool ControlsLoaded() const { return dialog->blnControlsLoaded(); }
     // Runs step on the view as a procedure of the dialog (a failure logged
     // under its name, withBusy as Trapped); nothing when there is no view.
     void WithView(const char* procedure, const std::function<void(CView&)>& step, bool withBusy = false)

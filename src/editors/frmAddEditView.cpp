@@ -53,9 +53,7 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     SetOwnedByMainWindow(true);
     Ui::frmAddEditView& ui = *m_ui;
     m_columns = ui.fraSelect;
-    m_from = ui.fraFrom;
     m_sql = ui.fraEditView_1;
-    m_advanced = ui.fraEditView_2;
 
     dialog = this;
     m_sizing = std::make_unique<CViewEditorSizingBars>(
@@ -84,9 +82,31 @@ frmAddEditView::frmAddEditView(QWidget* parent)
             tabViewMode_Click();
     });
     m_focus = std::make_unique<CFocusTracker>(this);
-    WireNameBoxes();
-    m_advanced->Wire(*this, *m_focus);
-    m_from->Wire(*this);
+    // The name frame on the shared name-box part; its owner box is the Advanced tab's.
+    CObjectNameBoxes::Adapter names;
+    names.BindRecord([this] { return view(); }, &CView::udtViewProperties, &CView::setUdtViewProperties,
+                     &udtViewProperties::udtCustomNamingItem);
+    names.reload = [this] { LoadViewName(); };
+    names.caption = [this] { UpdateCaption(); };
+    names.busy = [this](bool on) { SetBusy(on); };
+    names.commitRoot = [this] { UpdateViewRootName(); };
+    // The switch of custom names also shows the statement again.
+    names.switched = [this] { loadSQLText(); };
+    names.writeOwner = [this](const QString& owner) {
+        if (manualEdit() || m_dbsSourceDatabaseSchema == nullptr ||
+            !EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
+            return false;
+        loadSQLText();
+        return true;
+    };
+    m_nameBoxes = std::make_unique<CObjectNameBoxes>(
+        *this, *m_focus,
+        CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtViewRootName, ui.txtSuffix, ui.chkUseCustomName,
+                                ui.fraEditView_2->OwnerBox()},
+        std::move(names),
+        CObjectNameBoxes::Options{.kind = QStringLiteral("View"), .prefixPassing = {}, .commitBeforeEnding = true});
+    ui.fraEditView_2->Wire(*this, *m_focus);
+    ui.fraFrom->Wire(*this);
     m_columns->Wire(*this);
     m_sql->Wire(*this, *m_focus);
     new CKeyPreview(
@@ -140,13 +160,13 @@ void frmAddEditView::Form_Activate()
         RunFirstActivation([&] {
             SetCheckedQuietly(m_ui->chkUseCustomName, record.blnUseCustomName);
             LoadViewName();
-            m_from->LoadFromObjects(QString(), QString(), false);
+            m_ui->fraFrom->LoadFromObjects(QString(), QString(), false);
             if (m_blnAdd)
-                m_from->ExpandFirstRoot();
+                m_ui->fraFrom->ExpandFirstRoot();
             m_columns->FinishLoad(m_blnAdd);
             updateRootName();
             m_sql->LoadSQLTab();
-            m_advanced->LoadAdvancedTab();
+            m_ui->fraEditView_2->LoadAdvancedTab();
         });
     });
     SetBusy(false);
@@ -215,32 +235,6 @@ void frmAddEditView::btnOK_Click()
 
 // ---- name ---------------------------------------------------------------------------------
 
-void frmAddEditView::WireNameBoxes()
-{
-    CObjectNameBoxes::Adapter names;
-    names.BindRecord([this] { return view(); }, &CView::udtViewProperties, &CView::setUdtViewProperties,
-                     &udtViewProperties::udtCustomNamingItem);
-    names.reload = [this] { LoadViewName(); };
-    names.caption = [this] { UpdateCaption(); };
-    names.busy = [this](bool on) { SetBusy(on); };
-    names.commitRoot = [this] { UpdateViewRootName(); };
-    // The switch of custom names also shows the statement again.
-    names.switched = [this] { loadSQLText(); };
-    names.writeOwner = [this](const QString& owner) {
-        if (manualEdit() || m_dbsSourceDatabaseSchema == nullptr ||
-            !EditViewRecord([&owner](udtViewProperties& record) { record.strOwner = owner.trimmed(); }))
-            return false;
-        loadSQLText();
-        return true;
-    };
-    m_nameBoxes = std::make_unique<CObjectNameBoxes>(
-        *this, *m_focus,
-        CObjectNameBoxes::Boxes{m_ui->txtPrefix, m_ui->txtViewRootName, m_ui->txtSuffix, m_ui->chkUseCustomName,
-                                m_advanced->OwnerBox()},
-        std::move(names),
-        CObjectNameBoxes::Options{.kind = QStringLiteral("View"), .prefixPassing = {}, .commitBeforeEnding = true});
-}
-
 void frmAddEditView::LoadViewName()
 {
     Trapped("LoadViewName", false, [&] {
@@ -258,7 +252,7 @@ QString frmAddEditView::GetNewViewName(bool includeOwner)
         boxes.prefix = m_ui->txtPrefix->text();
         boxes.root = m_ui->txtViewRootName->text();
         boxes.suffix = m_ui->txtSuffix->text();
-        boxes.owner = m_advanced->OwnerBox()->text();
+        boxes.owner = m_ui->fraEditView_2->OwnerBox()->text();
         boxes.useCustomName = m_ui->chkUseCustomName->isChecked();
         boxes.manualEdit = manualEdit();
         boxes.sqlText = m_sql->SQLBox().Text();
@@ -326,16 +320,16 @@ void frmAddEditView::setAsideForManualEdit()
     SetCheckedQuietly(m_ui->chkUseCustomName, false);
     m_ui->chkUseCustomName->setEnabled(false);
     m_columns->SetAsideForManualEdit();
-    m_from->SetAsideForManualEdit();
+    m_ui->fraFrom->SetAsideForManualEdit();
     m_ui->tabViewMode->setTabEnabled(0, false);
-    m_advanced->SetAsideForManualEdit();
+    m_ui->fraEditView_2->SetAsideForManualEdit();
     UpdateCaption();
     setBlnDirty(true);
 }
 
 bool frmAddEditView::ControlKeyDown(const QKeyEvent* event, bool onlyAsk)
 {
-    return m_columns->KeyDown(event, onlyAsk) || m_from->Tree().KeyDown(event, onlyAsk);
+    return m_columns->KeyDown(event, onlyAsk) || m_ui->fraFrom->Tree().KeyDown(event, onlyAsk);
 }
 
 // ---- the keys ------------------------------------------------------------------------------
@@ -377,10 +371,4 @@ bool frmAddEditView::Form_KeyDown(QKeyEvent* event)
         }
         return ControlKeyDown(event, false);
     });
-}
-
-void frmAddEditView::resizeEvent(QResizeEvent* event)
-{
-    CDialogForm::resizeEvent(event);
-    m_sizing->Resized();
 }

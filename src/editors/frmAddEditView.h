@@ -26,11 +26,8 @@
 
 class CFocusTracker;
 class CObjectNameBoxes;
-class CView;
-class CViewAdvancedTab;
 class CViewEditorSizingBars;
 class QKeyEvent;
-class CViewFromObjectsTab;
 
 namespace Ui {
 class frmAddEditView;
@@ -73,23 +70,19 @@ public:
 
 protected:
     void Form_Activate() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool ControlKeyDown(const QKeyEvent* event, bool onlyAsk);
     bool IsFrameKey(int key, int16_t shift) const;
     bool Form_KeyDown(QKeyEvent* event);
     void tabViewMode_Click();
-    void WireNameBoxes();
     void LoadViewName();
     void UpdateViewRootName();
     void SetViewRootName(const QString& root);
 
     std::unique_ptr<Ui::frmAddEditView> m_ui;
     CViewColumnsTab* m_columns = nullptr;
-    CViewFromObjectsTab* m_from = nullptr;
     CViewSQLTab* m_sql = nullptr;
-    CViewAdvancedTab* m_advanced = nullptr;
     // Its handlers call into the parts: it ends before the controls do.
     std::unique_ptr<CFocusTracker> m_focus;
     std::unique_ptr<CObjectNameBoxes> m_nameBoxes;

@@ -1564,4 +1564,28 @@ TEST_F(ViewEditorFormTest, ASizingBarAppliesItsDropWithClampsAndEscEndsIt)
     EXPECT_FALSE(dialog->SizingBars().blnWizardSizing());
 }
 
+TEST_F(ViewEditorFormTest, AShrinkTrimsTheFromSplitSoTheSelectFrameKeepsItsLeastHeight)
+{
+    Open(OrdersView());
+    dialog->resize(450, 900);
+    Settle();
+    // A drop at the top gives the From frame all but the Select frame's least height.
+    const int least = TwipsToPixels(2100, TwipsPerPixelY());
+    dialog->SizingBars().SizingBarPress(false, Qt::LeftButton, Ctl(*dialog).picWizardSizingBar->y());
+    dialog->SizingBars().SizingBarRelease(false, 0);
+    Settle();
+    const int large = dialog->SizingBars().FromFrameSplit();
+    const QWidget* fraSelect = dialog->findChild<QWidget*>(QStringLiteral("fraSelect"));
+    // The smallest window leaves no room for that split: it is trimmed and
+    // the Select frame keeps its least height; growing again keeps the trim.
+    dialog->resize(450, dialog->minimumHeight());
+    Settle();
+    const int trimmed = dialog->SizingBars().FromFrameSplit();
+    EXPECT_LT(trimmed, large);
+    EXPECT_GE(fraSelect->height(), least);
+    dialog->resize(450, 900);
+    Settle();
+    EXPECT_EQ(dialog->SizingBars().FromFrameSplit(), trimmed);
+}
+
 } // namespace
