@@ -203,7 +203,6 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
             return 0;
         const CColumn* next = selected > 0 ? table->clsColumn(selected) : nullptr;
         const QString neighbour = next != nullptr ? next->strColumnName() : QString();
-        // Where the table puts it.
         const int32_t position = table->FindPositionToInsertColumn(neighbour, after);
         udtColumnProperties record;
         record.strColumnName = QStringLiteral("NewColumn");
@@ -358,21 +357,22 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
     if (!m_dialog->blnControlsLoaded() || !m_dialog->SetFormEvent(true, true))
         return;
     m_strNewColumnName.clear();
-    m_dialog->Trapped("TogglePrimaryKeyColumn", false, [&] {
+    m_dialog->Trapped("TogglePrimaryKeyColumn", true, [&] {
         m_ui->lvwColumns->repaint();
-        m_dialog->SetBusy(true);
+        CTable* table = nullptr;
+        udtColumnProperties record;
         // The checks and questions before the key flag changes.
         const bool confirmed = m_dialog->TrappedValue("ConfirmPrimaryKeyColumn", false, [&] {
-            m_ui->lvwColumns->repaint();
-            CTable* table = m_frame->tblTable();
+            table = m_frame->tblTable();
             const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
             if (column == nullptr)
                 return false;
+            record = column->udtColumnProperties();
             PrimaryKeyTickFacts facts;
-            facts.alreadyKey = column->blnPrimaryKey();
-            facts.storageType = m_frame->Document()->GetDataTypePhysicalStorageType(column->strDataType());
+            facts.alreadyKey = record.blnPrimaryKey;
+            facts.storageType = m_frame->Document()->GetDataTypePhysicalStorageType(record.strDataType);
             facts.integerType = m_frame->Document()->clsNamingConvention()->IsIntegerDatatype(facts.storageType);
-            facts.nullable = column->udtColumnProperties().blnNullable;
+            facts.nullable = record.blnNullable;
             facts.warningsOn = m_frame->Document()->blnSchemaDisplayApplicationWarnings();
             const PrimaryKeyTickDecision decision = DecidePrimaryKeyTick(facts, [this] {
                 return m_dialog->MsgBoxRepainted(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
@@ -384,11 +384,6 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
         });
         if (confirmed) {
             m_dialog->Trapped("SetPrimaryKeyColumn", false, [&] {
-                CTable* table = m_frame->tblTable();
-                const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
-                if (column == nullptr)
-                    return;
-                udtColumnProperties record = column->udtColumnProperties();
                 record.blnPrimaryKey = !record.blnPrimaryKey;
                 if (table->UpdateColumn(record.strColumnName, record, true))
                     m_dialog->setBlnDirty(true);
@@ -397,7 +392,6 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
         }
         LoadColumnProperties();
     });
-    m_dialog->SetBusy(false);
     m_dialog->SetFormEvent(false, false);
 }
 

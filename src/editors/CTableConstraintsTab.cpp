@@ -72,6 +72,19 @@ const KindRow kKinds[] = {
      &CDatabaseSchema::GetCheckConstraintIndexFromID, &CDatabaseSchema::MoveCheckConstraintCreationOrder},
 };
 
+// The kinds by their place in kKinds: the one shown and each one's list.
+size_t Shown(const Form& ui)
+{
+    size_t shown = 0;   // the foreign keys while no option is chosen
+    for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
+        if ((ui.*kKinds[kind].option)->isChecked())
+            shown = kind;
+    }
+    return shown;
+}
+
+QListWidget* List(const Form& ui, size_t kind) { return ui.*kKinds[kind].list; }
+
 } // namespace
 
 CTableConstraintsTab::CTableConstraintsTab(QWidget* parent)
@@ -106,7 +119,7 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
             if (on && m_dialog->blnControlsLoaded())
                 m_dialog->Trapped("optConstraintType_Click", true, [this] { LoadConstraintList(false); });
         });
-        QListWidget* list = List(kind);
+        QListWidget* list = List(*m_ui, kind);
         options.refusalKind = QLatin1String(row->name);
         const CRowListPart::Controls controls{
             .list = list, .add = m_ui->btnAddConstraint, .insert = m_ui->btnInsertConstraint,
@@ -129,19 +142,7 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
     m_rows.front()->ShowMovePictures();
 }
 
-QListWidget* CTableConstraintsTab::List(size_t kind) const { return m_ui.get()->*kKinds[kind].list; }
-
-size_t CTableConstraintsTab::Shown() const
-{
-    size_t shown = 0;   // the foreign keys while no option is chosen
-    for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
-        if ((m_ui.get()->*kKinds[kind].option)->isChecked())
-            shown = kind;
-    }
-    return shown;
-}
-
-ConstraintKind CTableConstraintsTab::ConstraintKind() const { return kKinds[Shown()].kind; }
+ConstraintKind CTableConstraintsTab::ConstraintKind() const { return kKinds[Shown(*m_ui)].kind; }
 
 void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 {
@@ -149,13 +150,13 @@ void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
         CDatabaseSchema* document = m_frame->Document();
         if (document == nullptr)
             return;
-        const size_t shown = Shown();
+        const size_t shown = Shown(*m_ui);
         for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
             if (kind != shown)
-                List(kind)->clear();
-            List(kind)->setEnabled(kind == shown);
+                List(*m_ui, kind)->clear();
+            List(*m_ui, kind)->setEnabled(kind == shown);
         }
-        QListWidget* list = List(shown);
+        QListWidget* list = List(*m_ui, shown);
         m_ui->stkConstraintLists->setCurrentWidget(list);
         // Only the unique constraints are listed by name; foreign keys and
         // check constraints stand in the document's creation order.
@@ -178,7 +179,7 @@ void CTableConstraintsTab::RunListCommand(ListCommand command)
     // Without its editor an add leaves the selection alone (insert and edit
     // ask for the editor as they start).
     const bool add = command == ListCommand::AddToTop || command == ListCommand::AddToEnd;
-    const size_t shown = Shown();
+    const size_t shown = Shown(*m_ui);
     if (!add || m_editors[shown])
         m_rows[shown]->Run(command);
 }
@@ -192,8 +193,8 @@ CRowListPart::Answers CTableConstraintsTab::Answers(size_t kind)
     CRowListPart::Answers answers;
     answers.fill = [this] { LoadConstraintList(true); };
     answers.enabling = [this](int32_t, int32_t) {
-        const size_t shown = Shown();
-        const QListWidget* shownList = List(shown);
+        const size_t shown = Shown(*m_ui);
+        const QListWidget* shownList = List(*m_ui, shown);
         CRowListPart::Enabling enabling(listcommands::OrderedListEnabling(!kKinds[shown].ordered, shownList->count(),
                                                                           shownList->currentRow() + 1));
         enabling.add = m_editors[shown];
@@ -208,7 +209,7 @@ CRowListPart::Answers CTableConstraintsTab::Answers(size_t kind)
         return clicked == ListCommand::AddToEnd ? ListCommand::AddToTop : ListCommand::InsertBefore;
     };
     answers.mayRun = [this, kind, row](ListCommand command) {
-        if (Shown() != kind)
+        if (Shown(*m_ui) != kind)
             return false;
         const bool editor = m_editors[kind];
         switch (command) {

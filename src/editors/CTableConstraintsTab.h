@@ -19,8 +19,6 @@
 #include <memory>
 #include <vector>
 
-class QListWidget;
-
 namespace Ui {
 class CTableConstraintsTab;
 }
@@ -42,10 +40,7 @@ public:
     void RunListCommand(listcommands::ListCommand command);
 
 private:
-    // The kinds by their place in m_rows (foreign keys, unique, check): the
-    // one shown and each one's list.
-    size_t Shown() const;
-    QListWidget* List(size_t kind) const;
+    // The answers over the list of the kind at that place in m_rows.
     CRowListPart::Answers Answers(size_t kind);
 
     std::unique_ptr<Ui::CTableConstraintsTab> m_ui;

@@ -61,7 +61,77 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
     m_advanced = m_ui->fraTableEdit_1;
     m_constraints = m_ui->fraTableEdit_2;
     m_indexes = m_ui->fraTableEdit_3;
-    WireNameBoxes();
+    // The frame and the name boxes (the owner's is on the Advanced tab's part).
+    // The table's record keeps its custom prefix and suffix in its own item and
+    // says "use the naming convention" where the others say "custom".
+    Ui::frmAddEditTable& ui = *m_ui;
+    WireOKCancel(ui.btnOK, ui.btnCancel);
+    // Only the page shown is enabled.
+    connect(ui.tabEditMode, &QTabWidget::currentChanged, this, [this](int tab) {
+        for (int page = 0; page < m_ui->tabEditMode->count(); ++page)
+            m_ui->tabEditMode->widget(page)->setEnabled(page == tab);
+    });
+    m_focus = new CFocusTracker(this);
+    using Parts = CObjectNameBoxes::Parts;
+    CObjectNameBoxes::Adapter names;
+    names.read = [this](Parts& parts) {
+        const CTable* table = tblTable();
+        if (table == nullptr)
+            return false;
+        const udtTableProperties r = table->udtTableProperties();
+        parts = {r.udtCustomNamingConventionItem.strPrefix, r.strRootName, r.udtCustomNamingConventionItem.strSuffix,
+                 !r.blnUseNamingConvention};
+        return true;
+    };
+    names.write = [this](const Parts& parts) {
+        EditTableRecord([&parts](udtTableProperties& r) {
+            r.udtCustomNamingConventionItem.strPrefix = parts.prefix;
+            r.strRootName = parts.root;
+            r.udtCustomNamingConventionItem.strSuffix = parts.suffix;
+            r.blnUseNamingConvention = !parts.custom;
+        });
+    };
+    names.reload = [this] { LoadTableName(); };
+    names.caption = [this] { UpdateTableName(false); };
+    names.writeOwner = [this](const QString& owner) {
+        return EditTableRecord([&owner](udtTableProperties& r) { r.strOwner = owner.trimmed(); });
+    };
+    // Any typing marks the dialog changed, also while loading; the root retitles it.
+    names.typed = [this](CObjectNameBoxes::Part part) {
+        if (part == CObjectNameBoxes::Part::Root)
+            UpdateTableName(false);
+        setBlnDirty(true);
+    };
+    m_names = std::make_unique<CObjectNameBoxes>(
+        *this, *m_focus,
+        CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtTableRootName, ui.txtSuffix, ui.chkUseNamingConvention,
+                                m_advanced->OwnerBox()},
+        std::move(names),
+        CObjectNameBoxes::Options{.kind = QStringLiteral("Table"), .rootLimit = kMaximumRootLength, .prefixPassing = {},
+                                  .conventionLocksRoot = false,
+                                  .ownerCommit = CObjectNameBoxes::OwnerCommitMode::OnLeaving, .inverted = true,
+                                  .guard = &m_blnUpdatingName, .commitBeforeEnding = true});
+
+    connect(ui.chkUsePrimaryKeyReferences, &QCheckBox::toggled, this, [this] {
+        if (!blnControlsLoaded())
+            return;
+        Trapped("chkUsePrimaryKeyReferences_Click", true, [&] {
+            if (CTable* table = EditTableRecord([this](udtTableProperties& r) {
+                    r.blnUsePrimaryKeyReferencesPrefix = m_ui->chkUsePrimaryKeyReferences->isChecked();
+                    r.strRootName = m_ui->txtTableRootName->text().trimmed();
+                })) {
+                m_ui->txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
+                m_ui->txtTableRootName->setText(table->udtTableProperties().strRootName);
+                UpdateTableName(true);
+            }
+        });
+    });
+    m_focus->SelectAllOnFocus(ui.txtPrimaryKeyReferencesPrefix);
+    // The references prefix is shown, never typed: light grey, grey text.
+    QPalette shown = ui.txtPrimaryKeyReferencesPrefix->palette();
+    shown.setColor(QPalette::Base, QColor(224, 224, 224));
+    shown.setColor(QPalette::Text, shown.color(QPalette::Disabled, QPalette::Text));
+    ui.txtPrimaryKeyReferencesPrefix->setPalette(shown);
     m_columns->Wire(*this);
     m_advanced->Wire(*this);
     m_constraints->Wire(*this);
@@ -91,11 +161,6 @@ frmAddEditTable::~frmAddEditTable()
     setControlsLoaded(false);
     ClearLiveEditorValues();
     delete m_focus;
-}
-
-void frmAddEditTable::SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID)
-{
-    SetLiveEditorValues(add, document, tableID);
 }
 
 void frmAddEditTable::ShowModal()
@@ -193,100 +258,19 @@ bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const 
     });
 }
 
-// ---- wiring -------------------------------------------------------------------------
-
-// The frame and the name boxes (the owner's is on the Advanced tab's part). The
-// table's record keeps its custom prefix and suffix in its own item and says
-// "use the naming convention" where the others say "custom".
-void frmAddEditTable::WireNameBoxes()
+CTable* frmAddEditTable::EditTableRecord(const std::function<void(udtTableProperties&)>& edit)
 {
-    Ui::frmAddEditTable& ui = *m_ui;
-    WireOKCancel(ui.btnOK, ui.btnCancel);
-    // Only the page shown is enabled.
-    connect(ui.tabEditMode, &QTabWidget::currentChanged, this, [this](int tab) {
-        for (int page = 0; page < m_ui->tabEditMode->count(); ++page)
-            m_ui->tabEditMode->widget(page)->setEnabled(page == tab);
-    });
-    m_focus = new CFocusTracker(this);
-    using Parts = CObjectNameBoxes::Parts;
-    CObjectNameBoxes::Adapter names;
-    names.read = [this](Parts& parts) {
-        const CTable* table = tblTable();
-        if (table == nullptr)
-            return false;
-        const udtTableProperties r = table->udtTableProperties();
-        parts = {r.udtCustomNamingConventionItem.strPrefix, r.strRootName, r.udtCustomNamingConventionItem.strSuffix,
-                 !r.blnUseNamingConvention};
-        return true;
-    };
-    names.write = [this](const Parts& parts) {
-        EditTableRecord([&parts](udtTableProperties& r) {
-            r.udtCustomNamingConventionItem.strPrefix = parts.prefix;
-            r.strRootName = parts.root;
-            r.udtCustomNamingConventionItem.strSuffix = parts.suffix;
-            r.blnUseNamingConvention = !parts.custom;
-        });
-    };
-    names.reload = [this] { LoadTableName(); };
-    names.caption = [this] { UpdateTableName(false); };
-    names.writeOwner = [this](const QString& owner) {
-        return EditTableRecord([&owner](udtTableProperties& r) { r.strOwner = owner.trimmed(); });
-    };
-    // Any typing marks the dialog changed, also while loading; the root retitles it.
-    names.typed = [this](CObjectNameBoxes::Part part) {
-        if (part == CObjectNameBoxes::Part::Root)
-            UpdateTableName(false);
-        setBlnDirty(true);
-    };
-    m_names = std::make_unique<CObjectNameBoxes>(
-        *this, *m_focus,
-        CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtTableRootName, ui.txtSuffix, ui.chkUseNamingConvention,
-                                m_advanced->OwnerBox()},
-        std::move(names),
-        CObjectNameBoxes::Options{.kind = QStringLiteral("Table"), .rootLimit = kMaximumRootLength, .prefixPassing = {},
-                                  .conventionLocksRoot = false,
-                                  .ownerCommit = CObjectNameBoxes::OwnerCommitMode::OnLeaving, .inverted = true,
-                                  .guard = &m_blnUpdatingName, .commitBeforeEnding = true});
-
-    connect(ui.chkUsePrimaryKeyReferences, &QCheckBox::toggled, this, [this] {
-        if (!blnControlsLoaded())
-            return;
-        Trapped("chkUsePrimaryKeyReferences_Click", true, [&] {
-            if (EditTableRecord([this](udtTableProperties& r) {
-                    r.blnUsePrimaryKeyReferencesPrefix = m_ui->chkUsePrimaryKeyReferences->isChecked();
-                    r.strRootName = m_ui->txtTableRootName->text().trimmed();
-                })) {
-                if (CTable* table = tblTable()) {
-                    m_ui->txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
-                    m_ui->txtTableRootName->setText(table->udtTableProperties().strRootName);
-                }
-                UpdateTableName(true);
-            }
-        });
-    });
-    m_focus->SelectAllOnFocus(ui.txtPrimaryKeyReferencesPrefix);
-    // The references prefix is shown, never typed: light grey, grey text.
-    QPalette shown = ui.txtPrimaryKeyReferencesPrefix->palette();
-    shown.setColor(QPalette::Base, QColor(224, 224, 224));
-    shown.setColor(QPalette::Text, shown.color(QPalette::Disabled, QPalette::Text));
-    ui.txtPrimaryKeyReferencesPrefix->setPalette(shown);
-}
-
-bool frmAddEditTable::EditTableRecord(const std::function<void(udtTableProperties&)>& edit)
-{
-    return TrappedValue("EditTableRecord", false, [&] {
+    return TrappedValue("EditTableRecord", static_cast<CTable*>(nullptr), [&] {
         CTable* table = m_dbsSourceDatabaseSchema != nullptr ? tblTable() : nullptr;
-        if (table == nullptr)
-            return false;
-        table->EditTableRecord(edit);
-        setBlnDirty(true);
-        return true;
+        if (table != nullptr) {
+            table->EditTableRecord(edit);
+            setBlnDirty(true);
+        }
+        return table;
     });
 }
 
 // ---- name -----------------------------------------------------------------------------
-
-QString frmAddEditTable::TypedRootName() const { return m_ui->txtTableRootName->text(); }
 
 void frmAddEditTable::LoadTableName()
 {
@@ -333,10 +317,8 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
     });
 }
 
-void frmAddEditTable::UpdateTableRootName()
-{
-    m_names->Commit(CObjectNameBoxes::Part::Root);
-}
+void frmAddEditTable::UpdateTableRootName() { m_names->Commit(CObjectNameBoxes::Part::Root); }
+QString frmAddEditTable::TypedRootName() const { return m_ui->txtTableRootName->text(); }
 
 // ---- OK -----------------------------------------------------------------------------------
 

@@ -44,7 +44,7 @@ public:
     ~frmAddEditTable() override;
 
     // ---- the protocol ----
-    void SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID) override;
+    void SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID) override { SetLiveEditorValues(add, document, tableID); }
     void ShowModal() override;
     bool ValidData() override;
 
@@ -65,13 +65,12 @@ private:
     int32_t TableID() const override { return m_lngObjectID; }
     bool blnAdd() const override { return m_blnAdd; }
     CTable* tblTable() override;
-    bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit) override;
+    CTable* EditTableRecord(const std::function<void(udtTableProperties&)>& edit) override;
     QString TypedRootName() const override;
     void LoadTableName() override;
     void LoadTableProperties() override { m_advanced->LoadTableProperties(); }
     void LoadColumnProperties() override { m_columns->LoadColumnProperties(); }
 
-    void WireNameBoxes();
     tableeditor::KeyContext CurrentKeyContext() const;
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
