@@ -57,10 +57,6 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
     SetOwnedByMainWindow(true);
-    m_columns = m_ui->fraColumns;
-    m_advanced = m_ui->fraTableEdit_1;
-    m_constraints = m_ui->fraTableEdit_2;
-    m_indexes = m_ui->fraTableEdit_3;
     // The frame and the name boxes (the owner's is on the Advanced tab's part).
     // The table's record keeps its custom prefix and suffix in its own item and
     // says "use the naming convention" where the others say "custom".
@@ -105,7 +101,7 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
     m_names = std::make_unique<CObjectNameBoxes>(
         *this, *m_focus,
         CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtTableRootName, ui.txtSuffix, ui.chkUseNamingConvention,
-                                m_advanced->OwnerBox()},
+                                ui.fraTableEdit_1->OwnerBox()},
         std::move(names),
         CObjectNameBoxes::Options{.kind = QStringLiteral("Table"), .rootLimit = kMaximumRootLength, .prefixPassing = {},
                                   .conventionLocksRoot = false,
@@ -132,10 +128,10 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
     shown.setColor(QPalette::Base, QColor(224, 224, 224));
     shown.setColor(QPalette::Text, shown.color(QPalette::Disabled, QPalette::Text));
     ui.txtPrimaryKeyReferencesPrefix->setPalette(shown);
-    m_columns->Wire(*this);
-    m_advanced->Wire(*this);
-    m_constraints->Wire(*this);
-    m_indexes->Wire(*this);
+    ui.fraColumns->Wire(*this);
+    ui.fraTableEdit_1->Wire(*this);
+    ui.fraTableEdit_2->Wire(*this);
+    ui.fraTableEdit_3->Wire(*this);
     // The key preview ends with the dialog.
     new CKeyPreview(
         this,
@@ -172,6 +168,9 @@ void frmAddEditTable::ShowModal()
     ShowDialogModal();
 }
 
+void frmAddEditTable::LoadTableProperties() { m_ui->fraTableEdit_1->LoadTableProperties(); }
+void frmAddEditTable::LoadColumnProperties() { m_ui->fraColumns->LoadColumnProperties(); }
+
 CTable* frmAddEditTable::tblTable()
 {
     return LiveObject(QStringLiteral("tblTable::Get"), m_lngObjectID,
@@ -185,17 +184,17 @@ void frmAddEditTable::Form_Activate()
     const bool loaded = RunFirstActivation([this] {
         Trapped("LoadFormControls", true, [&] {
             // The editors opened from here that exist, asked once.
-            m_columns->LoadEditorAvailability();
-            m_indexes->LoadEditorAvailability();
-            m_constraints->LoadEditorAvailability();
+            m_ui->fraColumns->LoadEditorAvailability();
+            m_ui->fraTableEdit_3->LoadEditorAvailability();
+            m_ui->fraTableEdit_2->LoadEditorAvailability();
             m_ui->tabEditMode->setCurrentIndex(0);
             LoadTableProperties();
             if (CTable* table = tblTable())
                 table->PrepareColumnsForEdit();
             LoadColumnProperties();
             // The foreign keys, the kind chosen at design.
-            m_constraints->LoadConstraintList(false);
-            m_indexes->LoadIndexList();
+            m_ui->fraTableEdit_2->LoadConstraintList(false);
+            m_ui->fraTableEdit_3->LoadIndexList();
         });
     });
     if (loaded)
@@ -207,12 +206,12 @@ void frmAddEditTable::Form_Activate()
 KeyContext frmAddEditTable::CurrentKeyContext() const
 {
     return {.tab = m_ui->tabEditMode->currentIndex(),
-            .kind = m_constraints->ConstraintKind(),
-            .focus = m_columns->ListHasFocus()          ? FocusedControl::ColumnList
-                     : m_advanced->DescriptionHasFocus() ? FocusedControl::Description
-                                                         : FocusedControl::Other,
-            .labelEdit = m_columns->blnLabelEdit(),
-            .columnsEnabled = m_columns->ListEnabled()};
+            .kind = m_ui->fraTableEdit_2->ConstraintKind(),
+            .focus = m_ui->fraColumns->ListHasFocus()              ? FocusedControl::ColumnList
+                     : m_ui->fraTableEdit_1->DescriptionHasFocus() ? FocusedControl::Description
+                                                                   : FocusedControl::Other,
+            .labelEdit = m_ui->fraColumns->blnLabelEdit(),
+            .columnsEnabled = m_ui->fraColumns->ListEnabled()};
 }
 
 bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -221,22 +220,22 @@ bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const 
         const KeyContext context = CurrentKeyContext();
         const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), context);
         if (action.focusColumns)
-            m_columns->FocusList();
+            m_ui->fraColumns->FocusList();
         switch (action.command) {
         case KeyCommand::List:
             // The list of the tab the key was pressed on.
             if (context.tab == 0)
-                m_columns->RunListCommand(action.list);
+                m_ui->fraColumns->RunListCommand(action.list);
             else if (context.tab == 2)
-                m_constraints->RunListCommand(action.list);
+                m_ui->fraTableEdit_2->RunListCommand(action.list);
             else
-                m_indexes->RunListCommand(action.list);
+                m_ui->fraTableEdit_3->RunListCommand(action.list);
             break;
         case KeyCommand::TogglePrimaryKey:
-            if (const int32_t position = m_columns->SelectedColumnPosition())
-                m_columns->TogglePrimaryKeyColumn(position);
+            if (const int32_t position = m_ui->fraColumns->SelectedColumnPosition())
+                m_ui->fraColumns->TogglePrimaryKeyColumn(position);
             break;
-        case KeyCommand::StartLabelEdit: m_columns->StartLabelEdit(); break;
+        case KeyCommand::StartLabelEdit: m_ui->fraColumns->StartLabelEdit(); break;
         case KeyCommand::ToggleMaximized:
             // Alt+Enter: the fixed size gives way while the dialog is maximised.
             if (isMaximized()) {
@@ -254,7 +253,7 @@ bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const 
         case KeyCommand::None: break;
         }
         return action.swallowed || (text.size() == 1 && IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()),
-                                                                              m_columns->blnLabelEdit()));
+                                                                              m_ui->fraColumns->blnLabelEdit()));
     });
 }
 
@@ -309,10 +308,10 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
     Trapped("UpdateTableName", false, [&] {
         if (m_dbsSourceDatabaseSchema == nullptr)
             return;
-        setWindowTitle(TableCaption(m_blnAdd, m_advanced->OwnerBox()->text(), GetNewTableName()));
+        setWindowTitle(TableCaption(m_blnAdd, m_ui->fraTableEdit_1->OwnerBox()->text(), GetNewTableName()));
         if (reloadLists && blnControlsLoaded()) {
-            m_constraints->LoadConstraintList(true);
-            m_indexes->LoadIndexList();
+            m_ui->fraTableEdit_2->LoadConstraintList(true);
+            m_ui->fraTableEdit_3->LoadIndexList();
         }
     });
 }
@@ -326,7 +325,7 @@ bool frmAddEditTable::ValidData()
 {
     return TrappedValue("ValidData", false, [&] {
         CleanNameBox(m_ui->txtTableRootName);
-        m_advanced->CleanFillFactor();
+        m_ui->fraTableEdit_1->CleanFillFactor();
 
         CTable* table = tblTable();
         if (table == nullptr)

@@ -11,15 +11,12 @@
 // the keys: every key goes through MapTableEditorKey before the focused
 // control sees it, and the command it names runs on its part. Each tab part
 // is a widget with its own form, promoted into the frame's, that reaches the
-// frame only through ITableEditorFrame: CTableColumnsTab (the Basic tab's
-// columns), CTableAdvancedTab, CTableConstraintsTab, CTableIndexesTab. Every
-// change of the table's record goes through EditTableRecord.
+// frame only through ITableEditorFrame: CTableColumnsTab (fraColumns, the
+// Basic tab's columns), CTableAdvancedTab (the page fraTableEdit_1),
+// CTableConstraintsTab (fraTableEdit_2) and CTableIndexesTab (fraTableEdit_3).
+// Every change of the table's record goes through EditTableRecord.
 
 #include "CLiveEditorForm.h"
-#include "CTableAdvancedTab.h"
-#include "CTableColumnsTab.h"
-#include "CTableConstraintsTab.h"
-#include "CTableIndexesTab.h"
 #include "ITableDialogs.h"
 #include "ITableEditorFrame.h"
 #include "modTableEditorKeys.h"
@@ -68,8 +65,8 @@ private:
     CTable* EditTableRecord(const std::function<void(udtTableProperties&)>& edit) override;
     QString TypedRootName() const override;
     void LoadTableName() override;
-    void LoadTableProperties() override { m_advanced->LoadTableProperties(); }
-    void LoadColumnProperties() override { m_columns->LoadColumnProperties(); }
+    void LoadTableProperties() override;
+    void LoadColumnProperties() override;
 
     tableeditor::KeyContext CurrentKeyContext() const;
     QString GetNewTableName();
@@ -80,9 +77,5 @@ private:
     int16_t m_intLastShift = 0;
     CFocusTracker* m_focus = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_names;
-    CTableColumnsTab* m_columns = nullptr;
-    CTableAdvancedTab* m_advanced = nullptr;
-    CTableConstraintsTab* m_constraints = nullptr;
-    CTableIndexesTab* m_indexes = nullptr;
     QSize m_normalSize;
 };
