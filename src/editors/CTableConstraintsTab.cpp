@@ -119,10 +119,9 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
             if (on && m_dialog->blnControlsLoaded())
                 m_dialog->Trapped("optConstraintType_Click", true, [this] { LoadConstraintList(false); });
         });
-        QListWidget* list = List(*m_ui, kind);
         options.refusalKind = QLatin1String(row->name);
         const CRowListPart::Controls controls{
-            .list = list, .add = m_ui->btnAddConstraint, .insert = m_ui->btnInsertConstraint,
+            .list = List(*m_ui, kind), .add = m_ui->btnAddConstraint, .insert = m_ui->btnInsertConstraint,
             .edit = m_ui->btnEditConstraint, .remove = m_ui->btnDeleteConstraint,
             .moveToTop = m_ui->btnMoveConstraintToTop, .moveUp = m_ui->btnMoveConstraintUp,
             .moveDown = m_ui->btnMoveConstraintDown, .moveToBottom = m_ui->btnMoveConstraintToBottom};
@@ -147,9 +146,6 @@ ConstraintKind CTableConstraintsTab::ConstraintKind() const { return kKinds[Show
 void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 {
     m_dialog->Trapped("LoadConstraintList", false, [&] {
-        CDatabaseSchema* document = m_frame->Document();
-        if (document == nullptr)
-            return;
         const size_t shown = Shown(*m_ui);
         for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
             if (kind != shown)
@@ -161,7 +157,7 @@ void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
         // Only the unique constraints are listed by name; foreign keys and
         // check constraints stand in the document's creation order.
         CListWidgetObjectListTarget target(list, !kKinds[shown].ordered);
-        (document->*kKinds[shown].load)(&target, m_frame->TableID(), keepSelection);
+        (m_frame->Document()->*kKinds[shown].load)(&target, m_frame->TableID(), keepSelection);
         // The tooltip under the pointer is the row's full name.
         for (int row = 0; row < list->count(); ++row)
             list->item(row)->setToolTip(list->item(row)->text());

@@ -12,6 +12,7 @@
 #include "IUserInterface.h"
 #include "modDialogControls.h"
 #include "modInputCodes.h"
+#include "modTableEditorKeys.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kMaximumRootLength = 64;
 
-// What the name rules read of the name boxes.
 TableNameBoxes NameBoxes(const Ui::frmAddEditTable& ui)
 {
     return {ui.txtTableRootName->text(), ui.txtPrefix->text(), ui.txtSuffix->text(),
@@ -43,6 +43,18 @@ int16_t TableEditorKeyCode(int qtKey)
     if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
         return keys::Enter;
     return qtKey == Qt::Key_Space ? keys::Space : VirtualKeyCode(qtKey);
+}
+
+// The state the key map reads: the tab, the constraint kind, the focus and the column list's.
+KeyContext CurrentKeyContext(const Ui::frmAddEditTable& ui)
+{
+    return {.tab = ui.tabEditMode->currentIndex(),
+            .kind = ui.fraTableEdit_2->ConstraintKind(),
+            .focus = ui.fraColumns->ListHasFocus()              ? FocusedControl::ColumnList
+                     : ui.fraTableEdit_1->DescriptionHasFocus() ? FocusedControl::Description
+                                                                : FocusedControl::Other,
+            .labelEdit = ui.fraColumns->blnLabelEdit(),
+            .columnsEnabled = ui.fraColumns->ListEnabled()};
 }
 
 } // namespace
@@ -140,7 +152,7 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
             return HandleKey(event->key(), event->modifiers(), event->text());
         },
         [this](const QKeyEvent* event) {
-            return MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext())
+            return MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext(*m_ui))
                 .swallowed;
         },
         [this](QKeyEvent* event) {
@@ -203,21 +215,10 @@ void frmAddEditTable::Form_Activate()
 
 // ---- keys ------------------------------------------------------------------------------
 
-KeyContext frmAddEditTable::CurrentKeyContext() const
-{
-    return {.tab = m_ui->tabEditMode->currentIndex(),
-            .kind = m_ui->fraTableEdit_2->ConstraintKind(),
-            .focus = m_ui->fraColumns->ListHasFocus()              ? FocusedControl::ColumnList
-                     : m_ui->fraTableEdit_1->DescriptionHasFocus() ? FocusedControl::Description
-                                                                   : FocusedControl::Other,
-            .labelEdit = m_ui->fraColumns->blnLabelEdit(),
-            .columnsEnabled = m_ui->fraColumns->ListEnabled()};
-}
-
 bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     return TrappedValue("Form_KeyDown", false, [&] {
-        const KeyContext context = CurrentKeyContext();
+        const KeyContext context = CurrentKeyContext(*m_ui);
         const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), context);
         if (action.focusColumns)
             m_ui->fraColumns->FocusList();

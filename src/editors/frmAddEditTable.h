@@ -19,7 +19,6 @@
 #include "CLiveEditorForm.h"
 #include "ITableDialogs.h"
 #include "ITableEditorFrame.h"
-#include "modTableEditorKeys.h"
 
 #include <QSize>
 #include <QString>
@@ -68,7 +67,6 @@ private:
     void LoadTableProperties() override;
     void LoadColumnProperties() override;
 
-    tableeditor::KeyContext CurrentKeyContext() const;
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
 
