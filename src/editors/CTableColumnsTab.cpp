@@ -206,14 +206,13 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
         const int32_t position = table->FindPositionToInsertColumn(neighbour, after);
         udtColumnProperties record;
         record.strColumnName = QStringLiteral("NewColumn");
-        const bool dirtyBefore = m_dialog->blnDirty();
+        // Read only once the new row's name is kept.
+        m_blnDirtyBeforeNewColumn = m_dialog->blnDirty();
+        m_lngNewColumnPosition = position;
         if (!table->AddColumnSilently(record, neighbour, after, false))
             return 0;
-        if (const CColumn* column = table->clsColumn(position)) {
+        if (const CColumn* column = table->clsColumn(position))
             m_strNewColumnName = column->strColumnName();
-            m_lngNewColumnPosition = position;
-            m_blnDirtyBeforeNewColumn = dirtyBefore;
-        }
         return position;
     };
     // Adding and inserting fail under the quick entry's names.
@@ -328,7 +327,7 @@ void CTableColumnsTab::ProcessColumnLabelEdit(const QString& text)
         if (column == nullptr)
             return;
         const udtColumnProperties current = column->udtColumnProperties();
-        const RowTextOutcome outcome = EvaluateRowText(
+        RowTextOutcome outcome = EvaluateRowText(
             text, current, selected, [table](const QString& name) { return table->IsColumnInTable(name); },
             *m_frame->Document()->clsNamingConvention());
         // Every refusal but an empty text and a bad number shows its box.
@@ -336,9 +335,7 @@ void CTableColumnsTab::ProcessColumnLabelEdit(const QString& text)
             m_dialog->MsgBoxRepainted(outcome.message, vbOKOnly | vbExclamation, EditColumnErrorTitle());
         if (outcome.refusal == RowTextRefusal::Empty)
             return;
-        udtColumnProperties record = outcome.record;
-        if (outcome.refusal == RowTextRefusal::None && (table = m_frame->tblTable()) != nullptr &&
-            table->UpdateColumn(current.strColumnName, record, true)) {
+        if (outcome.refusal == RowTextRefusal::None && table->UpdateColumn(current.strColumnName, outcome.record, true)) {
             m_dialog->setBlnDirty(true);
             return;
         }
