@@ -6,6 +6,7 @@
 #include "CDatabaseSchema.h"
 #include "CDialogForm.h"
 #include "CListWidgetObjectListTarget.h"
+#include "CRowListPart.h"
 #include "IKeyDialogs.h"
 #include "IObjectDialogs.h"
 
@@ -126,7 +127,72 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
             .moveToTop = m_ui->btnMoveConstraintToTop, .moveUp = m_ui->btnMoveConstraintUp,
             .moveDown = m_ui->btnMoveConstraintDown, .moveToBottom = m_ui->btnMoveConstraintToBottom};
         m_rows.push_back(std::make_unique<CRowListPart>(*m_dialog, controls, options));
-        m_rows.back()->SetAnswers(Answers(kind));
+        // The answers over this kind's list: each acts only while its kind is
+        // shown. Adding goes through Insert: a unique constraint is added by
+        // name, the others take their place in the creation order.
+        CRowListPart::Answers answers;
+        answers.fill = [this] { LoadConstraintList(true); };
+        answers.enabling = [this](int32_t, int32_t) {
+            const size_t shown = Shown(*m_ui);
+            const QListWidget* shownList = List(*m_ui, shown);
+            CRowListPart::Enabling enabling(listcommands::OrderedListEnabling(!kKinds[shown].ordered, shownList->count(),
+                                                                              shownList->currentRow() + 1));
+            enabling.add = m_editors[shown];
+            enabling.edit = enabling.edit && m_editors[shown];
+            enabling.insert = enabling.insert && m_editors[shown];
+            return enabling;
+        };
+        answers.click = [this](ListCommand clicked, int16_t) {
+            // With Shift alone: at the top, or before the selected row.
+            if (m_frame->intLastShift() != 1)
+                return clicked;
+            return clicked == ListCommand::AddToEnd ? ListCommand::AddToTop : ListCommand::InsertBefore;
+        };
+        answers.mayRun = [this, kind, row](ListCommand command) {
+            if (Shown(*m_ui) != kind)
+                return false;
+            const bool editor = m_editors[kind];
+            switch (command) {
+            case ListCommand::InsertBefore:
+            case ListCommand::InsertAfter:
+                if (!editor)
+                    return false;
+                if (!row->ordered)   // given back once the add is shown, or refused
+                    return m_dialog->SetFormEvent(true, true);
+                m_rows[kind]->FocusList();
+                return true;
+            case ListCommand::Edit:
+                if (editor)
+                    m_rows[kind]->FocusList();
+                return editor;
+            case ListCommand::Delete: return true;
+            default: return row->ordered;
+            }
+        };
+        answers.insert = [this, row](int32_t anchor, bool after) {
+            CDatabaseSchema& document = *m_frame->Document();
+            QString name;
+            int32_t id = 0;
+            if (row->add(document, m_frame->TableID(), anchor != 0 ? anchor : -1, after))
+                (document.*row->added)(name, id);
+            if (!row->ordered && id == 0)
+                m_dialog->SetFormEvent(false, false);
+            return id;
+        };
+        answers.edit = [this, row](int32_t id) {
+            QString name;
+            return (m_frame->Document()->*row->edit)(id, name);
+        };
+        answers.remove = [this, row](int32_t id) { return row->remove(*m_frame->Document(), id); };
+        // The two rows' places in the document's creation order.
+        answers.move = [this, kind, row](int32_t from, int32_t to) {
+            CDatabaseSchema* document = m_frame->Document();
+            const auto place = [&](int32_t at) { return (document->*row->place)(m_rows[kind]->RowID(at)); };
+            const int32_t source = place(from);
+            const int32_t target = place(to);
+            return source > 0 && target > 0 && (document->*row->move)(source, target);
+        };
+        m_rows.back()->SetAnswers(std::move(answers));
         // What else a change shows again, once the list shows it.
         connect(m_rows.back().get(), &CRowListPart::rowsChanged, this, [this, row](ListCommand command) {
             const bool added = command == ListCommand::InsertAfter || command == ListCommand::InsertBefore;
@@ -178,75 +244,4 @@ void CTableConstraintsTab::RunListCommand(ListCommand command)
     const size_t shown = Shown(*m_ui);
     if (!add || m_editors[shown])
         m_rows[shown]->Run(command);
-}
-
-// The answers of the list part over one kind's list: each acts only while
-// its kind is shown. Adding goes through Insert: a unique constraint is
-// added by name, the others take their place in the creation order.
-CRowListPart::Answers CTableConstraintsTab::Answers(size_t kind)
-{
-    const KindRow* row = &kKinds[kind];
-    CRowListPart::Answers answers;
-    answers.fill = [this] { LoadConstraintList(true); };
-    answers.enabling = [this](int32_t, int32_t) {
-        const size_t shown = Shown(*m_ui);
-        const QListWidget* shownList = List(*m_ui, shown);
-        CRowListPart::Enabling enabling(listcommands::OrderedListEnabling(!kKinds[shown].ordered, shownList->count(),
-                                                                          shownList->currentRow() + 1));
-        enabling.add = m_editors[shown];
-        enabling.edit = enabling.edit && m_editors[shown];
-        enabling.insert = enabling.insert && m_editors[shown];
-        return enabling;
-    };
-    answers.click = [this](ListCommand clicked, int16_t) {
-        // With Shift alone: at the top, or before the selected row.
-        if (m_frame->intLastShift() != 1)
-            return clicked;
-        return clicked == ListCommand::AddToEnd ? ListCommand::AddToTop : ListCommand::InsertBefore;
-    };
-    answers.mayRun = [this, kind, row](ListCommand command) {
-        if (Shown(*m_ui) != kind)
-            return false;
-        const bool editor = m_editors[kind];
-        switch (command) {
-        case ListCommand::InsertBefore:
-        case ListCommand::InsertAfter:
-            if (!editor)
-                return false;
-            if (!row->ordered)   // given back once the add is shown, or refused
-                return m_dialog->SetFormEvent(true, true);
-            m_rows[kind]->FocusList();
-            return true;
-        case ListCommand::Edit:
-            if (editor)
-                m_rows[kind]->FocusList();
-            return editor;
-        case ListCommand::Delete: return true;
-        default: return row->ordered;
-        }
-    };
-    answers.insert = [this, row](int32_t anchor, bool after) {
-        CDatabaseSchema& document = *m_frame->Document();
-        QString name;
-        int32_t id = 0;
-        if (row->add(document, m_frame->TableID(), anchor != 0 ? anchor : -1, after))
-            (document.*row->added)(name, id);
-        if (!row->ordered && id == 0)
-            m_dialog->SetFormEvent(false, false);
-        return id;
-    };
-    answers.edit = [this, row](int32_t id) {
-        QString name;
-        return (m_frame->Document()->*row->edit)(id, name);
-    };
-    answers.remove = [this, row](int32_t id) { return row->remove(*m_frame->Document(), id); };
-    // The two rows' places in the document's creation order.
-    answers.move = [this, kind, row](int32_t from, int32_t to) {
-        CDatabaseSchema* document = m_frame->Document();
-        const auto place = [&](int32_t at) { return (document->*row->place)(m_rows[kind]->RowID(at)); };
-        const int32_t source = place(from);
-        const int32_t target = place(to);
-        return source > 0 && target > 0 && (document->*row->move)(source, target);
-    };
-    return answers;
 }

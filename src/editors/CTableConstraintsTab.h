@@ -9,15 +9,15 @@
 // selection; a list's tooltip is the full name under the pointer.
 
 #include "ITableEditorFrame.h"
-#include "CRowListPart.h"
 #include "modTableEditorKeys.h"
 
 #include <QWidget>
 
 #include <array>
-#include <cstddef>
 #include <memory>
 #include <vector>
+
+class CRowListPart;
 
 namespace Ui {
 class CTableConstraintsTab;
@@ -40,9 +40,6 @@ public:
     void RunListCommand(listcommands::ListCommand command);
 
 private:
-    // The answers over the list of the kind at that place in m_rows.
-    CRowListPart::Answers Answers(size_t kind);
-
     std::unique_ptr<Ui::CTableConstraintsTab> m_ui;
     std::vector<std::unique_ptr<CRowListPart>> m_rows;
     // Whether each kind's editor exists.

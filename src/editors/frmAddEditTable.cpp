@@ -317,7 +317,11 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
     });
 }
 
-void frmAddEditTable::UpdateTableRootName() { m_names->Commit(CObjectNameBoxes::Part::Root); }
+void frmAddEditTable::UpdateTableRootName()
+{
+    m_names->Commit(CObjectNameBoxes::Part::Root);
+}
+
 QString frmAddEditTable::TypedRootName() const { return m_ui->txtTableRootName->text(); }
 
 // ---- OK -----------------------------------------------------------------------------------
