@@ -83,8 +83,7 @@ void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
                         go = m_dialog->MsgBoxRepainted(question, vbYesNo | vbQuestion | vbDefaultButton2,
                                                        QStringLiteral("Confirm Non-clustered Primary Key")) == vbYes;
                     }
-                    table = go ? m_frame->tblTable() : nullptr;
-                    if (table != nullptr && table->SetPrimaryKeyIndexType(index, true, true))
+                    if (go && table->SetPrimaryKeyIndexType(index, true, true))
                         m_dialog->setBlnDirty(true);
                     // The type the table has now, and through the name the
                     // index list, which the change can have made non-clustered.
@@ -101,8 +100,7 @@ void CTableAdvancedTab::LoadTableProperties()
     const bool wasDirty = m_dialog->blnDirty();
     m_dialog->Trapped("LoadTableProperties", false, [&] {
         m_frame->LoadTableName();
-        CTable* table = m_frame->tblTable();
-        if (table != nullptr) {
+        if (const CTable* table = m_frame->tblTable()) {
             const udtTableProperties record = table->udtTableProperties();
             (record.udtPrimaryKey.enuIndexType == 1 ? m_ui->optPrimaryKeyType_1 : m_ui->optPrimaryKeyType_0)
                 ->setChecked(true);

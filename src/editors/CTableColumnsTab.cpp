@@ -203,18 +203,16 @@ void CTableColumnsTab::Wire(ITableEditorFrame& frame)
             return 0;
         const CColumn* next = selected > 0 ? table->clsColumn(selected) : nullptr;
         const QString neighbour = next != nullptr ? next->strColumnName() : QString();
-        // Where the table puts it.
         const int32_t position = table->FindPositionToInsertColumn(neighbour, after);
         udtColumnProperties record;
         record.strColumnName = QStringLiteral("NewColumn");
-        const bool dirtyBefore = m_dialog->blnDirty();
+        // Read only once the new row's name is kept.
+        m_blnDirtyBeforeNewColumn = m_dialog->blnDirty();
+        m_lngNewColumnPosition = position;
         if (!table->AddColumnSilently(record, neighbour, after, false))
             return 0;
-        if (const CColumn* column = table->clsColumn(position)) {
+        if (const CColumn* column = table->clsColumn(position))
             m_strNewColumnName = column->strColumnName();
-            m_lngNewColumnPosition = position;
-            m_blnDirtyBeforeNewColumn = dirtyBefore;
-        }
         return position;
     };
     // Adding and inserting fail under the quick entry's names.
@@ -329,7 +327,7 @@ void CTableColumnsTab::ProcessColumnLabelEdit(const QString& text)
         if (column == nullptr)
             return;
         const udtColumnProperties current = column->udtColumnProperties();
-        const RowTextOutcome outcome = EvaluateRowText(
+        RowTextOutcome outcome = EvaluateRowText(
             text, current, selected, [table](const QString& name) { return table->IsColumnInTable(name); },
             *m_frame->Document()->clsNamingConvention());
         // Every refusal but an empty text and a bad number shows its box.
@@ -337,9 +335,7 @@ void CTableColumnsTab::ProcessColumnLabelEdit(const QString& text)
             m_dialog->MsgBoxRepainted(outcome.message, vbOKOnly | vbExclamation, EditColumnErrorTitle());
         if (outcome.refusal == RowTextRefusal::Empty)
             return;
-        udtColumnProperties record = outcome.record;
-        if (outcome.refusal == RowTextRefusal::None && (table = m_frame->tblTable()) != nullptr &&
-            table->UpdateColumn(current.strColumnName, record, true)) {
+        if (outcome.refusal == RowTextRefusal::None && table->UpdateColumn(current.strColumnName, outcome.record, true)) {
             m_dialog->setBlnDirty(true);
             return;
         }
@@ -358,21 +354,22 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
     if (!m_dialog->blnControlsLoaded() || !m_dialog->SetFormEvent(true, true))
         return;
     m_strNewColumnName.clear();
-    m_dialog->Trapped("TogglePrimaryKeyColumn", false, [&] {
+    m_dialog->Trapped("TogglePrimaryKeyColumn", true, [&] {
         m_ui->lvwColumns->repaint();
-        m_dialog->SetBusy(true);
+        CTable* table = nullptr;
+        udtColumnProperties record;
         // The checks and questions before the key flag changes.
         const bool confirmed = m_dialog->TrappedValue("ConfirmPrimaryKeyColumn", false, [&] {
-            m_ui->lvwColumns->repaint();
-            CTable* table = m_frame->tblTable();
+            table = m_frame->tblTable();
             const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
             if (column == nullptr)
                 return false;
+            record = column->udtColumnProperties();
             PrimaryKeyTickFacts facts;
-            facts.alreadyKey = column->blnPrimaryKey();
-            facts.storageType = m_frame->Document()->GetDataTypePhysicalStorageType(column->strDataType());
+            facts.alreadyKey = record.blnPrimaryKey;
+            facts.storageType = m_frame->Document()->GetDataTypePhysicalStorageType(record.strDataType);
             facts.integerType = m_frame->Document()->clsNamingConvention()->IsIntegerDatatype(facts.storageType);
-            facts.nullable = column->udtColumnProperties().blnNullable;
+            facts.nullable = record.blnNullable;
             facts.warningsOn = m_frame->Document()->blnSchemaDisplayApplicationWarnings();
             const PrimaryKeyTickDecision decision = DecidePrimaryKeyTick(facts, [this] {
                 return m_dialog->MsgBoxRepainted(NonIntegerKeyQuestion(), vbYesNo | vbQuestion | vbDefaultButton2,
@@ -384,11 +381,6 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
         });
         if (confirmed) {
             m_dialog->Trapped("SetPrimaryKeyColumn", false, [&] {
-                CTable* table = m_frame->tblTable();
-                const CColumn* column = table != nullptr ? table->clsColumn(position) : nullptr;
-                if (column == nullptr)
-                    return;
-                udtColumnProperties record = column->udtColumnProperties();
                 record.blnPrimaryKey = !record.blnPrimaryKey;
                 if (table->UpdateColumn(record.strColumnName, record, true))
                     m_dialog->setBlnDirty(true);
@@ -397,7 +389,6 @@ void CTableColumnsTab::TogglePrimaryKeyColumn(int32_t position)
         }
         LoadColumnProperties();
     });
-    m_dialog->SetBusy(false);
     m_dialog->SetFormEvent(false, false);
 }
 

@@ -6,6 +6,7 @@
 #include "CDatabaseSchema.h"
 #include "CDialogForm.h"
 #include "CListWidgetObjectListTarget.h"
+#include "CRowListPart.h"
 #include "IKeyDialogs.h"
 #include "IObjectDialogs.h"
 
@@ -72,6 +73,19 @@ const KindRow kKinds[] = {
      &CDatabaseSchema::GetCheckConstraintIndexFromID, &CDatabaseSchema::MoveCheckConstraintCreationOrder},
 };
 
+// The kinds by their place in kKinds: the one shown and each one's list.
+size_t Shown(const Form& ui)
+{
+    size_t shown = 0;   // the foreign keys while no option is chosen
+    for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
+        if ((ui.*kKinds[kind].option)->isChecked())
+            shown = kind;
+    }
+    return shown;
+}
+
+QListWidget* List(const Form& ui, size_t kind) { return ui.*kKinds[kind].list; }
+
 } // namespace
 
 CTableConstraintsTab::CTableConstraintsTab(QWidget* parent)
@@ -106,15 +120,79 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
             if (on && m_dialog->blnControlsLoaded())
                 m_dialog->Trapped("optConstraintType_Click", true, [this] { LoadConstraintList(false); });
         });
-        QListWidget* list = List(kind);
         options.refusalKind = QLatin1String(row->name);
         const CRowListPart::Controls controls{
-            .list = list, .add = m_ui->btnAddConstraint, .insert = m_ui->btnInsertConstraint,
+            .list = List(*m_ui, kind), .add = m_ui->btnAddConstraint, .insert = m_ui->btnInsertConstraint,
             .edit = m_ui->btnEditConstraint, .remove = m_ui->btnDeleteConstraint,
             .moveToTop = m_ui->btnMoveConstraintToTop, .moveUp = m_ui->btnMoveConstraintUp,
             .moveDown = m_ui->btnMoveConstraintDown, .moveToBottom = m_ui->btnMoveConstraintToBottom};
         m_rows.push_back(std::make_unique<CRowListPart>(*m_dialog, controls, options));
-        m_rows.back()->SetAnswers(Answers(kind));
+        // The answers over this kind's list: each acts only while its kind is
+        // shown. Adding goes through Insert: a unique constraint is added by
+        // name, the others take their place in the creation order.
+        CRowListPart::Answers answers;
+        answers.fill = [this] { LoadConstraintList(true); };
+        answers.enabling = [this](int32_t, int32_t) {
+            const size_t shown = Shown(*m_ui);
+            const QListWidget* shownList = List(*m_ui, shown);
+            CRowListPart::Enabling enabling(listcommands::OrderedListEnabling(!kKinds[shown].ordered, shownList->count(),
+                                                                              shownList->currentRow() + 1));
+            enabling.add = m_editors[shown];
+            enabling.edit = enabling.edit && m_editors[shown];
+            enabling.insert = enabling.insert && m_editors[shown];
+            return enabling;
+        };
+        answers.click = [this](ListCommand clicked, int16_t) {
+            // With Shift alone: at the top, or before the selected row.
+            if (m_frame->intLastShift() != 1)
+                return clicked;
+            return clicked == ListCommand::AddToEnd ? ListCommand::AddToTop : ListCommand::InsertBefore;
+        };
+        answers.mayRun = [this, kind, row](ListCommand command) {
+            if (Shown(*m_ui) != kind)
+                return false;
+            const bool editor = m_editors[kind];
+            switch (command) {
+            case ListCommand::InsertBefore:
+            case ListCommand::InsertAfter:
+                if (!editor)
+                    return false;
+                if (!row->ordered)   // given back once the add is shown, or refused
+                    return m_dialog->SetFormEvent(true, true);
+                m_rows[kind]->FocusList();
+                return true;
+            case ListCommand::Edit:
+                if (editor)
+                    m_rows[kind]->FocusList();
+                return editor;
+            case ListCommand::Delete: return true;
+            default: return row->ordered;
+            }
+        };
+        answers.insert = [this, row](int32_t anchor, bool after) {
+            CDatabaseSchema& document = *m_frame->Document();
+            QString name;
+            int32_t id = 0;
+            if (row->add(document, m_frame->TableID(), anchor != 0 ? anchor : -1, after))
+                (document.*row->added)(name, id);
+            if (!row->ordered && id == 0)
+                m_dialog->SetFormEvent(false, false);
+            return id;
+        };
+        answers.edit = [this, row](int32_t id) {
+            QString name;
+            return (m_frame->Document()->*row->edit)(id, name);
+        };
+        answers.remove = [this, row](int32_t id) { return row->remove(*m_frame->Document(), id); };
+        // The two rows' places in the document's creation order.
+        answers.move = [this, kind, row](int32_t from, int32_t to) {
+            CDatabaseSchema* document = m_frame->Document();
+            const auto place = [&](int32_t at) { return (document->*row->place)(m_rows[kind]->RowID(at)); };
+            const int32_t source = place(from);
+            const int32_t target = place(to);
+            return source > 0 && target > 0 && (document->*row->move)(source, target);
+        };
+        m_rows.back()->SetAnswers(std::move(answers));
         // What else a change shows again, once the list shows it.
         connect(m_rows.back().get(), &CRowListPart::rowsChanged, this, [this, row](ListCommand command) {
             const bool added = command == ListCommand::InsertAfter || command == ListCommand::InsertBefore;
@@ -129,38 +207,23 @@ void CTableConstraintsTab::Wire(ITableEditorFrame& frame)
     m_rows.front()->ShowMovePictures();
 }
 
-QListWidget* CTableConstraintsTab::List(size_t kind) const { return m_ui.get()->*kKinds[kind].list; }
-
-size_t CTableConstraintsTab::Shown() const
-{
-    size_t shown = 0;   // the foreign keys while no option is chosen
-    for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
-        if ((m_ui.get()->*kKinds[kind].option)->isChecked())
-            shown = kind;
-    }
-    return shown;
-}
-
-ConstraintKind CTableConstraintsTab::ConstraintKind() const { return kKinds[Shown()].kind; }
+ConstraintKind CTableConstraintsTab::ConstraintKind() const { return kKinds[Shown(*m_ui)].kind; }
 
 void CTableConstraintsTab::LoadConstraintList(bool keepSelection)
 {
     m_dialog->Trapped("LoadConstraintList", false, [&] {
-        CDatabaseSchema* document = m_frame->Document();
-        if (document == nullptr)
-            return;
-        const size_t shown = Shown();
+        const size_t shown = Shown(*m_ui);
         for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
             if (kind != shown)
-                List(kind)->clear();
-            List(kind)->setEnabled(kind == shown);
+                List(*m_ui, kind)->clear();
+            List(*m_ui, kind)->setEnabled(kind == shown);
         }
-        QListWidget* list = List(shown);
+        QListWidget* list = List(*m_ui, shown);
         m_ui->stkConstraintLists->setCurrentWidget(list);
         // Only the unique constraints are listed by name; foreign keys and
         // check constraints stand in the document's creation order.
         CListWidgetObjectListTarget target(list, !kKinds[shown].ordered);
-        (document->*kKinds[shown].load)(&target, m_frame->TableID(), keepSelection);
+        (m_frame->Document()->*kKinds[shown].load)(&target, m_frame->TableID(), keepSelection);
         // The tooltip under the pointer is the row's full name.
         for (int row = 0; row < list->count(); ++row)
             list->item(row)->setToolTip(list->item(row)->text());
@@ -178,78 +241,7 @@ void CTableConstraintsTab::RunListCommand(ListCommand command)
     // Without its editor an add leaves the selection alone (insert and edit
     // ask for the editor as they start).
     const bool add = command == ListCommand::AddToTop || command == ListCommand::AddToEnd;
-    const size_t shown = Shown();
+    const size_t shown = Shown(*m_ui);
     if (!add || m_editors[shown])
         m_rows[shown]->Run(command);
-}
-
-// The answers of the list part over one kind's list: each acts only while
-// its kind is shown. Adding goes through Insert: a unique constraint is
-// added by name, the others take their place in the creation order.
-CRowListPart::Answers CTableConstraintsTab::Answers(size_t kind)
-{
-    const KindRow* row = &kKinds[kind];
-    CRowListPart::Answers answers;
-    answers.fill = [this] { LoadConstraintList(true); };
-    answers.enabling = [this](int32_t, int32_t) {
-        const size_t shown = Shown();
-        const QListWidget* shownList = List(shown);
-        CRowListPart::Enabling enabling(listcommands::OrderedListEnabling(!kKinds[shown].ordered, shownList->count(),
-                                                                          shownList->currentRow() + 1));
-        enabling.add = m_editors[shown];
-        enabling.edit = enabling.edit && m_editors[shown];
-        enabling.insert = enabling.insert && m_editors[shown];
-        return enabling;
-    };
-    answers.click = [this](ListCommand clicked, int16_t) {
-        // With Shift alone: at the top, or before the selected row.
-        if (m_frame->intLastShift() != 1)
-            return clicked;
-        return clicked == ListCommand::AddToEnd ? ListCommand::AddToTop : ListCommand::InsertBefore;
-    };
-    answers.mayRun = [this, kind, row](ListCommand command) {
-        if (Shown() != kind)
-            return false;
-        const bool editor = m_editors[kind];
-        switch (command) {
-        case ListCommand::InsertBefore:
-        case ListCommand::InsertAfter:
-            if (!editor)
-                return false;
-            if (!row->ordered)   // given back once the add is shown, or refused
-                return m_dialog->SetFormEvent(true, true);
-            m_rows[kind]->FocusList();
-            return true;
-        case ListCommand::Edit:
-            if (editor)
-                m_rows[kind]->FocusList();
-            return editor;
-        case ListCommand::Delete: return true;
-        default: return row->ordered;
-        }
-    };
-    answers.insert = [this, row](int32_t anchor, bool after) {
-        CDatabaseSchema& document = *m_frame->Document();
-        QString name;
-        int32_t id = 0;
-        if (row->add(document, m_frame->TableID(), anchor != 0 ? anchor : -1, after))
-            (document.*row->added)(name, id);
-        if (!row->ordered && id == 0)
-            m_dialog->SetFormEvent(false, false);
-        return id;
-    };
-    answers.edit = [this, row](int32_t id) {
-        QString name;
-        return (m_frame->Document()->*row->edit)(id, name);
-    };
-    answers.remove = [this, row](int32_t id) { return row->remove(*m_frame->Document(), id); };
-    // The two rows' places in the document's creation order.
-    answers.move = [this, kind, row](int32_t from, int32_t to) {
-        CDatabaseSchema* document = m_frame->Document();
-        const auto place = [&](int32_t at) { return (document->*row->place)(m_rows[kind]->RowID(at)); };
-        const int32_t source = place(from);
-        const int32_t target = place(to);
-        return source > 0 && target > 0 && (document->*row->move)(source, target);
-    };
-    return answers;
 }

@@ -9,17 +9,15 @@
 // selection; a list's tooltip is the full name under the pointer.
 
 #include "ITableEditorFrame.h"
-#include "CRowListPart.h"
 #include "modTableEditorKeys.h"
 
 #include <QWidget>
 
 #include <array>
-#include <cstddef>
 #include <memory>
 #include <vector>
 
-class QListWidget;
+class CRowListPart;
 
 namespace Ui {
 class CTableConstraintsTab;
@@ -42,12 +40,6 @@ public:
     void RunListCommand(listcommands::ListCommand command);
 
 private:
-    // The kinds by their place in m_rows (foreign keys, unique, check): the
-    // one shown and each one's list.
-    size_t Shown() const;
-    QListWidget* List(size_t kind) const;
-    CRowListPart::Answers Answers(size_t kind);
-
     std::unique_ptr<Ui::CTableConstraintsTab> m_ui;
     std::vector<std::unique_ptr<CRowListPart>> m_rows;
     // Whether each kind's editor exists.

@@ -89,8 +89,6 @@ void CTableIndexesTab::RunListCommand(ListCommand command)
 void CTableIndexesTab::LoadIndexList()
 {
     m_dialog->Trapped("LoadIndexList", false, [&] {
-        if (m_frame->Document() == nullptr)
-            return;
         QTreeWidget* list = m_ui->lvwIndexes;
         {
             CTreeWidgetIndexListTarget target(list);

@@ -28,8 +28,8 @@ public:
     // The live table, looked up by ID; on failure the dialog ends as Cancel.
     virtual CTable* tblTable() = 0;
     // Reads the live table's record, lets edit change it, stores it and marks
-    // the dialog changed; false (nothing stored) without a table.
-    virtual bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit) = 0;
+    // the dialog changed; answers the table (null, nothing stored, without one).
+    virtual CTable* EditTableRecord(const std::function<void(udtTableProperties&)>& edit) = 0;
     // The Shift state of the last key the dialog saw (1 with Shift alone).
     virtual int16_t intLastShift() const = 0;
     // The root name as typed in its box (stored or not).

@@ -12,6 +12,7 @@
 #include "IUserInterface.h"
 #include "modDialogControls.h"
 #include "modInputCodes.h"
+#include "modTableEditorKeys.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kMaximumRootLength = 64;
 
-// What the name rules read of the name boxes.
 TableNameBoxes NameBoxes(const Ui::frmAddEditTable& ui)
 {
     return {ui.txtTableRootName->text(), ui.txtPrefix->text(), ui.txtSuffix->text(),
@@ -45,6 +45,18 @@ int16_t TableEditorKeyCode(int qtKey)
     return qtKey == Qt::Key_Space ? keys::Space : VirtualKeyCode(qtKey);
 }
 
+// The state the key map reads: the tab, the constraint kind, the focus and the column list's.
+KeyContext CurrentKeyContext(const Ui::frmAddEditTable& ui)
+{
+    return {.tab = ui.tabEditMode->currentIndex(),
+            .kind = ui.fraTableEdit_2->ConstraintKind(),
+            .focus = ui.fraColumns->ListHasFocus()              ? FocusedControl::ColumnList
+                     : ui.fraTableEdit_1->DescriptionHasFocus() ? FocusedControl::Description
+                                                                : FocusedControl::Other,
+            .labelEdit = ui.fraColumns->blnLabelEdit(),
+            .columnsEnabled = ui.fraColumns->ListEnabled()};
+}
+
 } // namespace
 
 // ---- loading and the protocol ---------------------------------------------------
@@ -57,149 +69,9 @@ frmAddEditTable::frmAddEditTable(QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
     SetOwnedByMainWindow(true);
-    m_columns = m_ui->fraColumns;
-    m_advanced = m_ui->fraTableEdit_1;
-    m_constraints = m_ui->fraTableEdit_2;
-    m_indexes = m_ui->fraTableEdit_3;
-    WireNameBoxes();
-    m_columns->Wire(*this);
-    m_advanced->Wire(*this);
-    m_constraints->Wire(*this);
-    m_indexes->Wire(*this);
-    // The key preview ends with the dialog.
-    new CKeyPreview(
-        this,
-        [this](QKeyEvent* event) {
-            m_intLastShift = KeyShiftState(*event, true);
-            return HandleKey(event->key(), event->modifiers(), event->text());
-        },
-        [this](const QKeyEvent* event) {
-            return MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext())
-                .swallowed;
-        },
-        [this](QKeyEvent* event) {
-            m_intLastShift = KeyShiftState(*event, false);
-            return false;
-        });
-}
-
-frmAddEditTable::~frmAddEditTable()
-{
-    // Form_Unload: no handler reaches the table while the form is taken down,
-    // and the focus handlers, which call into the parts and the name boxes, go
-    // first.
-    setControlsLoaded(false);
-    ClearLiveEditorValues();
-    delete m_focus;
-}
-
-void frmAddEditTable::SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID)
-{
-    SetLiveEditorValues(add, document, tableID);
-}
-
-void frmAddEditTable::ShowModal()
-{
-    // Fixed size: the layout's own size; Alt+Enter still maximises.
-    adjustSize();
-    m_normalSize = size();
-    setFixedSize(m_normalSize);
-    ShowDialogModal();
-}
-
-CTable* frmAddEditTable::tblTable()
-{
-    return LiveObject(QStringLiteral("tblTable::Get"), m_lngObjectID,
-                      &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable);
-}
-
-// The first activation loads every tab; a failure of the load is logged
-// there and gives the busy state back.
-void frmAddEditTable::Form_Activate()
-{
-    const bool loaded = RunFirstActivation([this] {
-        Trapped("LoadFormControls", true, [&] {
-            // The editors opened from here that exist, asked once.
-            m_columns->LoadEditorAvailability();
-            m_indexes->LoadEditorAvailability();
-            m_constraints->LoadEditorAvailability();
-            m_ui->tabEditMode->setCurrentIndex(0);
-            LoadTableProperties();
-            if (CTable* table = tblTable())
-                table->PrepareColumnsForEdit();
-            LoadColumnProperties();
-            // The foreign keys, the kind chosen at design.
-            m_constraints->LoadConstraintList(false);
-            m_indexes->LoadIndexList();
-        });
-    });
-    if (loaded)
-        m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
-}
-
-// ---- keys ------------------------------------------------------------------------------
-
-KeyContext frmAddEditTable::CurrentKeyContext() const
-{
-    return {.tab = m_ui->tabEditMode->currentIndex(),
-            .kind = m_constraints->ConstraintKind(),
-            .focus = m_columns->ListHasFocus()          ? FocusedControl::ColumnList
-                     : m_advanced->DescriptionHasFocus() ? FocusedControl::Description
-                                                         : FocusedControl::Other,
-            .labelEdit = m_columns->blnLabelEdit(),
-            .columnsEnabled = m_columns->ListEnabled()};
-}
-
-bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
-{
-    return TrappedValue("Form_KeyDown", false, [&] {
-        const KeyContext context = CurrentKeyContext();
-        const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), context);
-        if (action.focusColumns)
-            m_columns->FocusList();
-        switch (action.command) {
-        case KeyCommand::List:
-            // The list of the tab the key was pressed on.
-            if (context.tab == 0)
-                m_columns->RunListCommand(action.list);
-            else if (context.tab == 2)
-                m_constraints->RunListCommand(action.list);
-            else
-                m_indexes->RunListCommand(action.list);
-            break;
-        case KeyCommand::TogglePrimaryKey:
-            if (const int32_t position = m_columns->SelectedColumnPosition())
-                m_columns->TogglePrimaryKeyColumn(position);
-            break;
-        case KeyCommand::StartLabelEdit: m_columns->StartLabelEdit(); break;
-        case KeyCommand::ToggleMaximized:
-            // Alt+Enter: the fixed size gives way while the dialog is maximised.
-            if (isMaximized()) {
-                showNormal();
-                if (m_normalSize.isValid())
-                    setFixedSize(m_normalSize);
-            } else {
-                setMinimumSize(0, 0);
-                setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-                showMaximized();
-            }
-            break;
-        case KeyCommand::Cancel: btnCancel_Click(); break;
-        case KeyCommand::OK: btnOK_Click(); break;
-        case KeyCommand::None: break;
-        }
-        return action.swallowed || (text.size() == 1 && IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()),
-                                                                              m_columns->blnLabelEdit()));
-    });
-}
-
-// ---- wiring -------------------------------------------------------------------------
-
-// The frame and the name boxes (the owner's is on the Advanced tab's part). The
-// table's record keeps its custom prefix and suffix in its own item and says
-// "use the naming convention" where the others say "custom".
-void frmAddEditTable::WireNameBoxes()
-{
+    // The frame and the name boxes (the owner's is on the Advanced tab's part).
+    // The table's record keeps its custom prefix and suffix in its own item and
+    // says "use the naming convention" where the others say "custom".
     Ui::frmAddEditTable& ui = *m_ui;
     WireOKCancel(ui.btnOK, ui.btnCancel);
     // Only the page shown is enabled.
@@ -241,7 +113,7 @@ void frmAddEditTable::WireNameBoxes()
     m_names = std::make_unique<CObjectNameBoxes>(
         *this, *m_focus,
         CObjectNameBoxes::Boxes{ui.txtPrefix, ui.txtTableRootName, ui.txtSuffix, ui.chkUseNamingConvention,
-                                m_advanced->OwnerBox()},
+                                ui.fraTableEdit_1->OwnerBox()},
         std::move(names),
         CObjectNameBoxes::Options{.kind = QStringLiteral("Table"), .rootLimit = kMaximumRootLength, .prefixPassing = {},
                                   .conventionLocksRoot = false,
@@ -252,14 +124,12 @@ void frmAddEditTable::WireNameBoxes()
         if (!blnControlsLoaded())
             return;
         Trapped("chkUsePrimaryKeyReferences_Click", true, [&] {
-            if (EditTableRecord([this](udtTableProperties& r) {
+            if (CTable* table = EditTableRecord([this](udtTableProperties& r) {
                     r.blnUsePrimaryKeyReferencesPrefix = m_ui->chkUsePrimaryKeyReferences->isChecked();
                     r.strRootName = m_ui->txtTableRootName->text().trimmed();
                 })) {
-                if (CTable* table = tblTable()) {
-                    m_ui->txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
-                    m_ui->txtTableRootName->setText(table->udtTableProperties().strRootName);
-                }
+                m_ui->txtPrimaryKeyReferencesPrefix->setText(table->strPrimaryKeyReferencesPrefix());
+                m_ui->txtTableRootName->setText(table->udtTableProperties().strRootName);
                 UpdateTableName(true);
             }
         });
@@ -270,23 +140,137 @@ void frmAddEditTable::WireNameBoxes()
     shown.setColor(QPalette::Base, QColor(224, 224, 224));
     shown.setColor(QPalette::Text, shown.color(QPalette::Disabled, QPalette::Text));
     ui.txtPrimaryKeyReferencesPrefix->setPalette(shown);
+    ui.fraColumns->Wire(*this);
+    ui.fraTableEdit_1->Wire(*this);
+    ui.fraTableEdit_2->Wire(*this);
+    ui.fraTableEdit_3->Wire(*this);
+    // The key preview ends with the dialog.
+    new CKeyPreview(
+        this,
+        [this](QKeyEvent* event) {
+            m_intLastShift = KeyShiftState(*event, true);
+            return HandleKey(event->key(), event->modifiers(), event->text());
+        },
+        [this](const QKeyEvent* event) {
+            return MapTableEditorKey(TableEditorKeyCode(event->key()), ShiftState(event->modifiers()), CurrentKeyContext(*m_ui))
+                .swallowed;
+        },
+        [this](QKeyEvent* event) {
+            m_intLastShift = KeyShiftState(*event, false);
+            return false;
+        });
 }
 
-bool frmAddEditTable::EditTableRecord(const std::function<void(udtTableProperties&)>& edit)
+frmAddEditTable::~frmAddEditTable()
 {
-    return TrappedValue("EditTableRecord", false, [&] {
+    // Form_Unload: no handler reaches the table while the form is taken down,
+    // and the focus handlers, which call into the parts and the name boxes, go
+    // first.
+    setControlsLoaded(false);
+    ClearLiveEditorValues();
+    delete m_focus;
+}
+
+void frmAddEditTable::ShowModal()
+{
+    // Fixed size: the layout's own size; Alt+Enter still maximises.
+    adjustSize();
+    m_normalSize = size();
+    setFixedSize(m_normalSize);
+    ShowDialogModal();
+}
+
+void frmAddEditTable::LoadTableProperties() { m_ui->fraTableEdit_1->LoadTableProperties(); }
+void frmAddEditTable::LoadColumnProperties() { m_ui->fraColumns->LoadColumnProperties(); }
+
+CTable* frmAddEditTable::tblTable()
+{
+    return LiveObject(QStringLiteral("tblTable::Get"), m_lngObjectID,
+                      &CDatabaseSchema::GetTableIndexFromID, &CDatabaseSchema::clsTable);
+}
+
+// The first activation loads every tab; a failure of the load is logged
+// there and gives the busy state back.
+void frmAddEditTable::Form_Activate()
+{
+    const bool loaded = RunFirstActivation([this] {
+        Trapped("LoadFormControls", true, [&] {
+            // The editors opened from here that exist, asked once.
+            m_ui->fraColumns->LoadEditorAvailability();
+            m_ui->fraTableEdit_3->LoadEditorAvailability();
+            m_ui->fraTableEdit_2->LoadEditorAvailability();
+            m_ui->tabEditMode->setCurrentIndex(0);
+            LoadTableProperties();
+            if (CTable* table = tblTable())
+                table->PrepareColumnsForEdit();
+            LoadColumnProperties();
+            // The foreign keys, the kind chosen at design.
+            m_ui->fraTableEdit_2->LoadConstraintList(false);
+            m_ui->fraTableEdit_3->LoadIndexList();
+        });
+    });
+    if (loaded)
+        m_ui->txtTableRootName->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- keys ------------------------------------------------------------------------------
+
+bool frmAddEditTable::HandleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    return TrappedValue("Form_KeyDown", false, [&] {
+        const KeyContext context = CurrentKeyContext(*m_ui);
+        const KeyAction action = MapTableEditorKey(TableEditorKeyCode(key), ShiftState(modifiers), context);
+        if (action.focusColumns)
+            m_ui->fraColumns->FocusList();
+        switch (action.command) {
+        case KeyCommand::List:
+            // The list of the tab the key was pressed on.
+            if (context.tab == 0)
+                m_ui->fraColumns->RunListCommand(action.list);
+            else if (context.tab == 2)
+                m_ui->fraTableEdit_2->RunListCommand(action.list);
+            else
+                m_ui->fraTableEdit_3->RunListCommand(action.list);
+            break;
+        case KeyCommand::TogglePrimaryKey:
+            if (const int32_t position = m_ui->fraColumns->SelectedColumnPosition())
+                m_ui->fraColumns->TogglePrimaryKeyColumn(position);
+            break;
+        case KeyCommand::StartLabelEdit: m_ui->fraColumns->StartLabelEdit(); break;
+        case KeyCommand::ToggleMaximized:
+            // Alt+Enter: the fixed size gives way while the dialog is maximised.
+            if (isMaximized()) {
+                showNormal();
+                if (m_normalSize.isValid())
+                    setFixedSize(m_normalSize);
+            } else {
+                setMinimumSize(0, 0);
+                setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                showMaximized();
+            }
+            break;
+        case KeyCommand::Cancel: btnCancel_Click(); break;
+        case KeyCommand::OK: btnOK_Click(); break;
+        case KeyCommand::None: break;
+        }
+        return action.swallowed || (text.size() == 1 && IsSwallowedCharacter(static_cast<int16_t>(text.at(0).unicode()),
+                                                                              m_ui->fraColumns->blnLabelEdit()));
+    });
+}
+
+CTable* frmAddEditTable::EditTableRecord(const std::function<void(udtTableProperties&)>& edit)
+{
+    return TrappedValue("EditTableRecord", static_cast<CTable*>(nullptr), [&] {
         CTable* table = m_dbsSourceDatabaseSchema != nullptr ? tblTable() : nullptr;
-        if (table == nullptr)
-            return false;
-        table->EditTableRecord(edit);
-        setBlnDirty(true);
-        return true;
+        if (table != nullptr) {
+            table->EditTableRecord(edit);
+            setBlnDirty(true);
+        }
+        return table;
     });
 }
 
 // ---- name -----------------------------------------------------------------------------
-
-QString frmAddEditTable::TypedRootName() const { return m_ui->txtTableRootName->text(); }
 
 void frmAddEditTable::LoadTableName()
 {
@@ -325,10 +309,10 @@ void frmAddEditTable::UpdateTableName(bool reloadLists)
     Trapped("UpdateTableName", false, [&] {
         if (m_dbsSourceDatabaseSchema == nullptr)
             return;
-        setWindowTitle(TableCaption(m_blnAdd, m_advanced->OwnerBox()->text(), GetNewTableName()));
+        setWindowTitle(TableCaption(m_blnAdd, m_ui->fraTableEdit_1->OwnerBox()->text(), GetNewTableName()));
         if (reloadLists && blnControlsLoaded()) {
-            m_constraints->LoadConstraintList(true);
-            m_indexes->LoadIndexList();
+            m_ui->fraTableEdit_2->LoadConstraintList(true);
+            m_ui->fraTableEdit_3->LoadIndexList();
         }
     });
 }
@@ -338,13 +322,15 @@ void frmAddEditTable::UpdateTableRootName()
     m_names->Commit(CObjectNameBoxes::Part::Root);
 }
 
+QString frmAddEditTable::TypedRootName() const { return m_ui->txtTableRootName->text(); }
+
 // ---- OK -----------------------------------------------------------------------------------
 
 bool frmAddEditTable::ValidData()
 {
     return TrappedValue("ValidData", false, [&] {
         CleanNameBox(m_ui->txtTableRootName);
-        m_advanced->CleanFillFactor();
+        m_ui->fraTableEdit_1->CleanFillFactor();
 
         CTable* table = tblTable();
         if (table == nullptr)

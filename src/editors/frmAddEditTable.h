@@ -11,18 +11,14 @@
 // the keys: every key goes through MapTableEditorKey before the focused
 // control sees it, and the command it names runs on its part. Each tab part
 // is a widget with its own form, promoted into the frame's, that reaches the
-// frame only through ITableEditorFrame: CTableColumnsTab (the Basic tab's
-// columns), CTableAdvancedTab, CTableConstraintsTab, CTableIndexesTab. Every
-// change of the table's record goes through EditTableRecord.
+// frame only through ITableEditorFrame: CTableColumnsTab (fraColumns, the
+// Basic tab's columns), CTableAdvancedTab (the page fraTableEdit_1),
+// CTableConstraintsTab (fraTableEdit_2) and CTableIndexesTab (fraTableEdit_3).
+// Every change of the table's record goes through EditTableRecord.
 
 #include "CLiveEditorForm.h"
-#include "CTableAdvancedTab.h"
-#include "CTableColumnsTab.h"
-#include "CTableConstraintsTab.h"
-#include "CTableIndexesTab.h"
 #include "ITableDialogs.h"
 #include "ITableEditorFrame.h"
-#include "modTableEditorKeys.h"
 
 #include <QSize>
 #include <QString>
@@ -44,7 +40,7 @@ public:
     ~frmAddEditTable() override;
 
     // ---- the protocol ----
-    void SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID) override;
+    void SetFormValues(bool add, CDatabaseSchema* document, int32_t tableID) override { SetLiveEditorValues(add, document, tableID); }
     void ShowModal() override;
     bool ValidData() override;
 
@@ -65,14 +61,12 @@ private:
     int32_t TableID() const override { return m_lngObjectID; }
     bool blnAdd() const override { return m_blnAdd; }
     CTable* tblTable() override;
-    bool EditTableRecord(const std::function<void(udtTableProperties&)>& edit) override;
+    CTable* EditTableRecord(const std::function<void(udtTableProperties&)>& edit) override;
     QString TypedRootName() const override;
     void LoadTableName() override;
-    void LoadTableProperties() override { m_advanced->LoadTableProperties(); }
-    void LoadColumnProperties() override { m_columns->LoadColumnProperties(); }
+    void LoadTableProperties() override;
+    void LoadColumnProperties() override;
 
-    void WireNameBoxes();
-    tableeditor::KeyContext CurrentKeyContext() const;
     QString GetNewTableName();
     void UpdateTableName(bool reloadLists);
 
@@ -81,9 +75,5 @@ private:
     int16_t m_intLastShift = 0;
     CFocusTracker* m_focus = nullptr;
     std::unique_ptr<CObjectNameBoxes> m_names;
-    CTableColumnsTab* m_columns = nullptr;
-    CTableAdvancedTab* m_advanced = nullptr;
-    CTableConstraintsTab* m_constraints = nullptr;
-    CTableIndexesTab* m_indexes = nullptr;
     QSize m_normalSize;
 };

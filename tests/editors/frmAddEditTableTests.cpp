@@ -270,6 +270,38 @@ TEST_F(TableDialogTest, TheCaptionFollowsTheRootAndOwnerButTheTableOnlyTheWrite)
     EXPECT_TRUE(dialog->blnDirty());
 }
 
+// The references switch writes the root still being typed with it, then
+// shows the prefix the document worked out and the stored root; the caption
+// and the dirty mark follow, and switching it off empties the prefix again.
+TEST_F(TableDialogTest, TheReferencesSwitchWritesThePendingRootAndShowsThePrefix)
+{
+    CTable* lines = AddTable(QStringLiteral("Lines"));
+    Append(lines, Column(QStringLiteral("OrderID"), QStringLiteral("Integer"), true));
+    Append(lines, Column(QStringLiteral("LineNo"), QStringLiteral("Integer"), true));
+    SilentKey(lines, orders);
+    Open(lines);
+    QCheckBox* references = Control<QCheckBox>("chkUsePrimaryKeyReferences");
+    QLineEdit* prefix = Control<QLineEdit>("txtPrimaryKeyReferencesPrefix");
+    QLineEdit* root = Control<QLineEdit>("txtTableRootName");
+    ASSERT_FALSE(references->isChecked());
+    EXPECT_EQ(prefix->text(), QString());
+    root->setText(QStringLiteral(" Item "));
+    dialog->setBlnDirty(false);
+
+    references->click();
+    EXPECT_TRUE(lines->udtTableProperties().blnUsePrimaryKeyReferencesPrefix);
+    EXPECT_EQ(lines->udtTableProperties().strRootName, QStringLiteral("Item"));
+    EXPECT_EQ(prefix->text(), QStringLiteral("Orders"));
+    EXPECT_EQ(root->text(), QStringLiteral("Item"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Table OrdersItem"));
+    EXPECT_TRUE(dialog->blnDirty());
+
+    references->click();
+    EXPECT_FALSE(lines->udtTableProperties().blnUsePrimaryKeyReferencesPrefix);
+    EXPECT_EQ(prefix->text(), QString());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Table Item"));
+}
+
 TEST_F(TableDialogTest, TheNameBoxesFilterTypedCharacters)
 {
     Open(customers);
