@@ -17,6 +17,7 @@
 #include "modWindows32API.h"
 #include "modWriteLogUtilities.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include <vector>
@@ -131,26 +132,40 @@ private:
         }
     }
 
+    // The data types, nullability and identity texts repeat down a table:
+    // each distinct one is measured once here, and the widths the paint
+    // needs of the shared texts are kept.
     void CalculateColumnDisplayMaximums(const CTextPrinter& printer, const std::vector<udtColumnDisplay>& rows,
                                         float& nameWidth, float& dataTypeWidth, float& optionalWidth)
     {
         try {
-            const float gap = printer.TextWidth(kGap);
+            for (size_t i = 1; i < rows.size(); ++i)
+                nameWidth = std::max(nameWidth, printer.TextWidth(rows[i].strNameText));
+            if (!Detailed())
+                return;
+            QHash<QString, float> measured;
+            const auto width = [&](const QString& text) {
+                auto found = measured.constFind(text);
+                if (found == measured.cend())
+                    found = measured.insert(text, printer.TextWidth(text));
+                return *found;
+            };
+            m_gapWidth = width(kGap);
             bool unique = false;
             for (size_t i = 1; i < rows.size(); ++i) {
                 const udtColumnDisplay& row = rows[i];
-                nameWidth = std::max(nameWidth, printer.TextWidth(row.strNameText));
-                if (!Detailed())
-                    continue;
-                dataTypeWidth = std::max(dataTypeWidth, printer.TextWidth(row.strDataTypeText));
-                float run = gap + printer.TextWidth(row.strNullText);
+                dataTypeWidth = std::max(dataTypeWidth, width(row.strDataTypeText));
+                float run = m_gapWidth + width(row.strNullText);
                 if (row.strNullText == kNotNull && !row.strIdentityText.isEmpty())
-                    run += gap + printer.TextWidth(row.strIdentityText);
+                    run += m_gapWidth + width(row.strIdentityText);
                 optionalWidth = std::max(optionalWidth, run);
                 unique = unique || !row.strUniqueText.isEmpty();
             }
-            if (unique)
-                optionalWidth = gap + optionalWidth + printer.TextWidth(kUnique);
+            m_notNullWidth = measured.value(kNotNull);
+            if (unique) {
+                m_uniqueWidth = width(kUnique);
+                optionalWidth = m_gapWidth + optionalWidth + m_uniqueWidth;
+            }
         } catch (...) {
             ReportFailure(QStringLiteral("CTable::CalculateColumnDisplayMaximums"));
         }
@@ -183,7 +198,7 @@ private:
         try {
             width = nameWidth + 12;
             if (Detailed())
-                width += printer.TextWidth(kGap) + dataTypeWidth + optionalWidth;
+                width += m_gapWidth + dataTypeWidth + optionalWidth;
             height = printer.TextHeight() * float(m_table.lngColumnCount()) + 12;
         } catch (...) {
             ReportFailure(QStringLiteral("CTable::CalculateTableColumnsSize"));
@@ -295,7 +310,7 @@ private:
                                   float nameWidth, float dataTypeWidth)
     {
         try {
-            const float gap = printer.TextWidth(kGap);
+            const float gap = m_gapWidth;
             const auto printAt = [&](int32_t x, const QString& text) {
                 printer.CurrentX = float(x);
                 printer.CurrentY = float(rowTop);
@@ -307,11 +322,11 @@ private:
             printAt(x2, row.strNullText);
             if (row.strNullText == kNotNull && !row.strIdentityText.isEmpty()) {
                 const int32_t x3 =
-                    RoundHalfEven(double(x2) + double(gap) + double(printer.TextWidth(row.strNullText)));
+                    RoundHalfEven(double(x2) + double(gap) + double(m_notNullWidth));
                 printAt(x3, row.strIdentityText);
             }
             if (!row.strUniqueText.isEmpty())
-                printAt(RoundHalfEven(double(m_width) - double(printer.TextWidth(row.strUniqueText)) - 6.0),
+                printAt(RoundHalfEven(double(m_width) - double(m_uniqueWidth) - 6.0),
                         row.strUniqueText);
         } catch (...) {
             ReportFailure(QStringLiteral("CTable::RenderColumnOptionalData"));
@@ -326,6 +341,10 @@ private:
     std::vector<udtColumnDisplay> m_rows;
     float m_nameWidth = 0;
     float m_dataTypeWidth = 0;
+    // The body font's widths of the gap, "Not Null" and "Unique" (detailed layout).
+    float m_gapWidth = 0;
+    float m_notNullWidth = 0;
+    float m_uniqueWidth = 0;
     int32_t m_height = 0;
     int32_t m_width = 0;
 };

@@ -153,6 +153,55 @@ TEST_F(TableBoxTest, OnlyThePrimaryKeyNameIsUnderlined)
     EXPECT_FALSE(underlineInk(secondRow, 6, 6 + body.horizontalAdvance(QStringLiteral("Name"))));
 }
 
+// The identity follows its row's "Not Null" after one gap and the unique
+// marker ends at the right margin, both placed by the widths the measure
+// took: the first ink after the nullability and the unique marker's ink
+// stand within a glyph's side bearing of those places.
+TEST_F(TableBoxTest, IdentityAndUniqueMarkerStandWhereTheirTextsWereMeasured)
+{
+    CTable* items = Items();
+    Constraint(items, {QStringLiteral("Name")});
+    SetTableAppearance(8, false, true);
+    items->IsRenderNeeded(false);
+    const QImage image = BufferOf(items);
+    ASSERT_FALSE(image.isNull());
+    const QFontMetrics body = Metrics(9);
+    const int ruleBase = 3 + Metrics(8, true).height();
+    const int firstRow = ruleBase + 6;
+    const int secondRow = firstRow + body.lineSpacing();
+    const int gap = Width(body, QStringLiteral("    "));
+    const int names = std::max(Width(body, QStringLiteral("ItemID")), Width(body, QStringLiteral("Name")));
+    const int types = std::max(Width(body, QStringLiteral("Integer")), Width(body, QStringLiteral("VarChar(40)")));
+    const int x1 = RoundHalfEven(6.0 + names + gap);
+    const int x2 = RoundHalfEven(double(types) + x1 + gap);
+    const int identityLeft = RoundHalfEven(double(x2) + gap + Width(body, QStringLiteral("Not Null")));
+    const int right = image.width() - 6;
+    // The first and the last inked column of a row's band between x0 and x1, or -1.
+    const auto inkedColumns = [&](int rowTop, int x0, int x1) {
+        int first = -1;
+        int last = -1;
+        for (int x = x0; x < x1; ++x) {
+            for (int y = rowTop; y < rowTop + body.lineSpacing(); ++y) {
+                if (IsInk(image.pixel(x, y))) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return std::pair{first, last};
+    };
+    const int identityInk = inkedColumns(firstRow, x2 + Width(body, QStringLiteral("Not Null")) + 1, right).first;
+    EXPECT_GE(identityInk, identityLeft);
+    EXPECT_LE(identityInk, identityLeft + 2);
+    const int uniqueLeft = right - Width(body, QStringLiteral("Unique"));
+    const auto [uniqueFirst, uniqueLast] =
+        inkedColumns(secondRow, x2 + Width(body, QStringLiteral("Nullable")) + 1, right);
+    EXPECT_GE(uniqueFirst, uniqueLeft);
+    EXPECT_LE(uniqueFirst, uniqueLeft + 2);
+    EXPECT_GE(uniqueLast, right - 3);
+}
+
 TEST_F(TableBoxTest, BoxesAreHeldInsideTheCanvasLessItsBorders)
 {
     udtPageSetup setup = dbs->GetPageSetup();
