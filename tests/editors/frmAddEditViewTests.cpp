@@ -454,7 +454,7 @@ TEST_F(ViewEditorFormTest, UntickingASourceDeletesItWithOrWithoutItsJoins)
 }
 
 // An added view opens its first source that has nodes below it, and only
-// that one; an edited view opens none.
+// that one, and every source of the column tree; an edited view opens none.
 TEST_F(ViewEditorFormTest, AnAddedViewOpensItsFirstSourceWithNodesBelowIt)
 {
     for (const bool add : {true, false}) {
@@ -470,6 +470,8 @@ TEST_F(ViewEditorFormTest, AnAddedViewOpensItsFirstSourceWithNodesBelowIt)
         ASSERT_GT(FromNode(QStringLiteral("c"))->childCount(), 0);
         EXPECT_EQ(FromNode(QStringLiteral("o"))->isExpanded(), add);
         EXPECT_FALSE(FromNode(QStringLiteral("c"))->isExpanded());
+        for (const char* source : {"o", "c"})
+            EXPECT_EQ(ColumnNode(QString::fromLatin1(source))->isExpanded(), add) << source;
         dialog.reset();
     }
 }
