@@ -111,14 +111,10 @@ bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
         const int32_t index = item ? item->data(Qt::UserRole).toInt() : 0;
         if (view != nullptr && index >= 1 && index <= view->lngColumnCount()) {
             const CViewColumn* column = view->clsColumn(index);
-            if (column->IsComputed()) {
-                title = QStringLiteral("Computed Column:");
-                text = item->text();
-            } else {
-                const QString alias = column->lngSubColumnCount() > 0 ? column->udtSubColumn(1).strAlias : QString();
-                title = QStringLiteral("From Object: ") + view->GetFromObjectNameByAlias(alias);
-                text = QStringLiteral("Column: ") + item->text();
-            }
+            const QString alias = column->lngSubColumnCount() > 0 ? column->udtSubColumn(1).strAlias : QString();
+            title = column->IsComputed() ? QStringLiteral("Computed Column:")
+                                         : QStringLiteral("From Object: ") + view->GetFromObjectNameByAlias(alias);
+            text = (column->IsComputed() ? QString() : QStringLiteral("Column: ")) + item->text();
         }
         m_clsColumnListToolTip->setStrTipTitle(title);
         m_clsColumnListToolTip->setStrTipText(text);

@@ -808,10 +808,12 @@ TEST_F(ViewEditorFormTest, ADoubleClickEditsARowOrANodeWithoutChildren)
 }
 
 // The column tree and list tip what is under the pointer: the source and the
-// column (marked available while unticked); the source alone over a source.
+// column (marked available while unticked); the source alone over a source;
+// in the list a computed column as one.
 TEST_F(ViewEditorFormTest, TheColumnTreeAndListTipWhatIsUnderThePointer)
 {
     CView* view = OrdersView();
+    ASSERT_TRUE(Compute(view, QStringLiteral("UPPER(o.Code)"), QStringLiteral("Shout")));
     Open(view);
     const auto tipOver = [](QAbstractItemView* control, const QModelIndex& index) {
         const QPoint at = control->visualRect(index).center();
@@ -839,10 +841,11 @@ TEST_F(ViewEditorFormTest, TheColumnTreeAndListTipWhatIsUnderThePointer)
     Ctl(*dialog).optShowColumns1->setChecked(true);
     Settle();
     QListWidget* list = Ctl(*dialog).lstColumns;
-    ASSERT_EQ(list->count(), 2);
+    ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(tipOver(list, list->model()->index(1, 0)), QStringLiteral("From Object: ") +
                                                             view->GetFromObjectNameByAlias(QStringLiteral("o")) +
                                                             QStringLiteral("|Column: OrderID"));
+    EXPECT_EQ(tipOver(list, list->model()->index(2, 0)), QStringLiteral("Computed Column:|Shout"));
 }
 
 TEST_F(ViewEditorFormTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)
