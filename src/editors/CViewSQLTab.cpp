@@ -163,7 +163,8 @@ void CViewSQLTab::ValidateSQLSyntax()
     if (m_ui->btnValidateSyntax->isEnabled()) {
         m_rtbSQL->CloseDialog();
         m_frame->dialog->Trapped("ValidateSQLSyntax", true, [&] {
-            SetViewCreateSQL();
+            if (m_ui->chkEditSQL->isChecked())
+                SetViewCreateSQL();
             if (CView* view = CanIValidateSyntax())
                 m_frame->document()->ValidateSyntax(view->GenerateSQL(true));
         });
