@@ -12,7 +12,6 @@
 #include "IViewEditorFrame.h"
 #include "modDialogControls.h"
 #include "modInputCodes.h"
-#include "modTreeViewUtilities.h"
 #include "modUtilities.h"
 
 #include <QApplication>
@@ -60,7 +59,20 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     // exclusive pair, so a change of the first is the switch.
     for (QRadioButton* choice : {m_ui->optShowColumns_0, m_ui->optShowColumns_1})
         choice->setFocusPolicy(Qt::ClickFocus);
-    connect(m_ui->optShowColumns_0, &QRadioButton::toggled, this, [this](bool all) { optShowColumns_Click(all ? 0 : 1); });
+    connect(m_ui->optShowColumns_0, &QRadioButton::toggled, this, [this](bool all) {
+        if (!m_frame->dialog->blnControlsLoaded() || m_frame->manualEdit())
+            return;
+        // The column selected in the control shown so far is selected in the other.
+        m_frame->WithView("optShowColumns_Click", [&](CView& view) {
+            QString key;
+            if (all)
+                key = ve::BuildColumnKey(view, m_rows->SelectedID(), false, true, nullptr);
+            else
+                SelectedTreeColumn(view, &key);
+            LoadViewColumns(key, false, true);
+            FocusColumns();
+        });
+    });
     connect(m_ui->btnAddColumn, &QPushButton::clicked, this, [this] { ColumnCommand(true); });
     connect(m_ui->btnEditColumn, &QPushButton::clicked, this, [this] { ColumnCommand(false); });
     connect(m_ui->btnDeleteColumn, &QPushButton::clicked, this, [this] { DeleteColumn(); });
@@ -85,12 +97,6 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     connect(m_rows.get(), &CRowListPart::rowsChanged, this, [this] { m_frame->loadSQLText(); });
 }
 
-void CViewColumnsTab::FinishLoad(bool add)
-{
-    if (add)
-        ExpandAllTreeViewNodes(m_ui->tvwColumns);
-}
-
 // The list's tip, at every mouse move: the computed column, or the column
 // and the from-object that its first reference names.
 bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
@@ -105,14 +111,10 @@ bool CViewColumnsTab::eventFilter(QObject* watched, QEvent* event)
         const int32_t index = item ? item->data(Qt::UserRole).toInt() : 0;
         if (view != nullptr && index >= 1 && index <= view->lngColumnCount()) {
             const CViewColumn* column = view->clsColumn(index);
-            if (column->IsComputed()) {
-                title = QStringLiteral("Computed Column:");
-                text = item->text();
-            } else {
-                const QString alias = column->lngSubColumnCount() > 0 ? column->udtSubColumn(1).strAlias : QString();
-                title = QStringLiteral("From Object: ") + view->GetFromObjectNameByAlias(alias);
-                text = QStringLiteral("Column: ") + item->text();
-            }
+            const QString alias = column->lngSubColumnCount() > 0 ? column->udtSubColumn(1).strAlias : QString();
+            title = column->IsComputed() ? QStringLiteral("Computed Column:")
+                                         : QStringLiteral("From Object: ") + view->GetFromObjectNameByAlias(alias);
+            text = (column->IsComputed() ? QString() : QStringLiteral("Column: ")) + item->text();
         }
         m_clsColumnListToolTip->setStrTipTitle(title);
         m_clsColumnListToolTip->setStrTipText(text);
@@ -205,21 +207,6 @@ void CViewColumnsTab::tvwColumns_NodeCheck(QTreeWidgetItem* node)
     m_frame->dialog->SetBusy(false);
     m_ui->tvwColumns->setFocus(Qt::OtherFocusReason);
     ConfigureColumnFunctionality();
-}
-
-void CViewColumnsTab::optShowColumns_Click(int index)
-{
-    if (!m_frame->dialog->blnControlsLoaded() || m_frame->manualEdit())
-        return;
-    m_frame->WithView("optShowColumns_Click", [&](CView& view) {
-        QString key;
-        if (index == 1)
-            SelectedTreeColumn(view, &key);
-        else
-            key = ve::BuildColumnKey(view, m_rows->SelectedID(), false, true, nullptr);
-        LoadViewColumns(key, false, true);
-        FocusColumns();
-    });
 }
 
 void CViewColumnsTab::ConfigureColumnFunctionality()

@@ -33,8 +33,8 @@ public:
     ~CViewColumnsTab() override;
 
     void Wire(IViewEditorFrame& frame);
-    // After the first load of an added view: every node open.
-    void FinishLoad(bool add);
+    // The tree's part (the frame opens an added view's nodes).
+    CViewTickTree& Tree() { return *m_tree; }
 
     void LoadViewColumns(const QString& keyToSelect, bool keepTopRow, bool keepExpanded);
     // True while the tree of all columns is shown, False for the list.
@@ -50,7 +50,6 @@ protected:
 private:
     void ConfigureColumnFunctionality();
     void tvwColumns_NodeCheck(QTreeWidgetItem* node);
-    void optShowColumns_Click(int index);
     // The selected tree node's column: its position in the view (0 when the
     // node is no column) and, with name, its name.
     int32_t SelectedTreeColumn(const CView& view, QString* name) const;

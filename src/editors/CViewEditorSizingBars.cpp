@@ -67,23 +67,6 @@ void CViewEditorSizingBars::ApplySplits()
         bar.shape.lower->setFixedHeight(std::max(1, bar.lowerHeight));
 }
 
-void CViewEditorSizingBars::Resized()
-{
-    // The lower boxes keep their splits; the upper ones take the rest, so a
-    // split is trimmed only when the page leaves no room for it.
-    for (Bar& bar : m_bars) {
-        const QWidget* page = bar.shape.page;
-        if (page->height() <= 0 || !page->isVisible())
-            continue;
-        int room = page->height();
-        for (const QWidget* row : bar.shape.otherRows)
-            room -= row->height();
-        room -= bar.shape.bar->height() + Px(bar.leastTwips) + Px(360);
-        bar.lowerHeight = std::max(Px(bar.leastTwips), std::min(bar.lowerHeight, room));
-    }
-    ApplySplits();
-}
-
 bool CViewEditorSizingBars::EndSizing()
 {
     if (!blnSQLSizing() && !blnWizardSizing())
@@ -113,10 +96,8 @@ void CViewEditorSizingBars::SizingBarMove(bool sqlBar, int y)
     Bar& bar = m_bars[sqlBar ? 1 : 0];
     if (!bar.sizing)
         return;
-    if (m_frame.manualEdit()) {
-        SizingBarRelease(sqlBar, y);
-        return;
-    }
+    if (m_frame.manualEdit())
+        return SizingBarRelease(sqlBar, y);
     // The line stays inside the band, as the pointer is held there.
     const auto [top, bottom] = Band(bar.shape, bar.leastTwips);
     bar.dragLine->move(0, std::clamp(y, top, bottom));
@@ -144,9 +125,22 @@ void CViewEditorSizingBars::SizingBarRelease(bool sqlBar, int y)
 
 bool CViewEditorSizingBars::eventFilter(QObject* watched, QEvent* event)
 {
-    // The layout has placed the pages when the dialog's resize gets here.
-    if (watched == m_frame.dialog && event->type() == QEvent::Resize)
-        Resized();
+    // The layout has placed the pages when the dialog's resize gets here. The lower boxes keep
+    // their splits; the upper ones take the rest, so a split is trimmed only when the page leaves
+    // no room for it.
+    if (watched == m_frame.dialog && event->type() == QEvent::Resize) {
+        for (Bar& bar : m_bars) {
+            const QWidget* page = bar.shape.page;
+            if (page->height() <= 0 || !page->isVisible())
+                continue;
+            int room = page->height();
+            for (const QWidget* row : bar.shape.otherRows)
+                room -= row->height();
+            room -= bar.shape.bar->height() + Px(bar.leastTwips) + Px(360);
+            bar.lowerHeight = std::max(Px(bar.leastTwips), std::min(bar.lowerHeight, room));
+        }
+        ApplySplits();
+    }
     const bool sqlBar = watched == m_bars[1].shape.bar;
     if (!sqlBar && watched != m_bars[0].shape.bar)
         return QObject::eventFilter(watched, event);

@@ -40,7 +40,6 @@ private:
         QWidget* dragLine = nullptr;
     };
     void ApplySplits();
-    void Resized();
     void SizingBarMove(bool sqlBar, int y);
 
     IViewEditorFrame& m_frame;

@@ -45,17 +45,23 @@ void CViewFromObjectsTab::Wire(IViewEditorFrame& frame)
     answers.tipClippedOnly = true;
     m_tree = std::make_unique<CViewTickTree>(*frame.dialog, m_ui->tvwFromObjects, std::move(answers));
     connect(m_ui->tvwFromObjects, &QTreeWidget::itemSelectionChanged, this, [this] { ConfigureFromObjectFunctionality(); });
-    connect(m_ui->btnAddFrom, &QPushButton::clicked, this, [this] { AddRootFromObject(); });
+    connect(m_ui->btnAddFrom, &QPushButton::clicked, this, [this] {
+        m_frame->WithView("AddRootFromObject", [&](CView& view) {
+            if (view.AddFromObject(QString())) {
+                const QString alias = view.udtFromObject(view.lngFromObjectCount()).strAlias;
+                LoadFromObjects(alias, alias, true);
+                m_frame->updateRootName();
+                m_frame->SQLChanged();
+            }
+        }, true);
+        m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
+    });
     connect(m_ui->btnEditFrom, &QPushButton::clicked, this, [this] { EditFromObject(); });
-    connect(m_ui->btnDeleteFrom, &QPushButton::clicked, this, [this] { DeleteFromObject(); });
-}
-
-void CViewFromObjectsTab::ExpandFirstRoot()
-{
-    for (int i = 0; i < m_ui->tvwFromObjects->topLevelItemCount(); ++i) {
-        if (QTreeWidgetItem* root = m_ui->tvwFromObjects->topLevelItem(i); root->childCount() > 0)
-            return root->setExpanded(true);
-    }
+    connect(m_ui->btnDeleteFrom, &QPushButton::clicked, this, [this] {
+        if (!m_tree->ClearSelected())
+            m_frame->Refuse(QStringLiteral("You must select a From Object to delete."), vbOKCancel,
+                            QStringLiteral("Delete From Object Error"));
+    });
 }
 
 void CViewFromObjectsTab::LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded)
@@ -126,19 +132,6 @@ void CViewFromObjectsTab::tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool c
     m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
 }
 
-void CViewFromObjectsTab::AddRootFromObject()
-{
-    m_frame->WithView("AddRootFromObject", [&](CView& view) {
-        if (view.AddFromObject(QString())) {
-            const QString alias = view.udtFromObject(view.lngFromObjectCount()).strAlias;
-            LoadFromObjects(alias, alias, true);
-            m_frame->updateRootName();
-            m_frame->SQLChanged();
-        }
-    }, true);
-    m_ui->tvwFromObjects->setFocus(Qt::OtherFocusReason);
-}
-
 void CViewFromObjectsTab::EditFromObject()
 {
     m_frame->WithView("EditFromObject", [&](CView& view) {
@@ -148,9 +141,8 @@ void CViewFromObjectsTab::EditFromObject()
                                    QStringLiteral("Edit From Object Error"));
         // A follow node's key is no alias.
         const int32_t index = view.GetFromObjectIndexByAlias(CTreeView::Key(selected));
-        std::unique_ptr<IAddEditViewFromObjectDialog> dialog;
-        if (index > 0)
-            dialog = AvailableDialog(ViewDialogs().NewAddEditViewFromObject(), "frmAddEditViewFromObject");
+        const auto dialog =
+            index > 0 ? AvailableDialog(ViewDialogs().NewAddEditViewFromObject(), "frmAddEditViewFromObject") : nullptr;
         if (!dialog)
             return;
         dialog->SetFormValues(false, m_frame->document(), view.lngViewID(), view.udtFromObject(index));
@@ -169,13 +161,6 @@ void CViewFromObjectsTab::EditFromObject()
         LoadFromObjects(live->udtFromObject(index).strAlias, QString(), true);
         m_frame->SQLChanged();
     }, true);
-}
-
-void CViewFromObjectsTab::DeleteFromObject()
-{
-    if (!m_tree->ClearSelected())
-        m_frame->Refuse(QStringLiteral("You must select a From Object to delete."), vbOKCancel,
-                        QStringLiteral("Delete From Object Error"));
 }
 
 void CViewFromObjectsTab::SetAsideForManualEdit()

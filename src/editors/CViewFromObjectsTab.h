@@ -28,16 +28,12 @@ public:
     ~CViewFromObjectsTab() override;
 
     void Wire(IViewEditorFrame& frame);
-    // An added view: the first root with joined from-objects opened.
-    void ExpandFirstRoot();
-    // The tree's part: its keys (the frame asks).
+    // The tree's part: its keys (the frame asks) and an added view's opening.
     CViewTickTree& Tree() { return *m_tree; }
 
     void LoadFromObjects(const QString& keyToSelect, const QString& columnKey, bool keepExpanded);
     void tvwFromObjects_NodeCheck(QTreeWidgetItem* node, bool ctrlClick);
-    void AddRootFromObject();
     void EditFromObject();
-    void DeleteFromObject();
     // Hand-written SQL: "Set in SQL", no built tree, no command available.
     void SetAsideForManualEdit();
 

@@ -65,7 +65,25 @@ void CViewSQLTab::Wire(IViewEditorFrame& frame, CFocusTracker& focus)
                    [this] { SetViewUserSQL(); });
     connect(m_rtbUserSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) { m_frame->dialog->setDirty(true); },
             Qt::DirectConnection);
-    connect(m_ui->chkEditSQL, &QCheckBox::toggled, this, [this] { chkEditSQL_Click(); });
+    connect(m_ui->chkEditSQL, &QCheckBox::toggled, this, [this] {
+        if (!m_frame->dialog->blnControlsLoaded())
+            return;
+        // The switch, once made, unlocks the statement and stays on.
+        m_frame->WithView("chkEditSQL_Click", [&](CView& view) {
+            if (!m_ui->chkEditSQL->isChecked())
+                return;
+            bool deleteReferences = false;
+            const bool switched =
+                view.udtViewProperties().blnManualEdit ||
+                view.SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
+            m_frame->dialog->repaint();
+            if (switched)
+                PrepareFormForManualEdit();
+            else
+                SetCheckedQuietly(m_ui->chkEditSQL, false);
+        }, true);
+        m_frame->dialog->repaint();
+    });
     connect(m_ui->btnValidateSyntax, &QPushButton::clicked, this, [this] { ValidateSQLSyntax(); });
     connect(m_rtbSQL, &ctlSQLTextBox::KeyUp, this, [this](int&, int&) {
         if (m_ui->chkEditSQL->isChecked())
@@ -84,8 +102,7 @@ void CViewSQLTab::LoadSQLTab()
     m_frame->WithView("LoadSQLTab", [&](CView& view) {
         if (view.udtViewProperties().blnManualEdit)
             PrepareFormForManualEdit();
-        else
-            LoadSQLText();
+        LoadSQLText();
     });
 }
 
@@ -153,27 +170,6 @@ void CViewSQLTab::ValidateSQLSyntax()
         });
     }
     ConfigureValidateSQLSyntaxFunctionality();
-}
-
-void CViewSQLTab::chkEditSQL_Click()
-{
-    if (!m_frame->dialog->blnControlsLoaded())
-        return;
-    // The switch, once made, unlocks the statement and stays on.
-    m_frame->WithView("chkEditSQL_Click", [&](CView& view) {
-        if (!m_ui->chkEditSQL->isChecked())
-            return;
-        bool deleteReferences = false;
-        const bool switched =
-            view.udtViewProperties().blnManualEdit ||
-            view.SetManualEditOn(m_frame->document()->blnSchemaDisplayApplicationWarnings(), deleteReferences);
-        m_frame->dialog->repaint();
-        if (switched)
-            PrepareFormForManualEdit();
-        else
-            SetCheckedQuietly(m_ui->chkEditSQL, false);
-    }, true);
-    m_frame->dialog->repaint();
 }
 
 void CViewSQLTab::PrepareFormForManualEdit()

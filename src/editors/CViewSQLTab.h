@@ -40,7 +40,6 @@ private:
     void ConfigureValidateSQLSyntaxFunctionality();
     // The view, when the syntax check may run (else the problems shown).
     CView* CanIValidateSyntax();
-    void chkEditSQL_Click();
     void PrepareFormForManualEdit();
     void SQLBoxKeyDown(bool userSQL, int& keyCode, int& shift);
 

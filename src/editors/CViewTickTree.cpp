@@ -54,6 +54,16 @@ QTreeWidgetItem* CViewTickTree::SelectedNode() const
     return selected.isEmpty() ? nullptr : selected.front();
 }
 
+void CViewTickTree::ExpandForAdd(bool all)
+{
+    if (all)
+        return ExpandAllTreeViewNodes(m_tree);
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        if (QTreeWidgetItem* root = m_tree->topLevelItem(i); root->childCount() > 0)
+            return root->setExpanded(true);
+    }
+}
+
 // ---- the tip ------------------------------------------------------------------------------
 
 std::unique_ptr<CToolTip> CViewTickTree::NewTip(QWidget* control, int32_t visible, const QString& title)

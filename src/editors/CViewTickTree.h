@@ -47,6 +47,8 @@ public:
     ~CViewTickTree() override;
 
     QTreeWidgetItem* SelectedNode() const;
+    // An added view's first load: every node opened (all), or the first root with nodes below it.
+    void ExpandForAdd(bool all);
 
     // A hover tip of the view editor's trees and list, with the information icon.
     static std::unique_ptr<CToolTip> NewTip(QWidget* control, int32_t visible, const QString& title);

@@ -89,7 +89,16 @@ frmAddEditView::frmAddEditView(QWidget* parent)
     names.reload = [this] { LoadViewName(); };
     names.caption = [this] { UpdateCaption(); };
     names.busy = [this](bool on) { SetBusy(on); };
-    names.commitRoot = [this] { UpdateViewRootName(); };
+    names.commitRoot = [this] {
+        if (!blnControlsLoaded())
+            return;
+        Trapped("UpdateViewRootName", true, [&] {
+            if (m_ui->chkUseCustomName->isChecked()) {
+                CleanNameBox(m_ui->txtViewRootName);
+                SetViewRootName(m_ui->txtViewRootName->text());
+            }
+        });
+    };
     // The switch of custom names also shows the statement again.
     names.switched = [this] { loadSQLText(); };
     names.writeOwner = [this](const QString& owner) {
@@ -161,9 +170,10 @@ void frmAddEditView::Form_Activate()
             SetCheckedQuietly(m_ui->chkUseCustomName, record.blnUseCustomName);
             LoadViewName();
             m_ui->fraFrom->LoadFromObjects(QString(), QString(), false);
-            if (m_blnAdd)
-                m_ui->fraFrom->ExpandFirstRoot();
-            m_columns->FinishLoad(m_blnAdd);
+            if (m_blnAdd) {
+                m_ui->fraFrom->Tree().ExpandForAdd(false);
+                m_columns->Tree().ExpandForAdd(true);
+            }
             updateRootName();
             m_sql->LoadSQLTab();
             m_ui->fraEditView_2->LoadAdvancedTab();
@@ -276,18 +286,6 @@ void frmAddEditView::updateRootName()
             m_ui->txtViewRootName->setText(record.strRootName);
         }
         UpdateCaption();
-    });
-}
-
-void frmAddEditView::UpdateViewRootName()
-{
-    if (!blnControlsLoaded())
-        return;
-    Trapped("UpdateViewRootName", true, [&] {
-        if (m_ui->chkUseCustomName->isChecked()) {
-            CleanNameBox(m_ui->txtViewRootName);
-            SetViewRootName(m_ui->txtViewRootName->text());
-        }
     });
 }
 

@@ -77,7 +77,6 @@ private:
     bool Form_KeyDown(QKeyEvent* event);
     void tabViewMode_Click();
     void LoadViewName();
-    void UpdateViewRootName();
     void SetViewRootName(const QString& root);
 
     std::unique_ptr<Ui::frmAddEditView> m_ui;

@@ -454,7 +454,7 @@ TEST_F(ViewEditorFormTest, UntickingASourceDeletesItWithOrWithoutItsJoins)
 }
 
 // An added view opens its first source that has nodes below it, and only
-// that one; an edited view opens none.
+// that one, and every source of the column tree; an edited view opens none.
 TEST_F(ViewEditorFormTest, AnAddedViewOpensItsFirstSourceWithNodesBelowIt)
 {
     for (const bool add : {true, false}) {
@@ -470,6 +470,8 @@ TEST_F(ViewEditorFormTest, AnAddedViewOpensItsFirstSourceWithNodesBelowIt)
         ASSERT_GT(FromNode(QStringLiteral("c"))->childCount(), 0);
         EXPECT_EQ(FromNode(QStringLiteral("o"))->isExpanded(), add);
         EXPECT_FALSE(FromNode(QStringLiteral("c"))->isExpanded());
+        for (const char* source : {"o", "c"})
+            EXPECT_EQ(ColumnNode(QString::fromLatin1(source))->isExpanded(), add) << source;
         dialog.reset();
     }
 }
@@ -806,10 +808,12 @@ TEST_F(ViewEditorFormTest, ADoubleClickEditsARowOrANodeWithoutChildren)
 }
 
 // The column tree and list tip what is under the pointer: the source and the
-// column (marked available while unticked); the source alone over a source.
+// column (marked available while unticked); the source alone over a source;
+// in the list a computed column as one.
 TEST_F(ViewEditorFormTest, TheColumnTreeAndListTipWhatIsUnderThePointer)
 {
     CView* view = OrdersView();
+    ASSERT_TRUE(Compute(view, QStringLiteral("UPPER(o.Code)"), QStringLiteral("Shout")));
     Open(view);
     const auto tipOver = [](QAbstractItemView* control, const QModelIndex& index) {
         const QPoint at = control->visualRect(index).center();
@@ -837,10 +841,11 @@ TEST_F(ViewEditorFormTest, TheColumnTreeAndListTipWhatIsUnderThePointer)
     Ctl(*dialog).optShowColumns1->setChecked(true);
     Settle();
     QListWidget* list = Ctl(*dialog).lstColumns;
-    ASSERT_EQ(list->count(), 2);
+    ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(tipOver(list, list->model()->index(1, 0)), QStringLiteral("From Object: ") +
                                                             view->GetFromObjectNameByAlias(QStringLiteral("o")) +
                                                             QStringLiteral("|Column: OrderID"));
+    EXPECT_EQ(tipOver(list, list->model()->index(2, 0)), QStringLiteral("Computed Column:|Shout"));
 }
 
 TEST_F(ViewEditorFormTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)
