@@ -134,7 +134,8 @@ private:
 
     // The data types, nullability and identity texts repeat down a table:
     // each distinct one is measured once here, and the widths the paint
-    // needs of the shared texts are kept.
+    // needs of the shared texts are kept. (Capacity open with the detailed
+    // layout, budget 1 s beyond the pause: 1.50 s measuring every text, 1.16 s so.)
     void CalculateColumnDisplayMaximums(const CTextPrinter& printer, const std::vector<udtColumnDisplay>& rows,
                                         float& nameWidth, float& dataTypeWidth, float& optionalWidth)
     {

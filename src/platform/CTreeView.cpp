@@ -142,8 +142,7 @@ int CTreeView::SortedPlace(const QTreeWidgetItem* holder, const QString& text)
 
 namespace {
 
-// The nodes by text ignoring case, equal texts in the order given; nodes
-// already in order come back as they are.
+// The nodes by text ignoring case, equal texts in the order given.
 QList<QTreeWidgetItem*> InTextOrder(const QList<QTreeWidgetItem*>& nodes)
 {
     struct Place {
@@ -151,10 +150,6 @@ QList<QTreeWidgetItem*> InTextOrder(const QList<QTreeWidgetItem*>& nodes)
         QString text;
         QTreeWidgetItem* node;
     };
-    if (std::is_sorted(nodes.begin(), nodes.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-            return ListTextLess(a->text(0), b->text(0));
-        }))
-        return nodes;
     std::vector<Place> byText;
     byText.reserve(size_t(nodes.size()));
     for (QTreeWidgetItem* node : nodes) {
@@ -165,8 +160,7 @@ QList<QTreeWidgetItem*> InTextOrder(const QList<QTreeWidgetItem*>& nodes)
     // that share long prefixes, and folding them at each comparison was a
     // sixth of its work (budget 100 ms).
     std::stable_sort(byText.begin(), byText.end(), [](const Place& a, const Place& b) {
-        const int folded = a.key.compare(b.key);
-        return folded != 0 ? folded < 0 : a.text.compare(b.text, Qt::CaseSensitive) < 0;
+        return ListTextKeyLess(a.key, a.text, b.key, b.text);
     });
     QList<QTreeWidgetItem*> ordered;
     ordered.reserve(nodes.size());
@@ -179,7 +173,8 @@ QList<QTreeWidgetItem*> InTextOrder(const QList<QTreeWidgetItem*>& nodes)
 // role an item takes on makes it copy all the roles it holds, and most nodes
 // have the first three. The item's roles keep to its check box and what else
 // the tree's users add. Setting one of the four tells the tree's listeners of
-// the change as a role would.
+// the change as a role would. (Generate SQL open, budget 100 ms: its fill
+// took 11 % longer with these as roles.)
 class CKeyedNode : public QTreeWidgetItem {
 public:
     CKeyedNode(const QString& key, const QString& text) : m_key(key) { setText(0, text); }
@@ -304,8 +299,11 @@ void CTreeView::AddNodes(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>&
         return;
     }
     // Equal texts keep the order they were given in, after the siblings
-    // already there.
-    const QList<QTreeWidgetItem*> ordered = InTextOrder(nodes);
+    // already there; nodes given in order are taken as they are.
+    const bool given = std::is_sorted(nodes.begin(), nodes.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return ListTextLess(a->text(0), b->text(0));
+    });
+    const QList<QTreeWidgetItem*> ordered = given ? nodes : InTextOrder(nodes);
     if (holder->childCount() == 0) {
         holder->addChildren(ordered);
         return;

@@ -564,8 +564,7 @@ bool AreChildNodesChecked(CTreeView* tree, QTreeWidgetItem* node, bool recursive
                 anyChecked = true;
             else
                 someUnchecked = true;
-            // A child without children of its own adds nothing more.
-            if (recursive && item->childCount() > 0) {
+            if (recursive) {
                 bool subAll = false;
                 bool subNone = false;
                 if (AreChildNodesChecked(tree, item, true, subAll, subNone)) {

@@ -440,6 +440,12 @@ std::u32string ListTextKey(const QString& text)
     return key;
 }
 
+bool ListTextKeyLess(const std::u32string& keyA, const QString& a, const std::u32string& keyB, const QString& b)
+{
+    const int folded = keyA.compare(keyB);
+    return folded != 0 ? folded < 0 : a.compare(b, Qt::CaseSensitive) < 0;
+}
+
 void SortListBox(QListWidget* list)
 {
     try {

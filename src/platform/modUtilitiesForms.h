@@ -37,6 +37,8 @@ bool ListTextLess(const QString& a, const QString& b);
 // broken exactly, stand as ListTextLess puts them, without folding each text
 // again at every comparison of a long sort.
 std::u32string ListTextKey(const QString& text);
+// ListTextLess of two texts given with their ListTextKey.
+bool ListTextKeyLess(const std::u32string& keyA, const QString& a, const std::u32string& keyB, const QString& b);
 // Puts the list box's items in that order, keeping the current item.
 void SortListBox(QListWidget* list);
 // Selects the item at index, or the last item when index is past the end

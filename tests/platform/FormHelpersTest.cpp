@@ -397,18 +397,19 @@ TEST(ListTextOrder, FoldsCaseAndBreaksTiesExactlyForAnyText)
 TEST(ListTextOrder, KeysGiveTheListOrderForAnyText)
 {
     const auto byKey = [](const QString& a, const QString& b) {
-        const int folded = ListTextKey(a).compare(ListTextKey(b));
-        return folded != 0 ? folded < 0 : a.compare(b, Qt::CaseSensitive) < 0;
+        return ListTextKeyLess(ListTextKey(a), a, ListTextKey(b), b);
     };
     const QStringList texts{
         QString(), "a", "A", "ab", "aB", "Ab", "abc", "b", "B", "_x", "[x", "IX_T1_C10", "IX_T1_C2", "ix_t1_c2",
-        QString::fromUtf8("ÃtÃ©"), "ete", QString::fromUtf8("aÃ"), "ass",
-        QString::fromUtf8("áº"), QString::fromUtf8("Ä°x"), QString::fromUtf8("Ä±x"), "ix",
-        QString::fromUtf8("âª"), "k", "K", QString::fromUtf8("xð"), "xz",
-        QString::fromUtf8("ð"), QString::fromUtf8("ð¨"),
-        QString::fromUtf8("ð" "a"), QString::fromUtf8("ï¿½"),
+        QString::fromUtf8("\xC3\x89t\xC3\xA9"), "ete", QString::fromUtf8("a\xC3\x9F"), "ass",
+        QString::fromUtf8("\xE1\xBA\x9E"), QString::fromUtf8("\xC4\xB0x"), QString::fromUtf8("\xC4\xB1x"), "ix",
+        QString::fromUtf8("\xE2\x84\xAA"), "k", "K", QString::fromUtf8("x\xF0\x9F\x98\x80"), "xz",
+        QString::fromUtf8("\xF0\x90\x90\x80"), QString::fromUtf8("\xF0\x90\x90\xA8"),
+        QString::fromUtf8("\xF0\x90\x90\x80" "a"), QString::fromUtf8("\xEF\xBF\xBD"),
         QString(QChar(0xD801)), QString(QChar(0xDC00)), QString(QChar(0xDC00)) + QChar(0xD801), QString(QChar(0xFF21)),
     };
+    // The Deseret pair folds to one letter only when read as a pair.
+    ASSERT_EQ(ListTextKey(QString::fromUtf8("\xF0\x90\x90\x80")), ListTextKey(QString::fromUtf8("\xF0\x90\x90\xA8")));
     for (const QString& a : texts) {
         for (const QString& b : texts)
             EXPECT_EQ(byKey(a, b), ListTextLess(a, b)) << a.toStdString() << " < " << b.toStdString();

@@ -39,13 +39,13 @@ TEST(ExplorerNodeTest, FlagsFollowTheNodesTagAndTheLock)
     };
     auto tagged = [&](QChar letter, int32_t tag) {
         QTreeWidgetItem* node = tree.AddNode(folder, ActionKey(letter, 40 + tag), QStringLiteral("n"));
-        node->setData(0, Qt::UserRole, tag);
+        node->setData(0, CTreeView::TagRole, tag);
         return node;
     };
     QTreeWidgetItem* before = tree.AddNode(folder, QStringLiteral("B"), QStringLiteral("Before Script"));
-    before->setData(0, Qt::UserRole, 2);
+    before->setData(0, CTreeView::TagRole, 2);
     QTreeWidgetItem* after = tree.AddNode(folder, QStringLiteral("A"), QStringLiteral("After Script"));
-    after->setData(0, Qt::UserRole, 1);
+    after->setData(0, CTreeView::TagRole, 1);
     const Case cases[] = {
         {"none", nullptr, 0, false, "------"},
         {"folder", folder, 0, false, "------"},

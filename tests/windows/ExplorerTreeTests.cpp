@@ -88,8 +88,8 @@ TEST_F(ExplorerEmptyTreeTest, ScriptsCountTheSetsThatHoldTextAndShowThemBold)
     ASSERT_EQ(ChildTexts(scripts), (QStringList{"After Script", "Before Script"}));
     EXPECT_TRUE(CTreeView::Bold(tree->NodeByKey(QStringLiteral("B"))));
     EXPECT_FALSE(CTreeView::Bold(tree->NodeByKey(QStringLiteral("A"))));
-    EXPECT_EQ(tree->NodeByKey(QStringLiteral("B"))->data(0, Qt::UserRole).toInt(), 2);
-    EXPECT_EQ(tree->NodeByKey(QStringLiteral("A"))->data(0, Qt::UserRole).toInt(), 1);
+    EXPECT_EQ(tree->NodeByKey(QStringLiteral("B"))->data(0, CTreeView::TagRole).toInt(), 2);
+    EXPECT_EQ(tree->NodeByKey(QStringLiteral("A"))->data(0, CTreeView::TagRole).toInt(), 1);
 
     document().setStrAfterScript(1, QStringLiteral("PRINT 2"));
     window->SchemaExplorer()->LoadSchemaExplorerNode(QStringLiteral("Scripts"), true);
@@ -149,7 +149,7 @@ TEST_F(ExplorerTreeTest, AClosedFolderHoldsItsPlaceholderAndOpeningLoadsTheSorte
     for (CTable* table : {accounts, customers, orders}) {
         QTreeWidgetItem* node = Node(ObjectKey(QLatin1Char('T'), table->lngTableID()));
         ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->data(0, Qt::UserRole).toInt(), 11);
+        EXPECT_EQ(node->data(0, CTreeView::TagRole).toInt(), 11);
         EXPECT_EQ(node->parent(), Tables());
     }
     EXPECT_EQ(tree->currentItem(), Tables());
@@ -196,7 +196,7 @@ TEST_F(ExplorerLargeFolderTest, OpeningAFolderListsEveryEntryOnceInAlphabeticalO
             QTreeWidgetItem* node = Node(ObjectKey(QLatin1Char('T'), document->clsTable(i)->lngTableID()));
             ASSERT_NE(node, nullptr) << i;
             EXPECT_EQ(node->parent(), Tables());
-            EXPECT_EQ(node->data(0, Qt::UserRole).toInt(), 11);
+            EXPECT_EQ(node->data(0, CTreeView::TagRole).toInt(), 11);
             EXPECT_GT(tree->NodeIndex(node), 0);
         }
         Tables()->setExpanded(false);
