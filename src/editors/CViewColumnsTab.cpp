@@ -83,15 +83,16 @@ void CViewColumnsTab::Wire(IViewEditorFrame& frame)
     const CRowListPart::Controls moves{.list = m_ui->lstColumns, .moveToTop = m_ui->btnMoveColumnToTop,
                                        .moveUp = m_ui->btnMoveColumnUp, .moveDown = m_ui->btnMoveColumnDown,
                                        .moveToBottom = m_ui->btnMoveColumnToBottom};
-    m_rows = std::make_unique<CRowListPart>(*frame.dialog, moves,
-                                            CRowListPart::Options{.focusAfterCommand = true, .busy = false});
+    m_rows = std::make_unique<CRowListPart>(
+        *frame.dialog, moves,
+        CRowListPart::Options{.focusAfterCommand = true, .busy = false, .procedureNoun = QStringLiteral("Column"),
+                              .movesNamed = true});
     CRowListPart::Answers rows;
     rows.fill = [this] { LoadViewColumns(QString(), true, true); };
     rows.move = [this](int32_t from, int32_t to) {
         CView* view = m_frame->view();
         return view != nullptr && view->MoveColumn(from, to);
     };
-    rows.procedure = [](CRowListPart::Command) { return QStringLiteral("MoveColumn"); };
     m_rows->SetAnswers(std::move(rows));
     m_rows->ShowMovePictures();
     connect(m_rows.get(), &CRowListPart::rowsChanged, this, [this] { m_frame->loadSQLText(); });
@@ -327,15 +328,21 @@ bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
     if (onlyAsk)
         return CViewTickTree::IsCommandKey(event);
     // The list shares the tree's command keys. Its moves act with Ctrl alone and are kept from the list
-    // otherwise; like the commands, a move's key presses its button, so it runs only while it is enabled.
+    // otherwise. A move's key runs the move itself, also at the end it moves towards: Ctrl+Home on the
+    // first row (or Ctrl+End on the last) reloads the list and the statement and marks the dialog changed.
     if (m_tree->CommandKeyDown(event))
         return true;
     const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
+    const auto move = [&](CRowListPart::Command command) {
+        if (ctrl)
+            m_rows->Move(command);
+        return true;
+    };
     switch (event->key()) {
-    case Qt::Key_Home: if (ctrl) m_ui->btnMoveColumnToTop->click(); return true;
-    case Qt::Key_Up: if (ctrl) m_ui->btnMoveColumnUp->click(); return true;
-    case Qt::Key_Down: if (ctrl) m_ui->btnMoveColumnDown->click(); return true;
-    case Qt::Key_End: if (ctrl) m_ui->btnMoveColumnToBottom->click(); return true;
+    case Qt::Key_Home: return move(CRowListPart::Command::MoveToTop);
+    case Qt::Key_Up: return move(CRowListPart::Command::MoveUp);
+    case Qt::Key_Down: return move(CRowListPart::Command::MoveDown);
+    case Qt::Key_End: return move(CRowListPart::Command::MoveToBottom);
     default: return false;
     }
 }

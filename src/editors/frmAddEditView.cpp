@@ -312,8 +312,12 @@ void frmAddEditView::focusFrame(bool ok)
 
 void frmAddEditView::setAsideForManualEdit()
 {
-    m_ui->txtPrefix->clear();
-    m_ui->txtSuffix->clear();
+    {
+        // The boxes' own typed handler stays out: the caption and the mark follow below.
+        const auto filling = m_nameBoxes->Filling();
+        m_ui->txtPrefix->clear();
+        m_ui->txtSuffix->clear();
+    }
     SetItalicDisabled(m_ui->txtViewRootName);
     SetCheckedQuietly(m_ui->chkUseCustomName, false);
     m_ui->chkUseCustomName->setEnabled(false);
