@@ -55,14 +55,16 @@ void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
     }
     // The box shows what the table keeps: the value read, within 0 to 100.
     connect(m_ui->txtFillFactor, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const int32_t kept = FillFactorFromText(text);
-        QLineEdit* box = m_ui->txtFillFactor;
-        const int caret = box->cursorPosition();
-        if (m_frame->EditTableRecord([kept](udtTableProperties& r) { r.udtPrimaryKey.lngFillFactor = kept; }) &&
-            text != QString::number(kept)) {
-            box->setText(QString::number(kept));
-            box->setCursorPosition(std::min<int>(caret, static_cast<int>(box->text().size())));
-        }
+        m_dialog->Trapped("txtFillFactor_Change", false, [&] {
+            const int32_t kept = FillFactorFromText(text);
+            QLineEdit* box = m_ui->txtFillFactor;
+            const int caret = box->cursorPosition();
+            if (m_frame->EditTableRecord([kept](udtTableProperties& r) { r.udtPrimaryKey.lngFillFactor = kept; }) &&
+                text != QString::number(kept)) {
+                box->setText(QString::number(kept));
+                box->setCursorPosition(std::min<int>(caret, static_cast<int>(box->text().size())));
+            }
+        });
     });
     // optPrimaryKeyType_Click: the clicks the first load raises do nothing;
     // the busy flag keeps out the click its own reload raises.

@@ -56,15 +56,18 @@ void CTableIndexesTab::Wire(ITableEditorFrame& frame)
     // Add: the new index, selected by its ID wherever its name sorts it, and
     // the Advanced tab shown again (an index can demote the primary key).
     answers.insert = [this](int32_t, bool) {
-        return m_dialog->TrappedValue("AddIndex", 0, [this] {
-            QString name;
-            int32_t id = 0;
-            if (m_frame->Document()->AddIndex(m_frame->TableID())) {
-                m_frame->Document()->GetNewIndexInformation(name, id);
-                m_frame->LoadTableProperties();
-            }
-            return id;
-        });
+        QString name;
+        int32_t id = 0;
+        if (m_frame->Document()->AddIndex(m_frame->TableID())) {
+            m_frame->Document()->GetNewIndexInformation(name, id);
+            m_frame->LoadTableProperties();
+        }
+        return id;
+    };
+    // The add, with what follows it, fails under the command's own name.
+    answers.procedure = [](ListCommand command) {
+        return command == ListCommand::InsertBefore || command == ListCommand::InsertAfter ? QStringLiteral("AddIndex")
+                                                                                           : QString();
     };
     // Whatever the editor answered, the Advanced tab and (through the name)
     // this list are shown again.

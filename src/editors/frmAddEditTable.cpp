@@ -262,11 +262,12 @@ CTable* frmAddEditTable::EditTableRecord(const std::function<void(udtTableProper
 {
     return TrappedValue("EditTableRecord", static_cast<CTable*>(nullptr), [&] {
         CTable* table = m_dbsSourceDatabaseSchema != nullptr ? tblTable() : nullptr;
-        if (table != nullptr) {
-            table->EditTableRecord(edit);
-            setBlnDirty(true);
-        }
-        return table;
+        if (table == nullptr)
+            return table;
+        table->EditTableRecord(edit);
+        setBlnDirty(true);
+        // Looked up again: the write can put the document back from a snapshot.
+        return tblTable();
     });
 }
 
