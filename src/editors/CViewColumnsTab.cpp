@@ -328,21 +328,15 @@ bool CViewColumnsTab::KeyDown(const QKeyEvent* event, bool onlyAsk)
     if (onlyAsk)
         return CViewTickTree::IsCommandKey(event);
     // The list shares the tree's command keys. Its moves act with Ctrl alone and are kept from the list
-    // otherwise. A move's key runs the move itself, also at the end it moves towards: Ctrl+Home on the
-    // first row (or Ctrl+End on the last) reloads the list and the statement and marks the dialog changed.
+    // otherwise; like the commands, a move's key presses its button, so it runs only while it is enabled.
     if (m_tree->CommandKeyDown(event))
         return true;
     const bool ctrl = ShiftState(event->modifiers()) == vbCtrlMask;
-    const auto move = [&](CRowListPart::Command command) {
-        if (ctrl)
-            m_rows->Move(command);
-        return true;
-    };
     switch (event->key()) {
-    case Qt::Key_Home: return move(CRowListPart::Command::MoveToTop);
-    case Qt::Key_Up: return move(CRowListPart::Command::MoveUp);
-    case Qt::Key_Down: return move(CRowListPart::Command::MoveDown);
-    case Qt::Key_End: return move(CRowListPart::Command::MoveToBottom);
+    case Qt::Key_Home: if (ctrl) m_ui->btnMoveColumnToTop->click(); return true;
+    case Qt::Key_Up: if (ctrl) m_ui->btnMoveColumnUp->click(); return true;
+    case Qt::Key_Down: if (ctrl) m_ui->btnMoveColumnDown->click(); return true;
+    case Qt::Key_End: if (ctrl) m_ui->btnMoveColumnToBottom->click(); return true;
     default: return false;
     }
 }

@@ -312,12 +312,9 @@ void frmAddEditView::focusFrame(bool ok)
 
 void frmAddEditView::setAsideForManualEdit()
 {
-    {
-        // The boxes' own typed handler stays out: the caption and the mark follow below.
-        const auto filling = m_nameBoxes->Filling();
-        m_ui->txtPrefix->clear();
-        m_ui->txtSuffix->clear();
-    }
+    const auto filling = m_nameBoxes->Filling();
+    m_ui->txtPrefix->clear();
+    m_ui->txtSuffix->clear();
     SetItalicDisabled(m_ui->txtViewRootName);
     SetCheckedQuietly(m_ui->chkUseCustomName, false);
     m_ui->chkUseCustomName->setEnabled(false);

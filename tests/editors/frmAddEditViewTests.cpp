@@ -904,10 +904,8 @@ TEST_F(ViewEditorFormTest, TheSelectedListEnablesAndMovesAsTheButtonsSay)
               QStringLiteral("o") + NUL + QStringLiteral("CustomerID"));
 }
 
-// A move's key at the end it moves towards keeps the order. Ctrl+Up on the
-// first row and Ctrl+Down on the last change nothing; Ctrl+Home on the first
-// (and Ctrl+End on the last) move the row onto itself, which marks the
-// dialog changed.
+// A move's key at the end it moves towards does nothing: the order and the
+// changed flag stay.
 TEST_F(ViewEditorFormTest, TheListsMoveKeysStopAtItsEnds)
 {
     CView* view = OrdersView();
@@ -918,8 +916,7 @@ TEST_F(ViewEditorFormTest, TheListsMoveKeysStopAtItsEnds)
     const struct {
         int row;
         Qt::Key key;
-        bool changed;
-    } cases[] = {{0, Qt::Key_Up, false}, {2, Qt::Key_Down, false}, {0, Qt::Key_Home, true}, {2, Qt::Key_End, true}};
+    } cases[] = {{0, Qt::Key_Home}, {0, Qt::Key_Up}, {2, Qt::Key_Down}, {2, Qt::Key_End}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         Ctl(*dialog).lstColumns->setFocus();
@@ -928,7 +925,7 @@ TEST_F(ViewEditorFormTest, TheListsMoveKeysStopAtItsEnds)
         Settle();
         EXPECT_EQ(ViewColumnNames(view), (QStringList{"Code", "OrderID", "CustomerID"}));
         EXPECT_EQ(Ctl(*dialog).lstColumns->currentRow(), c.row);
-        EXPECT_EQ(dialog->blnDirty(), c.changed);
+        EXPECT_FALSE(dialog->blnDirty());
     }
 }
 
