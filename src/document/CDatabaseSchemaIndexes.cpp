@@ -62,7 +62,8 @@ bool CDatabaseSchema::IsDuplicateIndexName(const QString& indexName, int32_t ind
 {
     try {
         DocumentLookups::RefreshIndexLookups(*this);
-        const auto [first, last] = DocumentLookups::Of(*this).indexes.byName.equal_range(SameTextKey(indexName));
+        const SameTextLookupKey key(indexName);
+        const auto [first, last] = DocumentLookups::Of(*this).indexes.byName.equal_range(key.key());
         return std::any_of(first, last, [indexID](const CIndex* index) { return index->lngIndexID() != indexID; });
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::IsDuplicateIndexName"));

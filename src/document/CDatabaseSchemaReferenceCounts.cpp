@@ -284,7 +284,7 @@ void CDatabaseSchema::CountColumnReferencesByPosition(const CTable& table, const
                 }
                 keyedMade = true;
             }
-            return keyed.value(SameTextKey(name), 0);
+            return keyed.value(SameTextLookupKey(name).key(), 0);
         };
         const auto note = [&](const QString& name) {
             const int32_t found = position(name);

@@ -51,7 +51,7 @@ CObjectNameMap::IDList CObjectNameMap::IDsCarrying(const QString& name) const
         }
         return ids;
     }
-    const auto found = m_idsOfKey.constFind(SameTextKey(name));
+    const auto found = m_idsOfKey.constFind(SameTextLookupKey(name).key());
     if (found != m_idsOfKey.constEnd())
         ids.append(found.value().data(), qsizetype(found.value().size()));
     return ids;
@@ -61,7 +61,7 @@ bool CObjectNameMap::IsCarriedByAnotherID(const QString& name, int32_t id) const
 {
     if (name.isEmpty())
         return m_idsWithEmptyName.size() > (m_idsWithEmptyName.contains(id) ? 1 : 0);
-    const auto found = m_idsOfKey.constFind(SameTextKey(name));
+    const auto found = m_idsOfKey.constFind(SameTextLookupKey(name).key());
     if (found == m_idsOfKey.constEnd())
         return false;
     // An ID stands at most twice in a list: at most three looks decide.

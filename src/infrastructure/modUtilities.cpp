@@ -238,6 +238,21 @@ QString SameTextKey(const QString& text)
     }
 }
 
+SameTextLookupKey::SameTextLookupKey(const QString& text)
+{
+    try {
+        const qsizetype size = text.size();
+        m_room.resize(size + 2);
+        if (WriteASCIIKey(text.constData(), size, m_room.data()))
+            m_key = QString::fromRawData(reinterpret_cast<const QChar*>(m_room.constData()), size + 2);
+        else
+            m_key = FullSameTextKey(text);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::SameTextLookupKey"));
+        m_key = text;
+    }
+}
+
 namespace {
 
 // The members of a negated class of ASCII characters and ranges, or

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,21 @@ inline char16_t LowerASCII(char16_t c)
 // IsSameText(a, b, 1) exactly when SameTextKey(a) == SameTextKey(b). Hash
 // maps of names that ignore letter case are keyed by it.
 QString SameTextKey(const QString& text);
+// SameTextKey(text) for one look-up, made without taking memory when the
+// text is ASCII: the key's characters stay in the object's own room, which
+// key() refers to. A map is looked up by key() while the object lives; a key
+// that is kept (inserted) is made by SameTextKey.
+class SameTextLookupKey {
+public:
+    explicit SameTextLookupKey(const QString& text);
+    SameTextLookupKey(const SameTextLookupKey&) = delete;
+    SameTextLookupKey& operator=(const SameTextLookupKey&) = delete;
+    const QString& key() const { return m_key; }
+
+private:
+    QVarLengthArray<char16_t, 64> m_room;
+    QString m_key;
+};
 // Trims blanks (code 32) at both ends and removes every match of the pattern
 // (case ignored, all matches).
 QString CleanString(const QString& text, const QString& pattern);

@@ -314,7 +314,7 @@ void CColumn::ResetReferenceCount(const QHash<QString, int32_t>& counts)
             SetReferenceCount(0);
             return;
         }
-        SetReferenceCount(counts.value(SameTextKey(Record().strColumnName), 0));
+        SetReferenceCount(counts.value(SameTextLookupKey(Record().strColumnName).key(), 0));
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::ResetReferenceCount"));
     }

@@ -126,7 +126,7 @@ int32_t CNamingConvention::DataTypeItemPosition(const QString& type) const
     // 4 % fewer instructions (1,446 M to 1,386 M).
     if (const auto found = m_dataTypePositionsOfName.constFind(type); found != m_dataTypePositionsOfName.constEnd())
         return found.value();
-    return m_dataTypePositions.value(SameTextKey(type), 0);
+    return m_dataTypePositions.value(SameTextLookupKey(type).key(), 0);
 }
 
 void CNamingConvention::Class_Initialize()
@@ -443,7 +443,7 @@ bool CNamingConvention::IsReservedItemName(const QString& name, int32_t& index) 
             index = found.value();
             return true;
         }
-        const int32_t position = positions.value(SameTextKey(TrimBlanks(name)), 0);
+        const int32_t position = positions.value(SameTextLookupKey(TrimBlanks(name)).key(), 0);
         if (position == 0)
             return false;
         index = position;

@@ -81,7 +81,7 @@ void CTable::CountColumnKey(const QString& key, int32_t change)
 
 int32_t CTable::CountOfColumnName(const QString& columnName) const
 {
-    return m_columnNameCounts.value(SameTextKey(columnName), 0);
+    return m_columnNameCounts.value(SameTextLookupKey(columnName).key(), 0);
 }
 
 void CTable::NoteColumnRenamed(const QString& oldName, const QString& newName)

@@ -117,7 +117,7 @@ bool IsSQLServer2000ReservedWord(const QString& word)
     try {
         if (!BuildSQLServer2000ReservedWordArray())
             return false;
-        return Array().keys.contains(SameTextKey(word));
+        return Array().keys.contains(SameTextLookupKey(word).key());
     } catch (...) {
         return false;
     }
@@ -126,7 +126,7 @@ bool IsSQLServer2000ReservedWord(const QString& word)
 bool IsSQLServerReservedWord(const QString& word)
 {
     try {
-        return IsSQLServer2000ReservedWord(word) || LaterReservedWordKeys().contains(SameTextKey(word));
+        return IsSQLServer2000ReservedWord(word) || LaterReservedWordKeys().contains(SameTextLookupKey(word).key());
     } catch (...) {
         return false;
     }

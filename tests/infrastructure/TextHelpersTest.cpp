@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include <QHash>
 #include <QString>
 #include <string>
 #include <vector>
@@ -39,13 +40,14 @@ TEST_F(TextHelpers, IsSameTextComparesByMode)
             << c.a << " / " << c.b << " mode " << c.mode;
 }
 
-TEST_F(TextHelpers, SameTextKeysAreEqualExactlyWhenModeOneFindsTheTextsTheSame)
+// Texts whose same-text keys are compared: letter case, lengths that
+// lower-casing changes (the dotted capital I becomes two characters, so equal
+// lower-cased texts are not enough), characters beyond ASCII, NULs.
+std::vector<QString> SameTextCases()
 {
-    // Lower-casing may change a text's length (the dotted capital I becomes
-    // two characters), so equal lower-cased texts are not enough.
     const QString dottedI = QString(QChar(0x0130));
     const QString iWithDot = QStringLiteral("i") + QChar(0x0307);
-    const QString texts[] = {
+    return {
         QString(), QStringLiteral("abc"), QStringLiteral("ABC"), QStringLiteral("abcd"), QStringLiteral("Order"),
         QStringLiteral("order "), dottedI, iWithDot, QStringLiteral("I"), QStringLiteral("i"),
         QString(QChar(0x212A)), QStringLiteral("k"), QStringLiteral("\u00DF"), QStringLiteral("SS"),
@@ -53,11 +55,34 @@ TEST_F(TextHelpers, SameTextKeysAreEqualExactlyWhenModeOneFindsTheTextsTheSame)
         QString(2, QChar(0)), QString(QChar(1)), QStringLiteral("xA") + dottedI, QStringLiteral("Xa") + dottedI,
         QStringLiteral("xK"), QStringLiteral("xk"), QStringLiteral("x") + QChar(0x212A), QStringLiteral("Column_12"),
     };
+}
+
+TEST_F(TextHelpers, SameTextKeysAreEqualExactlyWhenModeOneFindsTheTextsTheSame)
+{
+    const std::vector<QString> texts = SameTextCases();
     for (const QString& a : texts) {
         for (const QString& b : texts)
             EXPECT_EQ(SameTextKey(a) == SameTextKey(b), IsSameText(a, b, 1))
                 << a.toStdString() << " / " << b.toStdString();
     }
+}
+
+TEST_F(TextHelpers, LookUpKeysFindWhatSameTextKeysFiled)
+{
+    // Names longer than the look-up key's own room are looked up too.
+    std::vector<QString> texts = SameTextCases();
+    texts.push_back(QString(100, QLatin1Char('N')));
+    texts.push_back(QString(99, QLatin1Char('n')) + QChar(0x0130));
+    QHash<QString, int> filed;
+    for (size_t i = 0; i < texts.size(); ++i)
+        filed.insert(SameTextKey(texts[i]), int(i));
+    for (const QString& text : texts) {
+        const SameTextLookupKey lookUp(text);
+        EXPECT_EQ(lookUp.key(), SameTextKey(text)) << text.toStdString();
+        ASSERT_TRUE(filed.contains(lookUp.key())) << text.toStdString();
+        EXPECT_TRUE(IsSameText(texts[size_t(filed.value(lookUp.key()))], text, 1)) << text.toStdString();
+    }
+    EXPECT_FALSE(filed.contains(SameTextLookupKey(QString(101, QLatin1Char('n'))).key()));
 }
 
 TEST_F(TextHelpers, CleanStringTrimsBlanksAndRemovesEveryMatchIgnoringCase)
