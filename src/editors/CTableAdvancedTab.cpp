@@ -46,7 +46,10 @@ void CTableAdvancedTab::Wire(ITableEditorFrame& frame)
     const std::pair<QLineEdit*, QString udtTableProperties::*> filegroups[] = {
         {m_ui->txtTableFilegroup, &udtTableProperties::strCreateOn},
         {m_ui->txtTextImageFilegroup, &udtTableProperties::strCreateTextImageOn}};
-    for (const auto& [box, field] : filegroups) {
+    for (const auto& filegroup : filegroups) {
+        // Plain locals, not a structured binding: clang 14 cannot capture a binding in a lambda.
+        QLineEdit* const box = filegroup.first;
+        QString udtTableProperties::* const field = filegroup.second;
         CTypingLimit::Apply(box, 255);
         m_frame->Focus().SelectAllOnFocus(box);
         connect(box, &QLineEdit::textChanged, this, [this, field](const QString& text) {

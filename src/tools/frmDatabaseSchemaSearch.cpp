@@ -125,7 +125,7 @@ void frmDatabaseSchemaSearch::WireControls()
     connect(ui.btnReplaceAll, &QPushButton::clicked, this, [this] { ReplaceAll(); });
     m_keys = new CKeyPreview(
         this, [this](QKeyEvent* event) { return HandleKeyDown(event); },
-        [this](const QKeyEvent* event) {
+        [](const QKeyEvent* event) {
             const int16_t shift = ShiftState(event->modifiers());
             return shift == vbCtrlMask && (event->key() == Qt::Key_F || event->key() == Qt::Key_R);
         });
