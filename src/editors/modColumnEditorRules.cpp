@@ -179,7 +179,7 @@ QString ValidDataLines(const ColumnValidationInputs& in)
         AddColumnEditorLine(lines, QStringLiteral(" - Data Type cannot be blank."));
     const bool sizeChecked = !in.userType && IsBlankText(in.computedValue);
     // A type that takes no size says so, whatever the size boxes hold.
-    const bool sizeless = sizeChecked && in.sizeKind != 0 && IsSizelessPhysicalStorageType(in.dataTypeName);
+    const bool sizeless = sizeChecked && in.sizeKind != 0 && IsSizelessDataType(in.dataTypeName);
     if (sizeless)
         lines += ColumnSizeLines(in.dataTypeName, in.sizeKind, in.length, 0, 0);
     else if (sizeChecked && in.sizeKind == 1) {
@@ -253,7 +253,7 @@ QString ColumnSizeLines(const QString& storageType, int32_t sizeKind, const QStr
         return std::any_of(types.begin(), types.end(),
                            [&storageType](const char* type) { return IsSameText(storageType, QLatin1String(type), 1); });
     };
-    if (sizeKind != 0 && IsSizelessPhysicalStorageType(storageType)) {
+    if (sizeKind != 0 && IsSizelessDataType(storageType)) {
         AddColumnEditorLine(lines, QStringLiteral(" - The data type ") + storageType
                                        + QStringLiteral(" takes no size."));
     } else if (sizeKind == 1) {

@@ -109,10 +109,10 @@ QString ValidDataLines(const ColumnValidationInputs& inputs);
 // to 38 (1 to 53 for Float), a scale above the precision, a length above
 // 8000 (Char, VarChar, Binary, VarBinary) or 4000 (nChar, nVarChar), and
 // MAX for a storage type other than VarChar, nVarChar and VarBinary, and any
-// size at all on a storage type that takes none (IsSizelessPhysicalStorageType:
-// Integer, Bit, DateTime, Money, ...); a name that is no storage type is held
-// to the scale line alone. sizeKind 1 reads length ("MAX" or digits), 2
-// precision and scale; 0 has no size.
+// size at all on a type that takes none (IsSizelessDataType: Integer, Bit,
+// DateTime, Money, Timestamp, ...); any other name that is no storage type
+// is held to the scale line alone. sizeKind 1 reads length ("MAX" or
+// digits), 2 precision and scale; 0 has no size.
 QString ColumnSizeLines(const QString& storageType, int32_t sizeKind, const QString& length, int32_t precision,
                         int32_t scale);
 // True when the default's brackets, quotes and comments close as the SQL

@@ -765,7 +765,7 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, std::optional<QStrin
 // file that holds one loses it, and the load says so.
 void CColumn::DropSizeOfSizelessType(::udtColumnProperties& record, const QString& columnName)
 {
-    if (record.enuSize == NotApplicable || !IsSizelessPhysicalStorageType(record.strDataType))
+    if (record.enuSize == NotApplicable || !IsSizelessDataType(record.strDataType))
         return;
     const QString size = record.enuSize == UseLength
                              ? QStringLiteral("(") + record.lngLength + QStringLiteral(")")

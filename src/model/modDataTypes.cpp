@@ -80,16 +80,19 @@ bool IsFractionalSecondsDataType(const QString& name)
     return IsInList(types, name);
 }
 
-bool IsSizelessPhysicalStorageType(const QString& name)
+bool IsSizelessDataType(const QString& name)
 {
     // The storage types that take neither a length nor a precision and
-    // scale, told once from the lists that say which take them.
+    // scale, told once from the lists that say which take them, and
+    // Timestamp: the default naming convention offers it beside them, but
+    // no user-defined type is built on it, so it is no storage type.
     static const QStringList types = [] {
         QStringList sizeless;
         for (const QString& type : PhysicalStorageTypes()) {
             if (!IsValidUseLengthPhysicalStorageType(type) && !IsValidUsePrecisionScalePhysicalStorageType(type))
                 sizeless.push_back(type);
         }
+        sizeless.push_back(QStringLiteral("Timestamp"));
         return sizeless;
     }();
     return IsInList(types, name);

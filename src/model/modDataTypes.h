@@ -29,7 +29,8 @@ bool IsMaxLengthPhysicalStorageType(const QString& name);
 bool IsFractionalSecondsDataType(const QString& name);
 // The most digits of fractional seconds a type of that kind takes.
 constexpr int FractionalSecondsMaximum = 7;
-// A storage type that takes neither a length nor a precision (BigInt, Bit,
-// DateTime, Integer, Money, SmallInt, Text, ...), case ignored: any size on
-// it is refused by SQL Server. A name that is no storage type is not one.
-bool IsSizelessPhysicalStorageType(const QString& name);
+// A data type that takes neither a length nor a precision, case ignored:
+// the storage types of that kind (BigInt, Bit, DateTime, Integer, Money,
+// SmallInt, Text, ...) and Timestamp. SQL Server refuses any size on it.
+// Any other name, a user-defined type's included, is not one.
+bool IsSizelessDataType(const QString& name);

@@ -232,6 +232,30 @@ TEST_F(ClipboardTest, RootAndContainerCases)
     EXPECT_EQ(pasted->clsForeignKey(1)->lngChildTableID(), pasted->clsTable(1)->lngTableID());
 }
 
+TEST_F(ClipboardTest, APastedTimestampLosesItsSizeWithAnEntry)
+{
+    // SQL Server refuses Timestamp(8): the pasted column is read as a
+    // file's is, without the size, the paste says so, and the script writes
+    // the type alone.
+    const QString tables = QStringLiteral(
+        "<Tables><Table><TableProperties><strRootName>Stamped</strRootName></TableProperties><Columns>"
+        "<Column strColumnName=\"Version\"><strColumnName>Version</strColumnName>"
+        "<strDataType>Timestamp</strDataType><strSize lngLength=\"8\">UseLength</strSize></Column>"
+        "</Columns></Table></Tables>");
+    ASSERT_TRUE(Paste(kOpening + Objects(tables) + kClosing));
+    ASSERT_EQ(pasted->lngTableCount(), 1);
+    const CTable* table = pasted->clsTable(1);
+    ASSERT_EQ(table->lngColumnCount(), 1);
+    EXPECT_EQ(table->clsColumn(1)->udtColumnProperties().enuSize, NotApplicable);
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("CColumn::LoadColumnFromXMLNode(Version).  Error.") + CRLF
+                                     + QStringLiteral("The data type Timestamp takes no size. The size (8) has been dropped.")});
+    int32_t nameWidth = 0;
+    int32_t typeWidth = 0;
+    const QString script = table->GenerateSQL(nameWidth, typeWidth);
+    EXPECT_TRUE(script.contains(QStringLiteral("Timestamp    NOT NULL,"))) << script.toStdString();
+    EXPECT_FALSE(script.contains(QStringLiteral("Timestamp("))) << script.toStdString();
+}
+
 TEST_F(ClipboardTest, LimitsDropTheObjectsBeyondThemAndTheReadGoesOn)
 {
     // 301 types: the last is refused with the limit message, the loop ends,

@@ -4,10 +4,15 @@
 // name and the pickers' filters.
 
 #include "modColumnEditorRules.h"
+#include "modDataTypes.h"
+#include "modTableEditorRules.h"
 
 #include "TestSupport.h"
 
 #include <QStringList>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -398,12 +403,12 @@ TEST(ColumnEditorValidation, SizesAndDefaultsTheServerRefuses)
 
 TEST(ColumnEditorValidation, ASizeOnATypeThatTakesNoneIsRefused)
 {
-    // Every storage type SQL Server gives no size, in the letter case a
-    // user may type; a length (even an empty or MAX one) or a precision on
+    // Every storage type SQL Server gives no size, and Timestamp, in the
+    // letter case a user may type; a length (even an empty or MAX one) or a precision on
     // any of them is one line, and no other size line comes with it.
     const char* sizeless[] = {"BigInt", "Bit", "DateTime", "Image", "Int", "Integer", "Money", "nText", "Real",
                               "SmallDateTime", "SmallInt", "SmallMoney", "SQL_Variant", "Text", "TinyInt",
-                              "UniqueIdentifier", "smallint"};
+                              "UniqueIdentifier", "Timestamp", "smallint", "timestamp"};
     for (const char* type : sizeless) {
         const QString line = QStringLiteral(" - The data type ") + QString::fromLatin1(type)
                              + QStringLiteral(" takes no size.") + CRLF;
@@ -438,7 +443,7 @@ TEST(ColumnEditorValidation, ASizeOnATypeThatTakesNoneIsRefused)
     const Sized sized[] = {{"VarChar", 1, "MAX", ""},   {"nVarChar", 1, "MAX", ""}, {"VarBinary", 1, "MAX", ""},
                            {"Char", 1, "10", ""},       {"nChar", 1, "10", ""},     {"Binary", 1, "16", ""},
                            {"Decimal", 2, "18", "2"},   {"Numeric", 2, "10", "0"},  {"Float", 2, "53", "0"},
-                           {"Float", 1, "24", ""},      {"Timestamp", 1, "8", ""},  {"DateTime2", 2, "7", "0"}};
+                           {"Float", 1, "24", ""},      {"DateTime2", 2, "7", "0"}};
     for (const Sized& c : sized) {
         ColumnValidationInputs in = ValidColumn();
         in.dataTypeName = QString::fromLatin1(c.type);
@@ -452,6 +457,97 @@ TEST(ColumnEditorValidation, ASizeOnATypeThatTakesNoneIsRefused)
     custom.userType = true;
     custom.dataTypeName = QStringLiteral("Integer");
     EXPECT_EQ(ValidDataLines(custom), QString());
+}
+
+TEST(ColumnEditorValidation, EveryConventionAndStorageTypeTakesTheSizesTheServerGivesIt)
+{
+    // The sizes SQL Server gives each data type of the default naming
+    // convention and each storage type. Every one of them must be ruled
+    // here, so a type that is neither refused a size nor known to take one
+    // cannot slip through.
+    enum Takes { NoSize = 0, Length = 1, Precision = 2, LengthOrPrecision = 3 };
+    const std::map<QString, int> takes = {
+        {QStringLiteral("BIGINT"), NoSize},        {QStringLiteral("BINARY"), Length},
+        {QStringLiteral("BIT"), NoSize},           {QStringLiteral("CHAR"), Length},
+        {QStringLiteral("DATETIME"), NoSize},      {QStringLiteral("DECIMAL"), LengthOrPrecision},
+        {QStringLiteral("FLOAT"), LengthOrPrecision}, {QStringLiteral("IMAGE"), NoSize},
+        {QStringLiteral("INT"), NoSize},           {QStringLiteral("INTEGER"), NoSize},
+        {QStringLiteral("MONEY"), NoSize},         {QStringLiteral("NCHAR"), Length},
+        {QStringLiteral("NTEXT"), NoSize},         {QStringLiteral("NUMERIC"), LengthOrPrecision},
+        {QStringLiteral("NVARCHAR"), Length},      {QStringLiteral("REAL"), NoSize},
+        {QStringLiteral("SMALLDATETIME"), NoSize}, {QStringLiteral("SMALLINT"), NoSize},
+        {QStringLiteral("SMALLMONEY"), NoSize},    {QStringLiteral("SQL_VARIANT"), NoSize},
+        {QStringLiteral("TEXT"), NoSize},          {QStringLiteral("TIMESTAMP"), NoSize},
+        {QStringLiteral("TINYINT"), NoSize},       {QStringLiteral("UNIQUEIDENTIFIER"), NoSize},
+        {QStringLiteral("VARBINARY"), Length},     {QStringLiteral("VARCHAR"), Length},
+    };
+    const CNamingConvention convention;
+    std::vector<udtNamingConventionItem> items;
+    QStringList names = PhysicalStorageTypes();
+    for (int32_t i = 1; i <= convention.lngNamingConventionItemsCount(); ++i) {
+        const udtNamingConventionItem item = convention.udtNamingConventionItems(i);
+        if (convention.IsReservedItemName(item.strType))
+            continue;
+        items.push_back(item);
+        names.append(item.strType);
+    }
+    ASSERT_FALSE(items.empty());
+    std::set<QString> met;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const auto ruled = takes.find(name.toUpper());
+        ASSERT_NE(ruled, takes.end()) << "a type the table does not rule";
+        met.insert(ruled->first);
+        const QString refusal = QStringLiteral(" - The data type ") + name + QStringLiteral(" takes no size.") + CRLF;
+        ColumnValidationInputs length = ValidColumn();
+        length.dataTypeName = name;
+        length.length = QStringLiteral("8");
+        ColumnValidationInputs precise = length;
+        precise.sizeKind = 2;
+        precise.precision = QStringLiteral("8");
+        precise.scale = QStringLiteral("2");
+        ColumnValidationInputs bare = length;
+        bare.sizeKind = 0;
+        EXPECT_EQ(ValidDataLines(bare), QString());
+        // The load drops a size by the same answer.
+        EXPECT_EQ(IsSizelessDataType(name), ruled->second == NoSize);
+        if (ruled->second == NoSize) {
+            EXPECT_EQ(ValidDataLines(length), refusal);
+            EXPECT_EQ(ValidDataLines(precise), refusal);
+            EXPECT_EQ(ColumnSizeLines(name, 1, QStringLiteral("MAX"), 0, 0), refusal);
+            continue;
+        }
+        if (ruled->second & Length) {
+            EXPECT_EQ(ValidDataLines(length), QString());
+        }
+        if (ruled->second & Precision) {
+            EXPECT_EQ(ValidDataLines(precise), QString());
+        }
+        EXPECT_FALSE(ValidDataLines(length).contains(QStringLiteral("takes no size")));
+        EXPECT_FALSE(ValidDataLines(precise).contains(QStringLiteral("takes no size")));
+    }
+    EXPECT_EQ(met.size(), takes.size()) << "a row of the table that no type needs";
+    // Quick entry through each item's prefix says the same, and each item's
+    // own default size is one the rules take.
+    for (const udtNamingConventionItem& item : items) {
+        SCOPED_TRACE((item.strType + QStringLiteral(" - ") + item.strPrefix).toStdString());
+        EXPECT_EQ(ColumnSizeLines(item.strType, item.enuSize, item.lngLength, item.lngPrecision, item.lngScale),
+                  QString());
+        const bool sizeless = takes.at(item.strType.toUpper()) == NoSize;
+        for (const QString& size : {QStringLiteral("(8)"), QStringLiteral("(8,2)")}) {
+            const tableeditor::RowTextOutcome outcome =
+                tableeditor::EvaluateRowText(item.strPrefix + QStringLiteral("Value") + size, udtColumnProperties(),
+                                             1, {}, convention);
+            EXPECT_EQ(outcome.record.strDataType, item.strType) << size.toStdString();
+            if (sizeless) {
+                EXPECT_EQ(outcome.refusal, tableeditor::RowTextRefusal::BadSize) << size.toStdString();
+                EXPECT_EQ(outcome.message,
+                          QStringLiteral(" - The data type ") + item.strType + QStringLiteral(" takes no size.") + CRLF);
+            } else {
+                EXPECT_FALSE(outcome.message.contains(QStringLiteral("takes no size"))) << size.toStdString();
+            }
+        }
+    }
 }
 
 TEST(ColumnEditorValidation, DataTypeDefaultWarnings)

@@ -157,9 +157,13 @@ TEST_F(TableEditorRulesTest, RefusedRowTexts)
         {QStringLiteral("curPrice(19,4)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type Money takes no size.")},
         {QStringLiteral("txtNotes(MAX)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type Text takes no size.")},
         {QStringLiteral("int.Count(10)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type Integer takes no size.")},
+        {QStringLiteral("tmp.Ts(8)"), RowTextRefusal::BadSize, QStringLiteral(" - The data type Timestamp takes no size.")},
+        {QStringLiteral("tspVersion(8,0)"), RowTextRefusal::BadSize,
+         QStringLiteral(" - The data type Timestamp takes no size.")},
         {QStringLiteral("intCount(0)"), RowTextRefusal::InvalidFormat},   // a length of 0 is the format box still
         {QStringLiteral("intCount"), RowTextRefusal::None},
         {QStringLiteral("intCount[1,1]"), RowTextRefusal::None},
+        {QStringLiteral("tmpVersion"), RowTextRefusal::None},
         // and their limits, which pass
         {QStringLiteral("decPrice(38,38)"), RowTextRefusal::None},
         {QStringLiteral("dblRatio(53,0)"), RowTextRefusal::None},

@@ -407,6 +407,8 @@ TEST_F(ColumnEditorTest, OkRefusesASizeOnATypeThatTakesNone)
         {"Bit - bln", &ColumnEditorControls::optSize_1, "1", "", "Bit"},
         {"DateTime - dtm", &ColumnEditorControls::optSize_1, "MAX", "", "DateTime"},
         {"Money - cur", &ColumnEditorControls::optSize_2, "19", "4", "Money"},
+        {"Timestamp - tmp", &ColumnEditorControls::optSize_1, "8", "", "Timestamp"},
+        {"Timestamp - tsp", &ColumnEditorControls::optSize_2, "8", "0", "Timestamp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -521,6 +521,7 @@ TEST_F(TableDialogTest, ARefusedFirstEditOfANewRowTakesItOutAgain)
         {"strName(0)", QStringLiteral("Invalid Format.")},
         {"strFirst Name", QStringLiteral("Invalid Format.")},
         {"shtQty(8001)", QStringLiteral(" - The data type SmallInt takes no size.")},
+        {"tmp.Ts(8)", QStringLiteral(" - The data type Timestamp takes no size.")},
         {"decPrice(99,2)", QStringLiteral(" - Precision must be from 1 to 38.")},
         {"intID[1,99999999999]", QStringLiteral("frmAddEditTable::ProcessNameIdentityPattern().  Error: Overflow")},
     };

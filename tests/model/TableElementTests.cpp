@@ -4,6 +4,8 @@
 #include "TableTestFixture.h"
 #include "modXMLUtilities.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -330,6 +332,10 @@ TEST_F(TableElementTest, ASizeOnATypeThatTakesNoneIsDroppedWithAnEntry)
         {"Amount", "Decimal", "<strSize lngPrecision=\"18\" lngScale=\"2\">UsePrecision</strSize>", nullptr},
         {"Ratio", "Float", "<strSize lngPrecision=\"53\" lngScale=\"0\">UsePrecision</strSize>", nullptr},
         {"Plain", "Integer", "<strSize>NotApplicable</strSize>", nullptr},
+        // Timestamp is no storage type, but the convention offers it and it
+        // takes no size either.
+        {"Version", "Timestamp", "<strSize lngLength=\"8\">UseLength</strSize>", "(8)"},
+        {"RowStamp", "timestamp", "<strSize lngPrecision=\"8\" lngScale=\"0\">UsePrecision</strSize>", "(8,0)"},
     };
     QString columns;
     for (const Case& c : cases)
@@ -357,6 +363,14 @@ TEST_F(TableElementTest, ASizeOnATypeThatTakesNoneIsDroppedWithAnEntry)
     EXPECT_EQ(ShownMessages(), entries);
     EXPECT_EQ(table->clsColumn(8)->strLengthPrecision(), QStringLiteral("(MAX)"));
     EXPECT_EQ(table->clsColumn(11)->strLengthPrecision(), QStringLiteral("(18,2)"));
+    // The script writes the type alone, in the convention's spelling.
+    int32_t nameWidth = 0;
+    int32_t typeWidth = 0;
+    const QString script = table->GenerateSQL(nameWidth, typeWidth);
+    EXPECT_TRUE(script.contains(QRegularExpression(QStringLiteral("\tVersion +Timestamp +NOT NULL,\r\n"))))
+        << script.toStdString();
+    EXPECT_TRUE(script.contains(QRegularExpression(QStringLiteral("\tRowStamp +Timestamp +NOT NULL,\r\n"))))
+        << script.toStdString();
     // What is left round-trips: save, load, save give the same bytes, with
     // no entry on the second load.
     const QByteArray first = SaveTables(*dbs);

@@ -105,8 +105,8 @@ TEST_F(TypeTest, EveryStorageTypeKeepsOnlyTheSizeKindsItTakes)
         const QString kinds = row.section(QLatin1Char(' '), 1, 1);
         // A type that keeps no size kind is the one a load drops a size of,
         // in any letter case.
-        EXPECT_EQ(IsSizelessPhysicalStorageType(storage), kinds == QStringLiteral("000")) << storage.toStdString();
-        EXPECT_EQ(IsSizelessPhysicalStorageType(storage.toUpper()), kinds == QStringLiteral("000"))
+        EXPECT_EQ(IsSizelessDataType(storage), kinds == QStringLiteral("000")) << storage.toStdString();
+        EXPECT_EQ(IsSizelessDataType(storage.toUpper()), kinds == QStringLiteral("000"))
             << storage.toStdString();
         for (int32_t given = 0; given <= 2; ++given) {
             SCOPED_TRACE((storage + QStringLiteral(" kind ") + QString::number(given)).toStdString());
@@ -132,11 +132,11 @@ TEST_F(TypeTest, EveryStorageTypeKeepsOnlyTheSizeKindsItTakes)
     }
 }
 
-TEST_F(TypeTest, NamesOutsideTheStorageTypesAreNeverSizeless)
+TEST_F(TypeTest, SizedAndUnknownNamesAreNeverSizeless)
 {
     for (const QString& name : {QStringLiteral("DateTime2"), QStringLiteral("Time"), QStringLiteral("Postcode"),
                                 QString()})
-        EXPECT_FALSE(IsSizelessPhysicalStorageType(name)) << name.toStdString();
+        EXPECT_FALSE(IsSizelessDataType(name)) << name.toStdString();
 }
 
 TEST_F(TypeTest, SizesAreRaisedIntoRange)
