@@ -51,7 +51,9 @@ public:
     // object and a reached limit are shown and the run goes on.
     bool ReverseEngineerDatabase();
 
-    // The catalog walks answer false when their query could not be read.
+    // The steps in their order; the catalog walks (rules, types, tables,
+    // views, stored procedures, functions) answer false when their one
+    // query could not be read.
     bool ReverseEngineerDatabaseRules();
     bool ReverseEngineerDatabaseTypes();
     bool ReverseEngineerDatabaseTables();
