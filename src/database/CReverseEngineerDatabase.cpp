@@ -94,27 +94,47 @@ bool CReverseEngineerDatabase::ReverseEngineerDatabase()
     try {
         if (!m_dbsSchema || !m_connection)
             RaiseObjectNotSet();
+        // A catalog walk names its kind: when its one query cannot be read,
+        // the run stops there, since going on would make an empty kind look
+        // like a result.
         const struct {
             int32_t progress;
-            void (CReverseEngineerDatabase::*step)();
+            bool (CReverseEngineerDatabase::*walk)();
+            void (CReverseEngineerDatabase::*ownerWalk)();
+            const char* kind;
         } steps[] = {
-            {8, &CReverseEngineerDatabase::ReverseEngineerDatabaseRules},
-            {16, &CReverseEngineerDatabase::ReverseEngineerDatabaseTypes},
-            {24, &CReverseEngineerDatabase::ReverseEngineerDatabaseTables},
-            {32, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableIndexes},
-            {40, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableForeignKeys},
-            {48, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableCheckConstraints},
-            {56, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableTriggers},
-            {64, &CReverseEngineerDatabase::ReverseEngineerDatabaseViews},
-            {72, &CReverseEngineerDatabase::ReverseEngineerAllSchemaViewTriggers},
-            {80, &CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures},
-            {88, &CReverseEngineerDatabase::ReverseEngineerDatabaseFunctions},
+            {8, &CReverseEngineerDatabase::ReverseEngineerDatabaseRules, nullptr, "rules"},
+            {16, &CReverseEngineerDatabase::ReverseEngineerDatabaseTypes, nullptr, "types"},
+            {24, &CReverseEngineerDatabase::ReverseEngineerDatabaseTables, nullptr, "tables"},
+            {32, nullptr, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableIndexes, nullptr},
+            {40, nullptr, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableForeignKeys, nullptr},
+            {48, nullptr, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableCheckConstraints, nullptr},
+            {56, nullptr, &CReverseEngineerDatabase::ReverseEngineerAllSchemaTableTriggers, nullptr},
+            {64, &CReverseEngineerDatabase::ReverseEngineerDatabaseViews, nullptr, "views"},
+            {72, nullptr, &CReverseEngineerDatabase::ReverseEngineerAllSchemaViewTriggers, nullptr},
+            {80, &CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures, nullptr, "stored procedures"},
+            {88, &CReverseEngineerDatabase::ReverseEngineerDatabaseFunctions, nullptr, "functions"},
         };
         ReverseEngineerUntypedObjects();
         for (const auto& step : steps) {
             SetProgress(step.progress);
-            (this->*step.step)();
+            bool read = true;
+            if (step.walk)
+                read = (this->*step.walk)();
+            else
+                (this->*step.ownerWalk)();
             UserInterface().ProcessEvents();
+            if (!read) {
+                // The objects read so far go with the document's snapshot,
+                // so their renames are not told.
+                m_renames.clear();
+                const QString message = QStringLiteral("The ") + QString::fromLatin1(step.kind)
+                                        + QStringLiteral(" could not be read from the database, so nothing was "
+                                                         "reverse engineered.");
+                WriteLog(kReverseClass + QStringLiteral("ReverseEngineerDatabase().  ") + message, false);
+                MsgBox(message, vbOKOnly | vbExclamation, QStringLiteral("Reverse Engineer Error"));
+                return false;
+            }
         }
         ReportNotedRenames();
         SetProgress(96);
@@ -133,19 +153,24 @@ bool CReverseEngineerDatabase::Open(const QString& query, CDatabaseRecordset& re
     return m_connection->OpenSQLStatement(query, records);
 }
 
-void CReverseEngineerDatabase::CatalogWalk(const QString& procedure, const QString& query, const QString& title,
+bool CReverseEngineerDatabase::CatalogWalk(const QString& procedure, const QString& query, const QString& title,
                                            bool showEmpty,
                                            const std::function<void(const CDatabaseRecordset&, bool&)>& perRow)
 {
+    CDatabaseRecordset records;
     try {
-        CDatabaseRecordset records;
         if (!Open(query, records))
-            return;
+            return false;
+    } catch (...) {
+        ReportFailure(kReverseClass + procedure);
+        return false;
+    }
+    try {
         const int32_t total = records.RecordCount();
         if (total == 0) {
             if (showEmpty)
                 SetStatus(title + QStringLiteral(" 100%"));
-            return;
+            return true;
         }
         SetStatus(title + QStringLiteral(" 0%"));
         bool stop = false;
@@ -162,8 +187,10 @@ void CReverseEngineerDatabase::CatalogWalk(const QString& procedure, const QStri
         records.Close();
         SetStatus(title + QStringLiteral(" 100%"));
     } catch (...) {
+        // The query was read: a failure in its rows ends this walk only.
         ReportFailure(kReverseClass + procedure);
     }
+    return true;
 }
 
 void CReverseEngineerDatabase::OwnerWalk(const QString& procedure, const std::vector<udtImportedObject>& owners,
@@ -393,9 +420,9 @@ QString CReverseEngineerDatabase::DocumentTypeName(int32_t userType) const
 
 // ---- Rules and types ----
 
-void CReverseEngineerDatabase::ReverseEngineerDatabaseRules()
+bool CReverseEngineerDatabase::ReverseEngineerDatabaseRules()
 {
-    CatalogWalk(QStringLiteral("ReverseEngineerDatabaseRules"),
+    return CatalogWalk(QStringLiteral("ReverseEngineerDatabaseRules"),
                 BuildSQLSelectStatement(QStringLiteral("SO.id as lngRuleSQLID, SO.name AS strRootName, ")
                                             + OwnerColumn(QStringLiteral("SO")) + QStringLiteral(" as strOwner"),
                                         OwnerTables(QStringLiteral("sysobjects AS SO")),
@@ -429,9 +456,9 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseRules()
                 });
 }
 
-void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
+bool CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
 {
-    CatalogWalk(
+    return CatalogWalk(
         QStringLiteral("ReverseEngineerDatabaseTypes"),
         BuildSQLSelectStatement(QStringLiteral("usertype as lngTypeSQLID, name AS strRootName"), QStringLiteral("systypes"),
                                 QStringLiteral("usertype >= 257"), QStringLiteral("name")),
@@ -498,9 +525,9 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseTypes()
 
 // ---- Tables ----
 
-void CReverseEngineerDatabase::ReverseEngineerDatabaseTables()
+bool CReverseEngineerDatabase::ReverseEngineerDatabaseTables()
 {
-    CatalogWalk(QStringLiteral("ReverseEngineerDatabaseTables"),
+    return CatalogWalk(QStringLiteral("ReverseEngineerDatabaseTables"),
                 BuildSQLSelectStatement(QStringLiteral("SO.id as lngTableSQLID, SO.name AS strTableName, ")
                                             + OwnerColumn(QStringLiteral("SO")) + QStringLiteral(" as strOwner"),
                                         OwnerTables(QStringLiteral("sysobjects AS SO")),
@@ -1207,9 +1234,9 @@ void CReverseEngineerDatabase::ReverseEngineerAllSchemaViewTriggers()
 
 // ---- Views, stored procedures and functions ----
 
-void CReverseEngineerDatabase::ReverseEngineerDatabaseViews()
+bool CReverseEngineerDatabase::ReverseEngineerDatabaseViews()
 {
-    CatalogWalk(QStringLiteral("ReverseEngineerDatabaseViews"),
+    return CatalogWalk(QStringLiteral("ReverseEngineerDatabaseViews"),
                 BuildSQLSelectStatement(QStringLiteral("id as lngViewSQLID, name AS strViewName"), QStringLiteral("sysobjects"),
                                         QStringLiteral("type = 'V' AND xtype = 'V' AND name <> 'syssegments' AND "
                                                        "name <> 'sysconstraints' AND OBJECTPROPERTY(id, 'IsMSShipped') = 0"),
@@ -1246,9 +1273,9 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseViews()
                 });
 }
 
-void CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures()
+bool CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures()
 {
-    CatalogWalk(QStringLiteral("ReverseEngineerDatabaseStoredProcedures"),
+    return CatalogWalk(QStringLiteral("ReverseEngineerDatabaseStoredProcedures"),
                 BuildSQLSelectStatement(QStringLiteral("SO.id as lngStoredProcedureSQLID, SO.name AS strRootName"),
                                         QStringLiteral("sysobjects AS SO"),
                                         QStringLiteral("SO.type = 'P' AND SO.xtype = 'P' AND OBJECTPROPERTY(id, "
@@ -1275,9 +1302,9 @@ void CReverseEngineerDatabase::ReverseEngineerDatabaseStoredProcedures()
                 });
 }
 
-void CReverseEngineerDatabase::ReverseEngineerDatabaseFunctions()
+bool CReverseEngineerDatabase::ReverseEngineerDatabaseFunctions()
 {
-    CatalogWalk(QStringLiteral("ReverseEngineerDatabaseFunctions"),
+    return CatalogWalk(QStringLiteral("ReverseEngineerDatabaseFunctions"),
                 BuildSQLSelectStatement(QStringLiteral("SO.id as lngFunctionSQLID, SO.name AS strRootName"),
                                         QStringLiteral("sysobjects AS SO"),
                                         QStringLiteral("(SO.type = 'FN' OR SO.type = 'TF' OR SO.type = 'IF') AND "

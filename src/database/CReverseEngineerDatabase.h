@@ -44,19 +44,27 @@ public:
 
     bool ReverseEngineer(CDatabaseSchema& document) override;
     void Clear() override;
+    // The steps, kind by kind. False when a kind could not be read at all
+    // (its catalog walk's one query failed, the connection has shown why):
+    // the run then stops and reverse engineers nothing, with one message
+    // naming the kind. A failed query of one owner or object, a refused
+    // object and a reached limit are shown and the run goes on.
     bool ReverseEngineerDatabase();
 
-    void ReverseEngineerDatabaseRules();
-    void ReverseEngineerDatabaseTypes();
-    void ReverseEngineerDatabaseTables();
+    // The steps in their order; the catalog walks (rules, types, tables,
+    // views, stored procedures, functions) answer false when their one
+    // query could not be read.
+    bool ReverseEngineerDatabaseRules();
+    bool ReverseEngineerDatabaseTypes();
+    bool ReverseEngineerDatabaseTables();
     void ReverseEngineerAllSchemaTableIndexes();
     void ReverseEngineerAllSchemaTableForeignKeys();
     void ReverseEngineerAllSchemaTableCheckConstraints();
     void ReverseEngineerAllSchemaTableTriggers();
-    void ReverseEngineerDatabaseViews();
+    bool ReverseEngineerDatabaseViews();
     void ReverseEngineerAllSchemaViewTriggers();
-    void ReverseEngineerDatabaseStoredProcedures();
-    void ReverseEngineerDatabaseFunctions();
+    bool ReverseEngineerDatabaseStoredProcedures();
+    bool ReverseEngineerDatabaseFunctions();
 
     // The source text the catalog keeps for the id, its SYSCOMMENTS rows
     // joined in colid order; empty when there is none.
@@ -75,8 +83,9 @@ private:
     };
 
     // One catalog walk: the query's rows handed to perRow with the stop
-    // flag, status texts under the title.
-    void CatalogWalk(const QString& procedure, const QString& query, const QString& title, bool showEmpty,
+    // flag, status texts under the title. False only when the query could
+    // not be opened.
+    bool CatalogWalk(const QString& procedure, const QString& query, const QString& title, bool showEmpty,
                      const std::function<void(const CDatabaseRecordset&, bool&)>& perRow);
     // The walk over owners (the imported tables or views) with a per-owner
     // reader; stopAll: a set stop flag ends the walk over the owners too.

@@ -133,9 +133,10 @@ int32_t CDatabaseSchema::GetTotalObjectCount() const
 // Reverse engineering into an empty document (check constraints, the
 // properties and the script pages do not count) through the installed
 // reader (IReverseEngineerReader.h), inside a snapshot put back when the
-// read fails; on success the diagram is arranged and the explorer
-// rebuilt. ReverseEngineerDatabase empties the document, runs the reader
-// and stacks the views in creation order.
+// read fails or stops (a kind that could not be read); on success the
+// diagram is arranged and the explorer rebuilt. ReverseEngineerDatabase
+// empties the document, runs the reader and stacks the views in creation
+// order.
 bool CDatabaseSchema::ReverseEngineer()
 {
     bool result = false;
@@ -170,6 +171,9 @@ bool CDatabaseSchema::ReverseEngineer()
         // The database target stays as the login left it.
         RestoreDatabaseSchema(snapshot.get(), !result, true, false, false);
         snapshot.reset();
+        // A run that stopped part way leaves no progress behind.
+        if (!result)
+            SetProgress(0);
         return result;
     } catch (...) {
         ReportFailure(QStringLiteral("CDatabaseSchema::ReverseEngineer"));

@@ -19,8 +19,10 @@ class IReverseEngineerReader {
 public:
     virtual ~IReverseEngineerReader() = default;
     // Reads the catalog into the document through its callbacks. False when
-    // no connection could be opened (the login was cancelled, say); a
-    // failure while one kind is read is the reader's to log.
+    // no connection could be opened (the login was cancelled, say) or a
+    // whole kind could not be read, which the reader has told the user: the
+    // document then puts itself back. A failure while one object or owner
+    // is read is the reader's to log, and the run goes on.
     virtual bool ReverseEngineer(CDatabaseSchema& document) = 0;
     // Closes and releases the connection and forgets the document.
     virtual void Clear() = 0;

@@ -568,3 +568,91 @@ TEST_F(ReverseEngineerTest, ARenameNamesTheHandWrittenTextsThatStillHoldTheOldNa
                       QStringLiteral("CREATE PROCEDURE P_Lines AS SELECT * FROM \"Order Details\""));
         }
 }
+
+// ---- A query the server refuses ----------------------------------------------------------
+
+// When a kind's one catalog query cannot be read, going on would hand the
+// user an empty kind as if the database had none: the run stops after the
+// connection's error box, with one message, and the document is put back.
+TEST_F(ReverseEngineerTest, AKindWhoseCatalogQueryFailsStopsTheRunAndLeavesTheDocumentAsItWas)
+{
+    const struct {
+        const char* refused;   // a text of the kind's query alone
+        const char* kind;
+    } cases[] = {{"SO.id as lngRuleSQLID", "rules"},
+                 {"usertype as lngTypeSQLID", "types"},
+                 {"SO.id as lngTableSQLID", "tables"},
+                 {"id as lngViewSQLID", "views"},
+                 {"SO.id as lngStoredProcedureSQLID", "stored procedures"},
+                 {"SO.id as lngFunctionSQLID", "functions"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        RefuseStatementsHolding(QString::fromLatin1(c.refused));
+        HeadlessUI().Clear();
+        CDatabaseSchema document;
+        document.SetDatabaseTarget(target);
+        document.setStrBeforeScript(1, QStringLiteral("SELECT 'kept'"));
+        document.setStrAfterScript(10, QStringLiteral("SELECT 'also kept'"));
+        logins.result = 1;
+        EXPECT_FALSE(document.ReverseEngineer());
+        EXPECT_EQ(document.GetTotalObjectCount(), 0);
+        EXPECT_EQ(document.lngCheckConstraintCount(), 0);
+        EXPECT_EQ(document.strBeforeScript(1), QStringLiteral("SELECT 'kept'"));
+        EXPECT_EQ(document.strAfterScript(10), QStringLiteral("SELECT 'also kept'"));
+        // Nothing arranged or shown full; the bar is left empty.
+        const std::vector<int32_t>& progress = ui().progressValues;
+        EXPECT_EQ(std::count(progress.begin(), progress.end(), 100), 0);
+        ASSERT_FALSE(progress.empty());
+        EXPECT_EQ(progress.back(), 0);
+        // The connection's box with the refused query, then the one message.
+        const QStringList prompts = ShownPrompts(ui().messageBoxes);
+        ASSERT_GE(prompts.size(), 2) << qPrintable(prompts.join(QStringLiteral("\n\n")));
+        EXPECT_TRUE(prompts.at(prompts.size() - 2).startsWith(QStringLiteral("CDatabaseSchemaConnection::OpenSQLStatement")));
+        EXPECT_TRUE(prompts.at(prompts.size() - 2).contains(QString::fromLatin1(c.refused)));
+        EXPECT_EQ(prompts.last(), QStringLiteral("The ") + QString::fromLatin1(c.kind)
+                                      + QStringLiteral(" could not be read from the database, so nothing was reverse "
+                                                       "engineered."));
+        EXPECT_EQ(ui().messageBoxes.back().title, QStringLiteral("Reverse Engineer Error"));
+        // No rename of an object that was put back is told.
+        EXPECT_EQ(prompts.filter(QStringLiteral("has been renamed")), QStringList());
+    }
+}
+
+// A query of one owner or one object that fails is shown and the run goes
+// on: everything else arrives and the run succeeds.
+TEST_F(ReverseEngineerTest, AFailedQueryOfOneTableOrObjectIsShownAndTheRunGoesOn)
+{
+    const struct {
+        const char* name;
+        const char* refused;
+        int32_t tables;
+        int32_t indexes;
+        int32_t types;
+    } cases[] = {
+        // The indexes of Orders (IX_U) are not read; those of Order Details are.
+        {"indexes of one table", "indid < 255 AND indid > 0 AND id = 31", 2, 1, 1},
+        // The columns of Orders: the table is left out, with its index.
+        {"columns of one table", "WHERE SO.id = 31 AND SO.id = SC.id", 1, 1, 1},
+        // The base type of Amount.
+        {"one type", "ST.usertype = 257", 2, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefuseStatementsHolding(QString::fromLatin1(c.refused));
+        HeadlessUI().Clear();
+        CDatabaseSchema document;
+        document.SetDatabaseTarget(target);
+        logins.result = 1;
+        EXPECT_TRUE(document.ReverseEngineer());
+        EXPECT_EQ(document.lngTableCount(), c.tables);
+        EXPECT_EQ(document.lngIndexCount(), c.indexes);
+        EXPECT_EQ(document.lngTypeCount(), c.types);
+        EXPECT_EQ(document.lngViewCount(), 1);
+        EXPECT_EQ(document.lngFunctionCount(), 1);
+        const QStringList prompts = ShownPrompts(ui().messageBoxes);
+        EXPECT_EQ(prompts.filter(QStringLiteral("CDatabaseSchemaConnection::OpenSQLStatement")).size(), 1)
+            << qPrintable(prompts.join(QStringLiteral("\n\n")));
+        EXPECT_EQ(prompts.filter(QStringLiteral("could not be read")), QStringList());
+        EXPECT_EQ(ui().progressValues.back(), 100);
+    }
+}

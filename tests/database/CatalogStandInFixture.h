@@ -134,6 +134,7 @@ public:
         qunsetenv("TW_CATALOG_CONNECT_DELAY_MS");
         qunsetenv("TW_CATALOG_DATABASE_NAME");
         qunsetenv("TW_CATALOG_TRACE");
+        qunsetenv("TW_CATALOG_REFUSE");
         if (!tracePath.isEmpty())
             QFile::remove(tracePath);
     }
@@ -177,6 +178,10 @@ public:
         qputenv("TW_CATALOG_TRACE", tracePath.toLocal8Bit());
     }
     QString TraceText() const { return QString::fromUtf8(testsupport::ReadFile(tracePath)); }
+
+    // From the next connection on, every statement whose text holds the
+    // given text fails, as a query the server refuses.
+    static void RefuseStatementsHolding(const QString& text) { qputenv("TW_CATALOG_REFUSE", text.toUtf8()); }
 
     // The version the server answers, as SERVERPROPERTY('ProductVersion')
     // gives it ("8.00.2039" SQL Server 2000, "16.0.1000.6" 2022).

@@ -12,7 +12,9 @@
 
    With TW_CATALOG_CONNECT_DELAY_MS set, loading waits that long, which
    delays the connect. With TW_CATALOG_TRACE set to a file, every statement
-   the program sends is appended to it, one a line. DB_NAME() answers
+   the program sends is appended to it, one a line. With TW_CATALOG_REFUSE
+   set, a statement whose text holds that text fails (interrupted), as a
+   query the server refuses. DB_NAME() answers
    TW_CATALOG_DATABASE_NAME, else "Shop" (the database the fixtures' target
    names). */
 #include <sqlite3ext.h>
@@ -166,11 +168,12 @@ static void catalog_server_property(sqlite3_context* context, int argc, sqlite3_
     catalog_value(context, "SELECT value FROM tw_serverproperty WHERE name = ?1", argv[0], 1);
 }
 
-/* The trace of the statements the program sends. */
+/* The trace of the statements the program sends, and the refusal of those
+   that hold TW_CATALOG_REFUSE's text: interrupted as they start, they fail
+   before their first row. */
 static int catalog_trace(unsigned type, void* context, void* statement, void* text)
 {
     (void)context;
-    (void)statement;
     if (type != SQLITE_TRACE_STMT || !text)
         return 0;
     const char* sql = (const char*)text;
@@ -180,6 +183,9 @@ static int catalog_trace(unsigned type, void* context, void* statement, void* te
         fprintf(file, "%s\n", sql);
         fclose(file);
     }
+    const char* refused = getenv("TW_CATALOG_REFUSE");
+    if (refused && *refused && strstr(sql, refused))
+        sqlite3_interrupt(sqlite3_db_handle((sqlite3_stmt*)statement));
     return 0;
 }
 
@@ -320,7 +326,7 @@ int sqlite3_extension_init(sqlite3* db, char** error, const sqlite3_api_routines
     sqlite3_create_function(db, "INDEXKEY_PROPERTY", 4, flags, 0, catalog_indexkey_property, 0, 0);
     sqlite3_create_function(db, "IDENT_INCR", 1, flags, 0, catalog_ident_incr, 0, 0);
     sqlite3_create_function(db, "DB_NAME", 0, flags, 0, catalog_db_name, 0, 0);
-    if (getenv("TW_CATALOG_TRACE"))
+    if (getenv("TW_CATALOG_TRACE") || getenv("TW_CATALOG_REFUSE"))
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT, catalog_trace, 0);
     return SQLITE_OK;
 }
