@@ -361,7 +361,8 @@ QString ComputedColumnSyntaxStatement(const QString& tableName, const QString& c
 {
     const QString name = columnName.isEmpty() ? QStringLiteral("ColumnName") : columnName;
     return QStringLiteral("CREATE TABLE ") + SQLIdentifier(tableName) + CRLF + QStringLiteral("( ") + CRLF +
-           textconstants::TAB + SQLIdentifier(name) + QStringLiteral(" AS ") + computedValue + QStringLiteral(",") +
+           textconstants::TAB + SQLIdentifier(name) + QStringLiteral(" AS ") + computedValue +
+           SQLLineBreakAfterText(computedValue) + QStringLiteral(",") +
            CRLF + CRLF + textconstants::TAB + QStringLiteral("intFakeColumn") + textconstants::TAB +
            QStringLiteral("INT") + CRLF + QStringLiteral(" )");
 }

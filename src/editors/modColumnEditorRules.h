@@ -168,7 +168,8 @@ QString NormalisedBoxText(const QString& text, int32_t floor);
 
 // The statement the computed-column syntax check hands the server: six lines
 // joined by CR LF, names written through SQLIdentifier, "ColumnName" for an
-// empty name.
+// empty name; a computed value that ends inside an inline comment has CR LF
+// before its comma.
 QString ComputedColumnSyntaxStatement(const QString& tableName, const QString& columnName,
                                       const QString& computedValue);
 

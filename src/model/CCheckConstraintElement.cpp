@@ -188,10 +188,12 @@ QString CCheckConstraint::GenerateSQL() const
         const CTable* table = tblParentTable();
         if (!table)
             RaiseObjectNotSet();
-        // The condition is SQL by design and goes out as stored.
+        // The condition is SQL by design and goes out as stored; one that
+        // ends in an inline comment has the closing bracket on the next line.
+        const QString& condition = m_properties.strCheckConstraintSQL;
         return QStringLiteral("ALTER TABLE ") + table->SQLTableNameWithOwner() + QStringLiteral(" ADD CONSTRAINT ")
-               + SQLIdentifier(strCheckConstraintName()) + CRLF + QStringLiteral("CHECK ( ")
-               + m_properties.strCheckConstraintSQL + QStringLiteral(" )");
+               + SQLIdentifier(strCheckConstraintName()) + CRLF + QStringLiteral("CHECK ( ") + condition
+               + SQLLineBreakAfterText(condition) + QStringLiteral(" )");
     } catch (...) {
         ReportFailure(QStringLiteral("CCheckConstraint::GenerateSQL"));
         return QString();

@@ -645,7 +645,10 @@ QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
             if (!Record().strDefault.isEmpty())
                 line += BuildDefaultClause(Record().strDefault) + separator;
         }
-        line = TrimBlanks(line) + QStringLiteral(",") + CRLF;
+        // A computed value that ends in an inline comment would take the
+        // comma with it: the comma goes on a line of its own.
+        const QString written = TrimBlanks(line);
+        line = written + SQLLineBreakAfterText(written) + QStringLiteral(",") + CRLF;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::GenerateSQL"));
     }
