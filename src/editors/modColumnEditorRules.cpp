@@ -242,6 +242,9 @@ QString ValidDataLines(const ColumnValidationInputs& in)
         AddColumnEditorLine(lines, QStringLiteral(" - Default value has an unclosed bracket or quote."));
     if (!IsBlankText(in.defaultValue) && CColumn::IsDefaultWithComment(TrimBlanks(in.defaultValue)))
         AddColumnEditorLine(lines, QStringLiteral(" - ") + CColumn::DefaultCommentRefusal());
+    if (HoldsUnclosedSQLBlockComment(in.computedValue))
+        AddColumnEditorLine(lines,
+                            QStringLiteral(" - ") + UnclosedSQLBlockCommentText(QStringLiteral("Computed Value")));
     return lines;
 }
 

@@ -100,9 +100,10 @@ struct ColumnValidationInputs {
 
 // The problem lines of ValidDataTypePrecisionAndScale (with the sizes SQL
 // Server refuses, ColumnSizeLines), ValidColumnName, ValidIdentity and
-// ValidNullable in that order, then an unbalanced default and a default
-// holding a comment (CColumn::IsDefaultWithComment), each followed by CR LF;
-// empty when the column passes.
+// ValidNullable in that order, then an unbalanced default, a default
+// holding a comment (CColumn::IsDefaultWithComment) and a computed value
+// holding a "/*" that is not closed (HoldsUnclosedSQLBlockComment), each
+// followed by CR LF; empty when the column passes.
 QString ValidDataLines(const ColumnValidationInputs& inputs);
 // The lines SQL Server would refuse in a column's size, against its storage
 // type (a user-defined type's is the type behind it): a precision outside 1
