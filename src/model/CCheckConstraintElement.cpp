@@ -80,6 +80,14 @@ bool CCheckConstraint::LoadCheckConstraintFromXMLNode(pugi::xml_node element)
             if (!record.blnUseCustomName)
                 UpdateCheckConstraintName(false);
             m_blnDirty = false;
+            // The condition is the user's SQL: kept as read, and reported
+            // when it would comment out the rest of the statement.
+            if (HoldsUnclosedSQLBlockComment(record.strCheckConstraintSQL))
+                WriteLog(QStringLiteral("CCheckConstraint::LoadCheckConstraintFromXMLNode( ") + strCheckConstraintName()
+                             + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  ")
+                             + UnclosedSQLBlockCommentText(QStringLiteral("The Check SQL")) + CRLF
+                             + QStringLiteral("Check SQL: ") + record.strCheckConstraintSQL,
+                         true);
             return true;
         }
         WriteLog(QStringLiteral("CCheckConstraint::LoadCheckConstraintFromXMLNode(") + strCheckConstraintName()
