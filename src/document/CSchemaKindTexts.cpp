@@ -24,6 +24,20 @@ bool ReplaceChanged(const QString& current, const SchemaTextReplace& replace, Wr
     return write(replaced);
 }
 
+// A replace that would leave a "/*" unclosed in a text a statement writes
+// (it would comment out the rest of the statement) is refused, with the log
+// line the user sees, before anything is written.
+bool RefusesUnclosedComment(const QString& replaced, const QString& field, const QString& procedure)
+{
+    if (!HoldsUnclosedSQLBlockComment(replaced))
+        return false;
+    WriteLog(procedure + QStringLiteral("().  Error.  ")
+                 + UnclosedSQLBlockCommentText(QStringLiteral("The ") + field + QStringLiteral(" after the replace"))
+                 + QStringLiteral("  Nothing was replaced."),
+             true);
+    return true;
+}
+
 // A text field of the object's record; the whole record, read afresh,
 // written back.
 template <typename Kind, auto Field>
@@ -82,7 +96,7 @@ bool ReplaceCreateText(CDatabaseSchema& d, int32_t i, int32_t, const SchemaTextR
 // A table column's text, written through the table's column update.
 template <auto Field>
 bool ReplaceTableColumnText(CDatabaseSchema& d, int32_t i, int32_t position, const SchemaTextReplace& replace,
-                            const QString&)
+                            const QString& procedure)
 {
     CTable& table = Tables::At(d, i);
     const CColumn* column = table.IsValidColumnIndex(position) ? table.clsColumn(position) : nullptr;
@@ -91,6 +105,12 @@ bool ReplaceTableColumnText(CDatabaseSchema& d, int32_t i, int32_t position, con
     const bool name = Field == &udtColumnProperties::strColumnName;
     const QString current = name ? column->strColumnName() : column->udtColumnProperties().*Field;
     return ReplaceChanged(current, replace, [&](const QString& text) {
+        if (Field == &udtColumnProperties::strComputedValue
+            && RefusesUnclosedComment(text,
+                                      QStringLiteral("Computed Value of the Column '") + table.strTableName()
+                                          + QLatin1Char('.') + column->strColumnName() + QLatin1Char('\''),
+                                      procedure))
+            return false;
         udtColumnProperties record = column->udtColumnProperties();
         record.*Field = text;
         return table.UpdateColumn(column->strColumnName(), record, false);
@@ -101,7 +121,7 @@ bool ReplaceTableColumnText(CDatabaseSchema& d, int32_t i, int32_t position, con
 // written through the view's column update.
 template <bool Computed>
 bool ReplaceViewColumnText(CDatabaseSchema& d, int32_t i, int32_t position, const SchemaTextReplace& replace,
-                           const QString&)
+                           const QString& procedure)
 {
     CView& view = Views::At(d, i);
     const CViewColumn* column = view.IsValidColumnIndex(position) ? view.clsColumn(position) : nullptr;
@@ -111,10 +131,34 @@ bool ReplaceViewColumnText(CDatabaseSchema& d, int32_t i, int32_t position, cons
         return true;
     return ReplaceChanged(Computed ? column->strComputedValue() : column->strColumnName(), replace,
                           [&](const QString& text) {
+                              if (Computed
+                                  && RefusesUnclosedComment(text,
+                                                            QStringLiteral("Computed Column of the View Column '")
+                                                                + view.strViewName() + QLatin1Char('.')
+                                                                + column->strColumnName() + QLatin1Char('\''),
+                                                            procedure))
+                                  return false;
                               udtViewColumnProperties record = column->udtColumnProperties();
                               (Computed ? record.strComputedValue : record.strColumnName) = text;
                               return view.UpdateColumn(column->strColumnName(), record);
                           });
+}
+
+// A check constraint's condition.
+bool ReplaceCheckConstraintSQL(CDatabaseSchema& d, int32_t i, int32_t, const SchemaTextReplace& replace,
+                               const QString& procedure)
+{
+    CCheckConstraint& constraint = CheckConstraints::At(d, i);
+    return ReplaceChanged(Record(constraint).strCheckConstraintSQL, replace, [&](const QString& text) {
+        if (RefusesUnclosedComment(text,
+                                   QStringLiteral("Check SQL of the Check Constraint '")
+                                       + constraint.strCheckConstraintName() + QLatin1Char('\''),
+                                   procedure))
+            return false;
+        udtCheckConstraintProperties record = Record(constraint);
+        record.strCheckConstraintSQL = text;
+        return Store(constraint, record);
+    });
 }
 
 // The alias of the view's source at that position, only one the user gave.
@@ -306,8 +350,7 @@ const udtSchemaKindText kCheckConstraintTexts[] = {
     {"Check Constraint Name", "ReplaceCheckConstraintName", false,
      ReplaceRecordText<CheckConstraints, &udtCheckConstraintProperties::strRootName>,
      RootName<enuSchemaObjectCheckConstraint, true>, TakesRootName<enuSchemaObjectCheckConstraint>},
-    {"Check Constraint SQL", "ReplaceCheckConstraintSQL", false,
-     ReplaceRecordText<CheckConstraints, &udtCheckConstraintProperties::strCheckConstraintSQL>, nullptr, nullptr},
+    {"Check Constraint SQL", "ReplaceCheckConstraintSQL", false, ReplaceCheckConstraintSQL, nullptr, nullptr},
 };
 const udtSchemaKindText kCommentTexts[] = {
     {"Comment Title", "ReplaceCommentTitle", false,

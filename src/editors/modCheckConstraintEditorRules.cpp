@@ -1,6 +1,7 @@
 // The rules of the check-constraint editor and list that need no window.
 #include "modCheckConstraintEditorRules.h"
 
+#include "modSQLUtilities.h"
 #include "modTableEditorRules.h"
 #include "modUtilities.h"
 
@@ -70,10 +71,15 @@ bool TableLine(bool tableChosen, QString& problems)
 
 bool ConditionLine(const QString& storedCondition, QString& problems)
 {
-    if (!SuperTrim(storedCondition).isEmpty())
-        return true;
-    problems += QStringLiteral(" - Check SQL cannot be blank.") + CRLF;
-    return false;
+    if (SuperTrim(storedCondition).isEmpty()) {
+        problems += QStringLiteral(" - Check SQL cannot be blank.") + CRLF;
+        return false;
+    }
+    if (HoldsUnclosedSQLBlockComment(storedCondition)) {
+        problems += QStringLiteral(" - ") + UnclosedSQLBlockCommentText(QStringLiteral("Check SQL")) + CRLF;
+        return false;
+    }
+    return true;
 }
 
 QString SyntaxCheckProblems(bool validParentTable, const QString& currentName, const QString& boxText)

@@ -35,7 +35,8 @@ QString ConditionToStore(const QString& boxText);
 // ValidName's own lines while the custom name is on (the naming convention's
 // lines follow); True when there were none.
 bool CustomNameLines(const QString& rootText, const QString& fullName, bool duplicate, QString& problems);
-// ValidData's lines around the name's: the table first, the condition last.
+// ValidData's lines around the name's: the table first, the condition last
+// (blank, or holding a "/*" that is not closed).
 bool TableLine(bool tableChosen, QString& problems);
 bool ConditionLine(const QString& storedCondition, QString& problems);
 

@@ -242,6 +242,9 @@ QString ValidDataLines(const ColumnValidationInputs& in)
         AddColumnEditorLine(lines, QStringLiteral(" - Default value has an unclosed bracket or quote."));
     if (!IsBlankText(in.defaultValue) && CColumn::IsDefaultWithComment(TrimBlanks(in.defaultValue)))
         AddColumnEditorLine(lines, QStringLiteral(" - ") + CColumn::DefaultCommentRefusal());
+    if (HoldsUnclosedSQLBlockComment(in.computedValue))
+        AddColumnEditorLine(lines,
+                            QStringLiteral(" - ") + UnclosedSQLBlockCommentText(QStringLiteral("Computed Value")));
     return lines;
 }
 
@@ -361,7 +364,8 @@ QString ComputedColumnSyntaxStatement(const QString& tableName, const QString& c
 {
     const QString name = columnName.isEmpty() ? QStringLiteral("ColumnName") : columnName;
     return QStringLiteral("CREATE TABLE ") + SQLIdentifier(tableName) + CRLF + QStringLiteral("( ") + CRLF +
-           textconstants::TAB + SQLIdentifier(name) + QStringLiteral(" AS ") + computedValue + QStringLiteral(",") +
+           textconstants::TAB + SQLIdentifier(name) + QStringLiteral(" AS ") + computedValue +
+           SQLLineBreakAfterText(computedValue) + QStringLiteral(",") +
            CRLF + CRLF + textconstants::TAB + QStringLiteral("intFakeColumn") + textconstants::TAB +
            QStringLiteral("INT") + CRLF + QStringLiteral(" )");
 }

@@ -100,9 +100,10 @@ struct ColumnValidationInputs {
 
 // The problem lines of ValidDataTypePrecisionAndScale (with the sizes SQL
 // Server refuses, ColumnSizeLines), ValidColumnName, ValidIdentity and
-// ValidNullable in that order, then an unbalanced default and a default
-// holding a comment (CColumn::IsDefaultWithComment), each followed by CR LF;
-// empty when the column passes.
+// ValidNullable in that order, then an unbalanced default, a default
+// holding a comment (CColumn::IsDefaultWithComment) and a computed value
+// holding a "/*" that is not closed (HoldsUnclosedSQLBlockComment), each
+// followed by CR LF; empty when the column passes.
 QString ValidDataLines(const ColumnValidationInputs& inputs);
 // The lines SQL Server would refuse in a column's size, against its storage
 // type (a user-defined type's is the type behind it): a precision outside 1
@@ -168,7 +169,8 @@ QString NormalisedBoxText(const QString& text, int32_t floor);
 
 // The statement the computed-column syntax check hands the server: six lines
 // joined by CR LF, names written through SQLIdentifier, "ColumnName" for an
-// empty name.
+// empty name; a computed value that ends inside an inline comment has CR LF
+// before its comma.
 QString ComputedColumnSyntaxStatement(const QString& tableName, const QString& columnName,
                                       const QString& computedValue);
 

@@ -6,6 +6,7 @@
 #include "CTable.h"
 #include "CViewColumn.h"
 #include "modObjectNames.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 
@@ -122,6 +123,10 @@ bool ValidColumn(const CView& view, const QString& selectText, bool computed, QS
         problems += (computed ? QStringLiteral(" - Computed Column cannot be blank.")
                               : QStringLiteral(" - You must select a Column.")) +
                     CRLF;
+        return false;
+    }
+    if (HoldsUnclosedSQLBlockComment(selectText)) {
+        problems += QStringLiteral(" - ") + UnclosedSQLBlockCommentText(QStringLiteral("Computed Column")) + CRLF;
         return false;
     }
     std::vector<udtSubColumn> references;

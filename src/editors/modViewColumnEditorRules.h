@@ -35,8 +35,8 @@ QString ViewColumnCaption(bool add, const QString& name);
 // (columnIndex skipped), trimmed. Empty without a reference.
 QString DerivedColumnName(const CView& view, const QString& selectText, int32_t columnIndex);
 
-// ValidColumn: the select-text problem (False) and one warning line per
-// unrecognised reference.
+// ValidColumn: the select-text problem (False: blank, or holding a "/*" that
+// is not closed) and one warning line per unrecognised reference.
 bool ValidColumn(const CView& view, const QString& selectText, bool computed, QString& problems, QString& warnings);
 // ValidColumnName: name is cleaned in place (the box takes it back); the
 // blank or unique problem, then the digit problem.

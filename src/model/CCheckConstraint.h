@@ -121,7 +121,8 @@ public:
     void LoadCheckConstraintProperties(const pugi::xml_node& element, ::udtCheckConstraintProperties& record);
     bool ValidateLoadedProperties(::udtCheckConstraintProperties& record, QString& errors);
     // "ALTER TABLE <table> ADD CONSTRAINT <name>" CR LF "CHECK ( <condition> )";
-    // empty, with a shown log line, without a table.
+    // a condition that ends inside an inline comment is followed by CR LF
+    // before " )". Empty, with a shown log line, without a table.
     QString GenerateSQL() const;
 
     // ---- Creating and filling (CCheckConstraintEditors.cpp) ------------------------

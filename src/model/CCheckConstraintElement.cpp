@@ -80,6 +80,14 @@ bool CCheckConstraint::LoadCheckConstraintFromXMLNode(pugi::xml_node element)
             if (!record.blnUseCustomName)
                 UpdateCheckConstraintName(false);
             m_blnDirty = false;
+            // The condition is the user's SQL: kept as read, and reported
+            // when it would comment out the rest of the statement.
+            if (HoldsUnclosedSQLBlockComment(record.strCheckConstraintSQL))
+                WriteLog(QStringLiteral("CCheckConstraint::LoadCheckConstraintFromXMLNode( ") + strCheckConstraintName()
+                             + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  ")
+                             + UnclosedSQLBlockCommentText(QStringLiteral("The Check SQL")) + CRLF
+                             + QStringLiteral("Check SQL: ") + record.strCheckConstraintSQL,
+                         true);
             return true;
         }
         WriteLog(QStringLiteral("CCheckConstraint::LoadCheckConstraintFromXMLNode(") + strCheckConstraintName()
@@ -188,10 +196,12 @@ QString CCheckConstraint::GenerateSQL() const
         const CTable* table = tblParentTable();
         if (!table)
             RaiseObjectNotSet();
-        // The condition is SQL by design and goes out as stored.
+        // The condition is SQL by design and goes out as stored; one that
+        // ends in an inline comment has the closing bracket on the next line.
+        const QString& condition = m_properties.strCheckConstraintSQL;
         return QStringLiteral("ALTER TABLE ") + table->SQLTableNameWithOwner() + QStringLiteral(" ADD CONSTRAINT ")
-               + SQLIdentifier(strCheckConstraintName()) + CRLF + QStringLiteral("CHECK ( ")
-               + m_properties.strCheckConstraintSQL + QStringLiteral(" )");
+               + SQLIdentifier(strCheckConstraintName()) + CRLF + QStringLiteral("CHECK ( ") + condition
+               + SQLLineBreakAfterText(condition) + QStringLiteral(" )");
     } catch (...) {
         ReportFailure(QStringLiteral("CCheckConstraint::GenerateSQL"));
         return QString();

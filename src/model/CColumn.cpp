@@ -645,7 +645,10 @@ QString CColumn::GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const
             if (!Record().strDefault.isEmpty())
                 line += BuildDefaultClause(Record().strDefault) + separator;
         }
-        line = TrimBlanks(line) + QStringLiteral(",") + CRLF;
+        // A computed value that ends in an inline comment would take the
+        // comma with it: the comma goes on a line of its own.
+        const QString written = TrimBlanks(line);
+        line = written + SQLLineBreakAfterText(written) + QStringLiteral(",") + CRLF;
     } catch (...) {
         ReportFailure(QStringLiteral("CColumn::GenerateSQL"));
     }
@@ -733,17 +736,28 @@ bool CColumn::LoadColumnFromXMLNode(pugi::xml_node element, std::optional<QStrin
         DropSizeOfSizelessType(record, readName);
         if (nameAsRead)
             *nameAsRead = readName;
-        if (IsDefaultWithComment(record.strDefault)) {
-            // Reported and dropped: the rest of the column is read as it is.
+        // The opening of a report on the column, named with its table.
+        const auto reportOpening = [&] {
             const int32_t position = m_dbsParent ? m_dbsParent->GetTableIndexFromID(m_lngTableID) : 0;
             const QString tableName = position > 0 ? m_dbsParent->clsTable(position)->strTableName() : QString();
-            WriteLog(QStringLiteral("CColumn::LoadColumnFromXMLNode( ")
-                         + (tableName.isEmpty() ? readName : tableName + QLatin1Char('.') + readName)
-                         + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  Default value dropped: ")
-                         + record.strDefault + CRLF + DefaultCommentRefusal(),
+            return QStringLiteral("CColumn::LoadColumnFromXMLNode( ")
+                   + (tableName.isEmpty() ? readName : tableName + QLatin1Char('.') + readName)
+                   + QStringLiteral(" ).") + CRLF;
+        };
+        if (IsDefaultWithComment(record.strDefault)) {
+            // Reported and dropped: the rest of the column is read as it is.
+            WriteLog(reportOpening() + QStringLiteral("Error.  Default value dropped: ") + record.strDefault + CRLF
+                         + DefaultCommentRefusal(),
                      true);
             record.strDefault.clear();
         }
+        // A computed value is the user's SQL: kept as read, and reported
+        // when it would comment out the rest of the table's statement.
+        if (HoldsUnclosedSQLBlockComment(record.strComputedValue))
+            WriteLog(reportOpening() + QStringLiteral("Error.  ")
+                         + UnclosedSQLBlockCommentText(QStringLiteral("The Computed Value")) + CRLF
+                         + QStringLiteral("Computed Value: ") + record.strComputedValue,
+                     true);
         // The validating write from a cleared name, as for any edit; the
         // record read is not needed after it.
         StoreColumnName(QString());

@@ -110,7 +110,9 @@ public:
     bool LoadColumnFromXMLNode(pugi::xml_node element, std::optional<QString>* nameAsRead = nullptr);
     bool SaveColumn(pugi::xml_node parent, const QString& indentation) const;
 
-    // SQL text.
+    // SQL text. The column's line of CREATE TABLE, ending in "," and CR LF;
+    // a line that ends inside an inline comment (a computed value "ID -- x")
+    // has CR LF before its comma.
     QString GenerateSQL(int32_t& nameWidth, int32_t& dataTypeWidth) const;
     QString GenerateColumnNameAndDatatypeSQL(const QString& separator, int32_t& nameWidth,
                                              int32_t& dataTypeWidth, bool dataTypeFlag) const;

@@ -409,6 +409,11 @@ private:
     int32_t CalculateLongestObjectDefinition(bool skipComputed, int32_t joinLocation) const;
     int32_t CalculateLongestColumnDefinition(bool skipComputed) const;
     int32_t CalculateLongestFromObjectDefinition() const;
+    // The column list: per column a tab, " " or ",", the select text and its
+    // name (" AS " and the name for a computed column, the text padded to
+    // width + 1 then tab, AS, tab and the name for a picked one), CR LF. A
+    // select text that ends inside an inline comment has CR LF before the
+    // rest, which then goes unpadded.
     void GenerateColumnSQL(QString& text, int32_t width) const;
     void GenerateFromObjectSQL(QString& text, int32_t width, int32_t joinLocation) const;
     void GenerateFromObjectSQLWithoutJoin(QString& text, int32_t width) const;

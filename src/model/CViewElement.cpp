@@ -11,6 +11,7 @@
 #include "modElementValues.h"
 #include "modKeyUtilities.h"
 #include "modObjectNames.h"
+#include "modSQLUtilities.h"
 #include "modUtilities.h"
 #include "modWriteLogUtilities.h"
 #include "modXMLUtilities.h"
@@ -531,6 +532,15 @@ bool CViewColumn::LoadColumnFromXMLNode(pugi::xml_node element, const QSet<QStri
             return true;
         });
         ReadReferencesFromSelectText(parent);
+        // The select text is the user's SQL: kept as read, and reported
+        // when it would comment out the rest of the view's statement.
+        if (HoldsUnclosedSQLBlockComment(data.properties.strComputedValue))
+            WriteLog(QStringLiteral("CViewColumn::LoadColumnFromXMLNode( ")
+                         + (parent ? parent->strViewName() + QLatin1Char('.') : QString()) + strColumnName()
+                         + QStringLiteral(" ).") + CRLF + QStringLiteral("Error.  ")
+                         + UnclosedSQLBlockCommentText(QStringLiteral("The Computed Column")) + CRLF
+                         + QStringLiteral("Computed Column: ") + data.properties.strComputedValue,
+                     true);
         return read;
     } catch (...) {
         ReportFailureLine(QStringLiteral("CViewColumn::LoadColumnFromXMLNode(") + strColumnName()

@@ -208,8 +208,13 @@ void CView::GenerateColumnSQL(QString& text, int32_t width) const
             const CViewColumn& column = columns[i];
             QString line = (i == 0 ? QStringLiteral(" ") : QStringLiteral(",")) + SQLSelectText(column);
             const QString name = SQLIdentifier(column.strColumnName());
+            // A select text that ends in an inline comment would take the
+            // column's name with it: the name goes on the next line.
+            const QString lineBreak = SQLLineBreakAfterText(line);
             if (column.IsComputed())
-                line += QStringLiteral(" AS ") + name;
+                line += lineBreak + QStringLiteral(" AS ") + name;
+            else if (!lineBreak.isEmpty())
+                line += lineBreak + QStringLiteral("\tAS\t") + name;
             else
                 line = PadTo(line, width + 1) + QStringLiteral("\tAS\t") + name;
             text += QLatin1Char('\t') + line + CRLF;

@@ -834,6 +834,62 @@ int32_t FindSQLCommentStart(const QString& sqlText)
     }
 }
 
+namespace {
+
+// The span of the user's text the last character lies in, read from the
+// first character on as EndsInsideSQLInLineComment and
+// HoldsUnclosedSQLBlockComment read it; nothing when it lies in code.
+std::optional<SQLSpan> LastSpanOfUserText(const QString& text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (const std::optional<SQLSpan> span = SpanAt(text, i, true)) {
+            if (i + span->length >= n)
+                return span;
+            i += span->length;
+            continue;
+        }
+        ++i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool EndsInsideSQLInLineComment(const QString& sqlText)
+{
+    try {
+        const std::optional<SQLSpan> span = LastSpanOfUserText(sqlText);
+        return span && span->region == SQLRegion::InlineComment && !IsLineBreakCharacter(sqlText.back());
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::EndsInsideSQLInLineComment"));
+        return false;
+    }
+}
+
+QString SQLLineBreakAfterText(const QString& sqlText)
+{
+    return EndsInsideSQLInLineComment(sqlText) ? textconstants::CRLF : QString();
+}
+
+bool HoldsUnclosedSQLBlockComment(const QString& sqlText)
+{
+    try {
+        // Only the last span can run to the end of the text unclosed.
+        const std::optional<SQLSpan> span = LastSpanOfUserText(sqlText);
+        return span && span->region == SQLRegion::BlockComment && !span->closed;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modSQLUtilities::HoldsUnclosedSQLBlockComment"));
+        return false;
+    }
+}
+
+QString UnclosedSQLBlockCommentText(const QString& field)
+{
+    return field + QStringLiteral(" holds a /* that is not closed.");
+}
+
 int32_t FindStandaloneSQLWord(const QString& sqlText, const QString& word)
 {
     try {

@@ -150,6 +150,27 @@ bool IsIndexInsideSQLStringLiteral(const QString& sqlText, int32_t position);
 // holds no comment.
 int32_t FindSQLCommentStart(const QString& sqlText);
 
+// A text of the user's written into a statement (a computed value, a check
+// condition, a view column's select text) is read as the server reads it:
+// string literals, names in square brackets or double quotes and block
+// comments are passed over whole, so a comment mark inside them starts
+// nothing.
+//
+// True when the text ends inside an inline comment: a "--" with no line
+// break (CR, LF or form feed) after it, so that whatever a statement writes
+// right after the text on the same line would be commented out.
+bool EndsInsideSQLInLineComment(const QString& sqlText);
+// What a statement writes between such a text and the rest of its line: CR
+// LF when the text ends inside an inline comment, else nothing (the
+// statement keeps its bytes).
+QString SQLLineBreakAfterText(const QString& sqlText);
+// True when the text holds a "/*" that is never closed: it would comment out
+// the rest of the statement.
+bool HoldsUnclosedSQLBlockComment(const QString& sqlText);
+// The refusal of such a text: the field's name, then
+// " holds a /* that is not closed."
+QString UnclosedSQLBlockCommentText(const QString& field);
+
 // The 1-based position of the first place where the word stands on its own
 // (compared ignoring letter case, no letter, digit, "_", "@", "#" or "$" right
 // before or after it) outside comments, string literals and quoted names; 0

@@ -4,6 +4,7 @@
 // failed save that writes nothing.
 
 #include "App.h"
+#include "CCheckConstraint.h"
 #include "CClipboard.h"
 #include "CDatabaseSchemaPermissions.h"
 #include "CDatabaseSchemaFileInternal.h"
@@ -1361,6 +1362,91 @@ TEST_F(DocumentFile, DefaultsHoldingACommentAreDroppedOnLoadAndReported)
     reopened->setStrPathAndFileName(second);
     ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
     EXPECT_EQ(firstBytes, ReadFile(second));
+}
+
+// A computed value, a view's computed column and a check condition holding
+// a "/*" that is never closed are the user's SQL: a load and a paste keep
+// them as read and report each once, naming the object and the field; the
+// file reads back as it was written.
+TEST_F(DocumentFile, TextsWithAnOpenBlockCommentAreKeptAndReportedOnLoadAndPaste)
+{
+    testsupport::ScopedFakeClock clock;
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    dbs->setStrPathAndFileName(Path(QStringLiteral("OpenComments.xtwr")));
+    const QString computed = QStringLiteral("OrderID * 2 /* doubled");
+    const QString selected = QStringLiteral("o.OrderID + 1 /* next");
+    const QString condition = QStringLiteral("Code <> '' /* not blank");
+    udtColumnProperties total = Column(QStringLiteral("Doubled"), QStringLiteral("Integer"));
+    total.strComputedValue = computed;
+    ASSERT_TRUE(Append(orders, total));
+    CView* view = AddView(QStringLiteral("NextOrders"));
+    ASSERT_TRUE(AddSource(view, orders, QStringLiteral("o")));
+    ASSERT_TRUE(Compute(view, selected, QStringLiteral("NextID")));
+    auto made = std::make_unique<CCheckConstraint>();
+    CCheckConstraint* check = made.get();
+    check->SetDatabaseSchema(dbs.get(), dbs->lngNewSchemaObjectIndex(), true);
+    dbs->Append(std::move(made));
+    ASSERT_TRUE(check->AddCheckConstraintSilently(orders->lngTableID()));
+    udtCheckConstraintProperties record = check->udtCheckConstraintProperties();
+    record.strCheckConstraintSQL = condition;
+    check->setUdtCheckConstraintProperties(record);
+    const QString checkName = check->strCheckConstraintName();
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+
+    const QStringList reports = {
+        QStringLiteral("CColumn::LoadColumnFromXMLNode( Orders.Doubled ).\r\nError.  The Computed Value holds a /* "
+                       "that is not closed.\r\nComputed Value: ")
+            + computed,
+        QStringLiteral("CViewColumn::LoadColumnFromXMLNode( NextOrders.NextID ).\r\nError.  The Computed Column "
+                       "holds a /* that is not closed.\r\nComputed Column: ")
+            + selected,
+        QStringLiteral("CCheckConstraint::LoadCheckConstraintFromXMLNode( ") + checkName
+            + QStringLiteral(" ).\r\nError.  The Check SQL holds a /* that is not closed.\r\nCheck SQL: ") + condition,
+    };
+    const auto expectReportedOnce = [&](const QString& log) {
+        for (const QString& report : reports)
+            EXPECT_EQ(log.count(report), 1) << report.toStdString() << "\nin:\n" << log.toStdString();
+    };
+    const auto expectKept = [&](const CDatabaseSchema& document) {
+        const CTable* table = document.GetTableFromName(QStringLiteral("Orders"), true, 0);
+        ASSERT_NE(table, nullptr);
+        const int32_t position = table->IsColumnInTable(QStringLiteral("Doubled"));
+        ASSERT_GT(position, 0);
+        EXPECT_EQ(table->clsColumn(position)->udtColumnProperties().strComputedValue, computed);
+        ASSERT_EQ(document.lngViewCount(), 1);
+        const CView* read = document.clsView(1);
+        ASSERT_EQ(read->lngColumnCount(), 1);
+        EXPECT_EQ(read->clsColumn(1)->strComputedValue(), selected);
+        ASSERT_EQ(document.lngCheckConstraintCount(), 1);
+        EXPECT_EQ(document.clsCheckConstraint(1)->udtCheckConstraintProperties().strCheckConstraintSQL, condition);
+    };
+
+    QByteArray logBefore = ReadFile(GetLogFilePath());
+    auto document = NewDocument();
+    ASSERT_TRUE(document->LoadDatabaseSchemaFromFile(dbs->strPathAndFileName()));
+    expectReportedOnce(QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logBefore.size())));
+    expectKept(*document);
+    const QString first = Path(QStringLiteral("OpenCommentsFirst.xtwr"));
+    document->setStrPathAndFileName(first);
+    ASSERT_TRUE(document->SaveDatabaseSchemaToFile());
+    auto reopened = NewDocument();
+    ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
+    expectKept(*reopened);
+    const QString second = Path(QStringLiteral("OpenCommentsSecond.xtwr"));
+    reopened->setStrPathAndFileName(second);
+    ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());
+    EXPECT_EQ(ReadFile(second), ReadFile(first));
+
+    // A paste of the table and the view into a new document reads them again.
+    dbs->SetSelectedTable(orders->lngTableID(), true, false, false, false);
+    dbs->SetSelectedView(view->lngViewID(), true, false, false, false);
+    dbs->Copy();
+    const auto clearClipboard = qScopeGuard([] { CClipboard::Clear(); });
+    logBefore = ReadFile(GetLogFilePath());
+    auto pasted = NewDocument();
+    ASSERT_TRUE(pasted->Paste());
+    expectReportedOnce(QString::fromUtf8(ReadFile(GetLogFilePath()).mid(logBefore.size())));
+    expectKept(*pasted);
 }
 
 // Bytes of a table's or a column's name that are not UTF-8 are dropped on

@@ -8,6 +8,7 @@
 #include "modTableEditorRules.h"
 
 #include "TestSupport.h"
+#include "model/TrailingCommentCases.h"
 
 #include <QStringList>
 
@@ -670,6 +671,21 @@ TEST(ColumnEditorSyntaxCheck, StatementByteForByte)
               QStringLiteral("CREATE TABLE tblOrders\r\n( \r\n\tcurTotal AS [Price] * [Qty],\r\n\r\n\tintFakeColumn\tINT\r\n )"));
     EXPECT_EQ(ComputedColumnSyntaxStatement(QStringLiteral("Order"), QString(), QStringLiteral("1")),
               QStringLiteral("CREATE TABLE [Order]\r\n( \r\n\tColumnName AS 1,\r\n\r\n\tintFakeColumn\tINT\r\n )"));
+}
+
+// A computed value that ends in an inline comment is checked as the
+// server would create it: the comma after it stands on the next line.
+TEST(ColumnEditorSyntaxCheck, TheCommaAfterATrailingCommentIsNotCommentedOut)
+{
+    for (const auto& c : trailingcomment::kUserTexts) {
+        SCOPED_TRACE(c.text);
+        const QString text = trailingcomment::TextOf(c);
+        const QString head = QStringLiteral("CREATE TABLE T\r\n( \r\n\tCC AS ");
+        const QString statement = ComputedColumnSyntaxStatement(QStringLiteral("T"), QStringLiteral("CC"), text);
+        EXPECT_EQ(statement, head + text + trailingcomment::BreakAfter(c)
+                                 + QStringLiteral(",\r\n\r\n\tintFakeColumn\tINT\r\n )"));
+        trailingcomment::ExpectRestOutsideComments(statement, head.size() + text.size());
+    }
 }
 
 TEST(ColumnEditorDataTypeChanged, AddedColumnName)

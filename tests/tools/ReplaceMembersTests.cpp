@@ -194,6 +194,48 @@ TEST_F(ReplaceMembersTest, AColumnDefaultIsNotReplacedIntoACommentedOne)
     EXPECT_TRUE(ui().messageBoxes.empty()) << qPrintable(LastBox());
 }
 
+// A replacement that would leave a "/*" unclosed in a text a statement
+// writes is refused with a message naming the field, and the document keeps
+// its text; a comment closed within the text, or the marks in a literal, are
+// written.
+TEST_F(ReplaceMembersTest, ATextOfTheStatementsIsNotReplacedIntoAnOpenBlockComment)
+{
+    const struct {
+        const char* type;
+        int32_t kind;
+        const char* find;
+        std::function<QString()> read;
+        const char* field;
+    } cases[] = {
+        {"Table Column Computed Value", 11, "* 2",
+         [&] { return table->clsColumn(3)->udtColumnProperties().strComputedValue; },
+         "The Computed Value of the Column 'TableZq.Total'"},
+        {"Table Column Computed Value", 15, "+ 1", [&] { return view->clsColumn(2)->strComputedValue(); },
+         "The Computed Column of the View Column 'ViewZq.SumZq'"},
+        {"Check Constraint SQL", 3, "'Zq'", [&] { return check->udtCheckConstraintProperties().strCheckConstraintSQL; },
+         "The Check SQL of the Check Constraint '"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.field);
+        const udtSearchResult row = Hit(each.type, each.kind);
+        const QString find = QString::fromLatin1(each.find);
+        const QString before = Saved();
+        const QString text = each.read();
+        ui().messageBoxes.clear();
+        EXPECT_FALSE(ReplaceRow(row, find, QStringLiteral("/* ") + find));
+        EXPECT_EQ(each.read(), text);
+        EXPECT_EQ(Saved(), before);
+        EXPECT_TRUE(LastBox().contains(QString::fromLatin1(each.field))) << qPrintable(LastBox());
+        EXPECT_TRUE(LastBox().contains(QStringLiteral(" after the replace holds a /* that is not closed.  Nothing was "
+                                                      "replaced.")))
+            << qPrintable(LastBox());
+        ui().messageBoxes.clear();
+        EXPECT_TRUE(ReplaceRow(row, find, QStringLiteral("/* '/*' */ ") + find));
+        EXPECT_EQ(each.read(), QString(text).replace(find, QStringLiteral("/* '/*' */ ") + find));
+        EXPECT_TRUE(ui().messageBoxes.empty()) << qPrintable(LastBox());
+    }
+}
+
 TEST_F(ReplaceMembersTest, TheSameTextWritesNothingAndACaseChangeIsWritten)
 {
     const QString before = Saved();

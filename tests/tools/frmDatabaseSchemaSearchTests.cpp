@@ -376,6 +376,31 @@ TEST_F(SearchWindowTest, AFailingOrCancelledReplaceAllLeavesTheDocumentAsBefore)
     }
 }
 
+// A run that would leave a computed value with an open block comment stops
+// at that row, says which field it was and leaves the document as it was.
+TEST_F(SearchWindowTest, ReplaceAllIntoAnOpenBlockCommentRollsBackAndNamesTheField)
+{
+    Open();
+    Controls().txtReplace->setText(QStringLiteral("/* * 2"));
+    Find(QStringLiteral("* 2"));
+    ASSERT_GT(List()->ItemCount(), 0);
+    const QString before = Saved();
+    ui().messageBoxes.clear();
+    Controls().btnReplaceAll->click();
+    Settle();
+    EXPECT_EQ(Saved(), before);
+    EXPECT_FALSE(window_->blnDirty());
+    QStringList said;
+    for (const auto& box : ui().messageBoxes)
+        said.append(box.prompt);
+    EXPECT_TRUE(said.join(QStringLiteral("|")).contains(
+        QStringLiteral("The Computed Value of the Column 'TableZq.Total' after the replace holds a /* that is not "
+                       "closed.")))
+        << qPrintable(said.join(QStringLiteral("|")));
+    ASSERT_FALSE(ui().messageBoxes.empty());
+    EXPECT_TRUE(ui().messageBoxes.back().prompt.startsWith(QStringLiteral("Replace All could not replace in the ")));
+}
+
 TEST_F(SearchWindowTest, AReplacementThatLeavesNoValidNameIsRefusedBeforeTheRun)
 {
     const struct {
