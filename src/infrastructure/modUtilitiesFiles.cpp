@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -319,6 +320,28 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* r
         return true;
     } catch (...) {
         return fail(QStringLiteral("Unknown error"));
+    }
+}
+
+udtFileStamp FileStampOf(const QString& path)
+{
+    try {
+        struct stat status {};
+        if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return udtFileStamp();
+        udtFileStamp stamp;
+        stamp.blnExists = true;
+        stamp.lngDevice = static_cast<uint64_t>(status.st_dev);
+        stamp.lngInode = static_cast<uint64_t>(status.st_ino);
+        stamp.lngSize = static_cast<int64_t>(status.st_size);
+        stamp.lngModifiedSeconds = static_cast<int64_t>(status.st_mtim.tv_sec);
+        stamp.lngModifiedNanoseconds = static_cast<int64_t>(status.st_mtim.tv_nsec);
+        stamp.lngStatusChangedSeconds = static_cast<int64_t>(status.st_ctim.tv_sec);
+        stamp.lngStatusChangedNanoseconds = static_cast<int64_t>(status.st_ctim.tv_nsec);
+        return stamp;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::FileStampOf"));
+        return udtFileStamp();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeCommonDialogs.h"
 #include "support/FakeBoxRenderer.h"
+#include "support/OutsideFileChanges.h"
 #include "support/SmallFileSystem.h"
 
 #include <QDir>
@@ -1620,6 +1621,40 @@ TEST_F(DocumentFile, ASaveAsksBeforeOverwritingAFileChangedElsewhere)
     ui().Clear();
     EXPECT_TRUE(dbs->SaveDatabaseSchemaToFile());
     EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+// Another program that keeps the file's size and puts its modification
+// time back is still noticed; the program's own save, which renames a new
+// file over the old, is not taken for one.
+TEST_F(DocumentFile, ASaveAsksAfterAnOutsideChangeThatKeepsTheSizeAndTheTime)
+{
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    const QString path = Path(QStringLiteral("Kept.xtwr"));
+    dbs->setStrPathAndFileName(path);
+    for (const testsupport::OutsideChangeCase& c : testsupport::kOutsideChanges) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+        ui().Clear();
+        ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());   // over its own file: nothing asked
+        ASSERT_TRUE(ui().messageBoxes.empty());
+
+        QByteArray theirs = ReadFile(path);
+        // One character other, the length kept.
+        const qsizetype at = theirs.size() / 2;
+        if (c.change != testsupport::OutsideChange::ChangeMode)
+            theirs[at] = theirs[at] == 'x' ? 'y' : 'x';
+        ASSERT_TRUE(testsupport::ChangeFromOutside(c.change, path, theirs));
+        customers->setLngLeft(customers->lngLeft() + 5);
+        ui().Clear();
+
+        EXPECT_FALSE(dbs->SaveDatabaseSchemaToFile());   // the default: Cancel
+        EXPECT_EQ(ui().messageBoxes.size(), 1u);
+        if (!ui().messageBoxes.empty())
+            EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("File Changed"));
+        EXPECT_TRUE(ReadFile(path) == theirs);   // their change stands
+        EXPECT_TRUE(dbs->blnDirty());
+    }
 }
 
 // What a load repairs beyond the line feeds is told in its error report: a
