@@ -282,12 +282,12 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* r
         if (path.isEmpty())
             return fail(QStringLiteral("No file name"));
         QSaveFile file(path);
-        // A failed write leaves the file's error unset ("Unknown error"):
-        // the system's own reason (a full disk) is then the one to give.
+        // The system's reason whenever it gave one: a write that stops part
+        // way (a disk with a little room) leaves the file's own text at
+        // "Unknown error", or no error at all. The file's text is for a
+        // refusal of Qt's own (a folder at the path).
         const auto why = [&file](int systemError) {
-            if (file.error() == QFileDevice::NoError && systemError != 0)
-                return qt_error_string(systemError);
-            return file.errorString();
+            return systemError != 0 ? qt_error_string(systemError) : file.errorString();
         };
         // The old file stays whole: the new one is thrown away.
         const auto abandon = [&](int systemError) {

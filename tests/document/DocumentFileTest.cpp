@@ -1535,6 +1535,34 @@ TEST_F(DocumentFile, ASaveOntoAFullDiskKeepsTheFileAndNamesItAndTheReason)
     }
 }
 
+// Save As of a 14 KB document onto a disk with 8 KB left: the write takes
+// the room and then fails; the old file stays and the system's reason is told.
+TEST_F(DocumentFile, ASaveAsOntoADiskWithALittleRoomKeepsTheFileAndGivesTheSystemsReason)
+{
+    testsupport::SmallFileSystem disk(Path(QStringLiteral("disk")), 64);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.WhyNot();
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    const QString path = App::JoinPath(disk.Folder(), QStringLiteral("Room.xtwr"));
+    const QByteArray old = "<?xml version=\"1.0\"?>\r\n<DatabaseSchema strFormat=\"1.0\"/>\r\n";
+    ASSERT_TRUE(WriteFile(path, old));
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Room.xtwr")));
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    GrowDocumentPast(*dbs, 14000 - ReadFile(Path(QStringLiteral("Room.xtwr"))).size());
+    ASSERT_TRUE(disk.FillLeaving(8192));
+    ui().Clear();
+    commonDialogs.answers = {path};
+
+    EXPECT_FALSE(dbs->SaveAsDatabaseSchema());
+    EXPECT_TRUE(ReadFile(path) == old);
+    EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("Room.xtwr")});
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt.toStdString(),
+              (QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile().  Error#75: Path/File access error: ")
+               + path + QStringLiteral(" (") + qt_error_string(ENOSPC) + QLatin1Char(')'))
+                  .toStdString());
+}
+
 TEST_F(DocumentFile, ASaveAsksBeforeOverwritingAFileChangedElsewhere)
 {
     dbs->clsNamingConvention()->setStrFilename(kConventionFile);
