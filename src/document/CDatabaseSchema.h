@@ -19,6 +19,7 @@
 #include "CVersion.h"
 #include "IPrinterDialog.h"
 #include "enuSchemaObjectType.h"
+#include "modUtilities.h"
 #include "udtDatabaseSchemaProperties.h"
 #include "udtObjectAppearance.h"
 #include "udtRectangle.h"
@@ -1050,8 +1051,7 @@ private:
     // only: never written, never copied.
     struct FileStamp {
         QString strPath;
-        qint64 lngSize = -1;
-        QDateTime dtmModified;
+        udtFileStamp udtStamp;
     };
     FileStamp m_udtFileStamp;
     void NoteFileStamp(const QString& path);

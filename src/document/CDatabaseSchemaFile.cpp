@@ -368,19 +368,18 @@ bool CDatabaseSchema::SaveDatabaseSchemaToFile(bool unattended)
 
 void CDatabaseSchema::NoteFileStamp(const QString& path)
 {
-    const QFileInfo file(path);
-    m_udtFileStamp = {file.absoluteFilePath(), file.size(), file.lastModified()};
+    m_udtFileStamp = {QFileInfo(path).absoluteFilePath(), FileStampOf(path)};
 }
 
 int32_t CDatabaseSchema::AskWhenChangedElsewhere(const QString& path) const
 {
     try {
-        const QFileInfo file(path);
         // A file this document never read or wrote, or one gone since, holds
         // nothing of anyone's to lose.
-        if (m_udtFileStamp.strPath != file.absoluteFilePath() || !file.exists())
+        if (m_udtFileStamp.strPath != QFileInfo(path).absoluteFilePath())
             return vbYes;
-        if (file.size() == m_udtFileStamp.lngSize && file.lastModified() == m_udtFileStamp.dtmModified)
+        const udtFileStamp stamp = FileStampOf(path);
+        if (!stamp.blnExists || stamp == m_udtFileStamp.udtStamp)
             return vbYes;
         return MsgBox(path + CRLF + QStringLiteral("was changed by another program since it was opened or last saved.")
                           + CRLF + CRLF + QStringLiteral("Yes: overwrite it with this Database Schema.") + CRLF

@@ -226,6 +226,26 @@ void CopyByteArray(const QByteArray& source, QByteArray& destination, bool ignor
 // reason when it asks for it. Every file written whole goes through here.
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
+// A file as the system knows it: which file it is (device and inode), its
+// size, and when its content and its status last changed, to the precision
+// the file system keeps (nanoseconds on most). Another file renamed over
+// the path, a write that keeps the size and puts the old time back, and a
+// change of mode each give a different stamp. Nothing at the path gives the
+// stamp of a missing file (blnExists false); two of those are equal.
+struct udtFileStamp {
+    bool blnExists = false;
+    uint64_t lngDevice = 0;
+    uint64_t lngInode = 0;
+    int64_t lngSize = -1;
+    int64_t lngModifiedSeconds = 0;
+    int64_t lngModifiedNanoseconds = 0;
+    int64_t lngStatusChangedSeconds = 0;
+    int64_t lngStatusChangedNanoseconds = 0;
+    bool operator==(const udtFileStamp&) const = default;
+};
+// The stamp of the file at the path (a symbolic link is followed).
+udtFileStamp FileStampOf(const QString& path);
+
 // Temporary files the program hands to others (texts for the text editor, a
 // naming convention's review copy) stay while the program runs and are
 // removed when it ends: RemoveTemporaryFiles at the end of main, and at the

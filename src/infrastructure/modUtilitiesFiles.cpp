@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -281,12 +282,12 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* r
         if (path.isEmpty())
             return fail(QStringLiteral("No file name"));
         QSaveFile file(path);
-        // A failed write leaves the file's error unset ("Unknown error"):
-        // the system's own reason (a full disk) is then the one to give.
+        // The system's reason whenever it gave one: a write that stops part
+        // way (a disk with a little room) leaves the file's own text at
+        // "Unknown error", or no error at all. The file's text is for a
+        // refusal of Qt's own (a folder at the path).
         const auto why = [&file](int systemError) {
-            if (file.error() == QFileDevice::NoError && systemError != 0)
-                return qt_error_string(systemError);
-            return file.errorString();
+            return systemError != 0 ? qt_error_string(systemError) : file.errorString();
         };
         // The old file stays whole: the new one is thrown away.
         const auto abandon = [&](int systemError) {
@@ -319,6 +320,28 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* r
         return true;
     } catch (...) {
         return fail(QStringLiteral("Unknown error"));
+    }
+}
+
+udtFileStamp FileStampOf(const QString& path)
+{
+    try {
+        struct stat status {};
+        if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return udtFileStamp();
+        udtFileStamp stamp;
+        stamp.blnExists = true;
+        stamp.lngDevice = static_cast<uint64_t>(status.st_dev);
+        stamp.lngInode = static_cast<uint64_t>(status.st_ino);
+        stamp.lngSize = static_cast<int64_t>(status.st_size);
+        stamp.lngModifiedSeconds = static_cast<int64_t>(status.st_mtim.tv_sec);
+        stamp.lngModifiedNanoseconds = static_cast<int64_t>(status.st_mtim.tv_nsec);
+        stamp.lngStatusChangedSeconds = static_cast<int64_t>(status.st_ctim.tv_sec);
+        stamp.lngStatusChangedNanoseconds = static_cast<int64_t>(status.st_ctim.tv_nsec);
+        return stamp;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modUtilities::FileStampOf"));
+        return udtFileStamp();
     }
 }
 

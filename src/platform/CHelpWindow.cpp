@@ -87,8 +87,7 @@ CHelpWindow::~CHelpWindow() = default;
 
 bool CHelpWindow::OpenBook(const QString& indexFile)
 {
-    const QFileInfo info(indexFile);
-    const QDateTime stamp = info.lastModified();
+    const udtFileStamp stamp = FileStampOf(indexFile);
     if (m_book.IsLoaded() && m_book.IndexFile() == indexFile && stamp == m_bookStamp)
         return true;
     CHelpBook book;

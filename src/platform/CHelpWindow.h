@@ -6,8 +6,8 @@
 
 #include "CHelpBook.h"
 #include "IHelpViewer.h"
+#include "modUtilities.h"
 
-#include <QDateTime>
 #include <QUrl>
 #include <QWidget>
 
@@ -68,7 +68,7 @@ private:
 
     std::unique_ptr<Ui::CHelpWindow> m_ui;
     CHelpBook m_book;
-    QDateTime m_bookStamp;
+    udtFileStamp m_bookStamp;
     QTabWidget* m_tabs = nullptr;
     QTreeWidget* m_contents = nullptr;
     QLineEdit* m_indexBox = nullptr;

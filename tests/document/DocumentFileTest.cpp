@@ -18,6 +18,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeCommonDialogs.h"
 #include "support/FakeBoxRenderer.h"
+#include "support/OutsideFileChanges.h"
 #include "support/SmallFileSystem.h"
 
 #include <QDir>
@@ -1620,6 +1621,34 @@ TEST_F(DocumentFile, ASaveOntoAFullDiskKeepsTheFileAndNamesItAndTheReason)
     }
 }
 
+// Save As of a 14 KB document onto a disk with 8 KB left: the write takes
+// the room and then fails; the old file stays and the system's reason is told.
+TEST_F(DocumentFile, ASaveAsOntoADiskWithALittleRoomKeepsTheFileAndGivesTheSystemsReason)
+{
+    testsupport::SmallFileSystem disk(Path(QStringLiteral("disk")), 64);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.WhyNot();
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    const QString path = App::JoinPath(disk.Folder(), QStringLiteral("Room.xtwr"));
+    const QByteArray old = "<?xml version=\"1.0\"?>\r\n<DatabaseSchema strFormat=\"1.0\"/>\r\n";
+    ASSERT_TRUE(WriteFile(path, old));
+    dbs->setStrPathAndFileName(Path(QStringLiteral("Room.xtwr")));
+    ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+    GrowDocumentPast(*dbs, 14000 - ReadFile(Path(QStringLiteral("Room.xtwr"))).size());
+    ASSERT_TRUE(disk.FillLeaving(8192));
+    ui().Clear();
+    commonDialogs.answers = {path};
+
+    EXPECT_FALSE(dbs->SaveAsDatabaseSchema());
+    EXPECT_TRUE(ReadFile(path) == old);
+    EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("Room.xtwr")});
+    ASSERT_EQ(ui().messageBoxes.size(), 1u);
+    EXPECT_EQ(ui().messageBoxes[0].prompt.toStdString(),
+              (QStringLiteral("CDatabaseSchema::SaveDatabaseSchemaToFile().  Error#75: Path/File access error: ")
+               + path + QStringLiteral(" (") + qt_error_string(ENOSPC) + QLatin1Char(')'))
+                  .toStdString());
+}
+
 TEST_F(DocumentFile, ASaveAsksBeforeOverwritingAFileChangedElsewhere)
 {
     dbs->clsNamingConvention()->setStrFilename(kConventionFile);
@@ -1706,6 +1735,40 @@ TEST_F(DocumentFile, ASaveAsksBeforeOverwritingAFileChangedElsewhere)
     ui().Clear();
     EXPECT_TRUE(dbs->SaveDatabaseSchemaToFile());
     EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+// Another program that keeps the file's size and puts its modification
+// time back is still noticed; the program's own save, which renames a new
+// file over the old, is not taken for one.
+TEST_F(DocumentFile, ASaveAsksAfterAnOutsideChangeThatKeepsTheSizeAndTheTime)
+{
+    dbs->clsNamingConvention()->setStrFilename(kConventionFile);
+    const QString path = Path(QStringLiteral("Kept.xtwr"));
+    dbs->setStrPathAndFileName(path);
+    for (const testsupport::OutsideChangeCase& c : testsupport::kOutsideChanges) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());
+        ui().Clear();
+        ASSERT_TRUE(dbs->SaveDatabaseSchemaToFile());   // over its own file: nothing asked
+        ASSERT_TRUE(ui().messageBoxes.empty());
+
+        QByteArray theirs = ReadFile(path);
+        // One character other, the length kept.
+        const qsizetype at = theirs.size() / 2;
+        if (c.change != testsupport::OutsideChange::ChangeMode)
+            theirs[at] = theirs[at] == 'x' ? 'y' : 'x';
+        ASSERT_TRUE(testsupport::ChangeFromOutside(c.change, path, theirs));
+        customers->setLngLeft(customers->lngLeft() + 5);
+        ui().Clear();
+
+        EXPECT_FALSE(dbs->SaveDatabaseSchemaToFile());   // the default: Cancel
+        EXPECT_EQ(ui().messageBoxes.size(), 1u);
+        if (!ui().messageBoxes.empty())
+            EXPECT_EQ(ui().messageBoxes[0].title, QStringLiteral("File Changed"));
+        EXPECT_TRUE(ReadFile(path) == theirs);   // their change stands
+        EXPECT_TRUE(dbs->blnDirty());
+    }
 }
 
 // What a load repairs beyond the line feeds is told in its error report: a

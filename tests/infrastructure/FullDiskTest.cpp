@@ -64,6 +64,37 @@ TEST_F(FullDisk, AnAtomicSaveFailsWithTheSystemsReasonAndKeepsTheOldFile)
     }
 }
 
+// A disk with a little room takes the first part of the file and then no
+// more: the reason is still the system's, whether the write was buffered or not.
+TEST_F(FullDisk, AnAtomicSaveOntoADiskWithALittleRoomGivesTheSystemsReason)
+{
+    struct Room {
+        const char* what;
+        qsizetype bytes;
+        qsizetype room;
+    };
+    const Room cases[] = {
+        {"under 16 KB with a page of room", 10000, 4096},
+        {"under 16 KB with two pages of room", 14000, 8192},
+        {"over 16 KB with two pages of room", 40000, 8192},
+    };
+    for (const Room& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = OnDisk(QStringLiteral("file.txt"));
+        const QByteArray old(1000, 'o');
+        ASSERT_TRUE(SaveFileAtomically(path, old));
+        ASSERT_TRUE(m_disk->FillLeaving(c.room));
+
+        QString reason;
+        EXPECT_FALSE(SaveFileAtomically(path, QByteArray(c.bytes, 'n'), &reason));
+        EXPECT_EQ(reason.toStdString(), qt_error_string(ENOSPC).toStdString());
+        EXPECT_EQ(testsupport::ReadFile(path), old);
+        EXPECT_EQ(m_disk->Files(), QStringList{QStringLiteral("file.txt")});
+        m_disk->Empty();
+        QFile::remove(path);
+    }
+}
+
 TEST_F(FullDisk, TheSettingsFileIsKeptAndTheMessageNamesItAndTheReason)
 {
     const QByteArray home = qgetenv("TABLEWRIGHT_HOME");

@@ -10,6 +10,7 @@
 #include "modUtilities.h"
 
 #include "TestSupport.h"
+#include "support/OutsideFileChanges.h"
 
 #include <QApplication>
 #include <QDir>
@@ -303,6 +304,31 @@ TEST_F(HelpWindowTest, ABookPlacedInTheProgramFolderReplacesTheShippedOneAtTheNe
         ASSERT_TRUE(viewer.ShowHelp(PlacedBook(), HelpContextQuickTips, HelpDisplayContents));
         EXPECT_EQ(viewer.Window()->CurrentPage().scheme(), QStringLiteral("qrc"));
         EXPECT_EQ(FileName(viewer.Window()->CurrentPage()), QStringLiteral("quick-tips.html"));
+    }
+}
+
+// A book changed behind the window's back is read again even when it keeps
+// its size and its modification time.
+TEST_F(HelpWindowTest, ABookReplacedWithTheSameSizeAndTimeIsReadAgain)
+{
+    const QString folder = QFileInfo(PlacedBook()).absolutePath();
+    ASSERT_TRUE(testsupport::WriteFile(folder + QStringLiteral("/start.html"), "<h1>Start</h1>"));
+    const auto bookTitled = [](char last) {
+        return QByteArray("<helpbook title=\"Site Help ") + last
+               + "\" home=\"start.html\"><topic title=\"Start\" page=\"start.html\"/></helpbook>";
+    };
+    char last = 'A';
+    ASSERT_TRUE(testsupport::WriteFile(PlacedBook(), bookTitled(last)));
+    ASSERT_TRUE(viewer.ShowHelp(PlacedBook(), HelpContextQuickTips, HelpDisplayContents));
+    ASSERT_EQ(viewer.Window()->windowTitle(), QStringLiteral("Site Help A"));
+    for (const testsupport::OutsideChangeCase& c : testsupport::kOutsideChanges) {
+        if (c.change == testsupport::OutsideChange::ChangeMode)
+            continue;   // the same book: nothing to see
+        SCOPED_TRACE(c.what);
+        ++last;
+        ASSERT_TRUE(testsupport::ChangeFromOutside(c.change, PlacedBook(), bookTitled(last)));
+        ASSERT_TRUE(viewer.ShowHelp(PlacedBook(), HelpContextQuickTips, HelpDisplayContents));
+        EXPECT_EQ(viewer.Window()->windowTitle().toStdString(), std::string("Site Help ") + last);
     }
 }
 

@@ -65,6 +65,19 @@ public:
         return error == ENOSPC;
     }
 
+    // Takes every byte but the given room (in whole pages, as the file
+    // system gives it), so that a write finds some room and then none.
+    bool FillLeaving(qsizetype room)
+    {
+        const QString keeper = QDir(m_folder).filePath(QStringLiteral(".room"));
+        QFile file(keeper);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(room, 'r')) != room || !file.flush())
+            return false;
+        file.close();
+        const bool filled = Fill();
+        return QFile::remove(keeper) && filled;
+    }
+
     // Gives the room back.
     void Empty() { QFile::remove(QDir(m_folder).filePath(QStringLiteral(".filler"))); }
 
