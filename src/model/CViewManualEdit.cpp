@@ -68,9 +68,10 @@ bool CView::BuildAndSaveCreateSQLForManualEdit()
         if (!record.blnManualEdit) {
             // The header names the view by its current name and owner, so the
             // name stays: the root name becomes the whole view name.
-            // A computed column's text may hold bare line feeds, which
-            // the file's reader makes CR LF.
-            record.strViewSQL = viewdetail::StoredText(GenerateSQL(true));
+            // A column's text may hold bare line feeds and CRs alone, which
+            // the reader of the statement makes CR LF: stored so at once, the
+            // statement reads back as it was saved.
+            record.strViewSQL = viewdetail::StoredText(RepairLoneCarriageReturns(GenerateSQL(true)));
             QString owner;
             const QString name = ExtractNameFromCreateSQL(record.strViewSQL, CreateSQLView, owner);
             if (!name.isEmpty())

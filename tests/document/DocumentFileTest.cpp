@@ -1043,7 +1043,8 @@ QByteArray FuzzCorpusInput(const char* target, const char* name)
 // name; the file names a trigger's view by its root, so the derived root is
 // numbered and the trigger stays on its view. A designed view whose source
 // is missing turns into its statement, built from a computed column that
-// holds a bare line feed: it is stored with the CR LF the reader makes of it.
+// holds a bare line feed or a CR alone: it is stored with the CR LF the
+// reader makes of it.
 // A custom-named trigger with an empty root and the suffix "_#" is checked
 // under its first number, as a load checks it, where that name is a view's.
 // A column whose text is one reference through an alias the paste repairs
@@ -1089,6 +1090,12 @@ TEST_F(DocumentFile, PastedObjectsComeBackFromASaveAndAReopenAsPasted)
         // A column that names one column of a from-object whose alias the
         // paste repairs is a picked column, as a load reads it.
         {"ColumnOnARepairedAlias", pasteInput("view-column-on-a-repaired-alias.clipboard.xml"), QString(), twoTables},
+        // A designed view without sources, whose column's value ends in a CR
+        // alone, turns into its statement with CR LF there.
+        {"StatementFromAColumnWithACarriageReturnAlone", pasteInput("view-column-lone-cr-minimised.xtwr"), QString(),
+         twoTables},
+        {"StatementFromAPickedColumnWithACarriageReturnAlone", pasteInput("artifact-8f692c10.xtwr"), QString(),
+         twoTables},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1142,8 +1149,8 @@ TEST_F(DocumentFile, PastedObjectsComeBackFromASaveAndAReopenAsPasted)
 
 // Files the reader fuzzing found drifting: each is opened, saved, opened
 // from that save and saved again, and the two saves are the same bytes. The
-// first save already holds the repaired form, and the load reports what it
-// repaired.
+// first save already holds the repaired form, the load reports what it
+// repaired and the reopen reports nothing.
 TEST_F(DocumentFile, RepairsOfALoadAreInTheFirstSaveAndReported)
 {
     testsupport::ScopedFakeClock clock;
@@ -1175,6 +1182,15 @@ TEST_F(DocumentFile, RepairsOfALoadAreInTheFirstSaveAndReported)
         // the load cannot find.
         {"views-reading-each-other.xtwr", {"<strViewSQL>CREATE VIEW"}, {"enuFromObjectType=\"VIEW\""},
          QStringLiteral("Invalid From Object")},
+        // A view whose source is missing goes to its statement; a column's
+        // value ending in a CR alone gives a statement whose line break is
+        // CR LF there, as the statement's reader makes it.
+        {"view-column-lone-cr-source-missing.xtwr", {"<strViewSQL>CREATE VIEW Sales\r\n", "\t g.n\r\n"}, {},
+         QStringLiteral("Invalid From Object Table: Ghost")},
+        {"view-column-lone-cr-no-from.xtwr", {"\t c.Cod\r\n AS x\r\n"}, {}, QStringLiteral("No From Objects Loaded")},
+        // Runs of CRs alone in a computed column's value.
+        {"artifact-8e5052c7.xtwr", {"<strViewSQL>CREATE VIEW"}, {"\r\r"}, QStringLiteral("Invalid From Object")},
+        {"artifact-fdd116f2.xtwr", {"<strViewSQL>CREATE VIEW"}, {"\r\r"}, QStringLiteral("Invalid From Object")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -1196,8 +1212,11 @@ TEST_F(DocumentFile, RepairsOfALoadAreInTheFirstSaveAndReported)
         for (const QByteArray& text : c.notSaved)
             EXPECT_FALSE(firstBytes.contains(text)) << text.toStdString() << "\n" << firstBytes.toStdString();
 
+        // The reopen finds nothing left to repair.
+        const QByteArray logBeforeReopen = ReadFile(GetLogFilePath());
         auto reopened = NewDocument();
         ASSERT_TRUE(reopened->LoadDatabaseSchemaFromFile(first));
+        EXPECT_EQ(ReadFile(GetLogFilePath()).mid(logBeforeReopen.size()).toStdString(), std::string());
         const QString second = Path(QStringLiteral("second.xtwr"));
         reopened->setStrPathAndFileName(second);
         ASSERT_TRUE(reopened->SaveDatabaseSchemaToFile());

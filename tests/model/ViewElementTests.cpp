@@ -7,6 +7,8 @@
 #include "modUtilities.h"
 #include "modXMLUtilities.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // ViewElementLines joined by CR LF; "|" stands for a tab so the layout stays readable.
@@ -999,5 +1001,41 @@ TEST_F(ViewElementTest, ARootNameCutOrHoldingAControlCharacterReadsBackAsSaved)
         CView* second = Load(saved);
         EXPECT_EQ(second->udtViewProperties().strRootName, root);
         EXPECT_EQ(Save(second, 0), saved);
+    }
+}
+
+// A view switched to its statement (on a load or a paste that finds it
+// invalid, or in the view editor) stores the statement its columns make,
+// with every line break as the statement's reader makes it: a column's
+// value holding a CR alone gives CR LF there. So the element reads back
+// to the same statement with nothing reported.
+TEST_F(ViewElementTest, AStatementMadeFromAColumnWithACarriageReturnAloneReadsBackAsStored)
+{
+    const struct {
+        const char* what;
+        QString value;
+        QString stored;   // the column's line in the statement
+    } cases[] = {
+        {"a CR alone inside the value", QStringLiteral("o.OrderID\r* 3"), QStringLiteral("\t,o.OrderID\r\n* 3 AS Odd")},
+        {"CRs alone at its end", QStringLiteral("o.OrderID * 3\r\r"), QStringLiteral("\t,o.OrderID * 3\r\n\r\n AS Odd")},
+        {"a CR alone before a CR LF and a bare LF", QStringLiteral("o.OrderID\r\r\n*\n3"),
+         QStringLiteral("\t,o.OrderID\r\n\r\n*\r\n3 AS Odd")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        CView* view = SalesView();
+        ASSERT_TRUE(Compute(view, each.value, QStringLiteral("Odd")));
+        bool deleteReferences = false;
+        ASSERT_TRUE(view->SetManualEditOn(false, deleteReferences));
+        const QString statement = view->udtViewProperties().strViewSQL;
+        EXPECT_TRUE(statement.contains(each.stored)) << statement.toStdString();
+        EXPECT_FALSE(statement.contains(QRegularExpression(QStringLiteral("\r(?!\n)")))) << statement.toStdString();
+
+        const QString saved = Save(view, 0);
+        ui().Clear();
+        CView* read = Load(saved);
+        EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(read->udtViewProperties().strViewSQL, statement);
+        EXPECT_EQ(Save(read, 0), saved);
     }
 }
