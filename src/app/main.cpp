@@ -165,7 +165,7 @@ int main(int argc, char** argv)
 
     // SIGTERM, SIGHUP or SIGINT during the start-up is carried out once its modal
     // steps have returned; the main loop never runs after one.
-    frmMain::SetShutDownDeadline(10000);
+    frmMain::SetShutDownDeadline(10000, instanceServer.ListeningFiles());
     window.InstallSessionHandlers();
     window.PerformInitialization();
     if (!window.TerminationRequested())
