@@ -41,6 +41,7 @@
 #include "CWidgetUserInterface.h"
 #include "IDesktopLauncher.h"
 #include "IHelpViewer.h"
+#include "ITextWindows.h"
 #include "ISQLGenerator.h"
 #include "IMainWindowSettings.h"
 #include "IMainWindowServices.h"
@@ -56,6 +57,8 @@
 
 #include <QApplication>
 #include <QPointer>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -165,9 +168,12 @@ int main(int argc, char** argv)
 
     // SIGTERM, SIGHUP or SIGINT during the start-up is carried out once its modal
     // steps have returned; the main loop never runs after one.
-    frmMain::SetShutDownDeadline(10000);
+    frmMain::SetShutDownDeadline(10000, instanceServer.ListeningFiles());
     window.InstallSessionHandlers();
     window.PerformInitialization();
+    // The errors of the command line's document, when the user asks to see
+    // them, open over the frame once it is active.
+    auto heldTexts = std::make_unique<CTextWindowsHold>();
     if (!window.TerminationRequested())
         window.ProcessCommandLine(arguments);
     if (!window.TerminationRequested())
@@ -175,8 +181,10 @@ int main(int argc, char** argv)
     int result = 0;
     if (window.FinishStartUp()) {
         ActivateWindow(&window, false, false);
+        heldTexts.reset();
         result = QApplication::exec();
     }
+    heldTexts.reset();
 
     window.MDIForm_Unload(false);
     RemoveTemporaryFiles();

@@ -134,7 +134,7 @@ bool OpenTextInNotepad(const QString& text, const QString& title)
 {
     try {
         if (!DesktopLauncher().HasTextEditor())
-            return TextWindows().ShowText(text, title);
+            return ShowInTextWindow(text, title);
         QTemporaryFile file(QDir::tempPath() + QLatin1Char('/') + FileNameStem(title)
                             + QStringLiteral("-XXXXXX.txt"));
         file.setAutoRemove(false);
@@ -161,7 +161,7 @@ bool OpenTextInNotepad(const QString& text, const QString& title)
         MsgBox(failure + QLatin1Char('.') + CRLF + CRLF + QStringLiteral("The text is shown in ") + App::ProductName()
                    + QStringLiteral("'s own text window instead."),
                vbOKOnly | vbExclamation, App::Title());
-        return TextWindows().ShowText(text, title);
+        return ShowInTextWindow(text, title);
     } catch (...) {
         ReportFailure(QStringLiteral("modWindows32API::OpenTextInNotepad"));
         return false;

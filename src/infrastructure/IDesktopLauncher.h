@@ -65,7 +65,8 @@ void InstallDesktopLauncher(IDesktopLauncher* launcher);
 HeadlessDesktopLauncher& DefaultDesktopLauncher();
 
 // Hands a text to the user: into a new text window of the program's own
-// (ITextWindows.h), captioned with the title; no file is written. When the
+// (ITextWindows.h; while a CTextWindowsHold lives, when it goes), captioned
+// with the title; no file is written. When the
 // user chose an outside editor, the text is written as UTF-8 to a new
 // temporary file that only the user may read and write, named from the title
 // (reduced to letters, digits, blanks, "_" and "-"; "Tablewright" when nothing

@@ -42,5 +42,22 @@ ITextWindows& TextWindows();
 void InstallTextWindows(ITextWindows* windows);
 HeadlessTextWindows& DefaultTextWindows();
 
+// Opens the text in a window of the installed text windows, or, while a hold
+// lives, keeps it for the hold's end and answers true.
+bool ShowInTextWindow(const QString& text, const QString& title);
+
+// While one lives (a file open, from its load until its document window is
+// up and active), texts for the program's own text windows wait; when the
+// last one goes they open, first handed first, each over the window active
+// then. Texts still waiting when the program ends from outside are dropped:
+// nobody is there to read them, and the log holds them.
+class CTextWindowsHold {
+public:
+    CTextWindowsHold();
+    ~CTextWindowsHold();
+    CTextWindowsHold(const CTextWindowsHold&) = delete;
+    CTextWindowsHold& operator=(const CTextWindowsHold&) = delete;
+};
+
 // The caption of a text window given the caller's title.
 QString TextWindowCaption(const QString& title);

@@ -13,12 +13,15 @@
 #include <QFileInfo>
 #include <QList>
 #include <QLocale>
+#include <cstdio>
 #include <new>
 
 namespace {
 
 struct WriteLogState {
     bool silencer = false;
+    // From an end from outside until the process ends (SilenceMessagesUntilExit).
+    bool silencedUntilExit = false;
     bool caching = false;
     QString cachedText;
     int32_t cachedCount = 0;
@@ -37,16 +40,33 @@ WriteLogState& State()
 
 using textconstants::CRLF;
 
-// Shows a failure of this module itself: a plain box, nothing logged.
+// A message on standard error, its lines ended as the terminal ends them.
+void WriteToStandardError(const QString& message)
+{
+    try {
+        QString text = App::ProductName() + QStringLiteral(": ") + message;
+        text.replace(CRLF, QStringLiteral("\n"));
+        text += QLatin1Char('\n');
+        std::fputs(text.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+    } catch (...) {
+    }
+}
+
+// Shows a failure of this module itself: a plain box, nothing logged; on
+// standard error instead once nobody is there to answer a box.
 void ShowOwnFailure(const QString& procedure)
 {
     int32_t number = 0;
     QString description;
     DescribeException(std::current_exception(), number, description);
     try {
-        MsgBox(FailureLine(QStringLiteral("modWriteLogUtilities::") + procedure + QStringLiteral("().  "), number,
-                           description),
-               vbOKOnly, QString());
+        const QString line = FailureLine(QStringLiteral("modWriteLogUtilities::") + procedure + QStringLiteral("().  "),
+                                         number, description);
+        if (State().silencedUntilExit)
+            WriteToStandardError(line);
+        else
+            MsgBox(line, vbOKOnly, QString());
     } catch (...) {
     }
 }
@@ -234,10 +254,14 @@ void WriteLog(const QString& message, bool show)
     ++g_lngWriteLogCount;
     try {
         WriteLogState& state = State();
-        if (show && !state.silencer && !state.caching) {
+        if (show && !state.silencer && !state.silencedUntilExit && !state.caching) {
             UserInterface().FlashMainWindow();
             MsgBox(message, vbOKOnly | vbCritical, App::ProductName());
         }
+        // The log may be on the full disk that is the failure; the terminal
+        // that sent the signal still hears it.
+        if (state.silencedUntilExit)
+            WriteToStandardError(message);
         if (state.caching) {
             state.cachedText += message + EntrySeparator();
             ++state.cachedCount;
@@ -339,7 +363,9 @@ void StopErrorCaching(bool show, const QString& operation)
     WriteLogState& state = State();
     try {
         state.caching = false;
-        if (show && !state.cachedText.isEmpty()) {
+        // Ending from outside: nobody answers, and each message went to
+        // standard error as it was written.
+        if (show && !state.silencedUntilExit && !state.cachedText.isEmpty()) {
             QString heading = QString::number(state.cachedCount) + QStringLiteral(" errors have been encountered");
             if (!operation.isEmpty())
                 heading += QStringLiteral(" while ") + operation;
@@ -370,7 +396,17 @@ void StopWriteLogMessageSilencer()
 
 bool IsWriteLogMessageSilenced()
 {
-    return State().silencer;
+    return State().silencer || State().silencedUntilExit;
+}
+
+void SilenceMessagesUntilExit()
+{
+    State().silencedUntilExit = true;
+}
+
+bool AreMessagesSilencedUntilExit()
+{
+    return State().silencedUntilExit;
 }
 
 bool IsErrorCaching()

@@ -19,6 +19,14 @@ void StartErrorCaching();
 void StopErrorCaching(bool show, const QString& operation = QString());
 void StartWriteLogMessageSilencer();
 void StopWriteLogMessageSilencer();
+// An end from outside (SIGTERM, SIGHUP, SIGINT): from then until the process
+// ends nobody is there to answer a box. The silencer stays on whatever
+// StopWriteLogMessageSilencer says, every entry WriteLog writes also goes to
+// standard error, a batch's collected messages are not offered, and this
+// module's own failures go to standard error instead of a box. Only
+// ResetWriteLogState ends it.
+void SilenceMessagesUntilExit();
+bool AreMessagesSilencedUntilExit();
 // Remembered answers: how many entries WriteLog was asked to write since the
 // program started (silenced and cached ones included). An answer kept for
 // reuse is kept only when building it wrote nothing, so a reuse never hides a

@@ -76,6 +76,14 @@ bool CInstanceServer::IsListening() const
     return m_server && m_server->isListening();
 }
 
+QStringList CInstanceServer::ListeningFiles() const
+{
+    if (!IsListening())
+        return {};
+    const QString socketPath = SocketPath(m_folder);
+    return {socketPath, socketPath + QStringLiteral(".lock")};
+}
+
 bool CInstanceServer::Listen()
 {
     try {

@@ -38,6 +38,10 @@ public:
     // another instance holds the decision or listening failed.
     bool Listen();
     bool IsListening() const;
+    // The socket and its lock while listening: the files an end that cannot
+    // finish in order removes before it goes, so the next start finds no
+    // stale instance. Empty when not listening.
+    QStringList ListeningFiles() const;
     // The window raised and alerted on every request.
     void SetMainWindow(QWidget* window) { m_mainWindow = window; }
 

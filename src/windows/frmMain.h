@@ -458,7 +458,9 @@ public:
     // without, recovery copies are written. True when the session may end.
     bool CommitData(bool interactionAllowed);
     // SIGTERM, SIGHUP or SIGINT: recovery copies of changed documents, then the
-    // program quits in order (exit status 0), asking and showing nothing. A
+    // program quits in order (exit status 0), asking and showing nothing from
+    // the signal until the process ends (SilenceMessagesUntilExit: failures
+    // go to the log and to standard error). A
     // request during the start-up or while a command runs (a load among
     // them) is remembered and carried out once that has returned.
     void HandleTerminationSignal();
@@ -468,8 +470,10 @@ public:
     // and the main loop must not run.
     bool FinishStartUp();
     // Milliseconds after a termination request by which the process ends
-    // whatever happens (0: no limit; main.cpp sets it).
-    static void SetShutDownDeadline(int32_t milliseconds);
+    // whatever happens (0: no limit; main.cpp sets it), removing the files
+    // given first (the single-instance socket and its lock) and saying so on
+    // standard error.
+    static void SetShutDownDeadline(int32_t milliseconds, const QStringList& removedFirst = {});
     // Recovery copies not yet reported: listed once in an information box,
     // then moved to Recovery/Reported/. Answers the paths reported.
     QStringList ReportRecoveryCopies();

@@ -8,6 +8,7 @@
 #include "CBusyCursor.h"
 #include "ICommonDialogControl.h"
 #include "IDocumentCommandTarget.h"
+#include "ITextWindows.h"
 #include "IUserInterface.h"
 #include "frmDatabaseSchema.h"
 #include "modUtilities.h"
@@ -430,6 +431,9 @@ bool frmMain::LoadFile(const QString& path, bool& blnAlreadyOpen)
     m_lastLoadOutcome = LoadOutcome::Busy;
     if (!SetFormEvent(true, true))
         return false;
+    // The load's collected errors, when the user asks to see them, open once
+    // the document window is up and active, over it, not under it.
+    const CTextWindowsHold heldTexts;
     bool result = false;
     QWidget* created = nullptr;
     QWidget* opened = nullptr;

@@ -30,6 +30,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <vector>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,6 +41,7 @@ namespace frmMainSession_ {
 int g_signalSockets[2] = {-1, -1};
 QPointer<QSocketNotifier> g_signalNotifier;
 int32_t g_shutDownDeadline = 0;
+QStringList g_filesRemovedAtDeadline;
 
 extern "C" void OnTerminationSignal(int)
 {
@@ -116,20 +118,35 @@ bool frmMain::CommitData(bool interactionAllowed)
     }
 }
 
-void frmMain::SetShutDownDeadline(int32_t milliseconds)
+void frmMain::SetShutDownDeadline(int32_t milliseconds, const QStringList& removedFirst)
 {
     frmMainSession_::g_shutDownDeadline = milliseconds;
+    frmMainSession_::g_filesRemovedAtDeadline = removedFirst;
 }
 
 void frmMain::HandleTerminationSignal()
 {
     try {
+        // Nobody is there to answer a box from now until the process ends:
+        // every failure goes to the log and to standard error.
+        SilenceMessagesUntilExit();
         if (!m_terminationRequested && frmMainSession_::g_shutDownDeadline > 0) {
             // Whatever blocks the user-interface thread from here on, the
-            // process ends: the recovery copies have had their time.
+            // process ends: the recovery copies have had their time. The
+            // files the next start must not find go first; the thread
+            // touches nothing the user-interface thread uses.
             const int32_t deadline = frmMainSession_::g_shutDownDeadline;
-            std::thread([deadline] {
+            std::vector<QByteArray> removed;
+            for (const QString& path : frmMainSession_::g_filesRemovedAtDeadline)
+                removed.push_back(QFile::encodeName(path));
+            const QByteArray notice = App::ProductName().toLocal8Bit()
+                                      + ": the end did not finish in time; the program ends without it.\n";
+            std::thread([deadline, removed = std::move(removed), notice] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(deadline));
+                for (const QByteArray& path : removed)
+                    ::unlink(path.constData());
+                const ssize_t written = ::write(STDERR_FILENO, notice.constData(), size_t(notice.size()));
+                (void)written;
                 ::_exit(0);
             }).detach();
         }
@@ -194,7 +211,8 @@ void frmMain::EndFromOutside()
         m_endingFromOutside = true;
         // Nobody is asked and nothing is shown: a changed document becomes a
         // recovery copy as its window closes, and a failure only goes into
-        // the log. The settings are saved after the loop ends.
+        // the log and to standard error. The settings are saved after the
+        // loop ends, still silenced.
         const bool wasSilenced = IsWriteLogMessageSilenced();
         StartWriteLogMessageSilencer();
         m_closeUnloadMode = 3;

@@ -4,8 +4,10 @@
 
 #include "App.h"
 #include "IDesktopLauncher.h"
+#include "ITextWindows.h"
 #include "TestSupport.h"
 #include "modUtilities.h"
+#include "modWriteLogUtilities.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@ class OpenTextInNotepadTest : public UiTest {
 protected:
     void TearDown() override
     {
+        ResetWriteLogState();
         for (const QString& path : testsupport::Launcher().editorFiles)
             QFile::remove(path);
         testsupport::Launcher().Clear();
@@ -120,6 +123,56 @@ TEST_F(OpenTextInNotepadTest, WithoutAnOutsideEditorTheTextGoesToTheProgramsWind
     EXPECT_TRUE(ui().messageBoxes.empty());
     EXPECT_EQ(TextWindowCaption(QString()), QStringLiteral("Untitled - Tablewright"));
     EXPECT_EQ(TextWindowCaption(QStringLiteral("Shop")), QStringLiteral("Shop"));
+}
+
+// A file open holds the texts for the program's own window until its
+// document window is up; the outside editor is never held.
+TEST_F(OpenTextInNotepadTest, TextsForTheProgramsWindowWaitForTheLastHoldAndOpenInTheirOrder)
+{
+    auto& launcher = testsupport::Launcher();
+    auto& windows = testsupport::TextWindowsShown();
+    launcher.textEditor = false;
+    {
+        const CTextWindowsHold load;
+        {
+            const CTextWindowsHold nested;
+            EXPECT_TRUE(OpenTextInNotepad(QStringLiteral("first"), QStringLiteral("One")));
+        }
+        EXPECT_TRUE(OpenTextInNotepad(QStringLiteral("second"), QStringLiteral("Two")));
+        EXPECT_TRUE(windows.shown.empty());
+        // An outside editor starts at once, as without a hold.
+        launcher.textEditor = true;
+        EXPECT_TRUE(OpenTextInNotepad(QStringLiteral("third"), QStringLiteral("Three")));
+        EXPECT_EQ(launcher.editorTexts, QStringList{QStringLiteral("third")});
+        EXPECT_TRUE(windows.shown.empty());
+    }
+    ASSERT_EQ(windows.shown.size(), 2u);
+    EXPECT_EQ(windows.shown[0].strText, QStringLiteral("first"));
+    EXPECT_EQ(windows.shown[0].strTitle, QStringLiteral("One"));
+    EXPECT_EQ(windows.shown[1].strText, QStringLiteral("second"));
+    // Once all holds are gone a text opens at once again.
+    launcher.textEditor = false;
+    EXPECT_TRUE(OpenTextInNotepad(QStringLiteral("fourth"), QStringLiteral("Four")));
+    EXPECT_EQ(windows.shown.size(), 3u);
+    EXPECT_TRUE(ui().messageBoxes.empty());
+}
+
+TEST_F(OpenTextInNotepadTest, TextsHeldWhenTheProgramEndsFromOutsideAreDropped)
+{
+    auto& windows = testsupport::TextWindowsShown();
+    testsupport::Launcher().textEditor = false;
+    {
+        const CTextWindowsHold load;
+        EXPECT_TRUE(OpenTextInNotepad(QStringLiteral("errors"), QString()));
+        SilenceMessagesUntilExit();
+    }
+    EXPECT_TRUE(windows.shown.empty());
+    ResetWriteLogState();
+    {
+        const CTextWindowsHold load;
+        EXPECT_TRUE(OpenTextInNotepad(QStringLiteral("errors"), QString()));
+    }
+    EXPECT_EQ(windows.shown.size(), 1u);
 }
 
 TEST(TextEditorCommand, TheCommandIsSplitAsAShellSplitsItAndTheFileGoesLast)

@@ -130,6 +130,42 @@ TEST_F(WriteLogTest, SilencerAndCachingKeepTheBoxAwayButStillLog)
     EXPECT_FALSE(IsWriteLogMessageSilenced());
 }
 
+// An end from outside: nobody answers a box until the process ends, and
+// the terminal that sent the signal hears every entry, also when the log
+// itself cannot be written (the full disk the failure is about).
+TEST_F(WriteLogTest, AfterAnEndFromOutsideNothingIsShownAndEveryEntryAlsoGoesToStandardError)
+{
+    SilenceMessagesUntilExit();
+    StopWriteLogMessageSilencer();   // a step that ends its own silencer
+    EXPECT_TRUE(IsWriteLogMessageSilenced());
+    testing::internal::CaptureStderr();
+    WriteLog(QStringLiteral("Error saving settings to ini file!") + CRLF + QStringLiteral("No space left on device"),
+             true);
+    WriteLog(QStringLiteral("a quiet entry"), false);
+    StartErrorCaching();
+    WriteLog(QStringLiteral("a load's error"), true);
+    StopErrorCaching(true, QStringLiteral("loading"));
+    // The log folder cannot be made: the module's own failure.
+    ASSERT_TRUE(QDir(GetLogFolder()).removeRecursively());
+    ASSERT_TRUE(testsupport::WriteFile(GetLogFolder(), "not a folder"));
+    WriteLog(QStringLiteral("the last entry"), true);
+    const QString standardError = QString::fromLocal8Bit(testing::internal::GetCapturedStderr().c_str());
+    QFile::remove(GetLogFolder());
+
+    EXPECT_TRUE(ui().messageBoxes.empty());   // neither the error boxes, nor "Review Errors?", nor the own failure
+    EXPECT_EQ(ui().flashCount, 0);
+    EXPECT_TRUE(testsupport::Launcher().editorTexts.isEmpty());
+    EXPECT_EQ(standardError,
+              QStringLiteral("Tablewright: Error saving settings to ini file!\nNo space left on device\n"
+                             "Tablewright: a quiet entry\n"
+                             "Tablewright: a load's error\n"
+                             "Tablewright: the last entry\n"
+                             "Tablewright: modWriteLogUtilities::GetLogFile().  Error#76: Path not found\n"));
+    // Only a reset (a new process) ends it.
+    ResetWriteLogState();
+    EXPECT_FALSE(IsWriteLogMessageSilenced());
+}
+
 TEST_F(WriteLogTest, StopErrorCachingOffersTheCollectedMessagesInTheEditor)
 {
     StartErrorCaching();

@@ -9,6 +9,7 @@
 #include "IMainWindowSettings.h"
 #include "IUserInterface.h"
 #include "frmMain.h"
+#include "modWriteLogUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,7 @@ protected:
         frame->MDIForm_Unload(true);
         frame.reset();
         HeadlessUI().Clear();
+        ResetWriteLogState();   // the silencer a termination signal leaves on
     }
 
     // A document window added directly, as New or LoadFile would.

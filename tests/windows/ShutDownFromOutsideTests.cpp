@@ -13,17 +13,25 @@
 #include "modApplicationSettings.h"
 #include "modWriteLogUtilities.h"
 #include "support/FakeCommonDialogs.h"
+#include "CInstanceServer.h"
 #include "support/SmallFileSystem.h"
 #include "CStoredProcedure.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 namespace ShutDownFromOutsideTests_ {
 
@@ -70,6 +78,7 @@ protected:
         InstallCommonDialogs(nullptr);
         QDir(RecoveryFolder()).removeRecursively();
         ExplorerFrameTest::TearDown();
+        ResetWriteLogState();   // the silencer an end from outside leaves on
     }
     static QString RecoveryFolder() { return App::JoinPath(App::Path(), QStringLiteral("Recovery")); }
     static QStringList RecoveryCopies()
@@ -83,6 +92,8 @@ protected:
         QTRY_VERIFY(frame->DocumentWindows().isEmpty());
         QApplication::processEvents();
     }
+
+    void EndAndSaveSettingsOnSmallDisk(bool full);
 
     testsupport::FakeCommonDialogs commonDialogs;
 };
@@ -105,7 +116,7 @@ TEST_F(ShutDownFromOutsideTest, AConventionWithoutALocalFileIsNeitherAskedForNor
               conventionsBefore);
     ASSERT_EQ(RecoveryCopies().size(), 1);
     EXPECT_TRUE(RecoveryCopies().front().startsWith(QStringLiteral("Explorer Walk-")));
-    EXPECT_FALSE(IsWriteLogMessageSilenced());   // the silencer goes with the shut-down
+    EXPECT_TRUE(IsWriteLogMessageSilenced());   // the silencer stays on until the process ends
 }
 
 TEST_F(ShutDownFromOutsideTest, CtrlCInTheTerminalKeepsAChangedDocumentAndEndsTheRunInOrder)
@@ -215,6 +226,52 @@ TEST_F(ShutDownFromOutsideTest, ARequestDuringALoadIsCarriedOutOnceTheLoadHasFin
     QFile::remove(second);
 }
 
+// What main.cpp does after the loop: the frame's unload saves the settings,
+// here in a program folder on a small file system. Nothing is shown from
+// the signal on; a failure goes to the log and to standard error.
+void ShutDownFromOutsideTest::EndAndSaveSettingsOnSmallDisk(bool full)
+{
+    const QString folder = QDir(testsupport::HomeFolder()).filePath(QStringLiteral("Small Program Folder"));
+    testsupport::SmallFileSystem disk(folder);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.WhyNot();
+    const QByteArray home = qgetenv("TABLEWRIGHT_HOME");
+    qputenv("TABLEWRIGHT_HOME", QFile::encodeName(folder));
+    const auto putBack = qScopeGuard([&home] { qputenv("TABLEWRIGHT_HOME", home); });
+    if (full) {
+        ASSERT_TRUE(disk.Fill());
+    }
+    HeadlessUI().Clear();
+
+    EndFromOutside();
+    testing::internal::CaptureStderr();
+    frame->MDIForm_Unload(false);
+    const QString standardError = QString::fromLocal8Bit(testing::internal::GetCapturedStderr().c_str());
+
+    EXPECT_TRUE(HeadlessUI().messageBoxes.empty());   // no "Error saving settings to ini file!" box
+    EXPECT_EQ(HeadlessUI().flashCount, 0);
+    const QString settings = QString::fromLocal8Bit(testsupport::ReadFile(GetINIFilePath()));
+    if (full) {
+        EXPECT_TRUE(standardError.contains(QStringLiteral("Tablewright: Error saving settings to ini file!\n")))
+            << standardError.toStdString();
+        EXPECT_TRUE(standardError.contains(qt_error_string(ENOSPC))) << standardError.toStdString();
+        EXPECT_TRUE(settings.isEmpty());
+    } else {
+        EXPECT_FALSE(standardError.contains(QStringLiteral("Error saving settings"))) << standardError.toStdString();
+        EXPECT_TRUE(settings.contains(QStringLiteral("RecentFile1=") + path)) << settings.toStdString();
+    }
+}
+
+TEST_F(ShutDownFromOutsideTest, TheSettingsOntoAFullDiskAfterTheLoopShowNoBoxAndTellStandardError)
+{
+    EndAndSaveSettingsOnSmallDisk(true);
+}
+
+TEST_F(ShutDownFromOutsideTest, TheSettingsAfterTheLoopAreWrittenWhereThereIsRoom)
+{
+    EndAndSaveSettingsOnSmallDisk(false);
+}
+
 // A question the running command waits on (a load's "not saved locally")
 // is answered as Escape would: nobody is there to answer it.
 TEST_F(ShutDownFromOutsideTest, AQuestionOpenWhenTheRequestComesIsDismissedAndTheProgramEnds)
@@ -269,6 +326,128 @@ TEST(ShutDownFromOutsideStartUpTest, ARequestDuringAStartUpMessageBoxEndsTheProg
     frame.reset();
     QFile::remove(GetINIFilePath());
     HeadlessUI().Clear();
+    ResetWriteLogState();
 }
+
+#ifdef TW_APPLICATION
+// The whole program, started as a user starts it, with its program folder on
+// a small file system and its runtime and temporary folders of its own.
+class ProgramEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        for (const char* name : {"home", "data", "config", "run", "tmp"})
+            ASSERT_TRUE(QDir(folder.path()).mkpath(QString::fromLatin1(name)));
+        ASSERT_TRUE(QFile::setPermissions(Folder("run"),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        disk = std::make_unique<testsupport::SmallFileSystem>(Folder("program"), 512);
+    }
+    void TearDown() override { disk.reset(); }
+
+    QString Folder(const char* name) const { return QDir(folder.path()).filePath(QString::fromLatin1(name)); }
+    QStringList Entries(const char* name) const
+    {
+        return QDir(Folder(name)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    // The running program answers a second start: its signal handlers are
+    // in place by then.
+    bool Answers() const
+    {
+        QLocalSocket socket;
+        socket.connectToServer(CInstanceServer::SocketPath(Folder("run")));
+        if (!socket.waitForConnected(1000))
+            return false;
+        socket.write(QByteArray(4, '\0'));   // a start without a document
+        socket.flush();
+        return socket.waitForReadyRead(10000) && socket.read(1) == "1";
+    }
+    // Starts the program, sends the signal once it answers and waits for
+    // its end; the standard error it wrote.
+    QString EndBySignal(int signalNumber, bool& endedInOrder)
+    {
+        endedInOrder = false;
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("TABLEWRIGHT_HOME"), Folder("program"));
+        environment.insert(QStringLiteral("HOME"), Folder("home"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), Folder("data"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Folder("config"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Folder("run"));
+        environment.insert(QStringLiteral("TMPDIR"), Folder("tmp"));
+        environment.remove(QStringLiteral("TABLEWRIGHT_EDITOR"));
+        program.setProcessEnvironment(environment);
+        program.setProgram(QStringLiteral(TW_APPLICATION));
+        program.start();
+        if (!program.waitForStarted(30000))
+            return QStringLiteral("not started: ") + program.errorString();
+        bool answered = false;
+        for (int attempt = 0; attempt < 600 && !answered && program.state() == QProcess::Running; ++attempt) {
+            answered = Answers();
+            if (!answered)
+                QTest::qWait(100);
+        }
+        if (answered)
+            ::kill(pid_t(program.processId()), signalNumber);
+        else
+            program.kill();
+        program.waitForFinished(60000);
+        endedInOrder = answered && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+        return QString::fromLocal8Bit(program.readAllStandardError());
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<testsupport::SmallFileSystem> disk;
+};
+
+TEST_F(ProgramEndTest, OnAFullDiskTheProgramEndsInOrderShowingNothingAndLeavesNoFileBehind)
+{
+    if (!disk->Mounted())
+        GTEST_SKIP() << disk->WhyNot();
+    // A first start writes the settings file whole.
+    bool inOrder = false;
+    QString standardError = EndBySignal(SIGTERM, inOrder);
+    ASSERT_TRUE(inOrder) << standardError.toStdString();
+    const QString settingsPath = QDir(Folder("program")).filePath(QStringLiteral("tablewright.ini"));
+    const QByteArray written = testsupport::ReadFile(settingsPath);
+    ASSERT_TRUE(written.contains("ShowStatusBar=True")) << written.constData();
+    // A value spelt otherwise reads the same, and the end writes it again.
+    QByteArray respelt = written;
+    respelt.replace("ShowStatusBar=True", "ShowStatusBar=true");
+
+    struct Case {
+        int signalNumber;
+        bool full;
+    };
+    const Case cases[] = {{SIGTERM, false}, {SIGTERM, true}, {SIGHUP, true}, {SIGINT, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signalNumber)) + (c.full ? ", full disk" : ", room"));
+        disk->Empty();
+        ASSERT_TRUE(testsupport::WriteFile(settingsPath, respelt));
+        if (c.full) {
+            ASSERT_TRUE(disk->Fill());
+        }
+
+        standardError = EndBySignal(c.signalNumber, inOrder);
+
+        // A box nobody answers would have held it to its deadline.
+        EXPECT_TRUE(inOrder) << standardError.toStdString();
+        EXPECT_FALSE(standardError.contains(QStringLiteral("did not finish"))) << standardError.toStdString();
+        EXPECT_EQ(Entries("run"), QStringList());   // the single-instance socket and its lock
+        EXPECT_EQ(Entries("tmp"), QStringList());
+        const QByteArray settings = testsupport::ReadFile(settingsPath);
+        if (c.full) {
+            EXPECT_TRUE(standardError.contains(QStringLiteral("Tablewright: Error saving settings to ini file!")))
+                << standardError.toStdString();
+            EXPECT_TRUE(standardError.contains(qt_error_string(ENOSPC))) << standardError.toStdString();
+            EXPECT_EQ(settings, respelt);   // the old file stays whole
+        } else {
+            EXPECT_FALSE(standardError.contains(QStringLiteral("Error"))) << standardError.toStdString();
+            EXPECT_EQ(settings, written);
+        }
+    }
+}
+#endif
 
 } // namespace ShutDownFromOutsideTests_
