@@ -1,6 +1,7 @@
 // The icon registry: every key of the seven image lists resolves to a picture
 // of its list's size, with and without a desktop theme; the theme is asked
-// only for keys it draws, and unknown keys give nothing.
+// only for keys it draws, once per name while it stays; unknown keys give
+// nothing.
 
 #include "modIconRegistry.h"
 
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace IconRegistryTests_ {
 
@@ -28,16 +31,34 @@ protected:
     QStringList savedPaths = QIcon::themeSearchPaths();
 };
 
+// A theme of one folder of 16-pixel action icons, empty.
+void WriteEmptyTheme(const QString& root, const QString& name)
+{
+    QDir(root).mkpath(name + QStringLiteral("/16x16/actions"));
+    testsupport::WriteFile(root + QLatin1Char('/') + name + QStringLiteral("/index.theme"),
+                           "[Icon Theme]\nName=" + name.toUtf8() +
+                               "\nDirectories=16x16/actions\n\n"
+                               "[16x16/actions]\nSize=16\nType=Fixed\n");
+}
+
+// A solid red "document-new" in the theme.
+void WriteRedDocumentNew(const QString& root, const QString& name)
+{
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    red.save(root + QLatin1Char('/') + name + QStringLiteral("/16x16/actions/document-new.png"));
+}
+
 // A one-icon theme whose "document-new" is solid red.
 void WriteRedTheme(const QString& root)
 {
-    QDir(root).mkpath(QStringLiteral("redtheme/16x16/actions"));
-    testsupport::WriteFile(root + QStringLiteral("/redtheme/index.theme"),
-                           "[Icon Theme]\nName=redtheme\nDirectories=16x16/actions\n\n"
-                           "[16x16/actions]\nSize=16\nType=Fixed\n");
-    QImage red(16, 16, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    red.save(root + QStringLiteral("/redtheme/16x16/actions/document-new.png"));
+    WriteEmptyTheme(root, QStringLiteral("redtheme"));
+    WriteRedDocumentNew(root, QStringLiteral("redtheme"));
+}
+
+QColor Centre(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage().pixelColor(8, 8);
 }
 
 TEST_F(IconRegistryTest, EveryListedKeyResolvesAtItsListSize)
@@ -127,6 +148,47 @@ TEST_F(IconRegistryTest, ThemeIconWinsWhereTheThemeHasOneElseOwnPicture)
     EXPECT_NE(centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
     SetIconRegistryUsesTheme(true);
     EXPECT_NE(IconRegistryImage(QStringLiteral("FileNew")).pixelColor(8, 8), QColor(Qt::red));
+}
+
+TEST_F(IconRegistryTest, TheThemeIsAskedAboutANameOnceWhileItAndItsFoldersStay)
+{
+    // Each case: the theme lacks "document-new" when first asked and gets it
+    // afterwards; the answer holds until the change of the case.
+    struct Case {
+        const char* change;
+        std::function<void(const QString& root)> apply;
+    };
+    const Case cases[] = {
+        {"a folder added to the search", [](const QString& root) {
+             QIcon::setThemeSearchPaths({root, root + QStringLiteral("/more")});
+         }},
+        {"another theme", [](const QString& root) {
+             WriteRedTheme(root + QStringLiteral("/more"));
+             QIcon::setThemeSearchPaths({root + QStringLiteral("/more")});
+         }},
+        {"another theme name", [](const QString& root) {
+             WriteEmptyTheme(root, QStringLiteral("second"));
+             WriteRedDocumentNew(root, QStringLiteral("second"));
+             QIcon::setThemeName(QStringLiteral("second"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        WriteEmptyTheme(root.path(), QStringLiteral("redtheme"));
+        QIcon::setThemeSearchPaths({root.path()});
+        QIcon::setThemeName(QStringLiteral("redtheme"));
+
+        const QIcon own = IconRegistryIcon(QStringLiteral("FileNew"));
+        EXPECT_NE(Centre(own), QColor(Qt::red));
+        WriteRedDocumentNew(root.path(), QStringLiteral("redtheme"));
+        EXPECT_EQ(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), Centre(own));
+        EXPECT_NE(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
+
+        c.apply(root.path());
+        EXPECT_EQ(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
+    }
 }
 
 TEST_F(IconRegistryTest, UnknownKeysGiveNothing)
