@@ -3,12 +3,16 @@
 
 #include "App.h"
 
+#include "modRegistry.h"
 #include "modWriteLogUtilities.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QPainter>
+
+#include <algorithm>
 
 // Outside any namespace: the resource initialiser is a global function.
 static void InitializePlatformIconResources()
@@ -214,6 +218,21 @@ bool IsIconRegistryKey(const QString& key)
 QString IconRegistryThemeName(const QString& key)
 {
     return IconRegistry_::ThemeNames().value(key);
+}
+
+void LeaveOwnIconFolderOutOfThemeSearch()
+{
+    try {
+        const QString folder = QDir::cleanPath(DesktopIconFolder());
+        const auto isFolder = [&folder](const QString& path) { return QDir::cleanPath(path) == folder; };
+        QStringList paths = QIcon::themeSearchPaths();
+        if (std::none_of(paths.cbegin(), paths.cend(), isFolder) || !DesktopIconFolderHoldsOnlyOwnIcons())
+            return;
+        paths.removeIf(isFolder);
+        QIcon::setThemeSearchPaths(paths);
+    } catch (...) {
+        ReportFailure(QStringLiteral("modIconRegistry::LeaveOwnIconFolderOutOfThemeSearch"), false);
+    }
 }
 
 void SetIconRegistryUsesTheme(bool useTheme)

@@ -1,15 +1,19 @@
 // The icon registry: every key of the seven image lists resolves to a picture
 // of its list's size, with and without a desktop theme; the theme is asked
-// only for keys it draws, once per name while it stays; unknown keys give
-// nothing.
+// only for keys it draws, once per name while it stays, and not in a user's
+// icon folder that holds only the program's icons; unknown keys give nothing.
 
+#include "App.h"
 #include "modIconRegistry.h"
+#include "modRegistry.h"
 
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -54,6 +58,11 @@ void WriteRedTheme(const QString& root)
 {
     WriteEmptyTheme(root, QStringLiteral("redtheme"));
     WriteRedDocumentNew(root, QStringLiteral("redtheme"));
+}
+
+std::string Joined(const QStringList& paths)
+{
+    return paths.join(QLatin1Char('\n')).toStdString();
 }
 
 QColor Centre(const QIcon& icon)
@@ -188,6 +197,73 @@ TEST_F(IconRegistryTest, TheThemeIsAskedAboutANameOnceWhileItAndItsFoldersStay)
 
         c.apply(root.path());
         EXPECT_EQ(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
+    }
+}
+
+TEST_F(IconRegistryTest, TheUsersIconFolderLeavesTheThemeSearchWhileItHoldsOnlyTheProgramsIcons)
+{
+    const QString folder = DesktopIconFolder();
+    const auto writeOwnIcons = [] {
+        for (const int size : App::ApplicationIconSizes())
+            EXPECT_TRUE(testsupport::WriteFile(DesktopIconPath(size), "own icon"));
+    };
+    struct Case {
+        const char* besides;   // what the folder holds besides the program's icons
+        std::function<void(const QString& folder)> add;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nothing", [](const QString&) {}, false},
+        {"another program's icon",
+         [](const QString& folder) {
+             testsupport::WriteFile(folder + QStringLiteral("/hicolor/48x48/apps/other.png"), "other");
+         },
+         true},
+        {"another program's icon size",
+         [](const QString& folder) {
+             testsupport::WriteFile(folder + QStringLiteral("/hicolor/64x64/apps/tablewright.png"), "other");
+         },
+         true},
+        {"an icon cache",
+         [](const QString& folder) {
+             testsupport::WriteFile(folder + QStringLiteral("/hicolor/icon-theme.cache"), "cache");
+         },
+         true},
+        {"an empty theme folder", [](const QString& folder) { QDir(folder).mkpath(QStringLiteral("Papirus")); },
+         true},
+        {"a link to the program's icon",
+         [](const QString& folder) {
+             QFile::link(DesktopIconPath(48), folder + QStringLiteral("/hicolor/48x48/apps/link.png"));
+         },
+         true},
+        {"the desktop's theme", [](const QString& folder) { WriteRedTheme(folder); }, true},
+    };
+    QIcon::setThemeName(QStringLiteral("redtheme"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.besides);
+        QTemporaryDir system;
+        ASSERT_TRUE(system.isValid());
+        WriteRedTheme(system.path());
+        QDir(folder).removeRecursively();
+        writeOwnIcons();
+        c.add(folder);
+        QIcon::setThemeSearchPaths({folder, system.path(), QStringLiteral(":/icons")});
+
+        LeaveOwnIconFolderOutOfThemeSearch();
+        const QStringList expected = c.kept ? QStringList{folder, system.path(), QStringLiteral(":/icons")}
+                                            : QStringList{system.path(), QStringLiteral(":/icons")};
+        EXPECT_EQ(Joined(QIcon::themeSearchPaths()), Joined(expected));
+        // The theme's icons still show, and the program's icons stay.
+        EXPECT_EQ(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
+        EXPECT_TRUE(QFileInfo::exists(DesktopIconPath(48)));
+    }
+    // A search without the folder, or a folder that is missing, is left as it is.
+    QDir(folder).removeRecursively();
+    const QString system = QStringLiteral(":/icons");
+    for (const QStringList& paths : {QStringList{system}, QStringList{folder, system}}) {
+        QIcon::setThemeSearchPaths(paths);
+        LeaveOwnIconFolderOutOfThemeSearch();
+        EXPECT_EQ(Joined(QIcon::themeSearchPaths()), Joined(paths));
     }
 }
 
