@@ -78,6 +78,9 @@ int main(int argc, char** argv)
     if (!instanceServer.Listen() && SendStringToWindow(handedPath))
         return 0;
 
+    // Before the first icon: the program's own desktop icons in the user's
+    // icon folder would make every theme look-up search that folder.
+    LeaveOwnIconFolderOutOfThemeSearch();
     frmMain window;
     CWidgetUserInterface userInterface(&window);
     userInterface.SetStatusTarget(

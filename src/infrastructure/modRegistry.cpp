@@ -9,11 +9,14 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -567,9 +570,47 @@ QString DesktopExecCommand(const QString& executablePath)
     return value + QStringLiteral(" %f");
 }
 
+QString DesktopIconFolder()
+{
+    return DataHome() + QStringLiteral("/icons");
+}
+
 QString DesktopIconPath(int size)
 {
-    return DataHome() + QStringLiteral("/icons/hicolor/%1x%1/apps/tablewright.png").arg(size);
+    return DesktopIconFolder() + QStringLiteral("/hicolor/%1x%1/apps/tablewright.png").arg(size);
+}
+
+bool DesktopIconFolderHoldsOnlyOwnIcons()
+{
+    try {
+        const QString folder = DesktopIconFolder();
+        QStringList ownIcons;
+        for (const int size : App::ApplicationIconSizes())
+            ownIcons.append(DesktopIconPath(size));
+        bool ownIconFound = false;
+        QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            const QFileInfo entry = entries.fileInfo();
+            if (entry.isSymLink())
+                return false;
+            if (entry.isDir()) {
+                const QString inside = path + QLatin1Char('/');
+                if (std::none_of(ownIcons.cbegin(), ownIcons.cend(),
+                                 [&inside](const QString& icon) { return icon.startsWith(inside); }))
+                    return false;
+            } else if (!entry.isFile() || !ownIcons.contains(path)) {
+                return false;
+            } else {
+                ownIconFound = true;
+            }
+        }
+        return ownIconFound;
+    } catch (...) {
+        ReportFailure(QStringLiteral("modRegistry::DesktopIconFolderHoldsOnlyOwnIcons"), false);
+        return false;
+    }
 }
 
 bool RegisterDesktopFileType(bool* written)

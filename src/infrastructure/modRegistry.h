@@ -41,10 +41,17 @@ QString DocumentMimeType();            // "application/x-tablewright"
 QString DesktopEntryName();            // "tablewright.desktop"
 QString MimePackagePath();             // $XDG_DATA_HOME/mime/packages/tablewright.xml
 QString DesktopEntryPath();            // $XDG_DATA_HOME/applications/tablewright.desktop
+// The user's icon folder, $XDG_DATA_HOME/icons.
+QString DesktopIconFolder();
 // The program's icon of one size in the user's icon theme, which the desktop
 // entry and the MIME type name ("tablewright"):
 // $XDG_DATA_HOME/icons/hicolor/<size>x<size>/apps/tablewright.png
 QString DesktopIconPath(int size);
+// True when the user's icon folder holds the program's icons and nothing else
+// but the folders on their way: no other file, link or theme. Such a folder
+// answers no icon look-up but that of the program's own icon. False when the
+// folder is missing or holds none of the program's icons.
+bool DesktopIconFolderHoldsOnlyOwnIcons();
 
 // The Exec value of the desktop entry for an executable: the path quoted
 // and escaped as desktop entries require, then " %f".

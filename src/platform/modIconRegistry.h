@@ -37,7 +37,9 @@ bool IsIconRegistryKey(const QString& key);
 
 // The icon under the key: the desktop theme's icon where the key has one and
 // the theme holds it, else the program's own picture. A null icon (logged)
-// for an unknown key.
+// for an unknown key. The theme is asked about a name once for as long as its
+// name and search folders (and those of its fallback) stay the same; a change
+// of either asks again.
 QIcon IconRegistryIcon(const QString& key);
 // The program's own icon at 16, 32, 48 and 256 pixels (main.cpp gives it to
 // the application, so every window and dialog shows it).
@@ -48,6 +50,13 @@ QIcon ApplicationIcon();
 QImage IconRegistryImage(const QString& key, const QSize& size = QSize(16, 16));
 // The theme name the key asks the desktop for; empty when it has none.
 QString IconRegistryThemeName(const QString& key);
+// Leaves the user's icon folder out of the desktop theme's search folders
+// while it holds nothing but the program's own icons, which the program never
+// looks up by name. That folder has no icon cache, so every theme look-up
+// would try the name in each of the theme's many folders there. With anything
+// else in it (another program's icons, a theme) the search keeps it. Called
+// once at start, before the first icon is asked for.
+void LeaveOwnIconFolderOutOfThemeSearch();
 // Whether IconRegistryIcon consults the desktop theme (on by default; tests
 // switch it off to see the own pictures).
 void SetIconRegistryUsesTheme(bool useTheme);

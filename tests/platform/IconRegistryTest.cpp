@@ -1,18 +1,25 @@
 // The icon registry: every key of the seven image lists resolves to a picture
 // of its list's size, with and without a desktop theme; the theme is asked
-// only for keys it draws, and unknown keys give nothing.
+// only for keys it draws, once per name while it stays, and not in a user's
+// icon folder that holds only the program's icons; unknown keys give nothing.
 
+#include "App.h"
 #include "modIconRegistry.h"
+#include "modRegistry.h"
 
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace IconRegistryTests_ {
 
@@ -28,16 +35,39 @@ protected:
     QStringList savedPaths = QIcon::themeSearchPaths();
 };
 
+// A theme of one folder of 16-pixel action icons, empty.
+void WriteEmptyTheme(const QString& root, const QString& name)
+{
+    QDir(root).mkpath(name + QStringLiteral("/16x16/actions"));
+    testsupport::WriteFile(root + QLatin1Char('/') + name + QStringLiteral("/index.theme"),
+                           "[Icon Theme]\nName=" + name.toUtf8() +
+                               "\nDirectories=16x16/actions\n\n"
+                               "[16x16/actions]\nSize=16\nType=Fixed\n");
+}
+
+// A solid red "document-new" in the theme.
+void WriteRedDocumentNew(const QString& root, const QString& name)
+{
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    red.save(root + QLatin1Char('/') + name + QStringLiteral("/16x16/actions/document-new.png"));
+}
+
 // A one-icon theme whose "document-new" is solid red.
 void WriteRedTheme(const QString& root)
 {
-    QDir(root).mkpath(QStringLiteral("redtheme/16x16/actions"));
-    testsupport::WriteFile(root + QStringLiteral("/redtheme/index.theme"),
-                           "[Icon Theme]\nName=redtheme\nDirectories=16x16/actions\n\n"
-                           "[16x16/actions]\nSize=16\nType=Fixed\n");
-    QImage red(16, 16, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    red.save(root + QStringLiteral("/redtheme/16x16/actions/document-new.png"));
+    WriteEmptyTheme(root, QStringLiteral("redtheme"));
+    WriteRedDocumentNew(root, QStringLiteral("redtheme"));
+}
+
+std::string Joined(const QStringList& paths)
+{
+    return paths.join(QLatin1Char('\n')).toStdString();
+}
+
+QColor Centre(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage().pixelColor(8, 8);
 }
 
 TEST_F(IconRegistryTest, EveryListedKeyResolvesAtItsListSize)
@@ -127,6 +157,114 @@ TEST_F(IconRegistryTest, ThemeIconWinsWhereTheThemeHasOneElseOwnPicture)
     EXPECT_NE(centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
     SetIconRegistryUsesTheme(true);
     EXPECT_NE(IconRegistryImage(QStringLiteral("FileNew")).pixelColor(8, 8), QColor(Qt::red));
+}
+
+TEST_F(IconRegistryTest, TheThemeIsAskedAboutANameOnceWhileItAndItsFoldersStay)
+{
+    // Each case: the theme lacks "document-new" when first asked and gets it
+    // afterwards; the answer holds until the change of the case.
+    struct Case {
+        const char* change;
+        std::function<void(const QString& root)> apply;
+    };
+    const Case cases[] = {
+        {"a folder added to the search", [](const QString& root) {
+             QIcon::setThemeSearchPaths({root, root + QStringLiteral("/more")});
+         }},
+        {"another theme", [](const QString& root) {
+             WriteRedTheme(root + QStringLiteral("/more"));
+             QIcon::setThemeSearchPaths({root + QStringLiteral("/more")});
+         }},
+        {"another theme name", [](const QString& root) {
+             WriteEmptyTheme(root, QStringLiteral("second"));
+             WriteRedDocumentNew(root, QStringLiteral("second"));
+             QIcon::setThemeName(QStringLiteral("second"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        WriteEmptyTheme(root.path(), QStringLiteral("redtheme"));
+        QIcon::setThemeSearchPaths({root.path()});
+        QIcon::setThemeName(QStringLiteral("redtheme"));
+
+        const QIcon own = IconRegistryIcon(QStringLiteral("FileNew"));
+        EXPECT_NE(Centre(own), QColor(Qt::red));
+        WriteRedDocumentNew(root.path(), QStringLiteral("redtheme"));
+        EXPECT_EQ(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), Centre(own));
+        EXPECT_NE(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
+
+        c.apply(root.path());
+        EXPECT_EQ(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
+    }
+}
+
+TEST_F(IconRegistryTest, TheUsersIconFolderLeavesTheThemeSearchWhileItHoldsOnlyTheProgramsIcons)
+{
+    const QString folder = DesktopIconFolder();
+    const auto writeOwnIcons = [] {
+        for (const int size : App::ApplicationIconSizes())
+            EXPECT_TRUE(testsupport::WriteFile(DesktopIconPath(size), "own icon"));
+    };
+    struct Case {
+        const char* besides;   // what the folder holds besides the program's icons
+        std::function<void(const QString& folder)> add;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nothing", [](const QString&) {}, false},
+        {"another program's icon",
+         [](const QString& folder) {
+             testsupport::WriteFile(folder + QStringLiteral("/hicolor/48x48/apps/other.png"), "other");
+         },
+         true},
+        {"another program's icon size",
+         [](const QString& folder) {
+             testsupport::WriteFile(folder + QStringLiteral("/hicolor/64x64/apps/tablewright.png"), "other");
+         },
+         true},
+        {"an icon cache",
+         [](const QString& folder) {
+             testsupport::WriteFile(folder + QStringLiteral("/hicolor/icon-theme.cache"), "cache");
+         },
+         true},
+        {"an empty theme folder", [](const QString& folder) { QDir(folder).mkpath(QStringLiteral("Papirus")); },
+         true},
+        {"a link to the program's icon",
+         [](const QString& folder) {
+             QFile::link(DesktopIconPath(48), folder + QStringLiteral("/hicolor/48x48/apps/link.png"));
+         },
+         true},
+        {"the desktop's theme", [](const QString& folder) { WriteRedTheme(folder); }, true},
+    };
+    QIcon::setThemeName(QStringLiteral("redtheme"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.besides);
+        QTemporaryDir system;
+        ASSERT_TRUE(system.isValid());
+        WriteRedTheme(system.path());
+        QDir(folder).removeRecursively();
+        writeOwnIcons();
+        c.add(folder);
+        QIcon::setThemeSearchPaths({folder, system.path(), QStringLiteral(":/icons")});
+
+        LeaveOwnIconFolderOutOfThemeSearch();
+        const QStringList expected = c.kept ? QStringList{folder, system.path(), QStringLiteral(":/icons")}
+                                            : QStringList{system.path(), QStringLiteral(":/icons")};
+        EXPECT_EQ(Joined(QIcon::themeSearchPaths()), Joined(expected));
+        // The theme's icons still show, and the program's icons stay.
+        EXPECT_EQ(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
+        EXPECT_TRUE(QFileInfo::exists(DesktopIconPath(48)));
+    }
+    // A search without the folder, or a folder that is missing, is left as it is.
+    QDir(folder).removeRecursively();
+    const QString system = QStringLiteral(":/icons");
+    for (const QStringList& paths : {QStringList{system}, QStringList{folder, system}}) {
+        QIcon::setThemeSearchPaths(paths);
+        LeaveOwnIconFolderOutOfThemeSearch();
+        EXPECT_EQ(Joined(QIcon::themeSearchPaths()), Joined(paths));
+    }
 }
 
 TEST_F(IconRegistryTest, UnknownKeysGiveNothing)
