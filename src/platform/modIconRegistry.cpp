@@ -6,7 +6,6 @@
 #include "modRegistry.h"
 #include "modWriteLogUtilities.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -72,75 +71,6 @@ const QHash<QString, QString>& ThemeNames()
         {QStringLiteral("Unlocked"), QStringLiteral("object-unlocked")},
     };
     return names;
-}
-
-// What the registry keeps for the run. The own pictures as icons: making one
-// reads its picture and tells the picture's type from its content, which
-// once per key is enough. The theme's answers: the desktop answers a name by
-// looking for its file in every folder of the theme and of the themes it
-// inherits, one file look-up per folder where the folder has no icon cache
-// (the user's own icon folder, once any program has put an icon there), so
-// each name is asked once for as long as the theme and its search folders
-// stay. The icons hold pixmaps, so the cache empties with the application.
-struct IconCache {
-    QHash<QString, QIcon> ownIcons;
-    QString themeName;
-    QStringList searchPaths;
-    QString fallbackThemeName;
-    QStringList fallbackSearchPaths;
-    QHash<QString, bool> themeHasIcon;
-    bool emptiesWithApplication = false;
-};
-
-IconCache& Cache()
-{
-    static IconCache cache;
-    return cache;
-}
-
-void EmptyCache()
-{
-    Cache() = IconCache();
-}
-
-void EmptyCacheWithApplication(IconCache& cache)
-{
-    if (!cache.emptiesWithApplication) {
-        qAddPostRoutine(EmptyCache);
-        cache.emptiesWithApplication = true;
-    }
-}
-
-QIcon OwnIcon(const QString& key)
-{
-    IconCache& cache = Cache();
-    auto found = cache.ownIcons.constFind(key);
-    if (found == cache.ownIcons.constEnd()) {
-        EmptyCacheWithApplication(cache);
-        found = cache.ownIcons.insert(key, QIcon(ResourcePrefix + key));
-    }
-    return *found;
-}
-
-bool ThemeHasIcon(const QString& themeName)
-{
-    IconCache& cache = Cache();
-    const QString theme = QIcon::themeName();
-    const QStringList paths = QIcon::themeSearchPaths();
-    const QString fallbackTheme = QIcon::fallbackThemeName();
-    const QStringList fallbackPaths = QIcon::fallbackSearchPaths();
-    if (theme != cache.themeName || paths != cache.searchPaths || fallbackTheme != cache.fallbackThemeName ||
-        fallbackPaths != cache.fallbackSearchPaths) {
-        cache.themeHasIcon.clear();
-        cache.themeName = theme;
-        cache.searchPaths = paths;
-        cache.fallbackThemeName = fallbackTheme;
-        cache.fallbackSearchPaths = fallbackPaths;
-    }
-    auto found = cache.themeHasIcon.constFind(themeName);
-    if (found == cache.themeHasIcon.constEnd())
-        found = cache.themeHasIcon.insert(themeName, QIcon::hasThemeIcon(themeName));
-    return *found;
 }
 
 QStringList Keys(std::initializer_list<const char*> keys)
@@ -253,9 +183,9 @@ QIcon IconRegistryIcon(const QString& key)
                                   QStringLiteral("Element not found: ") + key, false);
             return QIcon();
         }
-        const QIcon own = IconRegistry_::OwnIcon(key);
+        QIcon own(IconRegistry_::ResourcePrefix + key);
         const QString themeName = IconRegistryThemeName(key);
-        if (IconRegistry_::UsesTheme() && !themeName.isEmpty() && IconRegistry_::ThemeHasIcon(themeName))
+        if (IconRegistry_::UsesTheme() && !themeName.isEmpty() && QIcon::hasThemeIcon(themeName))
             return QIcon::fromTheme(themeName, own);
         return own;
     } catch (...) {

@@ -37,9 +37,7 @@ bool IsIconRegistryKey(const QString& key);
 
 // The icon under the key: the desktop theme's icon where the key has one and
 // the theme holds it, else the program's own picture. A null icon (logged)
-// for an unknown key. The theme is asked about a name once for as long as its
-// name and search folders (and those of its fallback) stay the same; a change
-// of either asks again.
+// for an unknown key.
 QIcon IconRegistryIcon(const QString& key);
 // The program's own icon at 16, 32, 48 and 256 pixels (main.cpp gives it to
 // the application, so every window and dialog shows it).

@@ -1,7 +1,7 @@
 // The icon registry: every key of the seven image lists resolves to a picture
 // of its list's size, with and without a desktop theme; the theme is asked
-// only for keys it draws, once per name while it stays, and not in a user's
-// icon folder that holds only the program's icons; unknown keys give nothing.
+// only for keys it draws, and not in a user's icon folder that holds only the
+// program's icons; unknown keys give nothing.
 
 #include "App.h"
 #include "modIconRegistry.h"
@@ -157,47 +157,6 @@ TEST_F(IconRegistryTest, ThemeIconWinsWhereTheThemeHasOneElseOwnPicture)
     EXPECT_NE(centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
     SetIconRegistryUsesTheme(true);
     EXPECT_NE(IconRegistryImage(QStringLiteral("FileNew")).pixelColor(8, 8), QColor(Qt::red));
-}
-
-TEST_F(IconRegistryTest, TheThemeIsAskedAboutANameOnceWhileItAndItsFoldersStay)
-{
-    // Each case: the theme lacks "document-new" when first asked and gets it
-    // afterwards; the answer holds until the change of the case.
-    struct Case {
-        const char* change;
-        std::function<void(const QString& root)> apply;
-    };
-    const Case cases[] = {
-        {"a folder added to the search", [](const QString& root) {
-             QIcon::setThemeSearchPaths({root, root + QStringLiteral("/more")});
-         }},
-        {"another theme", [](const QString& root) {
-             WriteRedTheme(root + QStringLiteral("/more"));
-             QIcon::setThemeSearchPaths({root + QStringLiteral("/more")});
-         }},
-        {"another theme name", [](const QString& root) {
-             WriteEmptyTheme(root, QStringLiteral("second"));
-             WriteRedDocumentNew(root, QStringLiteral("second"));
-             QIcon::setThemeName(QStringLiteral("second"));
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        QTemporaryDir root;
-        ASSERT_TRUE(root.isValid());
-        WriteEmptyTheme(root.path(), QStringLiteral("redtheme"));
-        QIcon::setThemeSearchPaths({root.path()});
-        QIcon::setThemeName(QStringLiteral("redtheme"));
-
-        const QIcon own = IconRegistryIcon(QStringLiteral("FileNew"));
-        EXPECT_NE(Centre(own), QColor(Qt::red));
-        WriteRedDocumentNew(root.path(), QStringLiteral("redtheme"));
-        EXPECT_EQ(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), Centre(own));
-        EXPECT_NE(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
-
-        c.apply(root.path());
-        EXPECT_EQ(Centre(IconRegistryIcon(QStringLiteral("FileNew"))), QColor(Qt::red));
-    }
 }
 
 TEST_F(IconRegistryTest, TheUsersIconFolderLeavesTheThemeSearchWhileItHoldsOnlyTheProgramsIcons)
