@@ -9,14 +9,15 @@
 // of the whole tree with every folder open, and one table's node removed and
 // added again (the notifications the document sends).
 //
-// Opening the whole capacity document (see WholeCapacityDocument.h) as File >
-// Open does, through the main window with the program's user interface, until
-// the new window's first full paint: the load with the status bar and the
-// progress bar painted at every turn, the progress bar's 0.5 s full, the
-// explorer and the first redraw and blit. Its peak memory (the process's
-// resident peak) is reported with it, so it runs first and its file is
-// written by a process of its own. Targets: 1 s beyond the progress bar's
-// 0.5 s, and under 300 MB. Scrolling the capacity
+// Opening the whole capacity document (see WholeCapacityDocument.h) as a user
+// opens it, by starting the program with the file: each open is a process of
+// its own, timed from its start, that starts the main window as the program
+// does and loads the file through LoadFile until the new window's first full
+// paint: the start-up, the load with the status bar and the progress bar
+// painted at every turn, the progress bar's 0.5 s full, the explorer and the
+// first redraw and blit. So nothing an earlier open left in memory serves it.
+// Its peak memory is that process's resident peak. Targets: 1 s beyond the
+// progress bar's 0.5 s, and under 300 MB. Scrolling the capacity
 // diagram onto boxes that are measured but not yet painted (a screen there
 // shows the parts of about 75 boxes, stacked up to nine deep): one frame,
 // 16 ms, for one screen of boxes side by side.
@@ -75,6 +76,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -87,6 +89,15 @@ double PeakMemoryMB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The processor time the process has spent so far (user and system), in ms.
+double ProcessorMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return double(time.tv_sec) * 1.0e3 + double(time.tv_usec) / 1.0e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 struct WindowBenchFixture {
@@ -171,11 +182,69 @@ void CloseWindow(std::unique_ptr<frmDatabaseSchema>& window)
 // The progress bar shows full for this long at the end of a load (frmMain::SetProgress).
 constexpr double ProgressFullSeconds = 0.5;
 
-// The main window as the program starts it, with the program's user
-// interface reporting to its status bar as main.cpp installs it; each run
-// opens the file through LoadFile, as File > Open does, until the canvas of
-// the new window has painted, and closes it again. The time is the time
-// beyond the progress bar's full moment.
+// The argument that makes this program open the file after it as the
+// program opens a file named on its command line.
+const char* const OpenAsStartedArgument = "--open-as-started=";
+
+bool IsOpenAsStarted(int argc, char** argv)
+{
+    return argc == 2 && std::strncmp(argv[1], OpenAsStartedArgument, std::strlen(OpenAsStartedArgument)) == 0;
+}
+
+// The open of a process started with OpenAsStartedArgument: the main window
+// started as src/app/main.cpp starts it, with the program's user interface
+// reporting to its status bar, and the file on the command line loaded
+// through LoadFile before the start-up finishes, until the canvas of the new
+// window has painted. Then one line on standard output: "painted", the
+// process's resident peak in MB and its processor time in ms; the exit code.
+int RunOpenAsStarted(char** argv)
+{
+    const QString path = QString::fromLocal8Bit(argv[1] + std::strlen(OpenAsStartedArgument));
+    CBoxRenderer renderer;
+    CConnectorDrawer drawer;
+    InstallBoxRenderer(&renderer);
+    InstallConnectorDrawer(&drawer);
+    int result = 1;
+    {
+        frmMain frame;
+        frame.resize(1920, 1080);
+        CWidgetUserInterface userInterface(&frame);
+        userInterface.SetStatusTarget(
+            [&frame](const QString& text, bool setProgress, int32_t progress) {
+                frame.SetStatus(text, setProgress, progress);
+            },
+            [&frame](int32_t value, bool showFull) { frame.SetProgress(value, showFull); });
+        InstallUserInterface(&userInterface);
+        InstallMainWindowSettings(&frame);
+        InstallMainWindowServices(&frame);
+        frame.PerformInitialization();
+        frame.ProcessCommandLine({QCoreApplication::applicationFilePath(), path});
+        frame.ReportRecoveryCopies();
+        const bool started = frame.FinishStartUp();
+        QApplication::processEvents();
+        auto* window = qobject_cast<frmDatabaseSchema*>(frame.frmCurrentDatabaseSchema());
+        if (started && window) {
+            window->picClientArea()->viewport()->repaint();
+            std::printf("painted %.1f %.0f\n", PeakMemoryMB(), ProcessorMilliseconds());
+            std::fflush(stdout);
+            window->setBlnDirty(false);
+            result = 0;
+        }
+        frame.MDIForm_Unload(true);
+        InstallUserInterface(nullptr);
+        InstallMainWindowSettings(nullptr);
+        InstallMainWindowServices(nullptr);
+    }
+    drawer.Clear();
+    InstallConnectorDrawer(nullptr);
+    InstallBoxRenderer(nullptr);
+    return result;
+}
+
+// Each run starts this program again to open the file as it starts (above),
+// and times it from the start of that process until its line: the time
+// beyond the progress bar's full moment. Counters: that process's resident
+// peak and its processor time until the line.
 void OpenToFirstFullPaint(benchmark::State& state)
 {
     const QString path = capacitydocument::WholeDocumentFile(QStringLiteral("capacity.xtwr"));
@@ -183,60 +252,31 @@ void OpenToFirstFullPaint(benchmark::State& state)
         state.SkipWithError("the capacity document could not be written");
         return;
     }
-    CBoxRenderer renderer;
-    CConnectorDrawer drawer;
-    InstallBoxRenderer(&renderer);
-    InstallConnectorDrawer(&drawer);
-    {
-        frmMain frame;
-        frmMain::SetDocumentWindowFactory(nullptr);
-        InstallMainWindowServices(&frame);
-        InstallMainWindowSettings(&frame);
-        frame.PerformInitialization();
-        const bool started = frame.FinishStartUp();
-        setBlnGlobalUseCustomNames(false);
-        frame.resize(1920, 1080);
-        frame.show();
-        QApplication::processEvents();
-        CWidgetUserInterface userInterface(&frame);
-        userInterface.SetStatusTarget(
-            [&frame](const QString& text, bool setProgress, int32_t progress) {
-                frame.SetStatus(text, setProgress, progress);
-            },
-            [&frame](int32_t value, bool showFull) { frame.SetProgress(value, showFull); });
-        for (auto _ : state) {
-            if (!started) {
-                state.SkipWithError("the main window did not start");
-                break;
-            }
-            InstallUserInterface(&userInterface);
-            QElapsedTimer timer;
-            timer.start();
-            bool alreadyOpen = false;
-            const bool loaded = frame.LoadFile(path, alreadyOpen);
-            QApplication::processEvents();
-            auto* window = qobject_cast<frmDatabaseSchema*>(frame.frmCurrentDatabaseSchema());
-            if (window)
-                window->picClientArea()->viewport()->repaint();
-            const double seconds = double(timer.nsecsElapsed()) / 1.0e9;
-            InstallUserInterface(nullptr);
-            if (!loaded || !window) {
-                state.SkipWithError("the capacity file did not open");
-                break;
-            }
-            state.SetIterationTime(seconds - ProgressFullSeconds);
-            window->setBlnDirty(false);
-            frame.mnuFileClose_Click();
-            QApplication::processEvents();
+    double peak = 0;
+    double processor = 0;
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer timer;
+        timer.start();
+        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(OpenAsStartedArgument) + path});
+        QByteArray line;
+        while (!line.contains('\n') && process.waitForReadyRead(120000))
+            line += process.readAllStandardOutput();
+        const double seconds = double(timer.nsecsElapsed()) / 1.0e9;
+        if (!process.waitForFinished(120000))
+            process.kill();
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() != 3 || words[0] != "painted") {
+            state.SkipWithError("the capacity file did not open");
+            break;
         }
-        frame.MDIForm_Unload(true);
-        InstallMainWindowSettings(nullptr);
-        InstallMainWindowServices(nullptr);
+        peak = std::max(peak, words[1].toDouble());
+        processor = std::max(processor, words[2].toDouble());
+        state.SetIterationTime(seconds - ProgressFullSeconds);
     }
-    state.counters["peak_MB"] = PeakMemoryMB();
-    drawer.Clear();
-    InstallConnectorDrawer(nullptr);
-    InstallBoxRenderer(nullptr);
+    state.counters["peak_MB"] = peak;
+    state.counters["cpu_ms"] = processor;
 }
 
 // Every box measured again with its display buffer not yet painted.
@@ -586,10 +626,11 @@ BENCHMARK(GenerateSQLFilled)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 int main(int argc, char** argv)
 {
     // The program folder and settings in a folder of this run (inherited by
-    // the process that writes the capacity document).
+    // the processes that write the capacity document and open it).
     const bool writer = capacitydocument::IsWholeDocumentWriter(argc, argv);
+    const bool opener = IsOpenAsStarted(argc, argv);
     std::unique_ptr<QTemporaryDir> root;
-    if (!writer) {
+    if (!writer && !opener) {
         root = std::make_unique<QTemporaryDir>();
         if (!testsupport::PrepareTestEnvironment(*root))
             return 2;
@@ -598,6 +639,8 @@ int main(int argc, char** argv)
     capacitydocument::UseBuiltInAppearance();
     if (writer)
         return capacitydocument::RunWholeDocumentWriter(argv);
+    if (opener)
+        return RunOpenAsStarted(argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
