@@ -61,6 +61,7 @@
 #include "frmGenerateSQL.h"
 #include "frmMain.h"
 #include "modApplicationSettings.h"
+#include "modIconRegistry.h"
 #include "TestEnvironment.h"
 #include "WholeCapacityDocument.h"
 
@@ -205,6 +206,7 @@ int RunOpenAsStarted(char** argv)
     InstallBoxRenderer(&renderer);
     InstallConnectorDrawer(&drawer);
     int result = 1;
+    LeaveOwnIconFolderOutOfThemeSearch();
     {
         frmMain frame;
         frame.resize(1920, 1080);
