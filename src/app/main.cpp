@@ -58,8 +58,6 @@
 #include <QApplication>
 #include <QPointer>
 
-#include <memory>
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -174,20 +172,20 @@ int main(int argc, char** argv)
     frmMain::SetShutDownDeadline(10000, instanceServer.ListeningFiles());
     window.InstallSessionHandlers();
     window.PerformInitialization();
-    // The errors of the command line's document, when the user asks to see
-    // them, open over the frame once it is active.
-    auto heldTexts = std::make_unique<CTextWindowsHold>();
-    if (!window.TerminationRequested())
-        window.ProcessCommandLine(arguments);
-    if (!window.TerminationRequested())
-        window.ReportRecoveryCopies();
-    int result = 0;
-    if (window.FinishStartUp()) {
-        ActivateWindow(&window, false, false);
-        heldTexts.reset();
-        result = QApplication::exec();
+    bool started = false;
+    {
+        // The errors of the command line's document, when the user asks to
+        // see them, open over the frame once it is active.
+        const CTextWindowsHold heldTexts;
+        if (!window.TerminationRequested())
+            window.ProcessCommandLine(arguments);
+        if (!window.TerminationRequested())
+            window.ReportRecoveryCopies();
+        started = window.FinishStartUp();
+        if (started)
+            ActivateWindow(&window, false, false);
     }
-    heldTexts.reset();
+    const int result = started ? QApplication::exec() : 0;
 
     window.MDIForm_Unload(false);
     RemoveTemporaryFiles();
